@@ -1,0 +1,30 @@
+#include "core/Signal.h"
+
+namespace Quorvex {
+
+void SignalBase::RemoveAllListeners() {
+    for (auto* list : {&listeners, &onceListeners})
+        for (const auto& listener : std::exchange(*list, {}))
+            listener->Cancel();
+}
+
+void SignalBase::Raise(const void* payload) {
+    for (auto* list : {&listeners, &onceListeners})
+        std::erase_if(*list, [](const auto& listener) { return !listener->IsActive(); });
+
+    // Handlers may subscribe, unsubscribe and even destroy this signal: from here on only the copies are used.
+    const auto regular = listeners;
+    const auto once = onceListeners;
+    const auto boundCommand = command;
+
+    for (const auto& listener : regular)
+        if (listener->IsActive()) listener->Call(payload);
+    for (const auto& listener : once) {
+        if (!listener->IsActive()) continue;
+        listener->Cancel();
+        listener->Call(payload);
+    }
+    if (boundCommand && boundCommand->IsActive()) boundCommand->Call(payload);
+}
+
+} // namespace Quorvex

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Task.h"
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace Quorvex {
+
+/// What all signals share, whatever they carry.
+class SignalBase {
+public:
+    SignalBase() = default;
+    SignalBase(const SignalBase&) = delete;
+    SignalBase& operator=(const SignalBase&) = delete;
+    ~SignalBase() { RemoveAllListeners(); }
+
+    void RemoveAllListeners();
+
+protected:
+    void Raise(const void* payload);
+
+private:
+    friend class Owner;
+    friend class Injector;
+
+    std::vector<std::shared_ptr<Callback>> listeners;
+    std::vector<std::shared_ptr<Callback>> onceListeners;
+    std::shared_ptr<Callback> command;
+};
+
+/// An event with a payload; subscribe with `Owner::Listen`. A shared signal is one line:
+///
+///     struct UpdateEloScoresSignal : Signal<EloVO> {};
+template <class... Values>
+class Signal : public SignalBase {
+public:
+    using Payload = std::tuple<Values...>;
+
+    /// Runs the listeners in the order they subscribed, then the one-shot listeners, then the bound command.
+    /// A listener added meanwhile waits for the next dispatch; one removed meanwhile is not called. An exception
+    /// ends the dispatch and reaches the caller.
+    void Dispatch(Values... values) {
+        // A copy, because a handler may replace the state that the values came from.
+        const Payload payload(std::move(values)...);
+        Raise(&payload);
+    }
+};
+
+} // namespace Quorvex

@@ -1,0 +1,209 @@
+#include "core/Command.h"
+#include "core/Enum.h"
+#include "core/Log.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvex {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct NumberSignal : Signal<int> {};
+
+struct Recorder : Owner {
+    std::string trace;
+    Routine running;
+
+    void Note(int value) { trace += std::to_string(value); }
+    void Mark() { trace += "!"; }
+
+    Routine Count() {
+        trace += "a";
+        co_await Seconds(1);
+        trace += "b";
+    }
+    Routine Nest() {
+        co_await Count();
+        trace += "c";
+    }
+    Routine StopItself() {
+        co_await NextFrame();
+        running.Stop();
+        trace += "on";
+        co_await NextFrame();
+        trace += "never";
+    }
+    Promise<int> Double(Promise<int> input) { co_return 2 * co_await input; }
+};
+
+TEST(Signal, RunsListenersThenOneShotsAndAddsAMemberOnce) {
+    NumberSignal signal;
+    Recorder recorder;
+    recorder.ListenOnce(signal, &Recorder::Mark);
+    recorder.Listen(signal, &Recorder::Note);
+    recorder.Listen(signal, &Recorder::Note);
+    signal.Dispatch(1);
+    signal.Dispatch(2);
+    recorder.Unlisten(signal, &Recorder::Note);
+    signal.Dispatch(3);
+    EXPECT_EQ(recorder.trace, "1!2");
+}
+
+TEST(Signal, SurvivesLosingOwnersAndItselfInMidDispatch) {
+    auto signal = std::make_unique<NumberSignal>();
+    auto victim = std::make_unique<Owner>();
+    Owner killer;
+    killer.Listen(*signal, [&] { victim.reset(); });
+    victim->Listen(*signal, [] { FAIL(); });
+    killer.Listen(*signal, [&] { signal.reset(); });
+    killer.Listen(*signal, [] { FAIL(); });
+    signal->Dispatch(1);
+    EXPECT_FALSE(killer.HasPendingWork());
+}
+
+TEST(Owner, DelayedCallsMayCancelAndQueueEachOther) {
+    Recorder recorder;
+    recorder.Delay(0, &Recorder::Mark);
+    recorder.Delay(0, [&] {
+        recorder.CancelDelay(&Recorder::Mark);
+        recorder.Delay(0, [&] { recorder.Note(2); });
+        recorder.Note(1);
+    });
+    Clock::Step(0);
+    EXPECT_EQ(recorder.trace, "1");
+    Clock::Step(0);
+    EXPECT_EQ(recorder.trace, "12");
+}
+
+TEST(Owner, EverySecondFiresOnceAfterAStall) {
+    Recorder recorder;
+    recorder.EverySecond(&Recorder::Mark);
+    recorder.EverySecond(&Recorder::Mark);
+    Clock::Step(4);
+    Clock::Advance(2);
+    EXPECT_EQ(recorder.trace, "!!!");
+}
+
+TEST(Routine, StartsAtOnceNestsAndStopsWithItsParent) {
+    Recorder recorder;
+    recorder.Nest();
+    EXPECT_EQ(recorder.trace, "a");
+    Clock::Advance(1);
+    EXPECT_EQ(recorder.trace, "abc");
+
+    recorder.Nest().Stop();
+    Clock::Advance(2);
+    EXPECT_EQ(recorder.trace, "abca");
+}
+
+TEST(Routine, StoppedWhileRunningGoesOnToItsNextWait) {
+    Recorder recorder;
+    recorder.running = recorder.StopItself();
+    Clock::Advance(1);
+    EXPECT_EQ(recorder.trace, "on");
+    EXPECT_FALSE(recorder.HasPendingWork());
+}
+
+TEST(Promise, AnswersEarlyAndLateCallersButNotDeadOnes) {
+    Promise<int> input;
+    Recorder recorder;
+    auto doomed = std::make_unique<Recorder>();
+    doomed->Count();
+    input.Then(*doomed, [] { FAIL(); });
+    const auto abandoned = doomed->Double(input);
+    doomed.reset();
+
+    recorder.Double(input).Then(recorder, &Recorder::Note);
+    input.Dispatch(2);
+    input.Dispatch(3);
+    input.Then(recorder, &Recorder::Note);
+    Clock::Advance(2);
+    EXPECT_EQ(recorder.trace, "42");
+    EXPECT_FALSE(abandoned.IsAnswered());
+}
+
+struct IHen {
+    virtual ~IHen() = default;
+    int total = 0;
+};
+struct Egg {
+    Inject<IHen> hen;
+};
+struct Hen : IHen, Owner {
+    Inject<Egg> egg;
+    Inject<NumberSignal> numberSignal;
+    void PostConstruct() {
+        Listen(numberSignal, [this](int value) {
+            if (value < 0) throw std::runtime_error("negative");
+            total += value;
+        });
+    }
+};
+struct SlowCommand : Command {
+    static inline int alive = 0;
+    Inject<IHen> hen;
+    SlowCommand() { ++alive; }
+    ~SlowCommand() override { --alive; }
+    Routine Execute(int value) {
+        co_await Seconds(1);
+        hen->total += 100 * value;
+    }
+};
+
+struct InjectorTest : testing::Test {
+    InjectorTest() {
+        injector.Bind<IHen, Hen>();
+        injector.Bind<Egg>();
+    }
+    Injector injector;
+};
+
+TEST_F(InjectorTest, FillsCyclesEagerly) {
+    auto& egg = injector.Get<Egg>();
+    injector.Get<NumberSignal>().Dispatch(5);
+    EXPECT_EQ(egg.hen->total, 5);
+    EXPECT_EQ(&*injector.Get<Hen>().egg, &egg);
+}
+
+TEST_F(InjectorTest, CommandLivesWhileItWaitsAndMayRunOnce) {
+    injector.BindCommand<NumberSignal, SlowCommand>(Injector::Runs::Once);
+    injector.Get<NumberSignal>().Dispatch(1);
+    injector.Get<NumberSignal>().Dispatch(2);
+    EXPECT_EQ(SlowCommand::alive, 1);
+    Clock::Advance(1.1);
+    EXPECT_EQ(SlowCommand::alive, 0);
+    EXPECT_EQ(injector.Get<IHen>().total, 102);
+}
+
+TEST_F(InjectorTest, ThrowingListenerSkipsTheCommandAndTheFrameGoesOn) {
+    injector.BindCommand<NumberSignal, SlowCommand>();
+    injector.Get<IHen>();
+    Recorder recorder;
+    recorder.Delay(0, &Recorder::Mark);
+    recorder.Delay(0, [&] { injector.Get<NumberSignal>().Dispatch(-1); });
+    Clock::Step(0);
+    EXPECT_EQ(SlowCommand::alive, 0);
+    EXPECT_EQ(recorder.trace, "!");
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("negative")));
+}
+
+TEST(Injector, NamesWhatIsNotBound) {
+    Injector injector;
+    injector.Bind<Egg>();
+    EXPECT_THAT(injector.FindMissingBindings(), ElementsAre(HasSubstr("IHen")));
+    EXPECT_THROW(injector.Get<Egg>().hen->total++, std::logic_error);
+}
+
+QUORVEX_ENUM(Fruit, APPLE, friend_ = 5, PEAR, );
+
+TEST(Enum, KnowsNamesAndNumbers) {
+    EXPECT_EQ(ToString(Fruit::friend_), "friend");
+    EXPECT_EQ(ParseEnum<Fruit>("PEAR"), Fruit{6});
+    EXPECT_EQ(ParseEnum<Fruit>("PLUM"), std::nullopt);
+    EXPECT_EQ(EnumValues<Fruit>().size(), 3u);
+}
+
+} // namespace
+} // namespace Quorvex

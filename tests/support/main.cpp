@@ -1,0 +1,34 @@
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "core/Random.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Quorvex;
+
+/// Wednesday 2026-01-07, 12:00 UTC.
+constexpr std::int64_t TEST_EPOCH = 1'767'787'200'000;
+
+/// Starts every test on virtual time with the same seed, and fails it for each fault that it leaves in the log.
+class TestSurroundings : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        Clock::UseVirtualTime(TEST_EPOCH);
+        Clock::timeScale = 1;
+        Random::Seed(1);
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const auto& fault : Log::TakeFaults())
+            ADD_FAILURE() << "Logged: " << fault;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new TestSurroundings);
+    return RUN_ALL_TESTS();
+}
