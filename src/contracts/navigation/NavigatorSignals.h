@@ -1,0 +1,17 @@
+#pragma once
+
+#include "contracts/navigation/NavigatorEvent.h"
+#include "contracts/navigation/NavigatorViewId.h"
+#include "core/Signal.h"
+
+namespace Quorvex {
+
+/// Asks the navigator for a change of screen. An event that the current state does not handle is dropped.
+struct NavigatorEventSignal : Signal<NavigatorEvent> {};
+/// Names the event that the navigator drops from now on.
+struct NavigatorIgnoreEventSignal : Signal<NavigatorEvent> {};
+/// Sent by the navigator only. A view may be shown or hidden twice in a row.
+struct NavigatorShowViewSignal : Signal<NavigatorViewId> {};
+struct NavigatorHideViewSignal : Signal<NavigatorViewId> {};
+
+} // namespace Quorvex
