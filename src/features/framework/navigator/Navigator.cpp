@@ -15,7 +15,7 @@ void Navigator::HandleEvent(NavigatorEvent event) {
     const Transition* row = FindTransition(state, event);
     if (!row) return;
     if (row->next && !model->existingViews.contains(InfoOf(*row->next).view)) {
-        Log::Warning("Navigator: there is no view " + std::string(ToString(InfoOf(*row->next).view)));
+        Log::Warning("Navigator: there is no view {}", ToString(InfoOf(*row->next).view));
         return;
     }
 

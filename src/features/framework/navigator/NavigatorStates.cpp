@@ -130,7 +130,7 @@ template <class Key>
 const StateInfo& Find(Key StateInfo::* column, Key key) {
     const auto* state = std::ranges::find(STATES, key, column);
     if (state == std::end(STATES)) {
-        throw std::out_of_range("No navigator state for " + std::string(ToString(key)));
+        throw std::out_of_range("No navigator state for " + ToString(key));
     }
     return *state;
 }
