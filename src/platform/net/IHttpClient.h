@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Promise.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Quorvex {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    HttpHeaders headers = {};
+    std::string body = {};
+    /// The request fails when nothing has moved for this long.
+    double timeoutSeconds = 30;
+};
+
+struct HttpResponse {
+    int status = 0; // 0 when no answer came
+    std::string body = {};
+    std::optional<std::string> networkError = {};
+
+    bool IsSuccess() const { return !networkError && status >= 200 && status < 300; }
+};
+
+/// Sends HTTP requests. Each is answered exactly once, and always on a later frame.
+class IHttpClient {
+public:
+    virtual ~IHttpClient() = default;
+
+    virtual Promise<HttpResponse> Send(HttpRequest request) = 0;
+
+    Promise<HttpResponse> Get(std::string url, HttpHeaders headers = {}) {
+        return Send({.url = std::move(url), .headers = std::move(headers)});
+    }
+};
+
+/// Percent-encodes a text for use as a query value.
+std::string EscapeUrl(std::string_view text);
+
+} // namespace Quorvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files on the device.
+namespace Quorvex::Files {
+
+/// A path inside the profile folder. Pass a name from outside the game through SafeName first.
+std::filesystem::path InProfile(std::string_view name);
+
+/// A file name of its own for every text, which cannot lead out of its folder.
+std::string SafeName(std::string_view text);
+
+/// Nothing when the file is missing or unreadable.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file in one step, readable by its owner only, and creates its folder. Throws when it cannot.
+void Write(const std::filesystem::path& path, std::string_view content);
+
+} // namespace Quorvex::Files

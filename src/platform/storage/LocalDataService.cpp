@@ -1,0 +1,139 @@
+#include "platform/storage/LocalDataService.h"
+
+#include "platform/storage/Files.h"
+
+#include <nlohmann/json.hpp>
+
+// A save file is a CBOR map from each key to [shape, items], and an item is [index of its type, value].
+
+namespace Quorvex {
+namespace {
+
+using Document = nlohmann::json;
+using Content = std::map<std::string, SavedValue>;
+
+Document EncodeItem(const SavedValue::Item& item) {
+    const auto encode = []<class T>(const T& value) -> Document {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return Document::binary(std::vector<std::uint8_t>(value.begin(), value.end()));
+        } else {
+            return value;
+        }
+    };
+    return Document::array({item.index(), std::visit(encode, item)});
+}
+
+SavedValue::Item DecodeItem(const Document& item) {
+    const Document& value = item.at(1);
+    switch (item.at(0).get<int>()) {
+    case 0: return value.get<bool>();
+    case 1: return value.get<std::int32_t>();
+    case 2: return value.get<std::int64_t>();
+    case 3: return value.get<float>();
+    case 4: return std::string(value.get_binary().begin(), value.get_binary().end());
+    default: throw LocalDataException("Unknown type in a save file");
+    }
+}
+
+void Save(const std::filesystem::path& path, const Content& content) {
+    Document document = Document::object();
+    for (const auto& [key, value] : content) {
+        Document items = Document::array();
+        for (const auto& item : value.items)
+            items.push_back(EncodeItem(item));
+        document[key] = Document::array({value.shape, std::move(items)});
+    }
+    std::string bytes;
+    Document::to_cbor(document, bytes);
+    try {
+        Files::Write(path, bytes);
+    } catch (const std::exception& error) {
+        throw LocalDataException(error.what());
+    }
+}
+
+Content Load(const std::filesystem::path& path) {
+    const auto bytes = Files::Read(path);
+    if (!bytes) throw LocalDataException("Cannot read " + path.string());
+    try {
+        Content content;
+        for (const auto& [key, entry] : Document::from_cbor(*bytes).get<Document::object_t>()) {
+            SavedValue& value = content[key];
+            value.shape = entry.at(0).get<SavedValue::Shape>();
+            for (const Document& item : entry.at(1))
+                value.items.push_back(DecodeItem(item));
+        }
+        return content;
+    } catch (const std::exception& error) {
+        throw LocalDataException("Damaged save file " + path.string() + ": " + error.what());
+    }
+}
+
+// A file that is missing or damaged has no keys worth keeping.
+Content LoadOrStartAfresh(const std::filesystem::path& path) {
+    try {
+        return Load(path);
+    } catch (const LocalDataException&) {
+        return {};
+    }
+}
+
+class LocalDataWriter : public ILocalDataWriter {
+public:
+    explicit LocalDataWriter(const std::filesystem::path& path) : path(path), content(LoadOrStartAfresh(path)) {}
+
+    void DeleteKey(const std::string& key) override { content.erase(key); }
+    void Close() override { Save(path, content); }
+
+private:
+    void Put(const std::string& key, SavedValue value) override { content[key] = std::move(value); }
+
+    std::filesystem::path path;
+    Content content;
+};
+
+class LocalDataReader : public ILocalDataReader {
+public:
+    explicit LocalDataReader(const std::filesystem::path& path) : content(Load(path)) {}
+
+    bool HasKey(const std::string& key) const override { return content.contains(key); }
+
+private:
+    const std::vector<SavedValue::Item>& Items(const std::string& key, SavedValue::Shape shape) const override {
+        const auto found = content.find(key);
+        if (found == content.end()) throw KeyNotFoundException("No saved value for " + key);
+        if (found->second.shape != shape) throw LocalDataException("The saved value has another type");
+        return found->second.items;
+    }
+
+    Content content;
+};
+
+} // namespace
+
+LocalDataService::LocalDataService() : folder(Files::InProfile("saves")) {}
+
+std::unique_ptr<ILocalDataWriter> LocalDataService::OpenWriter(const std::string& fileName) {
+    return std::make_unique<LocalDataWriter>(PathOf(fileName));
+}
+
+std::unique_ptr<ILocalDataReader> LocalDataService::OpenReader(const std::string& fileName) {
+    return std::make_unique<LocalDataReader>(PathOf(fileName));
+}
+
+bool LocalDataService::FileExists(const std::string& fileName) const {
+    std::error_code unreachable;
+    return std::filesystem::is_regular_file(PathOf(fileName), unreachable);
+}
+
+// Callers delete a file while they recover from a failure, where a second one would be of no use to them.
+void LocalDataService::DeleteFile(const std::string& fileName) {
+    std::error_code ignored;
+    std::filesystem::remove(PathOf(fileName), ignored);
+}
+
+std::filesystem::path LocalDataService::PathOf(const std::string& fileName) const {
+    return folder / Files::SafeName(fileName);
+}
+
+} // namespace Quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quorvex {
+
+class Injector;
+
+void BindUtils(Injector& injector);
+
+} // namespace Quorvex
