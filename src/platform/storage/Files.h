@@ -8,6 +8,9 @@
 /// Whole files on the device.
 namespace Quorvex::Files {
 
+/// Holds everything that the game keeps about one player. Set once at start.
+inline std::filesystem::path profileFolder;
+
 /// A path inside the profile folder. Pass a name from outside the game through SafeName first.
 std::filesystem::path InProfile(std::string_view name);
 

@@ -1,0 +1,41 @@
+#include "platform/storage/Files.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <stdexcept>
+
+namespace Quorvex::Files {
+
+std::filesystem::path InProfile(std::string_view name) {
+    if (profileFolder.empty()) throw std::logic_error("No profile folder has been chosen");
+    return profileFolder / name;
+}
+
+std::string SafeName(std::string_view text) {
+    constexpr int MAX_LENGTH = 200;
+    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    const QByteArray escaped = bytes.toPercentEncoding({}, ".~");
+    if (!escaped.isEmpty() && escaped.size() <= MAX_LENGTH) return escaped.toStdString();
+    return "~" + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+std::optional<std::string> Read(const std::filesystem::path& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll().toStdString();
+}
+
+void Write(const std::filesystem::path& path, std::string_view content) {
+    std::filesystem::create_directories(path.parent_path());
+    const std::filesystem::path draftPath = path.string() + ".draft";
+    const auto size = static_cast<qint64>(content.size());
+
+    QFile draft(draftPath);
+    const bool written = draft.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner) &&
+                         draft.write(content.data(), size) == size && draft.flush();
+    if (!written) throw std::runtime_error("Cannot write " + path.string() + ": " + draft.errorString().toStdString());
+    draft.close();
+    std::filesystem::rename(draftPath, path);
+}
+
+} // namespace Quorvex::Files
