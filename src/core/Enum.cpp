@@ -6,6 +6,8 @@ namespace Quorvex {
 
 namespace {
 
+constexpr std::string_view ESCAPED_KEYWORDS[] = {"class_", "default_", "delete_", "friend_", "new_"};
+
 std::string_view Trim(std::string_view text) {
     while (text.starts_with(' '))
         text.remove_prefix(1);
@@ -25,7 +27,7 @@ EnumTable::EnumTable(std::string_view source) {
         const auto equals = entry.find('=');
         if (equals != entry.npos) value = std::stoi(std::string(entry.substr(equals + 1)));
         auto name = Trim(entry.substr(0, equals));
-        if (name.ends_with('_')) name.remove_suffix(1);
+        if (std::ranges::count(ESCAPED_KEYWORDS, name) > 0) name.remove_suffix(1);
         rows.push_back({name, value++});
     }
 }

@@ -9,7 +9,7 @@
 ///
 ///     QUORVEX_ENUM(AppEvent, PAUSED, RESUMED, QUIT = 5);
 ///
-/// Explicit values must be decimal literals. A trailing underscore is not part of the name (`friend_` is "friend").
+/// Explicit values must be decimal literals. A keyword takes a trailing underscore (`friend_` is "friend").
 #define QUORVEX_ENUM(Name, ...)                                                                                        \
     enum class Name { __VA_ARGS__ };                                                                                   \
     [[maybe_unused]] constexpr std::string_view EnumSource(Name) {                                                     \

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Enum.h"
+#include "core/Signal.h"
+
+namespace Quorvex {
+
+/// What the device tells the application; ESCAPED is the back key.
+QUORVEX_ENUM(AppEvent, PAUSED, RESUMED, QUIT, ESCAPED);
+
+struct StartSignal : Signal<> {};
+struct RestartSignal : Signal<> {};
+struct AppEventSignal : Signal<AppEvent> {};
+struct GameAppEventSignal : Signal<AppEvent> {}; ///< The same event, passed on before the shell acts on it.
+struct AppResumedSignal : Signal<> {};
+
+} // namespace Quorvex

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Signal.h"
+
+namespace Quorvex {
+
+struct ModelsResetSignal : Signal<> {};
+struct ModelsSaveToDiskSignal : Signal<> {};
+struct ModelsLoadFromDiskSignal : Signal<> {};
+struct UpdatePlayerDataSignal : Signal<> {};
+struct PlayerModelUpdatedSignal : Signal<> {};
+
+} // namespace Quorvex

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Signal.h"
+
+#include <functional>
+#include <string>
+
+namespace Quorvex {
+
+/// Fills the generic confirm dialog.
+struct ConfirmDlgVO {
+    std::string title;
+    std::string desc;
+    std::string yesButtonText;
+    std::function<void()> onClickYesButton;
+};
+
+struct WifiIsHealthySignal : Signal<bool> {};
+struct SplashWifiIsHealthySignal : Signal<> {};
+struct ShowSplashContentSignal : Signal<bool> {};
+struct ShowMaintenanceViewSignal : Signal<int> {}; ///< The maintenance counter.
+struct AppUpdateSignal : Signal<bool> {};          ///< An update is available.
+struct SetUpdateURLSignal : Signal<std::string> {};
+struct UpdateConfirmDlgSignal : Signal<ConfirmDlgVO> {};
+struct ShowGenericProcessingSignal : Signal<bool> {};
+struct DisableModalBlockersSignal : Signal<> {};
+struct EnableModalBlockersSignal : Signal<> {};
+struct UpdateAuthStatusSignal : Signal<std::string> {};
+
+} // namespace Quorvex

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Signal.h"
+
+#include <string>
+
+namespace Quorvex {
+
+struct ReconnectViewEnableSignal : Signal<bool> {};
+struct ReconnectionCompleteSignal : Signal<> {};
+struct ReconnectResetStateSignal : Signal<> {};
+struct SignalLostSaveStateSignal : Signal<> {};
+struct GameDisconnectingSignal : Signal<> {};
+struct ChessboardBlockerEnableSignal : Signal<bool> {}; ///< Block input.
+struct OpponentPingedForConnectionSignal : Signal<bool, int> {
+}; ///< The opponent is back, seconds until they are resigned.
+struct SyncReconnectDataSignal : Signal<std::string> {};
+struct RefreshGameDataSignal : Signal<> {};
+
+} // namespace Quorvex

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Signal.h"
+
+namespace Quorvex {
+
+struct SkillSelectedSignal : Signal<> {};
+struct UpdateTrophyBarSignal : Signal<> {};
+struct ShowCareerProgressionSignal : Signal<> {};
+struct ResetCareerprogressionViewSignal : Signal<> {};
+struct LoadStatsSignal : Signal<> {};
+
+} // namespace Quorvex

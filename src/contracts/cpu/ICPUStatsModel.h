@@ -1,0 +1,26 @@
+#pragma once
+
+#include "contracts/cpu/ICPUGameModel.h"
+
+#include <array>
+
+namespace Quorvex {
+
+/// The best result at each level, level 1 first: 0 not won, 1 won with help, 2 won unaided.
+struct PerformanceSet {
+    std::array<int, CPU::CPUSettings::MAX_STRENGTH> performance{};
+};
+
+/// The player's results against the computer, kept in the player data.
+class ICPUStatsModel {
+public:
+    virtual ~ICPUStatsModel() = default;
+
+    PerformanceSet stats;
+
+    virtual void Load() = 0;
+    virtual void Save(int difficulty, int result) = 0;
+    virtual void Reset() = 0;
+};
+
+} // namespace Quorvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Signal.h"
+
+#include <string>
+
+namespace Quorvex {
+
+/// The chess set of the opponent's pieces.
+struct OpponentSkinUpdate {
+    std::string activeSkinId;
+};
+
+struct SetSkinSignal : Signal<std::string> {}; ///< Skin id.
+struct SetDefaultSkinSignal : Signal<> {};
+struct SkinUpdatedSignal : Signal<> {};
+struct LoadSkinRefsSignal : Signal<std::string> {}; ///< Skin id.
+struct LoadOpponentSkinRefsSignal : Signal<OpponentSkinUpdate> {};
+struct RefreshSkinLinksSignal : Signal<> {};
+struct ThemeAlertDisableSignal : Signal<> {};
+struct ShowThemesInventoryTabSignal : Signal<> {};
+
+} // namespace Quorvex

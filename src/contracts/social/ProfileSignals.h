@@ -1,0 +1,16 @@
+#pragma once
+
+#include "contracts/models/ProfileVO.h"
+#include "core/Signal.h"
+
+#include <string>
+
+namespace Quorvex {
+
+struct UpdateProfileSignal : Signal<ProfileVO> {};
+struct UpdateTrophiesSignal : Signal<int> {};
+struct ChangeUserDetailsSignal : Signal<std::string> {}; ///< The new display name.
+struct MoodUpdateViewSignal : Signal<int> {};            ///< Emoji id.
+struct PlayerProfilePicTappedSignal : Signal<> {};
+
+} // namespace Quorvex
