@@ -1,0 +1,40 @@
+import QtQuick
+
+// An icon over a caption, for a bar at the foot of a screen.
+Tappable {
+    id: barButtonRoot
+
+    property string icon
+    property string art
+    property bool selected: false
+    property color color: selected ? Theme.gold : Theme.muted
+
+    width: Theme.cellWidth(parent, 240)
+    height: Theme.bottomBarHeight
+    opacity: enabled ? 1 : 0.35
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: barButtonRoot.selected
+        width: 120
+        height: 8
+        radius: 4
+        color: Theme.gold
+    }
+    Symbol {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height / 2 - 64
+        size: 68
+        icon: barButtonRoot.icon
+        art: barButtonRoot.art
+        color: barButtonRoot.color
+    }
+    Caption {
+        x: 8
+        y: parent.height / 2 + 18
+        width: parent.width - 16
+        centered: true
+        text: barButtonRoot.text
+        color: barButtonRoot.selected ? Theme.gold : Theme.muted
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+
+// The dark strip at the foot of a screen; its children share the width.
+Rectangle {
+    default property alias content: bottomBarCells.data
+
+    anchors.bottom: parent.bottom
+    width: parent.width
+    height: Theme.bottomBarHeight
+    color: Theme.bar
+
+    Blocker {}
+    Cells {
+        id: bottomBarCells
+        anchors.centerIn: parent
+        width: Math.min(parent.width, 1200)
+        spacing: 0
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// A small, quiet line.
+Label {
+    size: Theme.small
+    muted: true
+}

@@ -1,0 +1,67 @@
+import QtQuick
+
+// A card over a dimmed backdrop, as tall as the stack of its children.
+Popup {
+    id: dialogRoot
+
+    default property alias body: dialogStack.data
+    // Children placed freely over the card, such as tooltips and ribbons.
+    property alias overlay: dialogCard.data
+    property alias spacing: dialogStack.spacing
+    property string title
+    property string subtitle
+    property string icon
+    property string art
+    property string kind: art ? "secondary" : "gold"
+    property bool closable: true
+    property real cardWidth: 832
+    property real padding: 64
+    readonly property bool crowned: icon !== "" || art !== ""
+
+    Card {
+        id: dialogCard
+        anchors.centerIn: parent
+        width: dialogRoot.cardWidth
+        height: dialogStack.y + dialogStack.height + dialogRoot.padding
+        radius: Theme.radiusLarge
+
+        Loader {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -height / 2
+            active: dialogRoot.crowned
+            sourceComponent: Medallion { icon: dialogRoot.icon; art: dialogRoot.art; kind: dialogRoot.kind }
+        }
+        Stack {
+            id: dialogHeader
+            x: dialogRoot.padding
+            y: dialogRoot.crowned ? 124 : 56
+            width: parent.width - 2 * x
+            spacing: 12
+
+            Heading {
+                id: titleLabel
+                visible: text !== ""
+                width: parent.width - (dialogRoot.closable && !dialogRoot.crowned ? 96 : 0)
+                text: dialogRoot.title
+                size: Theme.title
+            }
+            Paragraph { id: subtitleLabel; visible: text !== ""; text: dialogRoot.subtitle }
+        }
+        Stack {
+            id: dialogStack
+            x: dialogRoot.padding
+            y: dialogHeader.y + dialogHeader.height + 40
+            width: dialogHeader.width
+            spacing: 28
+        }
+        IconButton {
+            id: closeButton
+            x: parent.width - width - 14
+            y: 14
+            visible: dialogRoot.closable
+            icon: "close"
+            size: 52
+            color: Theme.muted
+        }
+    }
+}

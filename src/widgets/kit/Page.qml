@@ -1,0 +1,51 @@
+import QtQuick
+
+// A full screen. Its children lie in a centred column of `contentWidth`, under the title bar if it has one.
+Rectangle {
+    id: pageRoot
+
+    default property alias content: pageBody.data
+    property alias actions: pageActions.data
+    // Children that span the whole window, in front of the content: bottom bars and overlays.
+    property alias overlay: pageOverlay.data
+    property string title
+    property bool titleBar: title !== ""
+    property bool back: true
+    property real contentWidth: 960
+
+    anchors.fill: parent
+    visible: false
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.backgroundTop }
+        GradientStop { position: 1; color: Theme.backgroundBottom }
+    }
+
+    Blocker {}
+    Item {
+        id: pageBody
+        x: (parent.width - width) / 2
+        y: pageRoot.titleBar ? Theme.titleBarHeight : 0
+        width: pageRoot.contentWidth
+        height: parent.height - y
+    }
+    Item {
+        visible: pageRoot.titleBar
+        x: pageBody.x
+        y: 48
+        width: pageBody.width
+        height: Theme.touch
+
+        IconButton { id: backButton; x: 20; visible: pageRoot.back; icon: "arrow_back" }
+        Heading {
+            id: titleLabel
+            // Centred on the page for as long as the actions leave room for that.
+            centered: pageActions.width < 220
+            x: centered ? Math.max(132, pageActions.width + 36) : 132
+            width: parent.width - x - Math.max(132, pageActions.width + 36)
+            height: parent.height
+            text: pageRoot.title
+        }
+        Line { id: pageActions; x: parent.width - width - 24; anchors.verticalCenter: parent.verticalCenter }
+    }
+    Item { id: pageOverlay; anchors.fill: parent }
+}

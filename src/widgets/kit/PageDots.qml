@@ -1,0 +1,31 @@
+import QtQuick
+
+// Shows which of `count` pages is the current one.
+Row {
+    id: dotsRoot
+
+    property int count: 0
+    property int currentIndex: 0
+
+    signal picked(int index)
+
+    spacing: 16
+
+    Repeater {
+        model: dotsRoot.count > 1 ? dotsRoot.count : 0
+
+        Rectangle {
+            required property int index
+
+            width: index === dotsRoot.currentIndex ? 52 : 18
+            height: 18
+            radius: 9
+            color: index === dotsRoot.currentIndex ? Theme.gold : "#465578"
+
+            MouseArea {
+                anchors { fill: parent; margins: -8; topMargin: -24; bottomMargin: -24 }
+                onClicked: dotsRoot.picked(parent.index)
+            }
+        }
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+
+// A dimmed backdrop and a centred 960 x 2048 stage for free-form content. DialogView animates both.
+Item {
+    default property alias content: dialogStage.data
+
+    anchors.fill: parent
+    visible: false
+
+    Blocker {}
+    Image { id: dialogBlur; anchors.fill: parent; cache: false }
+    Rectangle { id: dialogBackdrop; anchors.fill: parent; color: Theme.dim; opacity: 0.8 }
+    Item { id: dialogStage; anchors.centerIn: parent; width: 960; height: 2048 }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+
+// A speech bubble. `pointer` is the side that its tip is on ("down", "up" or "none").
+Item {
+    id: tipRoot
+
+    property string text
+    property alias rich: tipLabel.rich
+    property string pointer: "down"
+    property real pointerX: width / 2
+    property color color: Theme.text
+    // Moved by the C++ handle, so that bobbing never fights with anchors.
+    property real bob: 0
+
+    width: 480
+    height: tipLabel.height + 44
+    visible: false
+    z: 10
+    transform: Translate { y: tipRoot.bob }
+
+    Rectangle {
+        visible: tipRoot.pointer !== "none"
+        x: tipRoot.pointerX - 16
+        y: tipRoot.pointer === "up" ? -12 : parent.height - 20
+        width: 32
+        height: 32
+        radius: 5
+        rotation: 45
+        antialiasing: true
+        color: tipRoot.color
+    }
+    Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: tipRoot.color }
+    Label {
+        id: tipLabel
+        anchors.centerIn: parent
+        width: parent.width - 48
+        text: tipRoot.text
+        size: 30
+        bold: true
+        wrap: true
+        centered: true
+        color: Theme.backgroundTop
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+
+// The pieces of a home screen.
+Page {
+    overlay: BottomBar {
+        BarButton { icon: "home"; text: "Home"; selected: true }
+        BarButton { icon: "group"; text: "Friends"; Badge { x: parent.width / 2 + 20; y: 26 } }
+        BarButton { icon: "inventory_2"; text: "Inventory" }
+        BarButton { icon: "storefront"; text: "Shop" }
+    }
+
+    Line {
+        x: 32; y: 58; spacing: 18
+        CurrencyPill { id: gems; art: "Gem"; text: "120"; width: 250 }
+        CurrencyPill { id: coins; text: "12,400" }
+    }
+    Line {
+        x: 650; y: 48; spacing: 2
+        IconButton { icon: "mail"; Badge { text: "2" } }
+        IconButton { icon: "help" }
+        IconButton { icon: "settings" }
+    }
+    Card {
+        x: 32; y: 176
+        Line {
+            x: 28; y: 32; spacing: 24
+            Avatar { id: avatar; playerName: "Guest4821"; ringColor: Theme.gold }
+            Stack {
+                width: 380; centered: false; spacing: 8
+                Label { text: "Guest4821"; size: 40; bold: true }
+                Line { Flag { country: "DE" } Caption { text: "Bronze · 1,187" } }
+            }
+        }
+        Well { x: 596; y: 28; width: 272; height: 124; Amount { anchors.centerIn: parent; art: "Trophy"; text: "Rank 14" } }
+    }
+    Carousel {
+        id: carousel
+        y: 400; height: 1184
+
+        Repeater {
+            model: [["Play Online", "Pieces", Theme.blue], ["Computer", "kings/8", Theme.teal], ["Career", "leagues/4", Theme.wine]]
+
+            HeroCard {
+                height: carousel.pageHeight
+                tint: modelData[2]
+                Stack {
+                    x: 84; y: 48; width: 640; spacing: 12
+                    Heading { text: modelData[0]; size: Theme.title }
+                    Caption { text: "Win rated games to climb the leagues" }
+                    Showcase { name: modelData[1]; size: 370 }
+                    Stepper { caption: "Your bet"; art: "Coin"; text: "100" }
+                    Gap { height: 24 }
+                    Button { text: "Play" }
+                }
+            }
+        }
+    }
+    Cells {
+        x: 32; y: 1622; width: 896
+        Card { Amount { anchors.centerIn: parent; icon: "group"; text: "1,204"; color: Theme.lime } }
+        Card { Amount { anchors.centerIn: parent; art: "chests/Blue"; text: "Ready" } }
+        Card { RadialFill { anchors.centerIn: parent; fill: 0.7 } }
+    }
+}
