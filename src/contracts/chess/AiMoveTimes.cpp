@@ -1,0 +1,39 @@
+#include "contracts/chess/AiMoveTimes.h"
+
+#include <algorithm>
+
+namespace Quorvex::AiMoveTimes {
+namespace {
+
+constexpr int ROWS = 58;
+
+constexpr float LONGEST_M_1[ROWS] = {1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5,
+                                     2,   2,   2,   2,   2,   2,   2,   2,   1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5,
+                                     1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5,
+                                     1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5};
+constexpr float LONGEST_M_3[ROWS] = {2, 2, 3, 3, 3, 5, 5, 5, 6, 6, 7, 8, 8, 7, 9, 9, 9, 9, 9, 9,
+                                     9, 9, 9, 9, 7, 7, 7, 7, 7, 7, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4,
+                                     4, 4, 3, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr float LONGEST_M_5[ROWS] = {2, 2, 2, 3, 3, 4, 5, 7, 7, 7, 8, 8, 8, 8, 8, 9, 9, 9, 9, 9,
+                                     9, 9, 8, 8, 8, 8, 8, 8, 7, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6, 5,
+                                     5, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 3, 2, 2, 2, 2, 2, 2};
+constexpr float LONGEST_M_10[ROWS] = {3,  3,  3,  12, 12, 13, 15, 15, 17, 19, 19, 21, 21, 21, 21, 22, 21, 22, 21, 22,
+                                      21, 22, 22, 21, 22, 21, 20, 18, 18, 17, 17, 16, 16, 16, 15, 14, 13, 13, 13, 13,
+                                      12, 12, 11, 11, 10, 10, 10, 10, 8,  8,  8,  9,  8,  11, 7,  5,  5,  4};
+constexpr float LONGEST_M_30[ROWS] = {6,  7,  8,  9,  10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
+                                      30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 29, 28, 27, 26, 25, 24, 23,
+                                      22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9,  8,  7,  6,  5};
+
+} // namespace
+
+const Table M_1{1, LONGEST_M_1};
+const Table M_3{1, LONGEST_M_3};
+const Table M_5{1, LONGEST_M_5};
+const Table M_10{1, LONGEST_M_10};
+const Table M_30{3, LONGEST_M_30};
+
+Range Table::operator[](int moveNumber) const {
+    return {shortest, longest[std::clamp(moveNumber, 0, ROWS - 1)]};
+}
+
+} // namespace Quorvex::AiMoveTimes
