@@ -1,0 +1,20 @@
+#include "platform/PlatformBindings.h"
+
+#include "core/Injector.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/device/DeviceShell.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/WebSocketClient.h"
+#include "platform/storage/LocalDataService.h"
+
+namespace Quorvex {
+
+void BindPlatformServices(Injector& injector) {
+    injector.Bind<ILocalDataService, LocalDataService>();
+    injector.Bind<IHttpClient, HttpClient>();
+    injector.Bind<IWebSocketClient, WebSocketClient>();
+    injector.Bind<IAudioOutput, AudioOutput>();
+    injector.Bind<IDeviceShell, DeviceShell>();
+}
+
+} // namespace Quorvex

@@ -1,0 +1,118 @@
+#include "platform/device/EngineInfo.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/LocalDataService.h"
+#include "platform/storage/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SaveFiles : testing::Test {
+    void Save(const std::string& file, const std::string& key, int value) {
+        const auto writer = service.OpenWriter(file);
+        writer->Write(key, value);
+        writer->Close();
+    }
+
+    LocalDataService service;
+};
+
+TEST_F(SaveFiles, ValuesComeBackOnlyAsTheirOwnType) {
+    enum class Status { Fresh, Used };
+    const std::string bytes("\x89PNG\0\xff", 6);
+    const std::map<int, std::string> names{{5, "foo5"}, {15, "foo15"}};
+    const auto writer = service.OpenWriter("prefs");
+    writer->Write("flag", true);
+    writer->Write("time", std::int64_t{1} << 60);
+    writer->Write("minutes", 0.1f);
+    writer->Write("status", Status::Used);
+    writer->Write("pic", bytes);
+    writer->WriteList<std::string>("list", {"foo", "bar"});
+    writer->WriteDictionary("names", names);
+    writer->Close();
+
+    const auto reader = service.OpenReader("prefs");
+    service.DeleteFile("prefs");
+    EXPECT_TRUE(reader->Read<bool>("flag"));
+    EXPECT_EQ(reader->Read<std::int64_t>("time"), std::int64_t{1} << 60);
+    EXPECT_EQ(reader->Read<float>("minutes"), 0.1f);
+    EXPECT_EQ(reader->Read<Status>("status"), Status::Used);
+    EXPECT_EQ(reader->Read<std::string>("pic"), bytes);
+    EXPECT_EQ(reader->ReadList<std::string>("list"), (std::vector<std::string>{"foo", "bar"}));
+    EXPECT_EQ((reader->ReadDictionary<int, std::string>("names")), names);
+    EXPECT_THROW(reader->Read<int>("time"), LocalDataException);
+    EXPECT_THROW(reader->Read<std::string>("list"), LocalDataException);
+    EXPECT_THROW(reader->Read<int>("absent"), KeyNotFoundException);
+    EXPECT_THROW(service.OpenReader("prefs"), LocalDataException);
+}
+
+TEST_F(SaveFiles, ACommitKeepsOtherKeysAndAnUnclosedWriterChangesNothing) {
+    Save("prefs", "a", 1);
+    Save("prefs", "b", 2);
+    Save("prefs", "a", 3);
+    service.OpenWriter("prefs")->Write("b", 4);
+    EXPECT_EQ(service.OpenReader("prefs")->Read<int>("a"), 3);
+    EXPECT_EQ(service.OpenReader("prefs")->Read<int>("b"), 2);
+}
+
+TEST_F(SaveFiles, AFailedCommitLeavesTheOldFile) {
+    Save("prefs", "a", 1);
+    fs::create_directory(Files::InProfile("saves/prefs.draft"));
+    EXPECT_THROW(Save("prefs", "a", 2), LocalDataException);
+    EXPECT_EQ(service.OpenReader("prefs")->Read<int>("a"), 1);
+}
+
+TEST_F(SaveFiles, ATruncatedFileIsRefusedAndCanBeSavedOver) {
+    Save("prefs", "a", 1);
+    const fs::path path = Files::InProfile("saves/prefs");
+    for (auto size = fs::file_size(path); size-- > 0;) {
+        fs::resize_file(path, size);
+        EXPECT_THROW(service.OpenReader("prefs"), LocalDataException) << size;
+    }
+    Save("prefs", "a", 2);
+    EXPECT_EQ(service.OpenReader("prefs")->Read<int>("a"), 2);
+}
+
+TEST_F(SaveFiles, NoNameLeavesTheFolderOrMeetsAnother) {
+    const std::vector<std::string> names{"../out", "/tmp/out", "..", "", "a/b", "a%2Fb", std::string(999, 'x')};
+    for (const auto& name : names)
+        Save(name, "a", 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Files::InProfile("saves")), {}), std::ssize(names));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Files::profileFolder), {}), 1);
+    for (const auto& name : names)
+        EXPECT_TRUE(service.FileExists(name)) << name;
+}
+
+TEST(PlayerPrefs, WhatCannotBeReadGivesTheFallback) {
+    PlayerPrefs::SetLong("puzzleTime", 1'700'000'000'000);
+    PlayerPrefs::SetString("count", "12abc");
+    EXPECT_EQ(PlayerPrefs::GetLong("puzzleTime"), 1'700'000'000'000);
+    EXPECT_EQ(PlayerPrefs::GetLong("count", -1), -1);
+
+    Files::Write(Files::InProfile("preferences.json"), "{\"puzzleTi");
+    EXPECT_FALSE(PlayerPrefs::HasKey("puzzleTime"));
+    PlayerPrefs::SetInt("count", 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("count"), 7);
+}
+
+TEST(SecureStorage, IsForItsOwnerOnly) {
+    SecureStorage::Set("token", "secret");
+    EXPECT_EQ(SecureStorage::Get("token"), "secret");
+    EXPECT_EQ(fs::status(Files::InProfile("credentials.json")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    SecureStorage::Delete("token");
+    EXPECT_FALSE(SecureStorage::Get("token"));
+}
+
+TEST(EngineInfo, EachProfileIsADeviceOfItsOwn) {
+    const std::string first = EngineInfo::DeviceId();
+    EXPECT_EQ(EngineInfo::DeviceId(), first);
+    Files::profileFolder /= "second";
+    EXPECT_NE(EngineInfo::DeviceId(), first);
+}
+
+} // namespace
+} // namespace Quorvex
