@@ -21,6 +21,7 @@ def pictures():
     yield "Glow", circle(50, 50, 50, fading("#FFD670", 0.8))
     yield "Rays", (path(" ".join(wedge(50, turn, turn + 15) for turn in range(0, 360, 30)), fading("#FFD670", 0.55))
                    + circle(50, 50, 50, fading("#FFD670", 0.25)))
+    yield "Aura", "".join(circle(50, 50, radius, "#FFC94D", opacity=0.13) for radius in range(38, 49, 2))
     yield "Sparkle", sparkle(50, 50, 100, "#FFF3C4")
     yield "Wheel", wheel()
     yield "WheelPointer", path(symmetric("M0,6 C18,6 30,18 30,34 C30,54 10,74 0,95"), shaded("#E8505A"), WHITE, 5) + circle(50, 35, 10, WHITE)

@@ -187,3 +187,6 @@ def pictures():
         yield f"chests/{name}Open", chest(wood, metal, heap(coin()) + place(gem(), 58, 41, 0.26, 14))
     for rank, (colour, letter) in enumerate(LEAGUES):
         yield f"leagues/{rank}", league(rank, colour, letter)
+        yield f"leagues/Ring{rank}", circle(50, 50, 46.5, "none", linear(*shaded(colour)), 6.5)
+        yield f"leagues/Trophy{rank}", trophy(colour)
+        yield f"likes/{rank}", disc(colour) + thumb()

@@ -10,6 +10,9 @@ Item {
     property string playerName
     property color color: "#2B7FB8"
     property color ringColor: Theme.raised
+    // A league's ring, drawn in place of the plain one.
+    property url ring
+    property bool glow: false
     // "", "online", "away" or "offline"
     property string status
     readonly property bool hasPicture: source.toString() !== ""
@@ -17,6 +20,11 @@ Item {
     width: size
     height: size
 
+    Loader {
+        anchors.centerIn: parent
+        active: avatarRoot.glow
+        sourceComponent: Art { name: "Aura"; size: avatarRoot.size * 1.4 }
+    }
     Rectangle { anchors.fill: parent; anchors.margins: 2; radius: width / 2; color: avatarRoot.color }
     Label {
         anchors.centerIn: parent
@@ -26,8 +34,10 @@ Item {
         font.weight: Font.Bold
     }
     Art { anchors.fill: parent; anchors.margins: 3; source: avatarRoot.source }
+    Art { anchors.fill: parent; source: avatarRoot.ring }
     Rectangle {
         anchors.fill: parent
+        visible: avatarRoot.ring.toString() === ""
         radius: width / 2
         color: "transparent"
         border.color: avatarRoot.ringColor
