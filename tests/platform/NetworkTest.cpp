@@ -1,0 +1,174 @@
+#include "platform/net/HttpClient.h"
+#include "platform/net/Reachability.h"
+#include "platform/net/WebSocketClient.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <gmock/gmock.h>
+
+namespace Quorvex {
+namespace {
+
+using namespace testing;
+
+/// Runs the real clients against servers on this machine.
+struct NetworkTest : Test, Owner {
+    ~NetworkTest() override { Reachability::SetReachable(true); }
+
+    static void RunUntil(const std::function<bool()>& condition) {
+        const QDeadlineTimer deadline(std::chrono::seconds(20));
+        while (!condition()) {
+            if (deadline.hasExpired()) throw std::runtime_error("Waited in vain");
+            QCoreApplication::processEvents();
+            Clock::Step(Clock::FRAME_SECONDS);
+        }
+    }
+
+    int argumentCount = 0;
+    QCoreApplication application{argumentCount, nullptr};
+};
+
+struct Http : NetworkTest {
+    Http() {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* peer = server.nextPendingConnection();
+            QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] {
+                received += peer->readAll().toStdString();
+                if (!reply || !received.ends_with(requestEnd)) return;
+                peer->write(reply);
+                peer->disconnectFromHost();
+            });
+        });
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/path"; }
+
+    HttpResponse Await(const Promise<HttpResponse>& promise) {
+        EXPECT_FALSE(promise.IsAnswered()) << "Answered inside the call";
+        HttpResponse response;
+        promise.Then(*this, [&](const HttpResponse& answer) { response = answer; });
+        RunUntil([&] { return promise.IsAnswered(); });
+        return response;
+    }
+
+    QTcpServer server;
+    const char* reply = nullptr;
+    std::string requestEnd = "\r\n\r\n";
+    std::string received;
+    HttpClient client;
+};
+
+TEST_F(Http, SendsMethodHeadersAndBody) {
+    reply = "HTTP/1.1 201 Created\r\nContent-Length: 4\r\n\r\ndone";
+    requestEnd = "picture";
+    const auto response =
+        Await(client.Send({"PUT", Url() + "?text=" + EscapeUrl("a&b c"), {{"x-key", "7"}}, "picture"}));
+    EXPECT_THAT(received, AllOf(StartsWith("PUT /path?text=a%26b%20c "), HasSubstr("x-key: 7\r\n")));
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_EQ(response.body, "done");
+}
+
+TEST_F(Http, AnErrorStatusIsAnAnswer) {
+    for (const auto& [status, text] : {std::pair(401, "HTTP/1.1 401 No\r\nContent-Length: 3\r\n\r\nwhy"),
+                                       std::pair(400, "HTTP/1.1 400 No\r\nContent-Length: 3\r\n\r\nwhy"),
+                                       std::pair(503, "HTTP/1.1 503 No\r\nContent-Length: 3\r\n\r\nwhy")}) {
+        reply = text;
+        const auto response = Await(client.Get(Url()));
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.body, "why");
+        EXPECT_FALSE(response.networkError || response.IsSuccess());
+    }
+}
+
+TEST_F(Http, SilenceABrokenBodyAndALocalFileAreFailures) {
+    EXPECT_TRUE(Await(client.Send({.url = Url(), .timeoutSeconds = 0.05})).networkError);
+    reply = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhalf";
+    EXPECT_TRUE(Await(client.Get(Url())).networkError);
+    EXPECT_TRUE(Await(client.Get("file:///etc/passwd")).networkError);
+}
+
+TEST_F(Http, LosingTheNetworkFailsRunningAndNewRequests) {
+    const auto running = client.Get(Url());
+    RunUntil([&] { return !received.empty(); });
+    Reachability::SetReachable(false);
+    EXPECT_TRUE(Await(running).networkError);
+
+    reply = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+    EXPECT_TRUE(Await(client.Get(Url())).networkError);
+    Reachability::SetReachable(true);
+    EXPECT_TRUE(Await(client.Get(Url())).IsSuccess());
+}
+
+struct WebSockets : NetworkTest {
+    WebSockets() {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
+            peer = server.nextPendingConnection();
+            QObject::connect(peer, &QWebSocket::textMessageReceived, peer, &QWebSocket::sendTextMessage);
+        });
+    }
+
+    void Connect(const std::string& url) {
+        socket = WebSocketClient().Connect(url);
+        Listen(socket->opened, [this] { heard.push_back("opened"); });
+        Listen(socket->messageReceived, [this](const std::string& text) { heard.push_back(text); });
+        Listen(socket->closed, [this] { heard.push_back("closed"); });
+    }
+
+    void Open() {
+        Connect(server.serverUrl().toString().toStdString());
+        RunUntil([&] { return peer && !heard.empty(); });
+    }
+
+    QWebSocketServer server{"echo", QWebSocketServer::NonSecureMode};
+    QWebSocket* peer = nullptr;
+    std::unique_ptr<IWebSocket> socket;
+    std::vector<std::string> heard;
+};
+
+TEST_F(WebSockets, EventsComeInOrderAndEndWithOneClose) {
+    Open();
+    socket->Send("one");
+    socket->Send("två");
+    RunUntil([&] { return heard.size() == 3; });
+    peer->close();
+    RunUntil([&] { return heard.size() > 3; });
+    socket->Close();
+    Clock::Advance(0.1);
+    EXPECT_THAT(heard, ElementsAre("opened", "one", "två", "closed"));
+}
+
+TEST_F(WebSockets, LosingTheNetworkCutsTheConnection) {
+    Open();
+    Reachability::SetReachable(false);
+    EXPECT_THAT(heard, ElementsAre("opened"));
+    RunUntil([&] { return heard.back() == "closed" && !peer->isValid(); });
+}
+
+TEST_F(WebSockets, AFailedAttemptCloses) {
+    const std::string url = server.serverUrl().toString().toStdString();
+    server.close();
+    for (const std::string& unreachable : {url, std::string("no address")}) {
+        heard.clear();
+        Connect(unreachable);
+        RunUntil([&] { return !heard.empty(); });
+        EXPECT_THAT(heard, ElementsAre("closed"));
+    }
+}
+
+TEST_F(WebSockets, AHandlerMayDestroyTheSocket) {
+    Open();
+    Listen(socket->messageReceived, [this] { socket.reset(); });
+    socket->Send("one");
+    socket->Send("two");
+    RunUntil([&] { return !peer->isValid(); });
+    EXPECT_THAT(heard, ElementsAre("opened", "one"));
+}
+
+} // namespace
+} // namespace Quorvex
