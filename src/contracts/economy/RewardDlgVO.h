@@ -45,7 +45,14 @@ struct RewardDlgV2VO {
     };
 
     /// A watched video doubles every item.
-    static RewardDlgV2VO From(const RewardDlgVO& reward, bool videoWatched);
+    static RewardDlgV2VO From(const RewardDlgVO& reward, bool videoWatched) {
+        RewardDlgV2VO sequence;
+        for (const auto& item : reward.items)
+            sequence.Rewards.push_back({item.shortCode, videoWatched ? item.quantity * 2 : item.quantity});
+        sequence.RVWatched = videoWatched;
+        sequence.TrophiesCount = reward.trophiesCount;
+        return sequence;
+    }
 
     std::vector<Reward> Rewards; ///< One page each.
     bool RVWatched = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend-client/models/EconomySettings.h"
 #include "core/Signal.h"
 
 #include <string>
@@ -7,14 +8,7 @@
 
 namespace Quorvex {
 
-/// One slot of a prize wheel.
-struct SpinWheelReward {
-    std::string type;    ///< "coins", "gems", "powerplay" or "theme".
-    float value = 0.0f;  ///< Coins, gems, or hours of power play.
-    int probability = 0; ///< A relative weight.
-    std::string color;   ///< As hex text.
-    std::string label;   ///< When empty, the slot shows its amount.
-};
+using VeltriaSDK::SpinWheelReward;
 
 /// The prize of a spin.
 struct SpinWheelRewardVO {
