@@ -17,6 +17,8 @@ set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     "SHELL:-Xclang -fno-pch-timestamp")
+# The standard library's stable algorithms call a function that it has itself deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 if(QUORVEX_SANITIZE)

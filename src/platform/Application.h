@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Signal.h"
+
+#include <filesystem>
+
+namespace Quorvex {
+
+/// The process as the device sees it: its window, its frame loop and its life events.
+///
+/// Unless `OpenWindow` is called first, the scene exists without a display and `Clock::Advance` runs the frames.
+class Application {
+public:
+    static void OpenWindow();
+    static bool IsHeadless();
+    /// Runs frames until the window is closed; returns the exit code.
+    static int Run();
+    static void Quit();
+    /// Minimises the window, which pauses the game.
+    static void MoveToBackground();
+
+    static std::filesystem::path DefaultProfileFolder();
+    /// The folder that holds bin/, lib/ and share/.
+    static std::filesystem::path InstallFolder();
+
+    static bool IsPaused();
+    /// Reports a change only, so a resume always follows a pause.
+    static void SetPaused(bool paused);
+
+    static Signal<bool>& PauseChanged();
+    /// The window gained or lost the keyboard, which is neither a pause nor a resume.
+    static Signal<bool>& FocusChanged();
+    static Signal<>& Quitting();
+    static Signal<>& BackPressed();
+};
+
+} // namespace Quorvex

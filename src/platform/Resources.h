@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The read-only files that the build packs with the game, named by their path below assets/.
+namespace Quorvex::Resources {
+
+/// Makes the packs visible to Qt as ":/<path>". The other functions do this themselves.
+void Mount();
+
+bool Exists(std::string_view path);
+/// Throws when there is no such file.
+std::string Read(std::string_view path);
+/// The names in a folder, sorted.
+std::vector<std::string> List(std::string_view folder);
+/// Whether assets/art has a picture of that name, such as "Flags/DE".
+bool HasPicture(std::string_view name);
+
+} // namespace Quorvex::Resources

@@ -1,0 +1,106 @@
+#include "platform/Strings.h"
+
+#include "core/Log.h"
+#include "platform/Resources.h"
+#include "platform/qt/Runtime.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace Quorvex {
+
+namespace {
+
+using Table = std::map<std::string, std::string, std::less<>>;
+
+constexpr Locale LOCALES[] = {
+    {"en", "English (en)", "English"},
+    {"tr", "Turkish (tr)", "Türkçe"},
+    {"hi-IN", "Hindi (India) (hi-IN)", "हिन्दी"},
+    {"pt-BR", "Portuguese (Brazil) (pt-BR)", "Português (Brasil)"},
+    {"es-ES", "Spanish (Spain) (es-ES)", "Español (España)"},
+    {"es-MX", "Spanish (Mexico) (es-MX)", "Español (México)"},
+    {"fil-PH", "Filipino (Philippines) (fil-PH)", "Filipino"},
+    {"ru", "Russian (ru)", "Русский"},
+};
+
+std::size_t selected = 0;
+
+Table Parse(const std::string& content) {
+    constexpr std::string_view SEPARATOR = " = ";
+    Table table;
+    std::istringstream lines(content);
+    for (std::string line; std::getline(lines, line);) {
+        const auto split = line.find(SEPARATOR);
+        if (line.starts_with('#') || split == line.npos) continue;
+        auto text = line.substr(split + SEPARATOR.size());
+        for (auto at = text.find("\\n"); at != text.npos; at = text.find("\\n", at))
+            text.replace(at, 2, "\n");
+        table[line.substr(0, split)] = std::move(text);
+    }
+    return table;
+}
+
+const std::string* Find(std::size_t locale, std::string_view table, std::string_view key) {
+    static std::map<std::string, Table> loaded;
+    const auto path = fmt::format("strings/{}/{}.txt", LOCALES[locale].code, table);
+    const auto [entry, isNew] = loaded.try_emplace(path);
+    if (isNew && Resources::Exists(path)) entry->second = Parse(Resources::Read(path));
+    const auto row = entry->second.find(key);
+    return row == entry->second.end() ? nullptr : &row->second;
+}
+
+/// A placeholder without an argument stays as it is.
+std::string Fill(std::string_view text, std::span<const std::string> arguments) {
+    std::string result;
+    while (!text.empty()) {
+        std::size_t index = 0;
+        const auto [end, error] = std::from_chars(text.begin() + 1, text.end(), index);
+        if (text[0] == '{' && error == std::errc{} && end != text.end() && *end == '}' && index < arguments.size()) {
+            result += arguments[index];
+            text.remove_prefix(end + 1 - text.begin());
+        } else {
+            result += text[0];
+            text.remove_prefix(text.starts_with("{{") || text.starts_with("}}") ? 2 : 1);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+std::span<const Locale> Strings::Locales() {
+    return LOCALES;
+}
+
+std::size_t Strings::SelectedIndex() {
+    return selected;
+}
+
+void Strings::Select(std::size_t index) {
+    if (index >= std::size(LOCALES)) throw std::out_of_range("There is no such language");
+    if (std::exchange(selected, index) == index) return;
+    Runtime::Get().Retranslate();
+    LocaleChanged().Dispatch();
+}
+
+Signal<>& Strings::LocaleChanged() {
+    static Signal<> signal;
+    return signal;
+}
+
+bool Strings::Has(std::string_view table, std::string_view key) {
+    return Find(0, table, key) != nullptr;
+}
+
+std::string Strings::Get(std::string_view table, std::string_view key, std::span<const std::string> arguments) {
+    const auto* text = Find(selected, table, key);
+    if (!text) text = Find(0, table, key);
+    if (!text) {
+        Log::Fault(fmt::format("Missing string {}/{}", table, key));
+        return std::string(key);
+    }
+    return Fill(correct ? correct(*text) : *text, arguments);
+}
+
+} // namespace Quorvex

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Signal.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Quorvex {
+
+struct Locale {
+    /// Also the folder of its tables in assets/strings.
+    std::string_view code;
+    std::string_view name;
+    std::string_view nativeName;
+};
+
+/// The string tables: assets/strings/<locale>/<table>.txt, one `key = text` a line, with \n for a line break.
+class Strings {
+public:
+    /// English first, Hindi at position 2.
+    static std::span<const Locale> Locales();
+    static std::size_t SelectedIndex();
+    /// Layouts and localised labels change language before `LocaleChanged` is dispatched.
+    static void Select(std::size_t index);
+    static Signal<>& LocaleChanged();
+
+    static bool Has(std::string_view table, std::string_view key);
+    /// The text in the selected language, else in English, with "{0}", "{1}"... filled in. A key that English lacks
+    /// is logged as a fault and returned as it is.
+    static std::string Get(std::string_view table, std::string_view key, std::span<const std::string> arguments = {});
+
+    /// Applied to each table text before its arguments go in.
+    static inline std::function<std::string(std::string)> correct;
+};
+
+/// A table text with its arguments. A label that is given one follows the language by itself; anywhere else it
+/// converts to the text in the current language.
+struct LocalizedText {
+    std::string table;
+    std::string key;
+    std::vector<std::string> arguments;
+
+    std::string Text() const { return Strings::Get(table, key, arguments); }
+    operator std::string() const { return Text(); }
+};
+
+template <class... Arguments>
+LocalizedText Tr(std::string_view table, std::string_view key, const Arguments&... arguments) {
+    [[maybe_unused]] const auto print = []<class T>(const T& value) -> std::string {
+        if constexpr (std::is_convertible_v<const T&, std::string>)
+            return value;
+        else
+            return fmt::to_string(value);
+    };
+    return {std::string(table), std::string(key), {print(arguments)...}};
+}
+
+} // namespace Quorvex

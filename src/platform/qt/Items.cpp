@@ -1,0 +1,81 @@
+#include "platform/qt/Items.h"
+
+#include <QQmlContext>
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
+
+#include <climits>
+
+namespace Quorvex::Items {
+
+namespace {
+
+int DepthOf(const QQmlContext* context) {
+    int depth = 0;
+    for (; context; context = context->parentContext())
+        ++depth;
+    return depth;
+}
+
+struct Match {
+    QQuickItem* item = nullptr;
+    int depth = INT_MAX;
+};
+
+void Search(QQuickItem& parent, const QString& name, Match& best) {
+    for (auto* child : parent.childItems()) {
+        const auto* context = qmlContext(child);
+        if (child->objectName() == name || (context && context->objectForName(name) == child))
+            if (const int depth = DepthOf(context); depth < best.depth) best = {child, depth};
+        Search(*child, name, best);
+    }
+}
+
+bool TakesPresses(const QQuickItem& item) {
+    if (item.inherits("QQuickMouseArea")) return item.property("enabled").toBool();
+    if (item.inherits("QQuickFlickable") || item.inherits("QQuickPathView")) return item.property("interactive").toBool();
+    return item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+}
+
+/// The front-most item at the point that takes presses or is the wanted one.
+QQuickItem* FrontMost(QQuickItem& item, QPointF inWindow, const QQuickItem& wanted) {
+    if (!item.isVisible() || !item.isEnabled()) return nullptr;
+    const bool inside = item.contains(item.mapFromScene(inWindow));
+    if (item.clip() && !inside) return nullptr;
+
+    const auto children = QQuickItemPrivate::get(&item)->paintOrderChildItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (auto* hit = FrontMost(**child, inWindow, wanted)) return hit;
+    return inside && (&item == &wanted || TakesPresses(item)) ? &item : nullptr;
+}
+
+} // namespace
+
+QString NameOf(const QQuickItem& item) {
+    const auto* context = qmlContext(&item);
+    return item.objectName().isEmpty() && context ? context->nameForObject(&item) : item.objectName();
+}
+
+QQuickItem* Find(QQuickItem& root, const QString& name) {
+    if (const auto* context = qmlContext(&root))
+        if (auto* item = qobject_cast<QQuickItem*>(context->objectForName(name)); item && root.isAncestorOf(item))
+            return item;
+    Match best;
+    Search(root, name, best);
+    return best.item;
+}
+
+bool IsSelfVisible(QQuickItem& item) {
+    return QQuickItemPrivate::get(&item)->explicitVisible;
+}
+
+bool Receives(QQuickItem& item, QPointF inWindow) {
+    const auto* hit = item.window() ? FrontMost(*item.window()->contentItem(), inWindow, item) : nullptr;
+    return hit && (hit == &item || item.isAncestorOf(hit));
+}
+
+void Polish(QQuickWindow& window) {
+    QQuickWindowPrivate::get(&window)->polishItems();
+}
+
+} // namespace Quorvex::Items

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QQuickItem>
+
+/// Questions about Qt's item tree. What needs Qt's private headers is kept in here.
+namespace Quorvex::Items {
+
+/// Its object name, or else its id in the layout that declares it.
+QString NameOf(const QQuickItem& item);
+
+/// The item of that name below the root. Names in the root's own layout hide those inside the widgets it uses.
+QQuickItem* Find(QQuickItem& root, const QString& name);
+
+/// Its own `visible`, whatever its ancestors say.
+bool IsSelfVisible(QQuickItem& item);
+
+/// Whether a press at that point of the window would reach the item or something inside it.
+bool Receives(QQuickItem& item, QPointF inWindow);
+
+void Polish(QQuickWindow& window);
+
+} // namespace Quorvex::Items

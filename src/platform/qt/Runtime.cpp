@@ -1,0 +1,240 @@
+#include "platform/qt/Runtime.h"
+
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "platform/Application.h"
+#include "platform/Picture.h"
+#include "platform/Resources.h"
+#include "platform/Strings.h"
+#include "platform/qt/Items.h"
+#include "platform/scene/Pointer.h"
+
+#include <QAnimationDriver>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QQuickImageProvider>
+#include <QScreen>
+#include <QThread>
+#include <QTranslator>
+
+#include <clocale>
+
+namespace Quorvex {
+
+namespace {
+
+constexpr QSize DEFAULT_WINDOW(480, 1024);
+
+/// Serves "image://art/<name>", and "image://art/<name>?round" cut to a circle.
+class ArtProvider final : public QQuickImageProvider {
+public:
+    ArtProvider() : QQuickImageProvider(Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override {
+        QImage image;
+        const auto name = QUrl::fromPercentEncoding(id.section('?', 0, 0).toUtf8());
+        Log::Catching([&] { image = Picture(name.toStdString()).Render(wanted.width(), wanted.height()); });
+        if (image.isNull()) {
+            image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
+        if (id.endsWith("?round")) image = CutRound(image);
+        *size = image.size();
+        return image;
+    }
+
+private:
+    static QImage CutRound(const QImage& image) {
+        const int side = std::min(image.width(), image.height());
+        QImage round(side, side, QImage::Format_ARGB32_Premultiplied);
+        round.fill(Qt::transparent);
+        QPainter painter(&round);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(image);
+        painter.setBrushOrigin((side - image.width()) / 2, (side - image.height()) / 2);
+        painter.drawEllipse(round.rect());
+        return round;
+    }
+};
+
+/// Answers the layouts' qsTranslate(table, key) from the string tables.
+class TableTranslator final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* table, const char* key, const char*, int) const override {
+        const bool isQtsOwn = table[0] == 'Q' || table[0] == '\0' || QThread::currentThread() != thread();
+        return isQtsOwn ? QString() : QString::fromStdString(Strings::Get(table, key));
+    }
+};
+
+/// Runs the layouts' own animations on the game's clock.
+class ClockAnimationDriver final : public QAnimationDriver {
+public:
+    using QAnimationDriver::QAnimationDriver;
+
+    qint64 elapsed() const override { return std::llround((Clock::UnscaledTime() - startedAt) * 1000); }
+
+protected:
+    void start() override {
+        startedAt = Clock::UnscaledTime();
+        QAnimationDriver::start();
+    }
+
+private:
+    double startedAt = 0;
+};
+
+/// Turns the window's events into the game's.
+class WindowEvents final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* window, QEvent* event) override {
+        bool consumed = false;
+        Log::Catching([&] { consumed = Handle(*static_cast<QWindow*>(window), *event); });
+        return consumed;
+    }
+
+private:
+    static bool Handle(QWindow& window, QEvent& event) {
+        switch (event.type()) {
+        case QEvent::MouseButtonPress: Report(event, Pointer::Get().pressed); break;
+        case QEvent::MouseMove: Report(event, Pointer::Get().moved); break;
+        case QEvent::MouseButtonRelease: Report(event, Pointer::Get().released); break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: Application::FocusChanged().Dispatch(event.type() == QEvent::FocusIn); break;
+        case QEvent::WindowStateChange: Application::SetPaused(window.windowStates() & Qt::WindowMinimized); break;
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<QKeyEvent&>(event);
+            if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) break;
+            if (!key.isAutoRepeat()) Application::BackPressed().Dispatch();
+            return true;
+        }
+        default: break;
+        }
+        return false;
+    }
+
+    static void Report(QEvent& event, Signal<Vec2>& signal) {
+        const auto& mouse = static_cast<QMouseEvent&>(event);
+        auto& pointer = Pointer::Get();
+        pointer.position = Runtime::Get().ToWorld(mouse.position());
+        pointer.isDown = mouse.buttons() & Qt::LeftButton;
+        if (event.type() == QEvent::MouseMove ? pointer.isDown : mouse.button() == Qt::LeftButton)
+            signal.Dispatch(pointer.position);
+    }
+};
+
+void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg || (!Application::IsHeadless() && !qApp))
+        fmt::print(stderr, "{}\n", message.toStdString());
+    else if (!qApp || QThread::currentThread() != qApp->thread())
+        return;
+    else if (message.contains("qrc:/qml/"))
+        Log::Fault(message.toStdString());
+    else
+        Log::Warning("{}", message.toStdString());
+}
+
+std::unique_ptr<QGuiApplication> StartQt() {
+    if (Application::IsHeadless()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QML_DISK_CACHE_PATH", (Application::InstallFolder() / "qmlcache").c_str());
+    qInstallMessageHandler(&HandleQtMessage);
+    Resources::Mount();
+
+    // One renderer everywhere, so that tests see what players see.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    static int argc = 1;
+    static char name[] = "quorvex-chess";
+    static char* argv[] = {name, nullptr};
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+
+    for (const auto& font : Resources::List("fonts"))
+        QFontDatabase::addApplicationFont(QString::fromStdString(":/fonts/" + font));
+    QGuiApplication::installTranslator(new TableTranslator(application.get()));
+    return application;
+}
+
+} // namespace
+
+Runtime& Runtime::Get() {
+    static Runtime* const runtime = new Runtime;
+    return *runtime;
+}
+
+Runtime::Runtime() : application(StartQt()) {
+    engine.addImageProvider("art", new ArtProvider);
+    window.setTitle("Quorvex Chess");
+    window.setColor(Qt::black);
+    window.setMinimumSize(DEFAULT_WINDOW / 2);
+    const QSize screen = window.screen()->availableSize() * 0.92;
+    Resize(Application::IsHeadless() ? DEFAULT_WINDOW
+                                     : DEFAULT_WINDOW.scaled(screen.boundedTo(DEFAULT_WINDOW), Qt::KeepAspectRatio));
+    canvas = Instantiate("RootCanvas", window.contentItem());
+
+    if (Application::IsHeadless()) RunWithoutDisplay();
+    window.installEventFilter(new WindowEvents(&window));
+}
+
+void Runtime::RunWithoutDisplay() {
+    // The window is never shown, so nothing is drawn until a picture is asked for.
+    window.create();
+    QFocusEvent focus(QEvent::FocusIn);
+    QGuiApplication::sendEvent(&window, &focus);
+
+    auto* animations = new ClockAnimationDriver(application.get());
+    animations->install();
+    EveryFrame([this, animations] {
+        QGuiApplication::processEvents();
+        QGuiApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (animations->isRunning()) animations->advance();
+        Polish();
+    });
+}
+
+QQuickItem* Runtime::Instantiate(const std::string& layout, QQuickItem* parent) {
+    auto& component = layouts[layout];
+    if (!component) component = std::make_unique<QQmlComponent>(&engine, QUrl(QString::fromStdString("qrc:/qml/" + layout + ".qml")));
+    return Instantiate(*component, parent);
+}
+
+QQuickItem* Runtime::Instantiate(QQmlComponent& component, QQuickItem* parent) {
+    auto* context = component.creationContext() ? component.creationContext() : engine.rootContext();
+    auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(context)) : nullptr;
+    if (!item) throw std::runtime_error("A layout does not load: " + component.errorString().toStdString());
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(parent);
+    item->setParentItem(parent);
+    component.completeCreate();
+    return item;
+}
+
+void Runtime::Resize(QSize size) {
+    window.resize(size);
+    window.contentItem()->setSize(size);
+}
+
+void Runtime::Polish() {
+    Items::Polish(window);
+}
+
+void Runtime::Retranslate() {
+    engine.retranslate();
+    retranslated.Dispatch();
+}
+
+Vec2 Runtime::ToWorld(QPointF inWindow) const {
+    const QPointF point = canvas->mapFromScene(inWindow) - canvas->boundingRect().center();
+    return {static_cast<float>(point.x()), static_cast<float>(-point.y())};
+}
+
+QPointF Runtime::ToWindow(Vec2 world) const {
+    return canvas->mapToScene(canvas->boundingRect().center() + QPointF(world.x, -world.y));
+}
+
+} // namespace Quorvex

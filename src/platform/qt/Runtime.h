@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Geometry.h"
+#include "core/Owner.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <map>
+
+namespace Quorvex {
+
+/// Qt's side of the process: made at first use and kept to the end. Only the platform layer sees it.
+///
+/// Code that needs Qt's event loop (sockets, media) calls `Runtime::Get()` first; without a display the loop is
+/// then turned once a frame.
+class Runtime : public Owner {
+    std::unique_ptr<QGuiApplication> application;
+
+public:
+    static Runtime& Get();
+
+    /// Creates the layout <name>.qml under the parent. Throws when it does not load.
+    QQuickItem* Instantiate(const std::string& layout, QQuickItem* parent);
+    QQuickItem* Instantiate(QQmlComponent& component, QQuickItem* parent);
+
+    void Resize(QSize size);
+    /// Brings rows, columns and lists up to date, as Qt does before it draws.
+    void Polish();
+    void Retranslate();
+
+    /// World space has its origin in the middle of the canvas, and y up.
+    Vec2 ToWorld(QPointF inWindow) const;
+    QPointF ToWindow(Vec2 world) const;
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQuickItem* canvas = nullptr;
+    Signal<> retranslated;
+
+private:
+    Runtime();
+    void RunWithoutDisplay();
+
+    std::map<std::string, std::unique_ptr<QQmlComponent>> layouts;
+};
+
+} // namespace Quorvex

@@ -1,0 +1,103 @@
+#include "platform/scene/Automation.h"
+
+#include "core/Clock.h"
+#include "platform/qt/Items.h"
+#include "platform/qt/Runtime.h"
+
+#include <QTextDocumentFragment>
+
+namespace Quorvex::Automation {
+
+namespace {
+
+constexpr qreal FAINTEST_VISIBLE = 0.01;
+
+Vec2 ToVec2(qreal x, qreal y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, std::vector<Element>& elements) {
+    if (!item.isVisible() || item.opacity() < FAINTEST_VISIBLE) return;
+
+    const QRectF rect = item.mapRectToScene({QPointF(), item.size()});
+    const auto name = Items::NameOf(item).toStdString();
+    const auto path = name.empty() ? parentPath : parentPath + "/" + name;
+    const QVariant tappable = item.property("tappable");
+
+    QString text;
+    const bool isIcon = item.property("font").value<QFont>().family() == "Material Icons";
+    if (tappable.isValid() || (item.inherits("QQuickText") && !isIcon)) text = item.property("text").toString();
+    if (item.property("rich").toBool()) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+
+    if ((!name.empty() || !text.isEmpty() || tappable.isValid()) && clip.contains(rect.center()))
+        elements.push_back({name, path, text.toStdString(), ToVec2(rect.x(), rect.y()), ToVec2(rect.width(), rect.height()),
+                            tappable.isValid(), tappable.toBool() && Items::Receives(item, rect.center())});
+
+    if (item.clip()) clip &= rect;
+    for (auto* child : item.childItems())
+        Collect(*child, path, clip, elements);
+}
+
+void Send(QInputEvent& event) {
+    event.setTimestamp(static_cast<quint64>(Clock::UnscaledTime() * 1000));
+    Runtime::Get().Polish();
+    QGuiApplication::sendEvent(&Runtime::Get().window, &event);
+}
+
+void SendMouse(QEvent::Type type, Vec2 point, Qt::MouseButton changed, Qt::MouseButtons held) {
+    const QPointF at(point.x, point.y);
+    QMouseEvent event(type, at, at, at, changed, held, Qt::NoModifier);
+    Send(event);
+}
+
+void SendKey(int key, const QString& text = {}) {
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        Send(event);
+    }
+}
+
+} // namespace
+
+std::vector<Element> Elements() {
+    auto& runtime = Runtime::Get();
+    runtime.Polish();
+    std::vector<Element> elements;
+    Collect(*runtime.canvas, "", {QPointF(), runtime.window.size()}, elements);
+    return elements;
+}
+
+Vec2 WindowSize() {
+    return ToVec2(Runtime::Get().window.width(), Runtime::Get().window.height());
+}
+
+void Resize(int width, int height) {
+    Runtime::Get().Resize({width, height});
+}
+
+void Press(Vec2 point) {
+    SendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+}
+
+void Move(Vec2 point) {
+    SendMouse(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+}
+
+void Release(Vec2 point) {
+    SendMouse(QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+}
+
+void Type(const std::string& text) {
+    for (const char32_t character : QString::fromStdString(text).toUcs4()) {
+        if (character == '\n' || character == '\b')
+            SendKey(character == '\n' ? Qt::Key_Return : Qt::Key_Backspace);
+        else
+            SendKey(Qt::Key_unknown, QString::fromUcs4(&character, 1));
+    }
+}
+
+void PressBack() {
+    SendKey(Qt::Key_Escape);
+}
+
+} // namespace Quorvex::Automation

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Geometry.h"
+
+#include <string>
+#include <vector>
+
+/// Looks at the window and works it as a person would. Points are window pixels, with y down.
+namespace Quorvex::Automation {
+
+struct Element {
+    /// Its own name, and the names of its ancestors and itself joined by '/'.
+    std::string name;
+    std::string path;
+    std::string text;
+    Vec2 corner;
+    Vec2 size;
+    bool isControl = false;
+    /// An enabled control that a press at its centre would reach.
+    bool tappable = false;
+
+    Vec2 Centre() const { return corner + size / 2; }
+};
+
+/// Every named item, label and control that is visible with its centre in the window, back to front.
+std::vector<Element> Elements();
+
+Vec2 WindowSize();
+void Resize(int width, int height);
+void Press(Vec2 point);
+void Move(Vec2 point);
+void Release(Vec2 point);
+/// Into the field that has the keyboard; '\n' is Return and '\b' Backspace.
+void Type(const std::string& text);
+void PressBack();
+
+} // namespace Quorvex::Automation

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/View.h"
+
+namespace Quorvex {
+
+/// What the context needs of every mediator.
+class MediatorBase : public Owner {
+public:
+    /// The view and the injected members are ready.
+    virtual void OnRegister() {}
+    /// The view is about to go. Subscriptions need no undoing.
+    virtual void OnRemove() {}
+
+protected:
+    friend class Context;
+
+    /// The view of the mediator now being constructed.
+    static inline View* viewToMediate = nullptr;
+};
+
+/// Stands between one view and the rest of the game, for as long as the view lives, shown or not.
+template <class V>
+class Mediator : public MediatorBase {
+protected:
+    V& view = static_cast<V&>(*viewToMediate);
+};
+
+} // namespace Quorvex

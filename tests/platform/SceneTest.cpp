@@ -1,0 +1,144 @@
+#include "core/Log.h"
+#include "platform/Application.h"
+#include "platform/scene/Automation.h"
+#include "platform/scene/Context.h"
+#include "platform/scene/RichText.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvex {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct SampleView : View {
+    Label caption{this, "caption"};
+    Label markup{this, "markup"};
+    Button playButton{this, "playButton"};
+    int steps = 0;
+
+    Routine Walk() {
+        for (;; ++steps)
+            co_await Seconds(1);
+    }
+};
+
+struct PlayedSignal : Signal<> {};
+
+struct SampleMediator : Mediator<SampleView> {
+    Inject<PlayedSignal> playedSignal;
+    void OnRegister() override {
+        Listen(view.playButton.clicked, [this] { playedSignal->Dispatch(); });
+    }
+};
+
+struct SceneTest : testing::Test {
+    SceneTest() {
+        context.BindMediator<SampleView, SampleMediator>();
+        view = MakeView<SampleView>(Node::Of(Layer::Screens));
+        view->Show();
+        owner.Listen(context.Get<PlayedSignal>(), [this] { ++plays; });
+    }
+
+    static Automation::Element Element(std::string_view name) {
+        for (const auto& element : Automation::Elements())
+            if (element.name == name) return element;
+        throw std::runtime_error("not visible");
+    }
+    static void Tap(std::string_view name) {
+        const Vec2 point = Element(name).Centre();
+        Automation::Press(point);
+        Automation::Release(point);
+    }
+
+    Context context;
+    ViewPtr<SampleView> view;
+    Owner owner;
+    int plays = 0;
+};
+
+TEST_F(SceneTest, OnlyAnUncoveredEnabledButtonReachesItsMediator) {
+    Tap("playButton");
+    view->playButton.SetEnabled(false);
+    Tap("playButton");
+    view->playButton.SetEnabled(true);
+    view->Find("blocker").SetActive(true);
+    EXPECT_FALSE(Element("playButton").tappable);
+    Tap("playButton");
+    EXPECT_EQ(plays, 1);
+}
+
+TEST_F(SceneTest, AViewMayBeRemovedFromItsOwnHandler) {
+    view->playButton.Tween().Fade(0, 1).OnComplete([] { FAIL(); });
+    owner.Listen(context.Get<PlayedSignal>(), [this] { view.reset(); });
+    Tap("playButton");
+    Clock::Advance(2);
+    EXPECT_THROW(Element("playButton"), std::runtime_error);
+}
+
+TEST_F(SceneTest, HidingEndsRoutinesButKeepsEachNodesOwnState) {
+    view->Walk();
+    Clock::Advance(2.5);
+    view->Hide();
+    EXPECT_TRUE(view->caption.IsActive());
+    EXPECT_FALSE(view->caption.IsShown());
+    view->Show();
+    Clock::Advance(2);
+    EXPECT_EQ(view->steps, 2);
+}
+
+TEST_F(SceneTest, AnchoredNodesMoveWithYUpAndKeepTheirPlaceWhenReparented) {
+    const float before = Element("playButton").Centre().y;
+    view->playButton.Tween().Move({100, 200}, 0.5f);
+    Clock::Advance(0.5);
+    EXPECT_NEAR(Element("playButton").Centre().y, before - 100, 0.01);
+    EXPECT_TRUE(view->playButton.Receives({100, 200}));
+
+    const Vec2 world = view->caption.WorldPosition();
+    view->caption.SetParent(view->Find("slider"));
+    EXPECT_NEAR((view->caption.WorldPosition() - world).Length(), 0, 0.01);
+}
+
+TEST_F(SceneTest, LayoutAnimationsRunOnTheGamesClock) {
+    const Node slider = view->Find("slider");
+    slider.Call("slideTo", {100});
+    Clock::Advance(0.5);
+    EXPECT_NEAR(slider.GetFloat("x"), 50, 5);
+}
+
+TEST_F(SceneTest, AMissingNodeOrPropertyIsAnError) {
+    EXPECT_THROW(view->Set("missing", 1), std::logic_error);
+    EXPECT_THROW(view->Find("missing"), std::logic_error);
+}
+
+TEST_F(SceneTest, KeysReachTheFieldAndEscapeIsTheBackKey) {
+    owner.Listen(Application::BackPressed(), [this] { ++plays; });
+    Tap("field");
+    Automation::Type("héx\b!");
+    Automation::PressBack();
+    EXPECT_EQ(view->Find("field").GetText("text"), "hé!");
+    EXPECT_EQ(plays, 1);
+}
+
+TEST_F(SceneTest, TextIsLiteralUnlessRichAndEscapedTextStaysSo) {
+    view->caption.SetText("<b>x</b>");
+    view->markup.SetText("<color=#FF000080>a<size=50%>" + RichText::Escape("<b>&"));
+    EXPECT_EQ(Element("caption").text, "<b>x</b>");
+    EXPECT_EQ(Element("markup").text, "a<b>&");
+    EXPECT_THAT(view->markup.Text(), HasSubstr("color:#80ff0000;font-size:18px"));
+}
+
+TEST_F(SceneTest, AMissingStringIsAFault) {
+    EXPECT_EQ(view->caption.Text(), "OK");
+    EXPECT_EQ(Tr("GlobalTable", "absent").Text(), "absent");
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("GlobalTable/absent")));
+}
+
+TEST_F(SceneTest, TheScreenCanBeCapturedAndDecodedAgain) {
+    EXPECT_EQ(Picture::FromBytes(Picture::CaptureScreen().ToPng()).Blurred(3).Width(), 60);
+    EXPECT_FALSE(Picture::FromBytes("junk"));
+}
+
+} // namespace
+} // namespace Quorvex

@@ -1,0 +1,172 @@
+// Runs the game without a display: one command a line in, one line of JSON out. See docs/tools.md.
+
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/INavigatorModel.h"
+#include "core/Json.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "drive/Monkey.h"
+#include "platform/storage/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+using namespace Quorvex;
+
+template <class T>
+T Next(std::istream& words) {
+    T value;
+    if (!(words >> value)) throw std::runtime_error("An argument is missing or malformed");
+    return value;
+}
+
+std::string Rest(std::istream& words) {
+    std::string text;
+    if (!std::getline(words >> std::ws, text)) throw std::runtime_error("An argument is missing");
+    return text;
+}
+
+template <class Views>
+Json Names(const Views& views) {
+    Json names = Json::array();
+    for (const auto view : views)
+        names.push_back(ToString(view));
+    return names;
+}
+
+/// A node's name, or two numbers.
+Vec2 NextPoint(Driver& driver, std::istream& words) {
+    if (std::isdigit((words >> std::ws).peek())) return {Next<float>(words), Next<float>(words)};
+    const auto name = Next<std::string>(words);
+    if (const auto element = driver.Find(name)) return element->Centre();
+    throw std::runtime_error("There is no " + name);
+}
+
+void Until(Driver& driver, std::istream& words) {
+    const auto view = ParseEnum<NavigatorViewId>(Next<std::string>(words));
+    if (!view) throw std::runtime_error("There is no such view id");
+    driver.Until(*view, (words >> std::ws).eof() ? 30 : Next<double>(words));
+}
+
+void Tap(Driver& driver, std::istream& words) {
+    const auto target = Rest(words);
+    std::istringstream numbers(target);
+    if (Vec2 point; numbers >> point.x >> point.y) return driver.TapAt(point);
+    driver.TapOver(target);
+}
+
+Json State(Driver& driver) {
+    const auto& player = driver.Get<IPlayerModel>();
+    const auto fen = driver.Fen();
+    return {{"view", ToString(driver.CurrentView())},
+            {"stack", Names(driver.Get<INavigatorModel>().viewStack)},
+            {"fen", fen ? Json(*fen) : Json()},
+            {"coins", player.coins},
+            {"gems", player.gems},
+            {"rating", player.eloScore}};
+}
+
+Json Nodes() {
+    Json nodes = Json::array();
+    for (const auto& element : Automation::Elements()) {
+        if (!element.isControl && element.text.empty()) continue;
+        nodes.push_back({{"name", element.name},
+                         {"text", element.text},
+                         {"rect", {std::lround(element.corner.x), std::lround(element.corner.y),
+                                   std::lround(element.size.x), std::lround(element.size.y)}},
+                         {"tappable", element.tappable}});
+    }
+    return {{"nodes", nodes}};
+}
+
+Json Execute(Driver& driver, std::istream& words) {
+    const auto command = Next<std::string>(words);
+    if (command == "state") return State(driver);
+    if (command == "nodes") return Nodes();
+    if (command == "monkey") return {{"views", Names(RunMonkey(driver, Next<int>(words)))}};
+
+    const std::map<std::string, std::function<void()>> actions{
+        {"wait", [&] { driver.Wait(Next<double>(words)); }},
+        {"until", [&] { Until(driver, words); }},
+        {"tap", [&] { Tap(driver, words); }},
+        {"drag",
+         [&] {
+             const Vec2 from = NextPoint(driver, words);
+             driver.Drag(from, NextPoint(driver, words));
+         }},
+        {"type", [&] { driver.Type(Rest(words)); }},
+        {"back", [&] { driver.Back(); }},
+        {"pause", [&] { driver.Pause(); }},
+        {"resume", [&] { driver.Resume(); }},
+        {"net", [&] { driver.SetNetwork(Next<std::string>(words) == "on"); }},
+        {"quit", [&] { driver.Quit(); }},
+        {"shot", [&] { driver.Shot(Rest(words)); }},
+    };
+    if (!actions.contains(command)) throw std::runtime_error("Unknown command " + command);
+    actions.at(command)();
+    return Json::object();
+}
+
+GameOptions ReadOptions(int argc, char** argv) {
+    GameOptions options;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string option = argv[i];
+        std::istringstream value(i + 1 < argc ? argv[i + 1] : "");
+        if (option == "--profile") {
+            options.profile = Rest(value);
+        } else if (option == "--server") {
+            options.serverUrl = Rest(value);
+        } else if (option == "--seed") {
+            Random::Seed(Next<std::uint64_t>(value));
+        } else if (option == "--size") {
+            const int width = Next<int>(value);
+            Automation::Resize(width, Next<int>(value.ignore()));
+        } else {
+            throw std::runtime_error("usage: drive [--profile DIR] [--server URL] [--seed N] [--size WxH]");
+        }
+    }
+    return options;
+}
+
+void Serve(Driver& driver) {
+    for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
+        if (line.find_first_not_of(' ') == line.npos) continue;
+        Json answer{{"ok", true}};
+        try {
+            std::istringstream words(line);
+            answer.update(Execute(driver, words));
+        } catch (const std::exception& error) {
+            answer = {{"ok", false}, {"error", error.what()}};
+        }
+        std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    auto options = ReadOptions(argc, argv);
+    const bool throwaway = options.profile.empty();
+    if (throwaway) options.profile = std::filesystem::temp_directory_path() / ("quorvex-drive-" + Random::UniqueId());
+
+    // A shared server lives on real time. Virtual time carries on where this profile's last run left it.
+    const auto timeFile = options.profile / "drive-time";
+    if (!options.serverUrl)
+        Clock::UseVirtualTime(std::max<std::int64_t>(Clock::UtcMilliseconds(), std::stoll(Files::Read(timeFile).value_or("0"))));
+
+    Driver driver;
+    driver.Launch(options);
+    Serve(driver);
+    driver.Quit();
+
+    Files::Write(timeFile, std::to_string(Clock::UtcMilliseconds()));
+    if (throwaway) std::filesystem::remove_all(options.profile);
+    return Log::TakeFaults().empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "drive: {}\n", error.what());
+    return 2;
+}
