@@ -58,7 +58,8 @@ void Application::MoveToBackground() {
 }
 
 std::filesystem::path Application::DefaultProfileFolder() {
-    const std::filesystem::path data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+    const std::filesystem::path data =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
     return data / "quorvex-chess";
 }
 

@@ -94,7 +94,8 @@ Picture Picture::Resized(int width, int height) const {
 Picture Picture::Square(int size) const {
     const QImage image = Render();
     const int side = std::min(image.width(), image.height());
-    return FromImage(Smooth(image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side), {size, size}));
+    return FromImage(
+        Smooth(image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side), {size, size}));
 }
 
 Picture Picture::Blurred(int level) const {
@@ -107,7 +108,8 @@ QImage Picture::Render(int width, int height) const {
     Runtime::Get();
     const QSize box(width, height);
     if (name.empty()) return {};
-    if (!name.starts_with('@')) return RenderSvg(QByteArray::fromStdString(Resources::Read("art/" + name + ".svg")), box);
+    if (!name.starts_with('@'))
+        return RenderSvg(QByteArray::fromStdString(Resources::Read("art/" + name + ".svg")), box);
 
     const auto entry = Content::byName.find(name);
     const auto made = entry == Content::byName.end() ? nullptr : entry->second.lock();

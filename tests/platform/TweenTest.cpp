@@ -57,8 +57,9 @@ TEST_F(TweenTest, KillingAllWithCompletionSparesNewTweensAndEndsEndlessOnes) {
 }
 
 TEST(Ease, MatchesKnownPoints) {
-    const std::pair<Ease, float> atHalf[] = {{Ease::OutQuad, 0.75f},   {Ease::InCubic, 0.125f},   {Ease::InOutSine, 0.5f},
-                                             {Ease::OutBack, 1.0877f}, {Ease::OutBounce, 0.7656f}, {Ease::OutElastic, 1.0156f}};
+    const std::pair<Ease, float> atHalf[] = {{Ease::OutQuad, 0.75f},     {Ease::InCubic, 0.125f},
+                                             {Ease::InOutSine, 0.5f},    {Ease::OutBack, 1.0877f},
+                                             {Ease::OutBounce, 0.7656f}, {Ease::OutElastic, 1.0156f}};
     for (const auto& [ease, expected] : atHalf)
         EXPECT_NEAR(Evaluate(ease, 0.5f), expected, 0.001);
 }

@@ -76,8 +76,9 @@ Json Nodes() {
         if (!element.isControl && element.text.empty()) continue;
         nodes.push_back({{"name", element.name},
                          {"text", element.text},
-                         {"rect", {std::lround(element.corner.x), std::lround(element.corner.y),
-                                   std::lround(element.size.x), std::lround(element.size.y)}},
+                         {"rect",
+                          {std::lround(element.corner.x), std::lround(element.corner.y), std::lround(element.size.x),
+                           std::lround(element.size.y)}},
                          {"tappable", element.tappable}});
     }
     return {{"nodes", nodes}};
@@ -156,7 +157,8 @@ int main(int argc, char** argv) try {
     // A shared server lives on real time. Virtual time carries on where this profile's last run left it.
     const auto timeFile = options.profile / "drive-time";
     if (!options.serverUrl)
-        Clock::UseVirtualTime(std::max<std::int64_t>(Clock::UtcMilliseconds(), std::stoll(Files::Read(timeFile).value_or("0"))));
+        Clock::UseVirtualTime(
+            std::max<std::int64_t>(Clock::UtcMilliseconds(), std::stoll(Files::Read(timeFile).value_or("0"))));
 
     Driver driver;
     driver.Launch(options);

@@ -33,7 +33,8 @@ void Search(QQuickItem& parent, const QString& name, Match& best) {
 
 bool TakesPresses(const QQuickItem& item) {
     if (item.inherits("QQuickMouseArea")) return item.property("enabled").toBool();
-    if (item.inherits("QQuickFlickable") || item.inherits("QQuickPathView")) return item.property("interactive").toBool();
+    if (item.inherits("QQuickFlickable") || item.inherits("QQuickPathView"))
+        return item.property("interactive").toBool();
     return item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
 }
 

@@ -199,7 +199,9 @@ void Runtime::RunWithoutDisplay() {
 
 QQuickItem* Runtime::Instantiate(const std::string& layout, QQuickItem* parent) {
     auto& component = layouts[layout];
-    if (!component) component = std::make_unique<QQmlComponent>(&engine, QUrl(QString::fromStdString("qrc:/qml/" + layout + ".qml")));
+    if (!component)
+        component =
+            std::make_unique<QQmlComponent>(&engine, QUrl(QString::fromStdString("qrc:/qml/" + layout + ".qml")));
     return Instantiate(*component, parent);
 }
 

@@ -30,8 +30,9 @@ void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, std::
     if (item.property("rich").toBool()) text = QTextDocumentFragment::fromHtml(text).toPlainText();
 
     if ((!name.empty() || !text.isEmpty() || tappable.isValid()) && clip.contains(rect.center()))
-        elements.push_back({name, path, text.toStdString(), ToVec2(rect.x(), rect.y()), ToVec2(rect.width(), rect.height()),
-                            tappable.isValid(), tappable.toBool() && Items::Receives(item, rect.center())});
+        elements.push_back({name, path, text.toStdString(), ToVec2(rect.x(), rect.y()),
+                            ToVec2(rect.width(), rect.height()), tappable.isValid(),
+                            tappable.toBool() && Items::Receives(item, rect.center())});
 
     if (item.clip()) clip &= rect;
     for (auto* child : item.childItems())

@@ -28,14 +28,16 @@ Context* Context::Active() {
 
 void Context::CreateViews() {
     auto wanted = std::exchange(planned, {});
-    std::ranges::stable_partition(wanted, [](const Planned& each) { return std::holds_alternative<Layer>(each.place); });
+    std::ranges::stable_partition(wanted,
+                                  [](const Planned& each) { return std::holds_alternative<Layer>(each.place); });
 
     // One broken layout or mediator must not take the other screens with it.
     const auto firstNew = views.size();
     for (const auto& [place, construct] : wanted) {
         Log::Catching([&] {
             const auto* layer = std::get_if<Layer>(&place);
-            views.push_back(construct(*this, layer ? Node::Of(*layer) : Node::Canvas().Find(std::get<std::string>(place))));
+            views.push_back(
+                construct(*this, layer ? Node::Of(*layer) : Node::Canvas().Find(std::get<std::string>(place))));
         });
     }
     for (auto i = firstNew, end = views.size(); i < end; ++i)

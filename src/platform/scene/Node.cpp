@@ -32,7 +32,8 @@ QVariant ToVariant(const Node::Value& value) {
                           [](const Picture& picture) { return QVariant(QString::fromStdString(picture.Name())); },
                           [](Color color) {
                               const auto unit = [](float channel) { return std::clamp(channel, 0.f, 1.f); };
-                              return QVariant(QColor::fromRgbF(unit(color.r), unit(color.g), unit(color.b), unit(color.a)));
+                              return QVariant(
+                                  QColor::fromRgbF(unit(color.r), unit(color.g), unit(color.b), unit(color.a)));
                           },
                           []<class T>(const std::vector<T>& values) {
                               QVariantList list;
@@ -102,7 +103,8 @@ public:
         if (id < 0 || call != QMetaObject::InvokeMetaMethod) return id;
 
         const auto self = shared_from_this();
-        const auto first = signal.parameterCount() > 0 ? QVariant(signal.parameterMetaType(0), arguments[1]) : QVariant();
+        const auto first =
+            signal.parameterCount() > 0 ? QVariant(signal.parameterMetaType(0), arguments[1]) : QVariant();
         Log::Catching([&] {
             raised.Dispatch();
             raisedWithText.Dispatch(first.toString().toStdString());
@@ -141,9 +143,9 @@ void Node::State::Write(const char* name, const Value& value) {
     if (const auto* picture = std::get_if<Picture>(&value); picture && property.propertyType() == QMetaType::QUrl)
         variant = *picture ? QUrl("image://art/" + variant.toString()) : QUrl();
     if (std::string_view(name) == "text" && item->property("rich").toBool())
-        variant = QString::fromStdString(
-            RichText::ToHtml(variant.toString().toStdString(), QQmlProperty::read(item, "font.pixelSize").toInt(),
-                             item->property("color").value<QColor>().rgb()));
+        variant = QString::fromStdString(RichText::ToHtml(variant.toString().toStdString(),
+                                                          QQmlProperty::read(item, "font.pixelSize").toInt(),
+                                                          item->property("color").value<QColor>().rgb()));
     if (!property.write(variant)) throw Missing(*item, "property of that type:", name);
 }
 
@@ -157,7 +159,8 @@ Node::State::Relay& Node::State::RelayOf(const char* signal) {
     const auto* type = item->metaObject();
     for (int i = type->methodCount() - 1; i >= 0; --i) {
         const auto method = type->method(i);
-        if (method.methodType() == QMetaMethod::Signal && !(method.attributes() & QMetaMethod::Cloned) && method.name() == signal)
+        if (method.methodType() == QMetaMethod::Signal && !(method.attributes() & QMetaMethod::Cloned) &&
+            method.name() == signal)
             return *(relays[signal] = std::make_shared<Relay>(*item, method));
     }
     throw Missing(*item, "signal", signal);

@@ -32,7 +32,8 @@ template <class T>
 Tween NodeTweens::Punch(T (Node::*get)() const, void (Node::*set)(T) const, T amount, float seconds, int swings) const {
     const auto begin = [=, node = node] {
         return [=, rest = (node.*get)()](float t) {
-            (node.*set)(rest + amount * (std::sin(t * static_cast<float>(swings) * std::numbers::pi_v<float>) * (1 - t)));
+            (node.*set)(rest +
+                        amount * (std::sin(t * static_cast<float>(swings) * std::numbers::pi_v<float>) * (1 - t)));
         };
     };
     return Tween::Start(node.Live(), seconds, begin).Ease(Ease::Linear);
@@ -78,8 +79,10 @@ Tween NodeTweens::Property(const char* property, float value, float seconds) con
     });
 }
 
-Tween NodeTweens::Count(std::int64_t from, std::int64_t to, float seconds, std::function<void(std::int64_t)> show) const {
-    return Tween::To(node.Live(), 0, 1, seconds, [=](float t) { show(from + std::llround(static_cast<double>(to - from) * t)); });
+Tween NodeTweens::Count(std::int64_t from, std::int64_t to, float seconds,
+                        std::function<void(std::int64_t)> show) const {
+    return Tween::To(node.Live(), 0, 1, seconds,
+                     [=](float t) { show(from + std::llround(static_cast<double>(to - from) * t)); });
 }
 
 Tween NodeTweens::PunchScale(float amount, float seconds, int swings) const {

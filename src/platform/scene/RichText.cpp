@@ -49,8 +49,9 @@ private:
         else if (name == "size")
             Change(sizes, closes, ParseSize(value));
         else if (name == "sprite" && !value.isEmpty())
-            html += QString("<img src=\"image://art/%1%2\" width=%3 height=%3 style=\"vertical-align:middle\">")
-                        .arg(value[0].isDigit() ? "sprites/" : "", value.toHtmlEscaped(), QString::number(sizes.back()));
+            html +=
+                QString("<img src=\"image://art/%1%2\" width=%3 height=%3 style=\"vertical-align:middle\">")
+                    .arg(value[0].isDigit() ? "sprites/" : "", value.toHtmlEscaped(), QString::number(sizes.back()));
         else
             return false;
         return true;
@@ -73,7 +74,8 @@ private:
         if (run.isEmpty()) return;
         const QString text = std::exchange(run, {}).replace(ESCAPED_BRACKET, '<').toHtmlEscaped().replace('\n', "<br>");
         QString style;
-        if (colors.size() > 1 || colors.back().alpha() != 255) style += "color:" + colors.back().name(QColor::HexArgb) + ';';
+        if (colors.size() > 1 || colors.back().alpha() != 255)
+            style += "color:" + colors.back().name(QColor::HexArgb) + ';';
         if (sizes.size() > 1) style += QString("font-size:%1px;").arg(std::max(sizes.back(), 1));
         html += style.isEmpty() ? text : "<span style=\"" + style + "\">" + text + "</span>";
     }

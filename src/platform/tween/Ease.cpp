@@ -11,7 +11,9 @@ constexpr float PI = std::numbers::pi_v<float>;
 constexpr float OVERSHOOT = 1.70158f;
 
 float BounceOut(float t) {
-    const auto arc = [t](float middle, float top) { return 7.5625f * (t - middle / 2.75f) * (t - middle / 2.75f) + top; };
+    const auto arc = [t](float middle, float top) {
+        return 7.5625f * (t - middle / 2.75f) * (t - middle / 2.75f) + top;
+    };
     if (t < 1 / 2.75f) return arc(0, 0);
     if (t < 2 / 2.75f) return arc(1.5f, 0.75f);
     return t < 2.5f / 2.75f ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
