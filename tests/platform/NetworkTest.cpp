@@ -1,8 +1,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/WebSocketClient.h"
+#include "platform/qt/Runtime.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -17,19 +17,16 @@ using namespace testing;
 
 /// Runs the real clients against servers on this machine.
 struct NetworkTest : Test, Owner {
+    NetworkTest() { Runtime::Get(); }
     ~NetworkTest() override { Reachability::SetReachable(true); }
 
     static void RunUntil(const std::function<bool()>& condition) {
         const QDeadlineTimer deadline(std::chrono::seconds(20));
         while (!condition()) {
             if (deadline.hasExpired()) throw std::runtime_error("Waited in vain");
-            QCoreApplication::processEvents();
             Clock::Step(Clock::FRAME_SECONDS);
         }
     }
-
-    int argumentCount = 0;
-    QCoreApplication application{argumentCount, nullptr};
 };
 
 struct Http : NetworkTest {

@@ -1,4 +1,5 @@
 #include "platform/device/EngineInfo.h"
+#include "platform/storage/DeploymentSettings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalDataService.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -105,6 +106,14 @@ TEST(SecureStorage, IsForItsOwnerOnly) {
               fs::perms::owner_read | fs::perms::owner_write);
     SecureStorage::Delete("token");
     EXPECT_FALSE(SecureStorage::Get("token"));
+}
+
+TEST(DeploymentSettings, TheProfileOverridesThePackagedValues) {
+    const std::string packaged = DeploymentSettings::Get("environment");
+    Files::Write(Files::InProfile("settings.json"), R"({"stageUrl": "http://localhost/1"})");
+    EXPECT_EQ(DeploymentSettings::Get("stageUrl"), "http://localhost/1");
+    EXPECT_EQ(DeploymentSettings::Get("environment"), packaged);
+    EXPECT_THROW(DeploymentSettings::Get("absent"), std::out_of_range);
 }
 
 TEST(EngineInfo, EachProfileIsADeviceOfItsOwn) {

@@ -1,10 +1,10 @@
 #include "platform/audio/AudioOutput.h"
 
 #include "core/Log.h"
-#include "platform/device/Display.h"
+#include "platform/Application.h"
+#include "platform/Resources.h"
 
 #include <QAudioDevice>
-#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <deque>
@@ -16,12 +16,12 @@ constexpr std::size_t REMEMBERED_EFFECTS = 100;
 /// How many times one effect can be heard over itself.
 constexpr std::size_t VOICES_PER_CLIP = 3;
 
-QString ResourcePath(const std::string& clip) {
-    return QString::fromStdString(":/sounds/" + clip + ".wav");
+std::string ResourcePath(const std::string& clip) {
+    return "sounds/" + clip + ".wav";
 }
 
 void ReportIfMissing(const std::string& clip) {
-    if (!QFile::exists(ResourcePath(clip))) Log::Fault("Missing sound " + clip);
+    if (!Resources::Exists(ResourcePath(clip))) Log::Fault("Missing sound " + clip);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ public:
 
 private:
     static void Start(QSoundEffect& voice, const std::string& clip) {
-        voice.setSource(QUrl("qrc" + ResourcePath(clip)));
+        voice.setSource(QUrl(QString::fromStdString("qrc:/" + ResourcePath(clip))));
         voice.play();
     }
 
@@ -90,9 +90,8 @@ void AudioOutput::Release() {
 }
 
 AudioOutput::Speaker* AudioOutput::OpenSpeaker() {
-    if (!std::exchange(hasLookedForDevice, true) && HasDisplay() && !QMediaDevices::defaultAudioOutput().isNull()) {
-        speaker = std::make_unique<Speaker>();
-    }
+    const bool shouldLook = !std::exchange(hasLookedForDevice, true) && !Application::IsHeadless();
+    if (shouldLook && !QMediaDevices::defaultAudioOutput().isNull()) speaker = std::make_unique<Speaker>();
     return speaker.get();
 }
 

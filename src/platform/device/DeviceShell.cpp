@@ -1,7 +1,7 @@
 #include "platform/device/DeviceShell.h"
 
 #include "core/Log.h"
-#include "platform/device/Display.h"
+#include "platform/Application.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -11,15 +11,15 @@
 namespace Quorvex {
 
 void DeviceShell::CopyToClipboard(const std::string& text) {
-    if (HasDisplay()) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-    } else {
+    if (Application::IsHeadless()) {
         clipboardWithoutDisplay = text;
+    } else {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     }
 }
 
 std::string DeviceShell::ClipboardText() const {
-    return HasDisplay() ? QGuiApplication::clipboard()->text().toStdString() : clipboardWithoutDisplay;
+    return Application::IsHeadless() ? clipboardWithoutDisplay : QGuiApplication::clipboard()->text().toStdString();
 }
 
 void DeviceShell::OpenUrl(const std::string& url) {
@@ -29,7 +29,8 @@ void DeviceShell::OpenUrl(const std::string& url) {
         return;
     }
     openedUrls.push_back(url);
-    if (HasDisplay() && !QDesktopServices::openUrl(link)) Log::Warning("No application opens the link {}", url);
+    if (Application::IsHeadless()) return;
+    if (!QDesktopServices::openUrl(link)) Log::Warning("No application opens the link {}", url);
 }
 
 } // namespace Quorvex

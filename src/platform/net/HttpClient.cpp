@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "platform/net/NetworkRequest.h"
 #include "platform/net/Reachability.h"
+#include "platform/qt/Runtime.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -72,6 +73,7 @@ HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
 
 Promise<HttpResponse> HttpClient::Send(HttpRequest request) {
+    Runtime::Get(); // turns Qt's event loop
     if (!network) network = std::make_unique<QNetworkAccessManager>();
     EveryFrame(&HttpClient::AnswerFinishedTransfers);
     return transfers.emplace_back(*network, request).promise;

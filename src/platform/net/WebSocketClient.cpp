@@ -3,6 +3,7 @@
 #include "core/Owner.h"
 #include "platform/net/NetworkRequest.h"
 #include "platform/net/Reachability.h"
+#include "platform/qt/Runtime.h"
 
 #include <QWebSocket>
 #include <deque>
@@ -82,6 +83,7 @@ private:
 } // namespace
 
 std::unique_ptr<IWebSocket> WebSocketClient::Connect(const std::string& url, const HttpHeaders& headers) {
+    Runtime::Get(); // turns Qt's event loop
     return std::make_unique<WebSocket>(MakeNetworkRequest(url, headers));
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Quorvex {
+
+class Injector;
+
+/// Binds the audio and localisation services.
+void BindSettingsServices(Injector& injector);
+
+} // namespace Quorvex
