@@ -8,7 +8,7 @@ Page {
     Stack {
         x: 32; width: 896
         Tabs { Tab { text: "World"; selected: true } Tab { text: "League" } Tab { text: "Friends" } }
-        Cells { Button { id: play; text: "Play" } Button { kind: "secondary"; icon: "share"; text: "Share" } }
+        Cells { Button { text: "Play"; ShineSheen { id: sheen } } Button { kind: "secondary"; icon: "share"; text: "Share" } }
         Cells { Button { kind: "gold"; text: "Unlock"; price: "25" } Button { kind: "blue"; video: true; text: "Watch" } }
         Cells {
             Button { compact: true; kind: "red"; text: "Resign" }
@@ -36,7 +36,7 @@ Page {
             Avatar { name: "kings/5"; ringColor: Theme.gold }
             Avatar { name: "avatars/Default"; status: "offline" }
             Spinner {}
-            Tooltip { id: tooltip; visible: true; width: 300; text: "Tap for a hint" }
+            Tooltip { id: tooltip; visible: true; width: 300; text: "Tap for a hint"; disableObjAfterSeconds: 0 }
         }
     }
 }

@@ -2,6 +2,8 @@ import QtQuick
 
 Dialog {
     title: "Daily reward"
+    blurred: true
+    front: Particles { id: particles }
 
     Showcase { id: prize; name: "chests/epicOpen"; rays: true; size: 380 }
     Amount { text: "2,500"; size: Theme.title }

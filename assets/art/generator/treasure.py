@@ -163,7 +163,14 @@ def ticket():
     return place(shape + rect(22, 33, 56, 34, 4, "none", GOLD[0]) + place(star(), 50, 49, 0.27), 50, 50, 0.96, -16)
 
 
+def bell():
+    return circle(50, 84, 10, GOLD_EDGE) + path(symmetric("M0,10 C20,10 27,26 27,44 C27,62 33,68 39,78 L0,78"), *GILT)
+
+
 def pictures():
+    # What <sprite=N> shows inside a text.
+    for number, drawing in enumerate((coin(), gem(), key(), stopwatch(), trophy(), star(), bell())):
+        yield f"sprites/{number}", drawing
     yield from {
         "Coin": coin(), "Gem": gem(), "Key": key(), "Trophy": trophy(), "TrophySilver": trophy(STEEL),
         "TrophyBronze": trophy("#C98351"), "Star": star(), "StarSilver": star(shaded(STEEL), "#7F8DA6"),
@@ -187,6 +194,6 @@ def pictures():
         yield f"chests/{name}Open", chest(wood, metal, heap(coin()) + place(gem(), 58, 41, 0.26, 14))
     for rank, (colour, letter) in enumerate(LEAGUES):
         yield f"leagues/{rank}", league(rank, colour, letter)
-        yield f"leagues/Ring{rank}", circle(50, 50, 46.5, "none", linear(*shaded(colour)), 6.5)
-        yield f"leagues/Trophy{rank}", trophy(colour)
+        yield f"leagues/{rank}Ring", circle(50, 50, 46.5, "none", linear(*shaded(colour)), 6.5)
+        yield f"leagues/{rank}Trophy", trophy(colour)
         yield f"likes/{rank}", disc(colour) + thumb()

@@ -33,7 +33,7 @@ Item {
         size: avatarRoot.size * 0.4
         font.weight: Font.Bold
     }
-    Art { anchors.fill: parent; anchors.margins: 3; source: avatarRoot.source }
+    Art { anchors.fill: parent; anchors.margins: 3; source: avatarRoot.hasPicture ? avatarRoot.source + "?round" : "" }
     Art { anchors.fill: parent; source: avatarRoot.ring }
     Rectangle {
         anchors.fill: parent

@@ -7,12 +7,20 @@ Item {
     default property alias content: carouselPages.data
     property real pageWidth: 808
     property alias spacing: carouselPages.spacing
+    // Lets other features add pages with Context::AddView(pagesName).
+    property alias pagesName: carouselPages.objectName
+    property real autoShowNextAfterSeconds: 0
     property bool dots: true
     property int currentIndex: 0
     readonly property real pageHeight: height - (dots ? 64 : 0)
     readonly property real stride: pageWidth + spacing
     readonly property int count: Math.round(carouselPages.width / stride)
     readonly property bool dragging: carouselDrag.drag.active
+
+    function showNext() {
+        if (!dragging && count > 0)
+            currentIndex = (currentIndex + 1) % count
+    }
 
     function step(pages) {
         currentIndex = Math.max(0, Math.min(count - 1, currentIndex + pages))

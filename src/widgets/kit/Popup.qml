@@ -3,6 +3,10 @@ import QtQuick
 // A dimmed backdrop and a centred 960 x 2048 stage for free-form content. DialogView animates both.
 Item {
     default property alias content: dialogStage.data
+    // Children that span the whole window in front of the stage, such as Particles.
+    property alias front: dialogFront.data
+    // Shows over a blurred copy of the screen.
+    property bool blurred: false
 
     anchors.fill: parent
     visible: false
@@ -11,4 +15,6 @@ Item {
     Image { id: dialogBlur; anchors.fill: parent; cache: false }
     Rectangle { id: dialogBackdrop; anchors.fill: parent; color: Theme.dim; opacity: 0.8 }
     Item { id: dialogStage; anchors.centerIn: parent; width: 960; height: 2048 }
+    Item { id: dialogFront; anchors.fill: parent }
+    Blocker { id: dialogShield; visible: false }
 }

@@ -19,6 +19,13 @@ Flickable {
         contentY = fraction * Math.max(0, contentHeight - height)
     }
 
+    function centreOn(rowIndex) {
+        listRows.forceLayout()
+        const row = listRows.children[rowIndex]
+        const wanted = listRows.y + row.y + (row.height - height) / 2
+        scrollTo(Math.max(0, Math.min(1, wanted / Math.max(1, contentHeight - height))))
+    }
+
     clip: true
     contentHeight: listRows.height + 2 * listRows.y
     flickableDirection: Flickable.VerticalFlick

@@ -1,22 +1,23 @@
 import QtQuick
 
 // A speech bubble. `pointer` is the side that its tip is on ("down", "up" or "none").
-Item {
+Tappable {
     id: tipRoot
 
-    property string text
-    property alias rich: tipLabel.rich
     property string pointer: "down"
     property real pointerX: width / 2
     property color color: Theme.text
-    // Moved by the C++ handle, so that bobbing never fights with anchors.
+    // Read by the C++ handle: whether it bobs, when it stops bobbing and when it hides itself (0 is never).
+    property bool animate: true
+    property real disableAfterSeconds: 0
+    property real disableObjAfterSeconds: 3
     property real bob: 0
 
     width: 480
     height: tipLabel.height + 44
     visible: false
     z: 10
-    transform: Translate { y: tipRoot.bob }
+    transform: Translate { y: -tipRoot.bob }
 
     Rectangle {
         visible: tipRoot.pointer !== "none"

@@ -1,0 +1,71 @@
+#include "widgets/Controls.h"
+
+#include <algorithm>
+
+namespace Quorvex {
+namespace {
+
+constexpr float TOOLTIP_BOB = 12;
+constexpr float TOOLTIP_BOB_SECONDS = 0.5f;
+
+} // namespace
+
+Toggle::Toggle(View* parent, std::string_view name) : View(parent, name) {
+    Listen(Event("clicked"), [this] {
+        SetOn(!IsOn());
+        changed.Dispatch(IsOn());
+    });
+}
+
+Slider::Slider(View* parent, std::string_view name) : View(parent, name) {
+    Listen(Event("moved"), [this] { moved.Dispatch(Value()); });
+    Listen(Event("released"), [this] { released.Dispatch(Value()); });
+}
+
+void Slider::SetValue(float value) const {
+    Set("value", std::clamp(value, 0.f, 1.f));
+}
+
+TextField::TextField(View* parent, std::string_view name) : View(parent, name) {
+    Listen(Event("edited"), [this] { edited.Dispatch(Text()); });
+    Listen(Event("accepted"), [this] { submitted.Dispatch(Text()); });
+    Listen(Event("finished"), [this] { finished.Dispatch(Text()); });
+}
+
+Picker::Picker(View* parent, std::string_view name) : View(parent, name) {
+    Listen(Event("currentIndexChanged"), [this] {
+        if (!filling) picked.Dispatch(Selected());
+    });
+}
+
+void Picker::SetOptions(std::vector<std::string> options, int selected) {
+    filling = true;
+    Set("options", std::move(options));
+    Set("currentIndex", selected);
+    filling = false;
+}
+
+Tooltip::Tooltip(View* parent, std::string_view name) : View(parent, name) {
+    Listen(Event("clicked"), [this] {
+        hiddenByClick = true;
+        Hide();
+    });
+    if (IsShown()) Tooltip::OnEnable();
+}
+
+void Tooltip::OnEnable() {
+    if (const float seconds = GetFloat("disableAfterSeconds"); seconds > 0)
+        timers.Delay(seconds, [this] { OnDisable(); });
+    if (const float seconds = GetFloat("disableObjAfterSeconds"); seconds > 0)
+        timers.Delay(seconds, [this] { Hide(); });
+    if (!GetBool("animate")) return;
+    Set("bob", 0);
+    bobbing = Tween().Property("bob", TOOLTIP_BOB, TOOLTIP_BOB_SECONDS).Ease(Ease::OutCubic).Loops(Quorvex::Tween::FOREVER, LoopType::Yoyo);
+}
+
+void Tooltip::OnDisable() {
+    timers.CancelAll();
+    StopAnimation();
+}
+
+} // namespace Quorvex

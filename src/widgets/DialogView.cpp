@@ -1,0 +1,92 @@
+#include "widgets/DialogView.h"
+
+#include "widgets/Colors.h"
+
+namespace Quorvex {
+namespace {
+
+constexpr float FADE_SECONDS = 0.25f;
+constexpr float START_SCALE = 0.8f;
+constexpr float BACKDROP_ALPHA = 0.8f;
+constexpr int BLUR_LEVEL = 3;
+constexpr float BLUR_IN_SECONDS = 0.4f;
+
+} // namespace
+
+Promise<> DialogView::Show() {
+    if (IsOpen()) return {};
+    const bool blurred = GetBool("blurred");
+    if (!IsActive()) {
+        if (blurred) blur.SetPicture(Picture::CaptureScreen().Blurred(BLUR_LEVEL));
+        blur.SetAlpha(0);
+        backdrop.SetAlpha(0);
+    }
+    StopFading();
+    stage.KillTweens();
+    stage.SetAlpha(0);
+    stage.SetScale(START_SCALE);
+    stage.SetActive(true);
+
+    const float backdropSeconds = blurred ? BLUR_IN_SECONDS : FADE_SECONDS;
+    blur.Tween().Fade(1, backdropSeconds);
+    backdrop.Tween().Fade(BackdropAlpha(), backdropSeconds).Ease(Ease::Linear);
+    fade = stage.Tween().Fade(1, FADE_SECONDS);
+    const auto appeared = stage.Tween().Scale(1, FADE_SECONDS).Ease(Ease::OutSine).Completed();
+    BringToFront();
+    SetActive(true);
+    return appeared;
+}
+
+Promise<> DialogView::Hide() {
+    if (closing) return *closing;
+    StopFading();
+    closing.emplace();
+    // A second tap on a button that is fading away must not act again.
+    shield.SetActive(true);
+    blur.Tween().Fade(0, FADE_SECONDS);
+    backdrop.Tween().Fade(0, FADE_SECONDS).Ease(Ease::Linear);
+    fade = stage.Tween().Fade(0, FADE_SECONDS).OnComplete([this] {
+        const auto closed = *closing;
+        closed.Dispatch();
+        // Whoever waited may have opened the dialog again, or removed it.
+        if (*this && closing && closing->IsAnswered()) HideAtOnce();
+    });
+    return *closing;
+}
+
+void DialogView::HideAtOnce() {
+    StopFading();
+    blur.SetPicture({});
+    SetActive(false);
+}
+
+void DialogView::EnableBlurBlg() {
+    if (backdrop.IsActive()) return;
+    backdrop.SetAlpha(0);
+    backdrop.SetActive(true);
+    backdrop.Tween().Fade(BackdropAlpha(), FADE_SECONDS).Ease(Ease::Linear);
+}
+
+void DialogView::DisableBlurBlg() {
+    backdrop.SetActive(false);
+}
+
+void DialogView::AnimateDlgDisable() {
+    if (closing) return;
+    fade.Kill();
+    fade = stage.Tween().Fade(0, FADE_SECONDS).OnComplete([this] { stage.SetActive(false); });
+}
+
+void DialogView::StopFading() {
+    closing.reset();
+    fade.Kill();
+    blur.KillTweens();
+    backdrop.KillTweens();
+    shield.SetActive(false);
+}
+
+float DialogView::BackdropAlpha() const {
+    return GetBool("blurred") ? 1 - Colors::BLUR_BG_BRIGHTNESS_NORMAL : BACKDROP_ALPHA;
+}
+
+} // namespace Quorvex

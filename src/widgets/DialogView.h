@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/View.h"
+
+namespace Quorvex {
+
+/// The base of every view whose layout is a `Dialog` or a `Popup`: it fades and grows in over a dimmed backdrop.
+class DialogView : public View {
+public:
+    using View::View;
+
+    /// Opens it in front of its siblings, also in the middle of closing. Answered when it has appeared; never when
+    /// it was open already.
+    Promise<> Show();
+    /// Answered when it has faded out, just before it is deactivated; never when `Show` interrupts that.
+    Promise<> Hide();
+    void HideAtOnce();
+    /// Shown, and not on its way out.
+    bool IsOpen() const { return IsActive() && !closing && stage.IsActive(); }
+
+    // For dialogs that follow one another over one backdrop.
+    void EnableBlurBlg();
+    void DisableBlurBlg();
+    /// Fades the dialog out and leaves its backdrop, until `Hide`.
+    void AnimateDlgDisable();
+
+protected:
+    /// Everything in front of the backdrop.
+    Node stage{this, "dialogStage"};
+
+private:
+    void StopFading();
+    float BackdropAlpha() const;
+
+    Node backdrop{this, "dialogBackdrop"};
+    Image blur{this, "dialogBlur"};
+    Node shield{this, "dialogShield"};
+    std::optional<Promise<>> closing;
+    Quorvex::Tween fade;
+};
+
+} // namespace Quorvex

@@ -1,0 +1,10 @@
+import QtQuick
+
+// The dark sheet that a screen emerges from.
+Rectangle {
+    anchors.fill: parent
+    visible: false
+    color: "black"
+
+    Blocker {}
+}
