@@ -60,7 +60,10 @@ void Tooltip::OnEnable() {
         timers.Delay(seconds, [this] { Hide(); });
     if (!GetBool("animate")) return;
     Set("bob", 0);
-    bobbing = Tween().Property("bob", TOOLTIP_BOB, TOOLTIP_BOB_SECONDS).Ease(Ease::OutCubic).Loops(Quorvex::Tween::FOREVER, LoopType::Yoyo);
+    bobbing = Tween()
+                  .Property("bob", TOOLTIP_BOB, TOOLTIP_BOB_SECONDS)
+                  .Ease(Ease::OutCubic)
+                  .Loops(Quorvex::Tween::FOREVER, LoopType::Yoyo);
 }
 
 void Tooltip::OnDisable() {

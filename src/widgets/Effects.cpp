@@ -23,7 +23,8 @@ RotateMe::RotateMe(View* parent, std::string_view name, float degreesPerSecond)
 void RotateMe::SpinFaster(float seconds, float targetSpeed) {
     ramp.Kill();
     initialSpeed = speed;
-    ramp = Quorvex::Tween::To(*this, speed, targetSpeed, seconds, [this](float now) { speed = now; }).Ease(Ease::Linear);
+    ramp =
+        Quorvex::Tween::To(*this, speed, targetSpeed, seconds, [this](float now) { speed = now; }).Ease(Ease::Linear);
 }
 
 void RotateMe::SpinNormal() {

@@ -44,10 +44,11 @@ void Particles::Burst(Vec2 centre, const Picture& picture, int count, float radi
     for (int i = 0; i < count; ++i) {
         const Node spark = Emit(picture, start);
         spark.SetScale(Random::Range(0.4f, 1.f));
-        Recycle(spark, spark.Tween()
-                           .Sequence()
-                           .Append(spark.Tween().Move(start + Scatter(i, count, radius), BURST_SECONDS).Ease(Ease::OutCubic))
-                           .Join(spark.Tween().Fade(0, BURST_SECONDS).Ease(Ease::InCubic)));
+        Recycle(spark,
+                spark.Tween()
+                    .Sequence()
+                    .Append(spark.Tween().Move(start + Scatter(i, count, radius), BURST_SECONDS).Ease(Ease::OutCubic))
+                    .Join(spark.Tween().Fade(0, BURST_SECONDS).Ease(Ease::InCubic)));
     }
 }
 
