@@ -54,14 +54,13 @@ struct ResettableAppInfo {
 /// What the app knows about itself and the current run.
 class IAppInfoModel : public ResettableAppInfo {
 public:
-    static constexpr char chatOnDiscordURL[] = "https://quorvex.example/community";
-
     virtual ~IAppInfoModel() = default;
 
     // These survive a models reset.
     std::string clientVersion;
     int appBackendVersion = 0; ///< The third part of clientVersion.
     OperatingSystemCode operatingSystemCode = OperatingSystemCode::SYSINFO_OS_CODE_ANDROID;
+    std::string chatOnDiscordURL; ///< The invitation to the community's chat server.
     bool isTestDevice = false;
     GameMode gameMode = GameMode::NONE;
     bool isResumeGS = false; ///< True from a resume until the next pause.

@@ -32,5 +32,7 @@ struct VideoLessonVO {
 
 /// The key of a topic's icon; empty for a title that has none.
 std::string GetLessonKey(std::string_view topicTitle);
+/// Empty for a title that has no icon.
+Picture GetTopicIcon(std::string_view topicTitle);
 
 } // namespace Quorvex
