@@ -3,6 +3,7 @@
 #include "core/Injector.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/device/DeviceShell.h"
+#include "platform/device/MemoryManager.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/WebSocketClient.h"
 #include "platform/storage/LocalDataService.h"
@@ -15,6 +16,10 @@ void BindPlatformServices(Injector& injector) {
     injector.Bind<IWebSocketClient, WebSocketClient>();
     injector.Bind<IAudioOutput, AudioOutput>();
     injector.Bind<IDeviceShell, DeviceShell>();
+
+    // Made here because nothing injects it.
+    injector.Bind<MemoryManager>();
+    injector.Get<MemoryManager>();
 }
 
 } // namespace Quorvex

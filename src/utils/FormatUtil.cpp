@@ -1,6 +1,11 @@
 #include "utils/FormatUtil.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
+#include <numeric>
+#include <sstream>
+#include <vector>
 
 namespace Quorvex::FormatUtil {
 namespace {
@@ -45,6 +50,17 @@ std::string AbbreviateNumber(std::int64_t value, bool showDecimal) {
         return std::to_string(DivideRoundingHalfUp(value, divisor)) + suffix;
     }
     return WithThousandsSeparators(value);
+}
+
+std::string SplitFirstLastNameInitial(const std::string& fullName) {
+    std::istringstream stream(fullName);
+    const std::vector<std::string> words(std::istream_iterator<std::string>(stream), {});
+    if (words.size() < 2) return fullName;
+
+    const std::string& last = words.back();
+    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
+    const std::string initial(last.begin(), std::find_if_not(last.begin() + 1, last.end(), continuesCharacter));
+    return std::accumulate(words.begin(), words.end() - 1, std::string()) + " " + initial + ".";
 }
 
 } // namespace Quorvex::FormatUtil

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-/// Numbers as the player reads them, whatever the device's locale.
+/// Numbers and names as the player reads them, whatever the device's locale.
 namespace Quorvex::FormatUtil {
 
 /// "1,234,567"
@@ -11,5 +11,8 @@ std::string WithThousandsSeparators(std::int64_t value);
 
 /// "9,999", then "12.35K" or "12K", and likewise with M and B.
 std::string AbbreviateNumber(std::int64_t value, bool showDecimal);
+
+/// "John Smith" becomes "John S."; the words before the last are run together.
+std::string SplitFirstLastNameInitial(const std::string& fullName);
 
 } // namespace Quorvex::FormatUtil

@@ -20,6 +20,10 @@ float PopulationVariance(const std::vector<int>& values) {
     return static_cast<float>(squares / values.size());
 }
 
+float SampleVariance(const std::vector<int>& values) {
+    return values.size() < 2 ? 0 : PopulationVariance(values) * values.size() / (values.size() - 1);
+}
+
 float StandardDeviation(const std::vector<int>& values) {
     return std::sqrt(PopulationVariance(values));
 }

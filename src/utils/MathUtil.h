@@ -7,6 +7,7 @@ namespace Quorvex::MathUtil {
 
 float ArithmeticMean(const std::vector<int>& values);
 float PopulationVariance(const std::vector<int>& values);
+float SampleVariance(const std::vector<int>& values);
 float StandardDeviation(const std::vector<int>& values);
 float Median(std::vector<int> values);
 

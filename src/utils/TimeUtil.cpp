@@ -91,6 +91,14 @@ std::string FormatSecondsInMinutesAndSeconds(std::int64_t totalSeconds) {
     return fmt::format("{} Min {} Sec", totalSeconds / 60, totalSeconds % 60);
 }
 
+std::string FormatMinutesInHoursAndMins(std::int64_t totalMinutes) {
+    return FormatSecondsInHoursMinutesAndSeconds(totalMinutes * 60);
+}
+
+std::string FormatSecondsToMinutes(std::int64_t seconds) {
+    return fmt::format("{:02}:{:02} min", seconds / 60, seconds % 60);
+}
+
 std::string DateTimeToRelativeTime(DateTime dateTime) {
     // Another device's clock may run ahead of ours, which must not show as "-3 seconds ago".
     const DateTime now = dateTime.kind == DateTimeKind::Utc ? DateTime::UtcNow() : DateTime::Now();

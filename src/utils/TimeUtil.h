@@ -34,6 +34,8 @@ std::string FormatTournamentClock(TimeSpan timer, bool showSecondsWithHours = fa
 std::string FormatStripClock(TimeSpan timer);                                         // "47h+", "< 1h"
 std::string FormatSecondsInHoursMinutesAndSeconds(std::int64_t totalSeconds);         // "1 Hour 2 Mins 5 Secs"
 std::string FormatSecondsInMinutesAndSeconds(std::int64_t totalSeconds);              // "2 Min 5 Sec"
+std::string FormatMinutesInHoursAndMins(std::int64_t totalMinutes);                   // "1 Hour 1 Min 0 Secs"
+std::string FormatSecondsToMinutes(std::int64_t seconds);                             // "02:05 min"
 std::string DateTimeToRelativeTime(DateTime dateTime);                                // "3 hours ago"
 
 } // namespace Quorvex::TimeUtil

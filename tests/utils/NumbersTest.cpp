@@ -25,10 +25,16 @@ TEST(FormatUtil, AbbreviatesFromTenThousand) {
     }
 }
 
+TEST(FormatUtil, ShortensTheLastNameToAWholeCharacter) {
+    EXPECT_EQ(FormatUtil::SplitFirstLastNameInitial("Mary Ann  Öztürk"), "MaryAnn Ö.");
+    EXPECT_EQ(FormatUtil::SplitFirstLastNameInitial(" Mary "), " Mary ");
+}
+
 TEST(MathUtil, FiltersSamplesAroundTheMedian) {
     EXPECT_EQ(MathUtil::Median({5, 1, 3}), 3);
     EXPECT_EQ(MathUtil::Median({4, 1, 3, 2}), 2.5);
     EXPECT_EQ(MathUtil::ArithmeticMean({1, 2}), 1.5);
+    EXPECT_EQ(MathUtil::SampleVariance({1, 3}), 2);
     EXPECT_EQ(MathUtil::Median({}) + MathUtil::ArithmeticMean({}) + MathUtil::StandardDeviation({}), 0);
     EXPECT_EQ(MathUtil::RemoveOutliers({100, 102, 98, 500}, 101, 1), (std::vector{100, 102, 98}));
     EXPECT_EQ(MathUtil::RemoveOutliers({10, 10, 10}, 10, 1).size(), 3u);

@@ -60,6 +60,8 @@ TEST(TimeUtil, CountdownsShowTheirLargestUnits) {
     EXPECT_EQ(FormatSecondsInHoursMinutesAndSeconds(3661), "1 Hour 1 Min 1 Sec");
     EXPECT_EQ(FormatSecondsInHoursMinutesAndSeconds(59), "0 Hours 0 Mins 59 Secs");
     EXPECT_EQ(FormatSecondsInMinutesAndSeconds(3725), "62 Min 5 Sec");
+    EXPECT_EQ(FormatMinutesInHoursAndMins(61), "1 Hour 1 Min 0 Secs");
+    EXPECT_EQ(FormatSecondsToMinutes(125), "02:05 min");
 }
 
 TEST(TimeUtil, TellsHowLongAgo) {

@@ -1,4 +1,5 @@
 #include "platform/device/DeviceShell.h"
+#include "platform/device/MemoryManager.h"
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,14 @@ TEST(DeviceShell, OpensNoLocalFileOrProgram) {
         shell.OpenUrl(url);
     }
     EXPECT_THAT(shell.openedUrls, testing::ElementsAre("https://example.com/terms"));
+}
+
+TEST(MemoryManager, ReportsUseAndWarnings) {
+    MemoryManager memory;
+    EXPECT_THAT(memory.Report(), testing::ContainsRegex("Total Used Memory: [1-9][0-9]* MB\n$"));
+    memory.OnLowMemory();
+    memory.OnLowMemory();
+    EXPECT_THAT(memory.Report(), testing::EndsWith("(2) low memory warning(s)\n"));
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+#include "platform/device/MemoryManager.h"
+
+#include "core/Log.h"
+#include "platform/Application.h"
+#include "platform/qt/Runtime.h"
+#include "platform/storage/Files.h"
+
+#include <sstream>
+
+namespace Quorvex {
+namespace {
+
+constexpr std::int64_t LOW_MEMORY_MEGABYTES = 128;
+
+constexpr std::pair<std::string_view, std::string_view> PROCESS_COUNTERS[] = {
+    {"Total Reserved Memory", "VmData:"},
+    {"Total Used Memory", "VmRSS:"},
+};
+
+/// Reads a line such as "VmRSS:  2048 kB" from one of the kernel's tables.
+std::optional<std::int64_t> Megabytes(const char* table, std::string_view row) {
+    const std::string text = Files::Read(table).value_or("");
+    const auto start = text.find(row);
+    std::int64_t kilobytes = 0;
+    if (start == text.npos || !(std::istringstream(text.substr(start + row.size())) >> kilobytes)) return std::nullopt;
+    return kilobytes / 1024;
+}
+
+} // namespace
+
+MemoryManager::MemoryManager() {
+    if (!Application::IsHeadless()) EverySecond(&MemoryManager::WatchMemory);
+}
+
+// A desktop sends no notice of its own.
+void MemoryManager::WatchMemory() {
+    const auto available = Megabytes("/proc/meminfo", "MemAvailable:");
+    const bool isLow = available && *available < LOW_MEMORY_MEGABYTES;
+    if (!std::exchange(wasLow, isLow) && isLow) OnLowMemory();
+}
+
+void MemoryManager::OnLowMemory() {
+    ++memoryWarningCount;
+    Runtime::Get().engine.collectGarbage();
+    Runtime::Get().window.releaseResources();
+    Log::Warning("{}", Report());
+}
+
+std::string MemoryManager::Report() const {
+    std::string report;
+    for (const auto& [label, row] : PROCESS_COUNTERS) {
+        if (const auto size = Megabytes("/proc/self/status", row)) report += fmt::format("{}: {} MB\n", label, *size);
+    }
+    if (memoryWarningCount > 0) report += fmt::format("({}) low memory warning(s)\n", memoryWarningCount);
+    return report;
+}
+
+} // namespace Quorvex
