@@ -1,19 +1,27 @@
 #include "app/Game.h"
 
-#include "contracts/SharedState.h"
-#include "platform/PlatformBindings.h"
+#include "app/Bindings.h"
+#include "features/framework/AppFrameworkRoot.h"
 #include "platform/storage/Files.h"
-#include "utils/UtilsBindings.h"
 
 namespace Quorvex {
 
 Game::Game(GameOptions options) {
     Files::profileFolder = options.profile;
-    context = std::make_unique<Context>();
-    BindPlatformServices(*context);
-    BindUtils(*context);
-    BindSharedState(*context);
-    context->CreateViews();
+    BindProcess(process);
+    process.CreateViews();
+    root = process.Create<AppFrameworkRoot>([](Context& context, const std::string&) { BindGame(context); });
+    root->Launch();
+}
+
+Game::~Game() = default;
+
+bool Game::IsLoaded() const {
+    return root->context != nullptr;
+}
+
+Context& Game::CurrentContext() {
+    return IsLoaded() ? *root->context : process;
 }
 
 } // namespace Quorvex

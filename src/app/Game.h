@@ -7,9 +7,11 @@
 
 namespace Quorvex {
 
+class AppFrameworkRoot;
+
 struct GameOptions {
     std::filesystem::path profile;
-    /// Without one the game plays on its embedded server.
+    /// Without one the settings choose, and by default that is the embedded server.
     std::optional<std::string> serverUrl;
 };
 
@@ -17,11 +19,16 @@ struct GameOptions {
 class Game {
 public:
     explicit Game(GameOptions options);
+    ~Game();
 
-    Context& CurrentContext() { return *context; }
+    /// False at first, and while a restart of the launch waits for the network.
+    bool IsLoaded() const;
+    /// The game's context once it is loaded; until then the process's own.
+    Context& CurrentContext();
 
 private:
-    std::unique_ptr<Context> context;
+    Context process;
+    std::unique_ptr<AppFrameworkRoot> root;
 };
 
 } // namespace Quorvex

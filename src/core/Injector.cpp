@@ -11,6 +11,14 @@ namespace {
 
 Injector* currentInjector = nullptr;
 
+/// While an outer injector makes an object, its members must not be filled from a shorter-lived one.
+struct CurrentInjector {
+    explicit CurrentInjector(Injector* injector) : saved(std::exchange(currentInjector, injector)) {}
+    ~CurrentInjector() { currentInjector = saved; }
+
+    Injector* const saved;
+};
+
 } // namespace
 
 class Injector::CommandBinding final : public Callback {
@@ -77,7 +85,11 @@ void Injector::SetCommand(SignalBase& signal, Maker make, Executor execute, Runs
 }
 
 void* Injector::Resolve(const std::type_info& type, Maker makeSignal, std::shared_ptr<void>* ownObject) {
-    if (!makeSignal && !bindings.contains(type)) throw std::logic_error("Nothing is bound to " + TypeName(type));
+    if (!makeSignal && !bindings.contains(type)) {
+        if (!previous) throw std::logic_error("Nothing is bound to " + TypeName(type));
+        const CurrentInjector outer(previous);
+        return previous->Resolve(type, nullptr, ownObject);
+    }
 
     auto& binding = bindings[type];
     if (binding.instance) return binding.instance;
@@ -131,7 +143,10 @@ Injector::Construction::~Construction() {
 void Injector::Construction::Finish() {
     current = nullptr;
     for (auto* point : points) {
-        if (point->makeSignal || injector.bindings.contains(point->type))
+        const Injector* holder = &injector;
+        while (holder && !holder->bindings.contains(point->type))
+            holder = holder->previous;
+        if (point->makeSignal || holder)
             point->Object();
         else
             injector.missing.insert(TypeName(point->type));

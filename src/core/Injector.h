@@ -18,7 +18,8 @@ class InjectionPoint;
 /// Binds interfaces to implementations and signals to commands, and makes objects with their `Inject` members filled.
 ///
 /// A shared object is made when it is first injected and lives as long as the injector. Signals need no binding.
-/// Binding an interface again replaces the binding, which is how tests put in fakes.
+/// Binding an interface again replaces the binding, which is how tests put in fakes. An injector made while
+/// another is alive is nested in it: it has signals of its own, and takes from the outer one what it does not bind.
 class Injector {
 public:
     enum class Runs { Always, Once };

@@ -1,5 +1,6 @@
 #include "contracts/models/IAppInfoModel.h"
 #include "models/ResettableModel.h"
+#include "platform/device/AppVersion.h"
 #include "platform/storage/DeploymentSettings.h"
 
 #include <charconv>
@@ -22,7 +23,7 @@ int BackendVersionOf(std::string_view version) {
 class AppInfoModel : public IAppInfoModel, public ResettableModel {
 public:
     AppInfoModel() {
-        clientVersion = QUORVEX_VERSION;
+        clientVersion = AppVersion();
         chatOnDiscordURL = DeploymentSettings::Get("chatOnDiscordURL");
         appBackendVersion = BackendVersionOf(clientVersion);
     }

@@ -3,6 +3,7 @@
 #include "core/Injector.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/device/DeviceShell.h"
+#include "platform/device/IAndroidNativeService.h"
 #include "platform/device/MemoryManager.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/WebSocketClient.h"
@@ -20,6 +21,7 @@ void BindPlatformServices(Injector& injector) {
     // Made here because nothing injects it.
     injector.Bind<MemoryManager>();
     injector.Get<MemoryManager>();
+    injector.Bind<IAndroidNativeService, AndroidNativeService>();
 }
 
 } // namespace Quorvex

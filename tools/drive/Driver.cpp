@@ -13,6 +13,7 @@ namespace {
 
 constexpr double PRESS_SECONDS = 0.05;
 constexpr int DRAG_STEPS = 12;
+constexpr int LOADING_FRAMES = 5;
 /// Looking through the whole scene costs more than a frame does.
 constexpr double LOOK_INTERVAL = 0.1;
 
@@ -33,6 +34,9 @@ bool Matches(const Automation::Element& element, std::string_view name) {
 void Driver::Launch(GameOptions newOptions) {
     options = std::move(newOptions);
     game = std::make_unique<Game>(options);
+    // The context follows the loader by a few frames, unless the loader has to wait for the network.
+    for (int frame = 0; frame < LOADING_FRAMES && !game->IsLoaded(); ++frame)
+        Wait(Clock::FRAME_SECONDS);
 }
 
 void Driver::Quit() {
@@ -54,7 +58,7 @@ Context& Driver::CurrentContext() {
 }
 
 NavigatorViewId Driver::CurrentView() {
-    return Get<INavigatorModel>().CurrentViewId();
+    return CurrentContext().IsBound<INavigatorModel>() ? Get<INavigatorModel>().CurrentViewId() : NavigatorViewId::NONE;
 }
 
 std::optional<std::string> Driver::Fen() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/backend/BackendResult.h"
+#include "contracts/backend/IBackendSession.h"
 #include "core/Json.h"
 #include "core/Promise.h"
 
@@ -17,15 +17,12 @@ struct UploadFileVO;
 
 /// The one door to the backend. Every promise answers once: SUCCESS after the reply has been applied to the models,
 /// CANCELED when the caller must do nothing, otherwise the failure code of the operation.
-class IVLBackendService {
+class IVLBackendService : public IBackendSession {
 public:
-    virtual ~IVLBackendService() = default;
-
     bool isAuthenticated = false;         ///< Stays true after the first successful sign-in.
     std::optional<std::string> uploadUrl; ///< The answer of the last GetUploadUrl.
 
     // Sign-in and start-up. With existingPlayer the account is linked to the player who is signed in.
-    virtual Promise<BackendResult> Auth() = 0;
     virtual Promise<BackendResult> AuthGuest() = 0;
     virtual Promise<BackendResult> AuthFacebook(const std::string& accessToken, bool existingPlayer) = 0;
     virtual Promise<BackendResult> AuthSignInWithApple(const std::string& authorizationCode, bool existingPlayer) = 0;
@@ -33,8 +30,6 @@ public:
     virtual Promise<BackendResult> GetInitData(const Json& appData) = 0;
 
     // Connection
-    virtual void AddConnectionListeners() = 0;
-    virtual void AddUMessageListeners() = 0;
     virtual void AddChallengeListeners() = 0;
     virtual Promise<BackendResult> Ping() = 0;
     virtual void StartPinger() = 0;

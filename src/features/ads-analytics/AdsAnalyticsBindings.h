@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quorvex {
+
+class Context;
+
+void BindAdsAnalytics(Context& context);
+
+} // namespace Quorvex

@@ -1,0 +1,9 @@
+#include "features/backend/BackendBindings.h"
+
+#include "platform/scene/Context.h"
+
+namespace Quorvex {
+
+void BindBackend(Context&) {}
+
+} // namespace Quorvex

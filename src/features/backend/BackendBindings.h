@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quorvex {
+
+class Context;
+
+void BindBackend(Context& context);
+
+} // namespace Quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quorvex {
+
+class Context;
+
+void BindEconomy(Context& context);
+
+} // namespace Quorvex

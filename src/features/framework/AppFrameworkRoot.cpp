@@ -1,0 +1,62 @@
+#include "features/framework/AppFrameworkRoot.h"
+
+#include "contracts/app/AppSignals.h"
+#include "contracts/backend/BackendSignals.h"
+
+#include <algorithm>
+
+namespace Quorvex {
+namespace {
+
+constexpr std::size_t MAX_REPORT_LENGTH = 8192;
+
+std::string AsOneLine(std::string text) {
+    std::ranges::replace(text, '"', '\'');
+    std::ranges::replace(text, '\n', ' ');
+    std::ranges::replace(text, '\r', ' ');
+    return text;
+}
+
+} // namespace
+
+void AppFrameworkRoot::Launch() {
+    serverUrl = environmentSelector->ChooseServer();
+    Listen(loader->loadGameSignal, &AppFrameworkRoot::LoadGame);
+    Listen(loader->restartGameSignal, &AppFrameworkRoot::OnRestartGame);
+    loader->Launch();
+}
+
+Routine AppFrameworkRoot::LoadGame() {
+    // Making every view takes a moment, so the loader is drawn first.
+    co_await EndOfFrame();
+    co_await NextFrame();
+    const std::string url = co_await serverUrl;
+
+    context = std::make_unique<Context>();
+    mapBindings(*context, url);
+    // The remote configuration reaches the launch manager, which outlives the context.
+    context->BindInstance<ABTest>(*abTest);
+    Log::Catching([&] { context->Get<StartSignal>().Dispatch(); });
+    // Nothing outside the game answers within the frame, so the mediators are there for the first reply.
+    context->CreateViews();
+    if (DEBUG_BUILD) Listen(Log::Written(), &AppFrameworkRoot::HandleLog);
+}
+
+void AppFrameworkRoot::OnRestartGame() {
+    if (!context) return;
+    Log::Info("On Restart");
+    Unlisten(Log::Written());
+    context.reset();
+    loader->Start();
+}
+
+void AppFrameworkRoot::HandleLog(LogType type, const std::string& message) {
+    if (type != LogType::Exception) return;
+    const std::string cleaned = AsOneLine(message);
+    Log::Info("GAME CRASHEDDDDDDDD @@@@@@@@@@@@@@@@@@@@@ ");
+    Log::Info("{}", cleaned);
+    const std::string report = fmt::format("<color=#ff0000>{}</color> ", cleaned).substr(0, MAX_REPORT_LENGTH);
+    context->Get<SetErrorAndHaltSignal>().Dispatch(BackendResult::GAME_CRAHSED, report);
+}
+
+} // namespace Quorvex

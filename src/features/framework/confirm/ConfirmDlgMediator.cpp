@@ -1,0 +1,45 @@
+#include "contracts/app/SystemScreenSignals.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "platform/scene/Context.h"
+#include "widgets/DialogView.h"
+
+namespace Quorvex {
+namespace {
+
+/// A question or a notice that any feature fills with its own texts.
+struct ConfirmDlgView : DialogView {
+    Label titleText{this, "titleLabel"};
+    Label descriptionText{this, "subtitleLabel"};
+    Button yesButton{this, "yesButton"};
+    Button noButton{this, "closeButton"};
+};
+
+/// The yes button only runs the caller's action, which decides whether the dialog closes.
+class ConfirmDlgMediator : public ScreenMediator<ConfirmDlgView> {
+public:
+    ConfirmDlgMediator() : ScreenMediator(NavigatorViewId::CONFIRM_DLG) {}
+
+private:
+    void OnRegister() override {
+        Listen(updateConfirmDlgSignal, &ConfirmDlgMediator::OnUpdateDlg);
+        Listen(view.noButton.clicked, [this] { Navigate(NavigatorEvent::ESCAPE); });
+    }
+
+    void OnUpdateDlg(const ConfirmDlgVO& vo) {
+        view.titleText.SetText(vo.title);
+        view.descriptionText.SetText(vo.desc);
+        view.yesButton.SetText(vo.yesButtonText);
+        Unlisten(view.yesButton.clicked);
+        if (vo.onClickYesButton) Listen(view.yesButton.clicked, vo.onClickYesButton);
+    }
+
+    Inject<UpdateConfirmDlgSignal> updateConfirmDlgSignal;
+};
+
+} // namespace
+
+void BindConfirmDlg(Context& context) {
+    context.AddView<ConfirmDlgView, ConfirmDlgMediator>(Layer::Dialogs);
+}
+
+} // namespace Quorvex

@@ -1,0 +1,7 @@
+import QtQuick
+
+Dialog {
+    icon: "info"
+
+    Button { id: yesButton }
+}

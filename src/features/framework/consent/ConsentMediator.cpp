@@ -1,0 +1,42 @@
+#include "features/framework/launch/LaunchManager.h"
+#include "platform/device/IDeviceShell.h"
+#include "platform/scene/Context.h"
+#include "platform/storage/DeploymentSettings.h"
+#include "widgets/DialogView.h"
+
+namespace Quorvex {
+namespace {
+
+/// Asks the player to accept the terms and the privacy policy, to which its text links.
+struct ConsentView : DialogView {
+    Label bodyText{this, "bodyText"};
+    Button acceptButton{this, "acceptButton"};
+};
+
+class ConsentMediator : public Mediator<ConsentView> {
+    void OnRegister() override {
+        Listen(launchManager->consentRequested, &ConsentMediator::OnRequested);
+        Listen(view.bodyText.TextEvent("linkActivated"), [this](const std::string& url) { shell->OpenUrl(url); });
+        Listen(view.acceptButton.clicked, [this] {
+            view.Hide();
+            launchManager->AcceptConsent();
+        });
+    }
+
+    void OnRequested() {
+        view.bodyText.SetText(Tr("StartingScreen", "consentBody", DeploymentSettings::Get("termsUrl"),
+                                 DeploymentSettings::Get("privacyUrl")));
+        view.Show();
+    }
+
+    Inject<LaunchManager> launchManager;
+    Inject<IDeviceShell> shell;
+};
+
+} // namespace
+
+void BindConsent(Context& context) {
+    context.AddView<ConsentView, ConsentMediator>(Layer::System);
+}
+
+} // namespace Quorvex

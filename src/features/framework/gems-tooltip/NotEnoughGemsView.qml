@@ -1,0 +1,7 @@
+import QtQuick
+
+Tooltip {
+    anchors.centerIn: parent
+    pointer: "none"
+    text: qsTranslate("StartingScreen", "notEnoughGems")
+}

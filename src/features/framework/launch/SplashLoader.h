@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/framework/launch/LaunchManager.h"
+#include "features/framework/launch/SplashLoaderView.h"
+
+namespace Quorvex {
+
+/// Covers the start with a bar that runs on time alone, asks for the game to be loaded once there is a network, and
+/// calls for a restart when the game has not taken over in time.
+class SplashLoader : public Owner {
+public:
+    /// Once in the process: counts the launch and puts the loader on screen.
+    void Launch();
+    /// Begins a load; again after each restart.
+    Routine Start();
+
+    void StopWatchdog() { StopTicking(&SplashLoader::Watch); }
+    /// The game has taken over: the loader fades out and ends.
+    void Dismiss();
+
+    Signal<> loadGameSignal;
+    Signal<> restartGameSignal;
+
+private:
+    void StartLoadingBar();
+    void AdvanceLoadingBar();
+    void SetLoadingProgress(float fraction);
+    void Watch();
+
+    ViewPtr<SplashLoaderView> view;
+    double timeAtLaunch = 0;
+    bool loadingBarFullEventLogged = false;
+
+    Inject<LaunchManager> launchManager;
+};
+
+} // namespace Quorvex

@@ -1,0 +1,31 @@
+import QtQuick
+
+Page {
+    z: 1
+    visible: true
+
+    Showcase { id: emblem; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.36 - height / 2; name: "Logo"; size: 440; rays: true }
+    Stack {
+        anchors.top: emblem.bottom
+        spacing: 0
+        Heading { text: "QUORVEX"; size: 128; font.letterSpacing: 6 }
+        Heading { text: "CHESS"; size: Theme.title; color: Theme.gold; font.letterSpacing: 28 }
+    }
+    Stack {
+        x: 160
+        y: parent.height - 300
+        width: parent.width - 2 * x
+        ProgressBar { id: loadingSlider; color: Theme.gold; trackColor: Theme.edge }
+        Label { id: loadingPercentageTxt; bold: true }
+    }
+    Chip {
+        id: waitinngForInternet
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 420
+        visible: false
+        icon: "wifi_off"
+        size: Theme.body
+        text: qsTranslate("StartingScreen", "waitingForInternet")
+    }
+    Caption { id: versionTxt; y: parent.height - 96; width: parent.width; centered: true; color: Theme.faint }
+}

@@ -1,0 +1,66 @@
+#include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/app/SystemScreenSignals.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "contracts/settings/IAudioService.h"
+#include "features/framework/launch/SplashLoader.h"
+#include "platform/net/Reachability.h"
+#include "platform/scene/Context.h"
+
+namespace Quorvex {
+namespace {
+
+constexpr int FRAMES_BEFORE_HIDING = 3;
+
+/// The network notices of the sign-in, over the loader's picture.
+struct SplashView : View {
+    void WifiHealthUpdate(bool isReachable) {
+        wifiWarningText.SetText(Tr("StartingScreen", isReachable ? "splashConnecting" : "splashNoInternet"));
+        if (!isReachable) userMessageText.SetText(Tr("StartingScreen", "checkInternetConnection"));
+        wifiWarningText.SetActive(true);
+    }
+
+    Label wifiWarningText{this, "wifiWarningText"};
+    Label userMessageText{this, "userMessageText"};
+};
+
+class SplashMediator : public ScreenMediator<SplashView> {
+public:
+    SplashMediator() : ScreenMediator(NavigatorViewId::SPLASH) {}
+
+private:
+    void OnRegister() override {
+        Listen(splashWifiIsHealthySignal, [this] {
+            view.WifiHealthUpdate(Reachability::IsReachable());
+            analyticsService->Event(AnalyticsEventId::internet_warning_on_splash);
+        });
+        Listen(showSplashContentSignal, [this](bool show) { view.userMessageText.SetActive(show); });
+    }
+
+    void OnHide() override {
+        loader->StopWatchdog();
+        HideWithDelay();
+    }
+
+    // The next screen has these frames to lay itself out.
+    Routine HideWithDelay() {
+        for (int frame = 0; frame < FRAMES_BEFORE_HIDING; ++frame)
+            co_await NextFrame();
+        audioService->PlayMusic();
+        view.Hide();
+        loader->Dismiss();
+    }
+
+    Inject<SplashWifiIsHealthySignal> splashWifiIsHealthySignal;
+    Inject<ShowSplashContentSignal> showSplashContentSignal;
+    Inject<SplashLoader> loader;
+    Inject<IAnalyticsService> analyticsService;
+    Inject<IAudioService> audioService;
+};
+
+} // namespace
+
+void BindSplash(Context& context) {
+    context.AddView<SplashView, SplashMediator>(Layer::Bars);
+}
+
+} // namespace Quorvex

@@ -1,0 +1,9 @@
+#include "features/multiplayer/MultiplayerBindings.h"
+
+#include "platform/scene/Context.h"
+
+namespace Quorvex {
+
+void BindMultiplayer(Context&) {}
+
+} // namespace Quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quorvex {
+
+class Context;
+
+void BindSettings(Context& context);
+
+} // namespace Quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quorvex {
+
+class Context;
+
+void BindSocial(Context& context);
+
+} // namespace Quorvex

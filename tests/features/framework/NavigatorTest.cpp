@@ -1,0 +1,195 @@
+#include "features/framework/navigator/Navigator.h"
+
+#include "contracts/navigation/NavigatorLink.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvex {
+namespace {
+
+using enum NavigatorEvent;
+using V = NavigatorViewId;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Answers the four load effects with their screen's event, as the real commands do.
+struct FakeHooks : INavigatorHooks {
+    bool Holds(When condition) override { return condition == holding; }
+    void Do(Also effect) override {
+        effects.push_back(effect);
+        if (loadEvents.contains(effect)) navigatorEventSignal->Dispatch(loadEvents.at(effect));
+    }
+    void OnRender(NS) override {}
+    void OnEvent(NS) override {}
+
+    const std::map<Also, NavigatorEvent> loadEvents = {{Also::LoadLobby, SHOW_LOBBY},
+                                                       {Also::LoadArena, SHOW_ARENA},
+                                                       {Also::LoadTopics, SHOW_TOPICS_VIEW},
+                                                       {Also::LoadLessons, SHOW_LESSONS_VIEW}};
+    When holding = When::Always;
+    std::vector<Also> effects;
+    Inject<NavigatorEventSignal> navigatorEventSignal;
+};
+
+struct Rig : Owner {
+    Rig() {
+        injector.BindInstance<INavigatorModel>(model);
+        injector.BindInstance<INavigatorHooks>(hooks);
+        Listen(hooks.navigatorEventSignal, [this](NavigatorEvent event) { navigator.HandleEvent(event); });
+        for (V id : EnumValues<V>())
+            model.existingViews.insert(id);
+        Listen(injector.Get<NavigatorShowViewSignal>(), [this](V id) { shown.push_back("+" + ToString(id)); });
+        Listen(injector.Get<NavigatorHideViewSignal>(), [this](V id) { shown.push_back("-" + ToString(id)); });
+    }
+
+    void Send(const std::vector<NavigatorEvent>& events) {
+        for (NavigatorEvent event : events)
+            navigator.HandleEvent(event);
+    }
+
+    void FromLobby(const std::vector<NavigatorEvent>& events) {
+        Send({SHOW_SPLASH, SHOW_LOBBY});
+        Send(events);
+        shown.clear();
+    }
+
+    Injector injector;
+    INavigatorModel model;
+    FakeHooks hooks;
+    Navigator navigator;
+    std::vector<std::string> shown;
+};
+
+void ExpectRowIsTaken(NS state, const Transition& row) {
+    SCOPED_TRACE(ToString(state) + " on " + ToString(row.event) + " from " + ToString(row.origin.value_or(V::NONE)));
+    Rig rig;
+    rig.model.currentState = state;
+    rig.model.viewStack = {InfoOf(state).view};
+    rig.model.history = {row.when == When::AfterOnlineGame ? V::MULTIPLAYER : row.origin.value_or(V::NONE)};
+    rig.hooks.holding = row.when;
+
+    rig.Send({row.event});
+
+    const bool reloads = rig.hooks.loadEvents.contains(row.also);
+    const NS expected = reloads ? StateOpenedBy(rig.hooks.loadEvents.at(row.also)) : row.next.value_or(state);
+    EXPECT_EQ(ToString(rig.model.currentState), ToString(expected));
+    EXPECT_EQ(rig.model.CurrentViewId(), InfoOf(expected).view);
+    switch (row.also) {
+    case Also::Nothing: EXPECT_THAT(rig.hooks.effects, IsEmpty()); break;
+    case Also::HideOwnView: EXPECT_EQ(rig.shown.at(0), "-" + ToString(InfoOf(state).view)); break;
+    case Also::ShowCPU: EXPECT_EQ(rig.model.previousState, NS::CPU); break;
+    case Also::ShowMultiplayer: EXPECT_EQ(rig.model.previousState, NS::Multiplayer); break;
+    default: EXPECT_THAT(rig.hooks.effects, ElementsAre(row.also));
+    }
+}
+
+// Fails for a row that an earlier one shadows, and for a nested event that its own state does not answer.
+TEST(Navigator, EveryRowCanBeTaken) {
+    for (const auto& [state, rows] : Transitions()) {
+        for (const Transition& row : rows)
+            ExpectRowIsTaken(state, row);
+    }
+}
+
+TEST(Navigator, EveryStateButTwoIsReachedFromTheStart) {
+    std::set<NS> unreached;
+    for (NS state : EnumValues<NS>())
+        unreached.insert(state);
+    for (std::vector<NS> open{NS::Start}; !open.empty();) {
+        const NS state = open.back();
+        open.pop_back();
+        if (!unreached.erase(state)) continue;
+        for (const Transition& row : Transitions().at(state))
+            open.push_back(row.next.value_or(state));
+    }
+    EXPECT_THAT(unreached, ElementsAre(NS::Reconnecting, NS::HardStop));
+}
+
+TEST(Navigator, RoutesFromTheLobby) {
+    struct Route {
+        std::vector<NavigatorEvent> events;
+        std::vector<V> stack;
+    };
+    const Route routes[] = {
+        {{ESCAPE, SHOW_LOBBY, SHOW_SUPPORTVIEW_VIEW, SHOW_SPOT_PURCHASE}, {V::LOBBY}},
+        {{SHOW_GDPR_DLG, ESCAPE}, {V::LOBBY, V::GDPR_DLG}},
+        {{SHOW_MAINTENANCE_SCREEN, ESCAPE}, {V::LOBBY, V::SHOW_MAINTENANCE_SCREEN}},
+        {{SHOW_RATE_APP_DLG, SHOW_LOGIN_DLG, ESCAPE}, {V::LOBBY, V::RATE_APP_DLG, V::LOGIN_DLG, V::RATE_APP_DLG}},
+        {{SHOW_TOPICS_VIEW, SHOW_CONFIRM_DLG, ESCAPE}, {V::TOPICS_VIEW}},
+        {{SHOW_CONFIRM_DLG, SHOW_MULTIPLAYER_RESULTS_DLG}, {V::LOBBY, V::CONFIRM_DLG}},
+        {{SHOW_CHAT, SHOW_MULTIPLAYER_RESULTS_DLG}, {V::LOBBY, V::CHAT}},
+        {{SHOW_SHOP, SHOW_FRIENDS, SHOW_SETTINGS, ESCAPE}, {V::FRIENDS}},
+        {{SHOW_ARENA, SHOW_SETTINGS, ESCAPE}, {V::ARENA_VIEW}},
+        {{SHOW_TOPICS_VIEW, SHOW_LESSONS_VIEW, SHOW_LESSON_VIDEO, ESCAPE, ESCAPE}, {V::TOPICS_VIEW}},
+        {{SHOW_CPU, ESCAPE}, {V::CPU, V::CPU_RESULTS_DLG}},
+        {{SHOW_CPU, SHOW_CPU_PROMO_DLG, ESCAPE}, {V::CPU, V::CPU_PROMO_DLG}},
+        {{SHOW_CPU, SHOW_CPU_INFO_DLG, SHOW_CPU_RESULTS_DLG}, {V::CPU, V::CPU_RESULTS_DLG}},
+        {{SHOW_MULTIPLAYER, SHOW_MULTIPLAYER_PROMO_DLG, SHOW_LOBBY}, {V::LOBBY}},
+        {{SHOW_MULTIPLAYER, SHOW_MULTIPLAYER_SAFE_MOVE_DLG, SHOW_LOBBY}, {V::LOBBY}},
+        {{SHOW_MULTIPLAYER, SHOW_SELECT_MOOD_DLG, SHOW_MULTIPLAYER_RESULTS_DLG},
+         {V::MULTIPLAYER, V::MULTIPLAYER_RESULTS_DLG}},
+        {{SHOW_MULTIPLAYER, SHOW_SPOT_INVENTORY, SHOW_MULTIPLAYER_REWARDS_DLG},
+         {V::MULTIPLAYER, V::MULTIPLAYER_REWARDS_DLG}},
+    };
+    for (const Route& route : routes) {
+        Rig rig;
+        rig.FromLobby(route.events);
+        EXPECT_EQ(rig.model.viewStack, route.stack) << "route " << &route - routes;
+    }
+}
+
+TEST(Navigator, NothingShowsBeforeTheSplash) {
+    Rig rig;
+    rig.Send({SHOW_LOBBY, SHOW_SPLASH});
+    EXPECT_THAT(rig.shown, ElementsAre("+SPLASH"));
+    EXPECT_THAT(rig.model.history, ElementsAre(V::NONE));
+    EXPECT_EQ(rig.model.previousState, NS::Start);
+}
+
+TEST(Navigator, AScreenHidesWhatCoversItTopFirst) {
+    Rig rig;
+    rig.FromLobby({SHOW_DAILY_EVENT_DLG, SHOW_SELECT_TIME_MODE});
+    rig.Send({SHOW_LOBBY});
+    EXPECT_THAT(rig.shown, ElementsAre("-SELECT_TIME_MODE", "-DAILY_EVENT_DLG"));
+    EXPECT_THAT(rig.model.history, ElementsAre(V::SELECT_TIME_MODE));
+
+    rig.FromLobby({SHOW_QUICKSTART_DLG});
+    rig.Send({SHOW_MULTIPLAYER});
+    EXPECT_THAT(rig.shown, ElementsAre("-QUICKSTART_DLG", "-LOBBY", "+MULTIPLAYER"));
+}
+
+TEST(Navigator, RenderingAgainRepeatsOnlyADialogAndKeepsTheBackKeyAlive) {
+    Rig rig;
+    rig.FromLobby({});
+    rig.navigator.Render();
+    EXPECT_THAT(rig.shown, IsEmpty());
+
+    rig.FromLobby({SHOW_SPIN_WHEEL_REWARD_DLG});
+    rig.navigator.Render();
+    EXPECT_THAT(rig.shown, ElementsAre("+SPIN_WHEEL_REWARD_DLG"));
+    rig.Send({ESCAPE});
+    EXPECT_THAT(rig.model.viewStack, ElementsAre(V::LOBBY));
+}
+
+TEST(Navigator, DropsTheIgnoredEvent) {
+    Rig rig;
+    rig.model.ignoreEvent = SHOW_SHOP;
+    rig.FromLobby({SHOW_SHOP});
+    EXPECT_EQ(rig.model.currentState, NS::Lobby);
+}
+
+TEST(Navigator, RefusesAViewUntilAMediatorIsAttached) {
+    Rig rig;
+    rig.model.existingViews.erase(V::SHOP);
+    rig.FromLobby({SHOW_SHOP});
+    EXPECT_EQ(rig.model.currentState, NS::Lobby);
+
+    std::string calls;
+    NavigatorLink link;
+    link.Attach(rig, V::SHOP, [&] { calls += "show "; }, [&] { calls += "hide"; });
+    rig.Send({SHOW_SHOP, SHOW_FRIENDS, SHOW_LOBBY});
+    EXPECT_EQ(calls, "show hide");
+}
+
+} // namespace
+} // namespace Quorvex
