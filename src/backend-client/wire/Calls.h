@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+
+/// Names of the HTTP calls. Their bodies are described in docs/protocol.md.
+namespace VeltriaSDK::Wire {
+
+inline constexpr std::size_t MaxReplyBytes = 4 * 1024 * 1024; ///< Of a call's reply or a socket frame; not of a file.
+inline constexpr int MaxJsonDepth = 64;
+
+namespace Path {
+inline constexpr char Account[] = "/account/";   ///< Followed by an `AccountCall`.
+inline constexpr char Function[] = "/function/"; ///< Followed by a `Function`.
+inline constexpr char Rooms[] = "/rooms";
+inline constexpr char HubTitle[] = "/api";
+inline constexpr char HubNegotiate[] = "/api/negotiate";
+inline constexpr char Hub[] = "/api/hub";
+inline constexpr char Files[] = "/files/";
+inline constexpr char SignedLink[] = "/prod/GetSignedURL";
+inline constexpr char Profanity[] = "/services/rest/";
+} // namespace Path
+
+namespace Header {
+inline constexpr char SessionTicket[] = "x-session-ticket";
+inline constexpr char RequestId[] = "x-request-id";
+inline constexpr char RecordEvent[] = "x-record-event";
+inline constexpr char HubUserId[] = "x-ms-signalr-user-id";
+} // namespace Header
+
+namespace AccountCall {
+inline constexpr char LoginWithDevice[] = "LoginWithDevice";
+inline constexpr char LoginWithFacebook[] = "LoginWithFacebook";
+inline constexpr char LoginWithApple[] = "LoginWithApple";
+inline constexpr char LinkFacebook[] = "LinkFacebook";
+inline constexpr char LinkApple[] = "LinkApple";
+inline constexpr char GetRealtimeToken[] = "GetRealtimeToken";
+inline constexpr char GetPlayerInfo[] = "GetPlayerInfo";
+inline constexpr char SetDisplayName[] = "SetDisplayName";
+inline constexpr char AddCurrency[] = "AddCurrency";
+inline constexpr char SubtractCurrency[] = "SubtractCurrency";
+inline constexpr char RegisterPush[] = "RegisterPush";
+inline constexpr char GetStore[] = "GetStore";
+inline constexpr char GetCatalog[] = "GetCatalog";
+inline constexpr char PurchaseItem[] = "PurchaseItem";
+inline constexpr char GetLeaderboard[] = "GetLeaderboard";
+inline constexpr char GetTime[] = "GetTime";
+} // namespace AccountCall
+
+namespace Function {
+inline constexpr char GetMetaData[] = "GetMetaData";
+inline constexpr char ChallengeOp[] = "ChallengeOp";
+inline constexpr char ClaimReward[] = "ClaimReward";
+inline constexpr char InboxOp[] = "InboxOp";
+inline constexpr char TournamentsOp[] = "TournamentsOp";
+inline constexpr char FriendsOp[] = "FriendsOp";
+inline constexpr char GetDailyEvent[] = "GetDailyEvent";
+inline constexpr char GetSasUrl[] = "GetSasUrl";
+inline constexpr char UpdateActiveInventory[] = "UpdateActiveInventory";
+inline constexpr char UpdateVideoProgress[] = "UpdateVideoProgress";
+inline constexpr char UpdatePlayerData[] = "UpdatePlayerData";
+inline constexpr char UpdatePublicData[] = "UpdatePublicData";
+} // namespace Function
+
+namespace ErrorCode {
+// Made by the client.
+inline constexpr int ConnectionError = 2;
+inline constexpr int MalformedReply = 3;
+// Sent by the server.
+inline constexpr int InvalidRequest = 1000;
+inline constexpr int AccountBanned = 1002;
+inline constexpr int LinkedAccountAlreadyClaimed = 1012;
+inline constexpr int InvalidIdentityToken = 1013;
+inline constexpr int NotFound = 1047;
+inline constexpr int WrongPrice = 1053;
+inline constexpr int NameNotAvailable = 1058;
+inline constexpr int InsufficientFunds = 1059;
+inline constexpr int NotAuthenticated = 1074;
+inline constexpr int NotAllowed = 1089;
+inline constexpr int InternalError = 1110;
+inline constexpr int LinkedIdentifierAlreadyClaimed = 1184;
+} // namespace ErrorCode
+
+} // namespace VeltriaSDK::Wire

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace VeltriaSDK::Wire {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+/// An HTTP request to the server, or the request that opens a socket.
+struct HttpRequest {
+    std::string method = "GET";
+    std::string target; ///< Path and query, percent-encoded as on the wire.
+    Headers headers;
+    std::string body;
+
+    /// The value of a header; names are compared without regard to case.
+    std::optional<std::string> Header(std::string_view name) const {
+        const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+        for (const auto& [key, value] : headers) {
+            if (std::ranges::equal(key, name, sameLetter)) {
+                return value;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+/// The server's answer to an HTTP request.
+struct HttpResponse {
+    int status = 200;
+    std::string contentType = "application/json";
+    std::string body;
+};
+
+} // namespace VeltriaSDK::Wire
