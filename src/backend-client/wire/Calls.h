@@ -18,6 +18,8 @@ inline constexpr char Hub[] = "/api/hub";
 inline constexpr char Files[] = "/files/";
 inline constexpr char SignedLink[] = "/prod/GetSignedURL";
 inline constexpr char Profanity[] = "/services/rest/";
+inline constexpr char IdentityLogin[] = "/identity/login";
+inline constexpr char IdentityMe[] = "/identity/me";
 } // namespace Path
 
 namespace Header {
@@ -59,6 +61,7 @@ inline constexpr char UpdateActiveInventory[] = "UpdateActiveInventory";
 inline constexpr char UpdateVideoProgress[] = "UpdateVideoProgress";
 inline constexpr char UpdatePlayerData[] = "UpdatePlayerData";
 inline constexpr char UpdatePublicData[] = "UpdatePublicData";
+inline constexpr char VirtualGoodsTransaction[] = "VirtualGoodsTransaction";
 } // namespace Function
 
 namespace ErrorCode {

@@ -1,0 +1,84 @@
+#include "server/GameServer.h"
+
+#include "backend-client/wire/Calls.h"
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "server/World.h"
+#include "server/calls/Router.h"
+#include "server/game/Friends.h"
+#include "server/game/Matches.h"
+#include "server/support/Text.h"
+#include "server/support/Time.h"
+
+namespace Quorvex::Server {
+namespace {
+
+constexpr std::int64_t SweepIntervalMs = MinuteMs;
+constexpr std::int64_t ReplyLifetimeMs = 10 * MinuteMs;
+constexpr std::int64_t MatchLifetimeMs = 7 * DayMs;
+
+void Sweep(World& world) {
+    world.database.Run("DELETE FROM replies WHERE created_at < ?", world.now - ReplyLifetimeMs);
+    world.database.Run("DELETE FROM matches WHERE ended AND started_at < ?", world.now - MatchLifetimeMs);
+}
+
+} // namespace
+
+GameServer::GameServer(const ServerOptions& options) : world(std::make_unique<World>(options)) {
+    world->rooms.onClosed = [this](const Room& room) {
+        Log::Catching([&] { world->Transact([&] { SettleRoom(*world, room); }); });
+    };
+    world->hub.onPresence = [this](const std::string& playerId, bool online) {
+        Log::Catching([&] { world->Transact([&] { AnnouncePresence(*world, playerId, online); }); });
+    };
+    world->Transact([this] { CallOffMatchesInRooms(*world); });
+}
+
+GameServer::~GameServer() = default;
+
+Wire::HttpResponse GameServer::Handle(const Wire::HttpRequest& request) {
+    return Route(*world, request);
+}
+
+Wire::SocketId GameServer::SocketOpened(const Wire::HttpRequest& request, std::shared_ptr<Wire::ISocketPeer> peer) {
+    const Wire::SocketId socket = ++lastSocket;
+    Log::Catching([&] {
+        const Target target(request.target);
+        if (target.path == Wire::Path::Rooms) {
+            world->rooms.Open(socket, peer);
+        } else if (target.path == Wire::Path::Hub) {
+            world->hub.Open(socket, request, peer);
+        } else {
+            peer->Close();
+        }
+    });
+    return socket;
+}
+
+void GameServer::SocketMessage(Wire::SocketId socket, std::string_view text) {
+    Log::Catching([&] {
+        world->rooms.Receive(socket, text);
+        world->hub.Receive(socket, text);
+    });
+}
+
+void GameServer::SocketClosed(Wire::SocketId socket) {
+    Log::Catching([&] {
+        world->rooms.Drop(socket);
+        world->hub.Drop(socket);
+    });
+}
+
+void GameServer::Tick() {
+    Log::Catching([&] {
+        const std::int64_t now = Clock::UtcMilliseconds();
+        world->rooms.Tick(now);
+        world->hub.Tick(now);
+        if (now >= nextSweep) {
+            nextSweep = now + SweepIntervalMs;
+            world->Transact([this] { Sweep(*world); });
+        }
+    });
+}
+
+} // namespace Quorvex::Server

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Quorvex::Server {
+
+/// The folder "content" beside the one that holds the running program.
+std::filesystem::path DefaultContentFolder();
+
+struct ServerOptions {
+    /// Holds the database, and may hold patches for the files of assets/server and a "content" folder of its own.
+    /// When it is empty, nothing outlives the server.
+    std::filesystem::path dataFolder;
+    /// Holds "bundles/<short code>" and "videos/<lesson id>.mp4".
+    std::filesystem::path contentFolder = DefaultContentFolder();
+};
+
+} // namespace Quorvex::Server

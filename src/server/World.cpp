@@ -1,0 +1,53 @@
+#include "server/World.h"
+
+#include "core/Clock.h"
+#include "server/support/Crypto.h"
+
+#include <SQLiteCpp/Transaction.h>
+
+namespace Quorvex::Server {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DatabaseFile(const fs::path& dataFolder) {
+    if (dataFolder.empty()) return {};
+    if (fs::create_directories(dataFolder)) fs::permissions(dataFolder, fs::perms::owner_all);
+    return dataFolder / "server.db";
+}
+
+} // namespace
+
+fs::path DefaultContentFolder() {
+    std::error_code unknown;
+    return fs::read_symlink("/proc/self/exe", unknown).parent_path().parent_path() / "content";
+}
+
+World::World(const ServerOptions& options)
+    : config(Config::Load(options.dataFolder)), database(DatabaseFile(options.dataFolder)) {
+    if (!options.dataFolder.empty()) contentFolders.push_back(options.dataFolder / "content");
+    contentFolders.push_back(options.contentFolder);
+
+    database.Run("INSERT OR IGNORE INTO secrets VALUES ('link', ?)", Crypto::NewSecret());
+    linkKey = database.Text("SELECT value FROM secrets WHERE name = 'link'").value();
+}
+
+void World::Transact(const std::function<void()>& operation) {
+    now = Clock::UtcMilliseconds();
+    players.Forget();
+    pushes.clear();
+
+    SQLite::Transaction transaction(database.connection);
+    operation();
+    players.Save();
+    transaction.commit();
+
+    for (const PendingPush& push : pushes)
+        hub.Send(push.playerId, push.dataType, push.data);
+}
+
+void World::Push(const std::string& playerId, const char* dataType, const Json& data) {
+    pushes.push_back({playerId, dataType, ToText(data)});
+}
+
+} // namespace Quorvex::Server

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "server/ServerOptions.h"
+#include "server/config/Config.h"
+#include "server/realtime/Hub.h"
+#include "server/realtime/Rooms.h"
+#include "server/storage/Players.h"
+#include "server/storage/Tokens.h"
+#include "server/support/Fields.h"
+
+#include <functional>
+
+namespace Quorvex::Server {
+
+/// The whole state of the server, which the rules in game/ and the handlers in calls/ work on.
+class World {
+public:
+    explicit World(const ServerOptions& options);
+
+    /// Runs one operation. Its changes are stored and its messages pushed together, or not at all if it throws.
+    void Transact(const std::function<void()>& operation);
+
+    /// Sends a hub message once the running operation is stored.
+    void Push(const std::string& playerId, const char* dataType, const Json& data);
+
+    const Config config;
+    Database database;
+    Players players{database};
+    Tokens tokens{database};
+    Rooms rooms{tokens};
+    Hub hub{tokens};
+    std::string linkKey; ///< Signs the links to files.
+    std::vector<std::filesystem::path> contentFolders;
+
+    std::int64_t now = 0; ///< When the running operation began.
+
+private:
+    struct PendingPush {
+        std::string playerId;
+        const char* dataType;
+        std::string data;
+    };
+
+    std::vector<PendingPush> pushes;
+};
+
+/// A call of a signed-in player.
+struct Call {
+    World& world;
+    Player& player;
+    Fields args;
+};
+
+} // namespace Quorvex::Server

@@ -1,0 +1,89 @@
+#include "server/calls/Handlers.h"
+#include "server/game/Matches.h"
+#include "server/support/CallError.h"
+#include "server/support/Time.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quorvex::Server::Handlers {
+namespace {
+
+constexpr std::size_t MaxCpuStatsBytes = 48 * 1024;
+/// The client counts the pause between puzzles from before the solving, the server from after it.
+constexpr std::int64_t PuzzleSlackMs = HourMs;
+
+/// Whether a match that ends for the reason has a winner.
+const std::map<std::string_view, bool> IsDecisive = {
+    {"CHECKMATE", true},
+    {"TIMER_EXPIRED", true},
+    {"RESIGNATION", true},
+    {"PLAYER_DISCONNECTED", true},
+    {"DECLINED", true},
+    {"ABANDON", true},
+    {"STALEMATE", false},
+    {"DRAW_BY_INSUFFICIENT_MATERIAL", false},
+    {"DRAW_BY_FIFTY_MOVE_RULE_WITH_MOVE", false},
+    {"DRAW_BY_FIFTY_MOVE_RULE_WITHOUT_MOVE", false},
+    {"DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", false},
+    {"DRAW_BY_THREEFOLD_REPEAT_RULE_WITHOUT_MOVE", false},
+    {"DRAW_BY_DRAW_OFFERED", false},
+};
+
+Json StartChallenge(Call& call) {
+    const Json request = ParseObject(call.args.Text("challengeData", Fields::LongText));
+    return {{"challengeId", StartMatch(call.world, call.player, Fields(request))}};
+}
+
+Json EndChallenge(Call& call) {
+    auto match = FindMatch(call.world, call.args.Text("challengeId"));
+    if (!match || !match->Side(call.player.id)) throw Refusal("You have no such match");
+
+    if (!match->ended) {
+        const std::string reason = call.args.Text("gameEndReason");
+        if (!IsDecisive.contains(reason)) throw Refusal("There is no such reason for a match to end");
+        const std::string winnerId = IsDecisive.at(reason) ? call.args.Text("winnerId") : "";
+        if (IsDecisive.at(reason) && !match->Side(winnerId)) throw Refusal("The winner must be one of the two players");
+        EndMatch(call.world, *match, reason, winnerId);
+    }
+    return {{"challengeId", match->id}, {"challengeEndedInfo", Json::parse(match->endData)}};
+}
+
+Json SaveCpuProgress(Call& call) {
+    std::string stats = ToText(call.args.Object("cpuStatsModel"));
+    if (!call.args.Has("cpuStatsModel") || stats.size() > MaxCpuStatsBytes) throw Refusal("That cannot be saved");
+    call.player.cpuStats = std::move(stats);
+    return Json::object();
+}
+
+Json EndOnboarding(Call& call) {
+    if (std::exchange(call.player.info.isOnboardingCompleted, true)) throw Refusal("The first game is over already");
+
+    const Money& reward = call.world.config.economy.Rewards.onboardingReward;
+    call.player.Grant({{Coins, reward.coins}, {Gems, reward.gems}});
+    return Json::object();
+}
+
+Json EndPuzzle(Call& call) {
+    Entitlements& entitlements = call.player.entitlements;
+    if (call.world.now < entitlements.puzzleAt) throw Refusal("The next puzzle is not due yet");
+
+    const CommonSettings& settings = call.world.config.game.Common;
+    entitlements.puzzleAt = call.world.now + settings.unlockPuzzleAfterHours * HourMs - PuzzleSlackMs;
+    entitlements.puzzleGift = true;
+    call.player.puzzleIndex += 1;
+    call.player.Grant({{Coins, settings.puzzleCompletedCoinsReward}});
+    return Json::object();
+}
+
+} // namespace
+
+Json ChallengeOp(Call& call) {
+    static const Operations operations = {{"startChallenge", StartChallenge},
+                                          {"endChallenge", EndChallenge},
+                                          {"saveCpuProgress", SaveCpuProgress},
+                                          {"endOnboarding", EndOnboarding},
+                                          {"endPuzzle", EndPuzzle}};
+    return RunOperation(operations, call);
+}
+
+} // namespace Quorvex::Server::Handlers

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "server/World.h"
+
+#include <optional>
+
+namespace Quorvex::Server {
+
+namespace FriendType {
+inline constexpr char Community[] = "COMMUNITY";
+inline constexpr char Social[] = "SOCIAL";
+inline constexpr char Favourite[] = "FAVOURITE";
+} // namespace FriendType
+
+/// One player's record of another. The other need not have one of them.
+struct Friendship {
+    static constexpr int RecentlyPlayed = 1; ///< A bit of `flagMask`.
+
+    std::string playerId;
+    std::string friendId;
+    std::string type = FriendType::Community;
+    bool blocked = false;
+    int flagMask = 0;
+    std::int64_t lastMatch = 0;
+    int won = 0;
+    int lost = 0;
+    int drawn = 0;
+};
+
+std::vector<Friendship> FriendshipsOf(World& world, const std::string& playerId);
+std::optional<Friendship> FindFriendship(World& world, const std::string& playerId, const std::string& friendId);
+void SaveFriendship(World& world, const Friendship& friendship);
+void DeleteFriendship(World& world, const Friendship& friendship);
+bool HasBlocked(World& world, const std::string& playerId, const std::string& otherId);
+
+/// Makes the player and the latest players with a Facebook login friends of one another, since the local identity
+/// provider has no circles of its own.
+void JoinSocialCircle(World& world, const Player& player);
+
+/// Tells everyone who has the player as a friend.
+void AnnouncePresence(World& world, const std::string& playerId, bool online);
+
+Json FriendData(const Friendship& friendship);
+/// The keys "friends" and "friendsProfilesEx" of a reply.
+Json FriendLists(World& world, const std::string& playerId);
+
+} // namespace Quorvex::Server

@@ -1,0 +1,276 @@
+#include "server/game/Matches.h"
+
+#include "backend-client/wire/Rooms.h"
+#include "core/Random.h"
+#include "server/game/Friends.h"
+#include "server/game/Progress.h"
+#include "server/game/Tournaments.h"
+#include "server/support/CallError.h"
+#include "server/support/Record.h"
+
+namespace Quorvex::Server {
+
+QUORVEX_STORED_RECORD(Contestant, playerId, isBot, betValue, isEventMatch, powerMode, tournamentId, eloScore, used)
+QUORVEX_STORED_RECORD(Match, id, room, startedAt, isRanked, isSpeedChess, sides, ended, winnerId, bonusRewards, endData)
+
+namespace {
+
+constexpr char Abandoned[] = "ABANDON";
+constexpr int HighestBotElo = 3500;
+
+Contestant ReadTerms(const Player& player, const Fields& terms) {
+    return {.playerId = player.id,
+            .betValue = terms.Integer("betValue"),
+            .isEventMatch = terms.Flag("isEventMatch"),
+            .powerMode = terms.Flag("powerMode"),
+            .tournamentId = terms.Text("tournamentId"),
+            .eloScore = player.info.eloScore};
+}
+
+void SeatBot(World& world, Match& match, const std::string& botId, const Fields& terms) {
+    const std::string& playerId = match.sides.front().playerId;
+    if (botId != "bot" + playerId) throw Refusal("That is not your bot");
+
+    match.isSpeedChess = world.rooms.SoughtSpeedChess(playerId);
+    const auto elo = std::min<std::int64_t>(terms.Integer("eloScore"), HighestBotElo);
+    match.sides.push_back({.playerId = botId, .isBot = true, .eloScore = static_cast<int>(elo)});
+}
+
+/// The opponent's terms are the ones that the opponent sent into the room, whatever the request says they are.
+void SeatHuman(World& world, Match& match, const std::string& opponentId) {
+    const Room* room = world.rooms.RoomOf(match.sides.front().playerId);
+    if (!room || !room->HasSeat(opponentId)) throw Refusal("The opponent is not in your room");
+
+    match.room = room->name;
+    match.isRanked = match.isRanked && room->IsRated();
+    match.isSpeedChess = room->settings.speedChess;
+    const std::string record = room->LastContent(opponentId, Wire::Rooms::UPDATE_PLAYER_PROPERTIES);
+    const Json terms = record.empty() ? Json::object() : ParseObject(record);
+    match.sides.push_back(ReadTerms(world.players.Get(opponentId), Fields(terms)));
+}
+
+std::optional<Match> OpenMatchIn(World& world, const std::string& room) {
+    const auto id = world.database.Text("SELECT id FROM matches WHERE room = ? AND NOT ended", room);
+    return id ? FindMatch(world, *id) : std::nullopt;
+}
+
+void TakeBet(World& world, const Match& match, const Contestant& side) {
+    Player& player = world.players.Get(side.playerId);
+    ForfeitBotMatch(world, player);
+    if (!player.Spend(Coins, side.betValue)) throw Refusal("A player cannot afford the bet");
+    player.lastMatchId = match.id;
+    if (match.isRanked) EnterTournament(world, player, side.tournamentId);
+}
+
+/// The sums are the client's, single precision included, since it works out its own balance.
+void PayOut(const World& world, Player& player, const Contestant& side, Outcome outcome) {
+    if (outcome == Outcome::Loss) return;
+
+    const float factor = outcome == Outcome::Win ? world.config.game.Common.matchCoinsMultiplyer : 1.0f;
+    const auto payout = static_cast<std::int64_t>(factor * static_cast<float>(side.betValue));
+    player.Grant({{Coins, payout}});
+    player.info.earnings = std::min(MaxAmount, player.info.earnings + payout);
+}
+
+void CountGame(Outcome outcome, int& won, int& lost, int& drawn) {
+    won += outcome == Outcome::Win;
+    lost += outcome == Outcome::Loss;
+    drawn += outcome == Outcome::Draw;
+}
+
+Json RecordFriendship(World& world, const Player& player, const std::string& opponentId, Outcome outcome) {
+    auto friendship = FindFriendship(world, player.id, opponentId);
+    if (!friendship || friendship->blocked) return nullptr;
+
+    CountGame(outcome, friendship->won, friendship->lost, friendship->drawn);
+    friendship->lastMatch = world.now;
+    friendship->flagMask |= Friendship::RecentlyPlayed;
+    SaveFriendship(world, *friendship);
+    return FriendData(*friendship);
+}
+
+/// A `ChallengeEndPlayerModel` in which nothing was won or lost.
+Json StandingOf(const Player& player) {
+    const PlayerInfo& info = player.info;
+    return {{"eloChange", 0},
+            {"eloScore", info.eloScore},
+            {"totalGamesWon", info.gamesWon},
+            {"totalGamesLost", info.gamesLost},
+            {"totalGamesDrawn", info.gamesDrawn},
+            {"trophies", info.trophies},
+            {"league", info.league},
+            {"dailyStarsReceived", info.dailyStarsReceived},
+            {"lifeTimeStarsReceivedLevel", info.lifeTimeStarsReceivedLevel},
+            {"dailyEventData", player.events}};
+}
+
+/// A bot's rating moves as that of a player who is past the placement games.
+Player StandIn(const World& world, const Contestant& bot) {
+    Player player{.id = bot.playerId};
+    player.info.eloScore = bot.eloScore;
+    player.info.eloCompletedPlacementGames = world.config.rules.placementGames;
+    return player;
+}
+
+int Rate(const World& world, Match& match, const Contestant& side, PlayerInfo& info, Outcome outcome) {
+    CountGame(outcome, info.gamesWon, info.gamesLost, info.gamesDrawn);
+    if (!match.isRanked) return 0;
+
+    const Rules& rules = world.config.rules;
+    const int change = EloChange(rules, info, match.Opponent(side).eloScore, outcome);
+    info.eloScore += change;
+    info.eloCompletedPlacementGames = std::min(info.eloCompletedPlacementGames + 1, rules.placementGames);
+    return change;
+}
+
+Json Conclude(World& world, Match& match, const Contestant& side, Outcome outcome) {
+    Player bot = StandIn(world, side);
+    Player& player = side.isBot ? bot : world.players.Get(side.playerId);
+    BeginDay(world, player);
+    Json changes = {{"eloChange", Rate(world, match, side, player.info, outcome)}};
+
+    if (!side.isBot) {
+        PayOut(world, player, side, outcome);
+        changes["piggyBankReward"] = side.betValue > 0 ? FeedPiggyBank(world, player) : 0;
+        changes["friendData"] = RecordFriendship(world, player, match.Opponent(side).playerId, outcome);
+        if (match.isRanked && side.isEventMatch) {
+            AdvanceDailyEvent(player, outcome);
+        } else if (match.isRanked) {
+            ScoreMatch(world, player, side.tournamentId, AwardTrophies(world, player, outcome, side.powerMode));
+        }
+    }
+    Json standing = StandingOf(player);
+    standing.update(changes);
+    return standing;
+}
+
+Goods BonusChests(const Config& config, std::int64_t bet) {
+    const CommonSettings& settings = config.game.Common;
+    const auto stake = static_cast<double>(bet > 0 ? bet : config.economy.BettingIncrements.front());
+    Goods chests;
+    for (const auto& [kind, shares] : settings.bonusCoinsRewards) {
+        const double pot = stake * (kind == "RV" ? settings.bonusCoinsRVRatio : settings.bonusCoinsFreeRatio);
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            chests[BonusChestPrefix + kind + std::to_string(i + 1)] =
+                std::max(1LL, std::llround(pot * shares[i] / 100));
+        }
+    }
+    return chests;
+}
+
+void Close(World& world, Match& match, const std::string& reason, const Json& playersData) {
+    const Contestant* winner = match.Side(match.winnerId);
+    match.ended = true;
+    match.bonusRewards = BonusChests(world.config, winner ? winner->betValue : 0);
+    match.endData = ToText({{"gameEndReason", reason},
+                            {"winnerId", match.winnerId},
+                            {"winnerBonusRewards", match.bonusRewards},
+                            {"playersData", playersData}});
+    SaveMatch(world, match);
+}
+
+void CallOff(World& world, Match& match) {
+    Json playersData;
+    for (const Contestant& side : match.sides) {
+        Player& player = world.players.Get(side.playerId);
+        player.Grant({{Coins, side.betValue}});
+        playersData[player.id] = StandingOf(player);
+    }
+    Close(world, match, Abandoned, playersData);
+}
+
+} // namespace
+
+Contestant* Match::Side(const std::string& playerId) {
+    const auto found = std::ranges::find(sides, playerId, &Contestant::playerId);
+    return found == sides.end() ? nullptr : &*found;
+}
+
+Contestant& Match::Opponent(const Contestant& side) {
+    return sides.front().playerId == side.playerId ? sides.back() : sides.front();
+}
+
+bool Match::UseOnce(Contestant& side, const std::string& what) {
+    if (std::ranges::find(side.used, what) != side.used.end()) return false;
+    side.used.push_back(what);
+    return true;
+}
+
+std::optional<Match> FindMatch(World& world, const std::string& id) {
+    const auto document = world.database.Text("SELECT document FROM matches WHERE id = ?", id);
+    return document ? std::optional(Json::parse(*document).get<Match>()) : std::nullopt;
+}
+
+void SaveMatch(World& world, const Match& match) {
+    world.database.Run("REPLACE INTO matches VALUES (?, ?, ?, ?, ?)", match.id, match.room,
+                       static_cast<int>(match.ended), match.startedAt, ToText(match));
+}
+
+std::string StartMatch(World& world, Player& player, const Fields& request) {
+    const Json& playersData = request.Object("playersData");
+    if (playersData.size() != 2 || !playersData.contains(player.id)) throw Refusal("A match is you and one other");
+
+    const Fields terms(playersData);
+    Match match{.id = Random::UniqueId(), .startedAt = world.now, .isRanked = request.Flag("isRanked")};
+    match.sides.push_back(ReadTerms(player, Fields(terms.Object(player.id))));
+
+    const auto first = playersData.begin();
+    const std::string opponentId = (first.key() == player.id ? std::next(first) : first).key();
+    if (const Fields opponent(terms.Object(opponentId)); opponent.Flag("isBot")) {
+        SeatBot(world, match, opponentId, opponent);
+    } else {
+        SeatHuman(world, match, opponentId);
+        // The master's role may have passed on while the first request was under way.
+        const auto earlier = FindMatch(world, player.lastMatchId);
+        if (earlier && earlier->room == match.room && !earlier->ended) return earlier->id;
+        if ((earlier && earlier->room == match.room) || OpenMatchIn(world, match.room)) {
+            throw Refusal("A room holds one match");
+        }
+    }
+
+    for (const Contestant& side : match.sides) {
+        if (!side.isBot) TakeBet(world, match, side);
+    }
+    SaveMatch(world, match);
+    return match.id;
+}
+
+void EndMatch(World& world, Match& match, const std::string& reason, const std::string& winnerId) {
+    match.winnerId = winnerId;
+    Json playersData;
+    for (const Contestant& side : match.sides) {
+        const Outcome decided = side.playerId == winnerId ? Outcome::Win : Outcome::Loss;
+        playersData[side.playerId] = Conclude(world, match, side, winnerId.empty() ? Outcome::Draw : decided);
+    }
+    Close(world, match, reason, playersData);
+}
+
+void SettleRoom(World& world, const Room& room) {
+    auto match = OpenMatchIn(world, room.name);
+    if (!match) return;
+
+    for (const Contestant& side : match->sides) {
+        const std::string content = room.LastContent(side.playerId, Wire::Rooms::RESIGN);
+        if (content.empty()) continue;
+
+        const Json resignation = ParseObject(content);
+        if (const Contestant* loser = match->Side(Fields(resignation).Text("playerId"))) {
+            return EndMatch(world, *match, "RESIGNATION", match->Opponent(*loser).playerId);
+        }
+    }
+    CallOff(world, *match);
+}
+
+void CallOffMatchesInRooms(World& world) {
+    for (const std::string& id : world.database.Texts("SELECT id FROM matches WHERE room != '' AND NOT ended")) {
+        Match match = FindMatch(world, id).value();
+        CallOff(world, match);
+    }
+}
+
+void ForfeitBotMatch(World& world, const Player& player) {
+    auto match = FindMatch(world, player.lastMatchId);
+    if (match && !match->ended && match->room.empty()) EndMatch(world, *match, Abandoned, match->sides.back().playerId);
+}
+
+} // namespace Quorvex::Server

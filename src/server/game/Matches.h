@@ -1,0 +1,59 @@
+#pragma once
+
+#include "server/World.h"
+
+#include <optional>
+
+namespace Quorvex::Server {
+
+/// Begins the reward type of each chest that a winner may open.
+inline constexpr char BonusChestPrefix[] = "bonusCoins";
+
+/// One side of a match. A bot has no account, so nothing is taken from it or paid to it.
+struct Contestant {
+    std::string playerId;
+    bool isBot = false;
+    std::int64_t betValue = 0;
+    bool isEventMatch = false;
+    bool powerMode = false;
+    std::string tournamentId;
+    int eloScore = 0;
+    std::vector<std::string> used; ///< What this side may do once for a match, and has done.
+};
+
+struct Match {
+    Contestant* Side(const std::string& playerId);
+    Contestant& Opponent(const Contestant& side);
+    /// Notes something that a side may do once. Returns false when it was done before.
+    static bool UseOnce(Contestant& side, const std::string& what);
+
+    std::string id;
+    std::string room; ///< Empty against a bot.
+    std::int64_t startedAt = 0;
+    bool isRanked = false;
+    bool isSpeedChess = false;
+    std::vector<Contestant> sides; ///< Two.
+
+    bool ended = false;
+    std::string winnerId;
+    Goods bonusRewards;
+    std::string endData; ///< JSON text, repeated to whoever reports the end again.
+};
+
+std::optional<Match> FindMatch(World& world, const std::string& id);
+void SaveMatch(World& world, const Match& match);
+
+/// Registers the match that a player's `ChallengeStartRequestModel` describes, and takes the bets. Throws `Refusal`.
+std::string StartMatch(World& world, Player& player, const Fields& request);
+
+/// Pays, rates and records a match that has not ended. An empty `winnerId` is a draw.
+void EndMatch(World& world, Match& match, const std::string& reason, const std::string& winnerId);
+
+/// Ends what nobody reported before the room closed: a resignation counts, and otherwise the bets go back.
+void SettleRoom(World& world, const Room& room);
+/// Rooms do not survive a restart; the bets of their matches go back.
+void CallOffMatchesInRooms(World& world);
+/// A match against a bot that the player has walked away from is lost.
+void ForfeitBotMatch(World& world, const Player& player);
+
+} // namespace Quorvex::Server

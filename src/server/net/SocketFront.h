@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backend-client/wire/IServer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Quorvex::Server {
+
+/// Puts a server on the network: HTTP and WebSocket on one port, all on the thread that calls `Run` or `Poll`.
+class SocketFront {
+public:
+    /// Listens at once; with port 0, on any free port. Throws when it cannot.
+    SocketFront(VeltriaSDK::Wire::IServer& server, const std::string& host, std::uint16_t port);
+    ~SocketFront();
+
+    std::uint16_t Port() const;
+
+    /// Serves until the process is told to end by SIGINT or SIGTERM.
+    void Run();
+    /// Does the work that is ready and returns, for a caller that has a loop of its own.
+    void Poll();
+
+private:
+    struct Listener;
+    std::unique_ptr<Listener> listener;
+};
+
+} // namespace Quorvex::Server

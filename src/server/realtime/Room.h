@@ -1,0 +1,112 @@
+#pragma once
+
+#include "backend-client/wire/IServer.h"
+#include "core/Json.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Quorvex::Server {
+
+namespace Wire = VeltriaSDK::Wire;
+
+class Fields;
+
+struct Lobby {
+    std::string name;
+    bool sql = false;
+
+    auto operator<=>(const Lobby&) const = default;
+};
+
+/// The seats, properties and events of one room. A method that refuses a message throws `CallError`.
+class Room {
+public:
+    using Peer = std::shared_ptr<Wire::ISocketPeer>;
+
+    struct Settings {
+        Lobby lobby;
+        bool speedChess = false;
+        int maxPlayers = 0;
+        std::int64_t playerTtl = 0;
+    };
+
+    Room(Settings settings, const Json& properties);
+    ~Room();
+
+    /// Whether a search of that player may end here, its filter aside.
+    bool Admits(const std::string& playerId) const;
+    bool HasSeat(const std::string& playerId) const;
+    bool IsEmpty() const { return seats.empty(); }
+    bool IsRated() const { return !settings.lobby.name.empty(); }
+    bool IsListed() const;
+    int PlayerCount() const { return static_cast<int>(seats.size()); }
+    const Json& Properties() const { return *properties; }
+    /// The room as a lobby lists it.
+    Json Describe() const;
+
+    /// The content of the player's last event with that code, if it is text; otherwise empty.
+    std::string LastContent(const std::string& playerId, int code) const;
+
+    void Join(const std::string& playerId, Peer peer);
+    void Rejoin(const std::string& playerId, Peer peer, std::int64_t afterSeq);
+    void Leave(const std::string& playerId);
+    /// The player's link is gone, but the seat is kept for a while.
+    void Suspend(const std::string& playerId, std::int64_t now);
+    std::vector<std::string> ExpiredSeats(std::int64_t now) const;
+
+    void Raise(const std::string& playerId, const Fields& message);
+    void SetRoom(const std::string& playerId, const Fields& message);
+    void SetPlayer(const std::string& playerId, const Fields& message);
+    void SetMaster(const std::string& playerId, const Fields& message);
+
+    const std::string name;
+    const Settings settings;
+
+private:
+    struct Seat {
+        int actor = 0;
+        std::string playerId;
+        Peer peer;             ///< Empty while the link is down.
+        bool inactive = false; ///< The others have been told that it is down.
+        std::int64_t expiresAt = 0;
+        std::int64_t lastN = 0;
+        std::string properties = "{}";
+    };
+
+    struct Event {
+        std::int64_t seq = 0;
+        int code = 0;
+        std::string sender;
+        std::string frame;
+
+        bool Reaches(const std::string& playerId) const;
+    };
+
+    Seat& SeatOf(const std::string& playerId);
+    static Json Describe(const Seat& seat);
+    void Welcome(const Seat& seat, bool created, std::int64_t afterSeq) const;
+    void Broadcast(const Json& message, const Seat* except = nullptr) const;
+    void EnsureMaster();
+    void MakeMaster(int actor);
+    void RequireMaster(const Seat& seat) const;
+    /// Whether the message is new; it uses its number up even if it is then refused.
+    static bool TakeNumber(Seat& seat, const Fields& message);
+    void CheckSender(const Seat& seat, int code, const Fields& message) const;
+
+    std::unique_ptr<Json> properties;
+    std::string friendPair; ///< The two ids of a room that is meant for two friends.
+    bool open = true;
+    bool visible = true;
+    int masterActor = 1;
+    int lastActor = 0;
+    std::vector<Seat> seats;
+    std::set<std::string> gone; ///< Those who left, or whom the others take for gone.
+    std::vector<Event> events;
+    std::int64_t lastSeq = 0;
+    std::size_t cachedBytes = 0;
+};
+
+} // namespace Quorvex::Server

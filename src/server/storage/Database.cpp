@@ -1,0 +1,80 @@
+#include "server/storage/Database.h"
+
+#include <SQLiteCpp/Transaction.h>
+
+#include <iterator>
+
+namespace Quorvex::Server {
+namespace {
+
+constexpr int BusyTimeoutMs = 2000;
+
+// Step n takes the schema from version n to n + 1. A step that has been released is never edited.
+constexpr const char* Migrations[] = {R"(
+CREATE TABLE secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+
+-- The columns before "document" repeat what it holds, for searching and ranking.
+CREATE TABLE players (
+    id TEXT PRIMARY KEY, name TEXT NOT NULL, tag TEXT NOT NULL, earnings INTEGER NOT NULL,
+    last_login INTEGER NOT NULL, document TEXT NOT NULL);
+CREATE INDEX players_by_earnings ON players (earnings DESC, id);
+CREATE INDEX players_by_login ON players (last_login);
+
+CREATE TABLE logins (
+    provider TEXT, subject TEXT, player_id TEXT NOT NULL, PRIMARY KEY (provider, subject)) WITHOUT ROWID;
+
+CREATE TABLE identities (
+    provider TEXT, username TEXT, id TEXT NOT NULL UNIQUE, name TEXT NOT NULL, password_hash TEXT NOT NULL,
+    failures INTEGER NOT NULL DEFAULT 0, failed_at INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (provider, username));
+
+CREATE TABLE tokens (hash TEXT NOT NULL UNIQUE, kind INTEGER NOT NULL, subject TEXT NOT NULL, expires_at INTEGER NOT NULL);
+CREATE INDEX tokens_by_subject ON tokens (subject, kind);
+
+CREATE TABLE replies (
+    player_id TEXT, request_id TEXT, body TEXT NOT NULL, created_at INTEGER NOT NULL,
+    PRIMARY KEY (player_id, request_id));
+CREATE INDEX replies_by_age ON replies (created_at);
+
+CREATE TABLE friends (
+    player_id TEXT, friend_id TEXT, type TEXT NOT NULL, blocked INTEGER NOT NULL DEFAULT 0,
+    flag_mask INTEGER NOT NULL DEFAULT 0, last_match INTEGER NOT NULL DEFAULT 0, won INTEGER NOT NULL DEFAULT 0,
+    lost INTEGER NOT NULL DEFAULT 0, drawn INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player_id, friend_id));
+CREATE INDEX friends_by_friend ON friends (friend_id);
+
+CREATE TABLE matches (
+    id TEXT PRIMARY KEY, room TEXT NOT NULL, ended INTEGER NOT NULL, started_at INTEGER NOT NULL,
+    document TEXT NOT NULL);
+CREATE INDEX open_matches ON matches (room) WHERE NOT ended;
+CREATE INDEX matches_by_age ON matches (started_at);
+
+CREATE TABLE entries (
+    short_code TEXT, start_time INTEGER, player_id TEXT, group_number INTEGER NOT NULL,
+    score INTEGER NOT NULL DEFAULT 0, matches INTEGER NOT NULL DEFAULT 0, paid INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (short_code, start_time, player_id));
+CREATE INDEX entries_by_player ON entries (player_id, paid);
+
+CREATE TABLE pictures (player_id TEXT PRIMARY KEY, id TEXT NOT NULL UNIQUE, bytes BLOB NOT NULL);
+)"};
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file)
+    : connection(file.empty() ? ":memory:" : file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                 BusyTimeoutMs) {
+    // A commit then outlives the process without waiting for the disk, which would stall every running match.
+    connection.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+
+    const int latest = std::ssize(Migrations);
+    int version = Count("PRAGMA user_version");
+    if (version > latest) {
+        throw std::runtime_error(file.string() + " was written by a newer version of the server");
+    }
+    for (; version < latest; ++version) {
+        SQLite::Transaction transaction(connection);
+        connection.exec(Migrations[version]);
+        connection.exec("PRAGMA user_version = " + std::to_string(version + 1));
+        transaction.commit();
+    }
+}
+
+} // namespace Quorvex::Server
