@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
         }
     }
 
+    Log::enabled = DEBUG_BUILD;
     Application::OpenWindow();
     const Game game(options);
     return Application::Run();

@@ -5,9 +5,6 @@ namespace Quorvex {
 /// Display constants of the whole application.
 namespace Settings {
 
-inline constexpr bool MULTI_TOUCH_ENABLED = false;
-inline constexpr int TARGET_FRAME_RATE = 60;
-
 /// The pop-in of a dialog's icon and buttons.
 inline constexpr float MIN_ALPHA = 0.0f;
 inline constexpr float MAX_ALPHA = 1.0f;

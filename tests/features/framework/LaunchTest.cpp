@@ -11,6 +11,7 @@ namespace Quorvex {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 using Loader = ShellFixture;
@@ -183,11 +184,18 @@ TEST_F(Consent, AdsStartOnceAndWithoutConsentWhenARequestNeedsNoScreen) {
     EXPECT_THAT(calls, ElementsAre("adsManager.Init 0"));
 }
 
-TEST_F(Consent, ALinkInTheTextOpensItsPage) {
+TEST_F(Consent, TapsOnTheTextOpenItsTwoLinksAndNothingElse) {
     Launch();
     Clock::Advance(1);
-    Node::Of(Layer::System).Find("bodyText").Call("linkActivated", {std::string("https://quorvex.example/terms")});
-    EXPECT_THAT(Get<IDeviceShell>().openedUrls, ElementsAre("https://quorvex.example/terms"));
+    const Automation::Element body = Find("bodyText");
+    for (float y = 0; y < body.size.y; y += 8) {
+        for (float x = 0; x < body.size.x; x += 16) {
+            Automation::Press(body.corner + Vec2{x, y});
+            Automation::Release(body.corner + Vec2{x, y});
+        }
+    }
+    const auto& opened = Get<IDeviceShell>().openedUrls;
+    EXPECT_THAT(std::set(opened.begin(), opened.end()), ElementsAre(EndsWith("/privacy"), EndsWith("/terms")));
 }
 
 } // namespace

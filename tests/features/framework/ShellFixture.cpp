@@ -243,12 +243,17 @@ bool ShellFixture::Shows(std::string_view text) {
     return std::ranges::count(Automation::Elements(), text, &Automation::Element::text) > 0;
 }
 
-void ShellFixture::Tap(std::string_view name) {
+Automation::Element ShellFixture::Find(std::string_view name) {
     const auto elements = Automation::Elements();
     const auto element = std::ranges::find(elements, name, &Automation::Element::name);
-    ASSERT_NE(element, elements.end()) << name;
-    Automation::Press(element->Centre());
-    Automation::Release(element->Centre());
+    if (element == elements.end()) throw std::runtime_error(fmt::format("{} is not on screen", name));
+    return *element;
+}
+
+void ShellFixture::Tap(std::string_view name) {
+    const Vec2 centre = Find(name).Centre();
+    Automation::Press(centre);
+    Automation::Release(centre);
     Clock::Advance(1);
 }
 

@@ -4,6 +4,7 @@
 #include "contracts/navigation/INavigatorModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
 #include "features/framework/AppFrameworkRoot.h"
+#include "platform/scene/Automation.h"
 
 #include <gmock/gmock.h>
 
@@ -50,6 +51,7 @@ protected:
     auto Count(const std::string& call) const { return std::ranges::count(calls, call); }
 
     static bool Shows(std::string_view text);
+    static Automation::Element Find(std::string_view name);
     static void Tap(std::string_view name);
     /// Saves <QUORVEX_SHOTS>/<name>.png when that variable names a folder.
     static void Look(const std::string& name);
