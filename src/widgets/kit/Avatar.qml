@@ -25,7 +25,8 @@ Item {
         active: avatarRoot.glow
         sourceComponent: Art { name: "Aura"; size: avatarRoot.size * 1.4 }
     }
-    Rectangle { anchors.fill: parent; anchors.margins: 2; radius: width / 2; color: avatarRoot.color }
+    Disc { anchors.fill: parent; anchors.margins: 1; color: avatarRoot.ringColor }
+    Disc { id: avatarFace; anchors.fill: parent; anchors.margins: Math.max(4, avatarRoot.size / 20); color: avatarRoot.color }
     Label {
         anchors.centerIn: parent
         visible: !avatarRoot.hasPicture
@@ -33,24 +34,21 @@ Item {
         size: avatarRoot.size * 0.4
         font.weight: Font.Bold
     }
-    Art { anchors.fill: parent; anchors.margins: 3; source: avatarRoot.hasPicture ? avatarRoot.source + "?round" : "" }
+    Art { anchors.fill: avatarFace; source: avatarRoot.hasPicture ? avatarRoot.source + "?round" : "" }
     Art { anchors.fill: parent; source: avatarRoot.ring }
-    Rectangle {
-        anchors.fill: parent
-        visible: avatarRoot.ring.toString() === ""
-        radius: width / 2
-        color: "transparent"
-        border.color: avatarRoot.ringColor
-        border.width: Math.max(4, avatarRoot.size / 20)
-    }
-    Rectangle {
-        visible: avatarRoot.status !== ""
+    Loader {
         anchors { right: parent.right; bottom: parent.bottom }
-        width: Math.min(56, avatarRoot.size * 0.3)
-        height: width
-        radius: width / 2
-        color: avatarRoot.status === "online" ? Theme.lime : avatarRoot.status === "away" ? Theme.gold : Theme.faint
-        border.color: Theme.card
-        border.width: 5
+        active: avatarRoot.status !== ""
+        sourceComponent: Disc {
+            width: Math.min(56, avatarRoot.size * 0.3)
+            height: width
+            color: Theme.card
+
+            Disc {
+                anchors.fill: parent
+                anchors.margins: 5
+                color: ({ online: Theme.lime, away: Theme.gold })[avatarRoot.status] ?? Theme.faint
+            }
+        }
     }
 }

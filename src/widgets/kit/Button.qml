@@ -21,7 +21,7 @@ Tappable {
     tappable: !busy
     pressedScale: 0.985
 
-    Rectangle {
+    Disc {
         y: buttonRoot.lip
         width: parent.width
         height: parent.height - y

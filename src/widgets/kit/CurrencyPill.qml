@@ -22,13 +22,12 @@ Tappable {
         size: 32
         bold: true
     }
-    Rectangle {
+    Disc {
         visible: pillRoot.plus
         x: parent.width - 62
         y: 14
         width: 48
         height: 48
-        radius: 24
         color: Theme.green
 
         Icon { anchors.centerIn: parent; name: "add"; size: 38 }

@@ -15,9 +15,8 @@ Tappable {
     opacity: enabled ? 1 : 0.35
     pressedScale: 0.9
 
-    Rectangle {
+    Disc {
         anchors.fill: parent
-        radius: width / 2
         color: iconButtonRoot.fillColor
         visible: iconButtonRoot.filled || iconButtonRoot.pressed
     }

@@ -1,7 +1,7 @@
 import QtQuick
 
 // The disc that crowns a dialog.
-Rectangle {
+Disc {
     id: medallionRoot
 
     property string icon
@@ -10,7 +10,6 @@ Rectangle {
 
     width: 196
     height: width
-    radius: width / 2
     color: Theme.card
 
     Rectangle {

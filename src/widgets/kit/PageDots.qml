@@ -14,12 +14,11 @@ Row {
     Repeater {
         model: dotsRoot.count > 1 ? dotsRoot.count : 0
 
-        Rectangle {
+        Disc {
             required property int index
 
             width: index === dotsRoot.currentIndex ? 52 : 18
             height: 18
-            radius: 9
             color: index === dotsRoot.currentIndex ? Theme.gold : "#465578"
 
             MouseArea {

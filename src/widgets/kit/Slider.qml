@@ -25,13 +25,12 @@ Item {
         color: sliderRoot.color
         trackColor: Theme.raised
     }
-    Rectangle {
+    Disc {
         id: sliderKnob
         x: sliderRoot.value * sliderTrack.width
         anchors.verticalCenter: parent.verticalCenter
         width: 52
         height: 52
-        radius: 26
         scale: sliderRoot.pressed ? 1.2 : 1
         color: Theme.text
     }

@@ -12,20 +12,17 @@ Tappable {
     reach: 16
     opacity: enabled ? 1 : 0.4
 
-    Rectangle {
+    Disc {
         anchors.fill: parent
         radius: toggleRoot.box ? 18 : height / 2
-        color: toggleRoot.checked ? Theme.green : Theme.well
-        border.color: toggleRoot.checked ? Theme.green : Theme.raised
-        border.width: 3
+        color: toggleRoot.checked ? Theme.green : Theme.raised
     }
-    Rectangle {
+    Disc {
         visible: !toggleRoot.box
         x: toggleRoot.checked ? parent.width - 57 : 7
         y: 7
         width: 50
         height: 50
-        radius: 25
         color: toggleRoot.checked ? Theme.text : Theme.muted
 
         Behavior on x { enabled: toggleRoot.visible; NumberAnimation { duration: 120 } }

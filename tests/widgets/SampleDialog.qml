@@ -1,0 +1,7 @@
+import QtQuick
+
+Dialog {
+    title: "Sample"
+
+    Button { id: okButton; text: "OK" }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+ListRow {
+    chevron: true
+}
