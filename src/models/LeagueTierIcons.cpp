@@ -8,9 +8,9 @@ LeagueAsset MakeAsset(const std::string& typeID, const char* name, std::uint32_t
             .typeID = typeID,
             .borderColor = Color::Rgb(color),
             .trophyImg = Picture("leagues/" + typeID),
-            .trophySprite = Picture("leagues/Trophy" + typeID),
+            .trophySprite = Picture("leagues/" + typeID + "Trophy"),
             .chestSprite = Picture("chests/" + chest),
-            .ringSprite = Picture("leagues/Ring" + typeID)};
+            .ringSprite = Picture("leagues/" + typeID + "Ring")};
 }
 
 } // namespace

@@ -2,6 +2,7 @@ import QtQuick
 
 // The pieces of a home screen.
 Page {
+    id: lobby
     overlay: BottomBar {
         BarButton { icon: "home"; text: "Home"; selected: true }
         BarButton { icon: "group"; text: "Friends"; Badge { x: parent.width / 2 + 20; y: 26 } }
@@ -35,7 +36,7 @@ Page {
     }
     Carousel {
         id: carousel
-        y: 400; height: 1184
+        x: (parent.width - width) / 2; y: 400; width: lobby.width; height: 1184
 
         Repeater {
             model: [["Play Online", "Pieces", Theme.blue], ["Computer", "kings/8", Theme.teal], ["Career", "leagues/4", Theme.wine]]

@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "platform/Strings.h"
 #include "platform/qt/Items.h"
+#include "platform/qt/SmoothRectangles.h"
 #include "platform/scene/Pointer.h"
 
 #include <QAnimationDriver>
@@ -176,6 +177,7 @@ Runtime::Runtime() : application(StartQt()) {
     Resize(Application::IsHeadless() ? DEFAULT_WINDOW
                                      : DEFAULT_WINDOW.scaled(screen.boundedTo(DEFAULT_WINDOW), Qt::KeepAspectRatio));
     canvas = Instantiate("RootCanvas", window.contentItem());
+    UseSmoothRectangles();
 
     if (Application::IsHeadless()) RunWithoutDisplay();
     window.installEventFilter(new WindowEvents(&window));

@@ -13,7 +13,7 @@ Rectangle {
     Cells {
         id: bottomBarCells
         anchors.centerIn: parent
-        width: Math.min(parent.width, 1200)
+        width: Math.min(parent.width, 960)
         spacing: 0
     }
 }

@@ -21,7 +21,7 @@ Tappable {
     tappable: !busy
     pressedScale: 0.985
 
-    Disc {
+    Rectangle {
         y: buttonRoot.lip
         width: parent.width
         height: parent.height - y

@@ -1,12 +1,6 @@
 import QtQuick
 
-// A circle or a pill with a smooth edge. The renderer scales the corners of a plain fill coarsely, but not a gradient's.
+// A circle or a pill.
 Rectangle {
-    id: discRoot
-
     radius: height / 2
-    gradient: Gradient {
-        GradientStop { position: 0; color: discRoot.color }
-        GradientStop { position: 1; color: discRoot.color }
-    }
 }

@@ -30,7 +30,7 @@ Tappable {
         antialiasing: true
         color: tipRoot.color
     }
-    Disc { anchors.fill: parent; radius: Theme.radiusSmall; color: tipRoot.color }
+    Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: tipRoot.color }
     Label {
         id: tipLabel
         anchors.centerIn: parent
