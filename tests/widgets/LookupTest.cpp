@@ -19,9 +19,10 @@ TEST(ColorsTest, ParsesHexAndFallsBackToWhite) {
 }
 
 TEST(SpritesTest, KnownKeysHaveArtAndOthersHaveNone) {
-    for (const Picture& picture : {Sprites::StoreIcon("CoinPack4"), Sprites::StoreIcon("SkinRoyal"),
-                                   Sprites::Chest("epic", true), Sprites::Mood(8), Sprites::Mood(-1),
-                                   Sprites::CPUAvatar(10), Sprites::League(6), Sprites::LikeIcon(99), Sprites::Flag("DE")})
+    for (const Picture& picture :
+         {Sprites::StoreIcon("CoinPack4"), Sprites::StoreIcon("SkinRoyal"), Sprites::Chest("epic", true),
+          Sprites::Mood(8), Sprites::Mood(-1), Sprites::CPUAvatar(10), Sprites::League(6), Sprites::LikeIcon(99),
+          Sprites::Flag("DE")})
         EXPECT_TRUE(Resources::HasPicture(picture.Name())) << picture.Name();
     for (const Picture& picture : {Sprites::StoreIcon("Nothing"), Sprites::Flag(""), Sprites::Flag("../Coin")})
         EXPECT_FALSE(picture);

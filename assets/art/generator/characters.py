@@ -8,7 +8,9 @@ CREAM = "#FFF4E2"
 
 
 def eyes(x=38, y=49, radius=4):
-    return "".join(circle(at, y, radius, INK) + circle(at - radius / 3, y - radius / 3, radius / 3, WHITE) for at in (x, 100 - x))
+    return "".join(
+        circle(at, y, radius, INK) + circle(at - radius / 3, y - radius / 3, radius / 3, WHITE) for at in (x, 100 - x)
+    )
 
 
 def snout(y=60):
@@ -30,25 +32,63 @@ def pointed_ears(colour, inner):
 def avatars():
     muzzle = ellipse(50, 65, 13, 11, CREAM)
     return [
-        pointed_ears("#A9B2C3", PINK) + head("#A9B2C3") + eyes() + snout() + both(line("M30,60 L15,57 M30,65 L16,68", WHITE, 1.5)),
-        pointed_ears("#F08332", INK) + head("#F08332") + both(path("M20,54 Q40,52 50.5,68 V81 Q23,80 20,54Z", CREAM)) + eyes() + snout(66),
+        pointed_ears("#A9B2C3", PINK)
+        + head("#A9B2C3")
+        + eyes()
+        + snout()
+        + both(line("M30,60 L15,57 M30,65 L16,68", WHITE, 1.5)),
+        pointed_ears("#F08332", INK)
+        + head("#F08332")
+        + both(path("M20,54 Q40,52 50.5,68 V81 Q23,80 20,54Z", CREAM))
+        + eyes()
+        + snout(66),
         round_ears("#9C6739", "#D8A878") + head("#9C6739") + muzzle + eyes() + snout(),
-        round_ears(INK, INK) + head("#F7F7FA") + both(place(ellipse(50, 50, 7.5, 10, INK), 37, 51, 1, 25) + circle(38, 49, 2.6, WHITE)) + snout(62),
-        pointed_ears("#86603F", "#86603F") + head("#86603F") + both(circle(37, 50, 12.5, CREAM) + circle(37, 50, 8, "#F6B93B"))
-        + eyes(37, 50, 5) + path("M44,59 H56 L50,71Z", "#F6B93B"),
-        both(circle(33, 33, 12, "#8CD863")) + head("#6CC93C", 33, 24) + both(circle(33, 33, 8, WHITE) + circle(27, 58, 4, PINK))
-        + eyes(34, 33) + line("M35,58 Q50,71 65,58", INK, 2.5),
-        pointed_ears("#F28FA0", "#D96A80") + head("#F7A9B5") + eyes(36, 47) + ellipse(50, 63, 12, 9, "#E8798F") + both(ellipse(45.5, 63, 2, 3.2, "#8F3448")),
-        path(star_outline(38, 32, 12), "#A9541C", "#A9541C", 5) + round_ears("#F4B84A", "#C9831A", 7, 32, 32) + head("#F4B84A", 25, 24)
-        + ellipse(50, 65, 11, 9, CREAM) + eyes(40) + snout(),
-        ellipse(50, 52, 31, 31, shaded("#263149")) + both(ellipse(40, 55, 14, 18, WHITE)) + ellipse(50, 66, 20, 13, WHITE) + eyes(39, 51)
+        round_ears(INK, INK)
+        + head("#F7F7FA")
+        + both(place(ellipse(50, 50, 7.5, 10, INK), 37, 51, 1, 25) + circle(38, 49, 2.6, WHITE))
+        + snout(62),
+        pointed_ears("#86603F", "#86603F")
+        + head("#86603F")
+        + both(circle(37, 50, 12.5, CREAM) + circle(37, 50, 8, "#F6B93B"))
+        + eyes(37, 50, 5)
+        + path("M44,59 H56 L50,71Z", "#F6B93B"),
+        both(circle(33, 33, 12, "#8CD863"))
+        + head("#6CC93C", 33, 24)
+        + both(circle(33, 33, 8, WHITE) + circle(27, 58, 4, PINK))
+        + eyes(34, 33)
+        + line("M35,58 Q50,71 65,58", INK, 2.5),
+        pointed_ears("#F28FA0", "#D96A80")
+        + head("#F7A9B5")
+        + eyes(36, 47)
+        + ellipse(50, 63, 12, 9, "#E8798F")
+        + both(ellipse(45.5, 63, 2, 3.2, "#8F3448")),
+        path(star_outline(38, 32, 12), "#A9541C", "#A9541C", 5)
+        + round_ears("#F4B84A", "#C9831A", 7, 32, 32)
+        + head("#F4B84A", 25, 24)
+        + ellipse(50, 65, 11, 9, CREAM)
+        + eyes(40)
+        + snout(),
+        ellipse(50, 52, 31, 31, shaded("#263149"))
+        + both(ellipse(40, 55, 14, 18, WHITE))
+        + ellipse(50, 66, 20, 13, WHITE)
+        + eyes(39, 51)
         + path("M42,59 Q50,54 58,59 L50,68Z", "#F59A23"),
-        both(ellipse(38, 27, 7.5, 18, "#F4F1F5") + ellipse(38, 27, 3.5, 12, PINK)) + ellipse(50, 60, 27, 24, shaded("#F4F1F5"))
-        + eyes(39, 56) + snout(65) + both(circle(31, 66, 4, PINK)),
-        line("M50,30 V19", "#8794AB", 3) + circle(50, 17, 4.5, "#FF6B6B") + rect(16, 46, 68, 16, 5, "#8794AB")
-        + rect(22, 29, 56, 49, 13, shaded("#C5D0E2")) + rect(28, 39, 44, 20, 10, "#1B2540") + both(circle(39, 49, 4.5, "#5FD0FF"))
+        both(ellipse(38, 27, 7.5, 18, "#F4F1F5") + ellipse(38, 27, 3.5, 12, PINK))
+        + ellipse(50, 60, 27, 24, shaded("#F4F1F5"))
+        + eyes(39, 56)
+        + snout(65)
+        + both(circle(31, 66, 4, PINK)),
+        line("M50,30 V19", "#8794AB", 3)
+        + circle(50, 17, 4.5, "#FF6B6B")
+        + rect(16, 46, 68, 16, 5, "#8794AB")
+        + rect(22, 29, 56, 49, 13, shaded("#C5D0E2"))
+        + rect(28, 39, 44, 20, 10, "#1B2540")
+        + both(circle(39, 49, 4.5, "#5FD0FF"))
         + line("M41,68 H59", "#55627A", 3.5),
-        round_ears("#98A1B0", "#EDE6EE", 14, 25, 38) + head("#A9B2C0", 28, 26) + eyes(36, 51, 3.5) + ellipse(50, 59, 6.5, 9.5, INK)
+        round_ears("#98A1B0", "#EDE6EE", 14, 25, 38)
+        + head("#A9B2C0", 28, 26)
+        + eyes(36, 51, 3.5)
+        + ellipse(50, 59, 6.5, 9.5, INK)
         + line("M45,73 Q50,76 55,73", INK, 1.8),
     ]
 
@@ -67,16 +107,36 @@ def moods():
     return {
         "Default": face() + both(eye) + line("M36,67 Q50,73 64,67", brown, 4.5),
         "Smile": face() + both(eye + circle(23, 58, 6, "#FF8A5C", opacity=0.55)) + smile,
-        "Smirk": face() + both(line("M26,42 H43", brown, 4)) + circle(39, 46, 4, brown) + circle(70, 46, 4, brown) + line("M38,71 Q60,74 70,61", brown, 4.5),
-        "Geek": face() + both(circle(33, 43, 13, WHITE, INK, 4)) + line("M46,42 H54", INK, 4) + eyes(34, 43, 4.5) + rect(43, 71, 14, 9, 2, WHITE) + smile,
-        "Cool": face() + both(path("M13,34 H47 C47,62 15,62 13,34Z", INK) + line("M21,40 L27,40", WHITE, 2.5, 0.5)) + line("M9,36 H91", INK, 4)
-                + line("M36,68 Q52,79 67,66", brown, 4.5),
-        "Devil": both(path("M14,34 Q5,18 11,4 Q19,15 34,14Z", "#7A35C2")) + face(("#C08AF7", "#8A45D6"))
-                 + both(line("M25,34 L43,43", INK, 4) + circle(35, 48, 4.5, INK)) + line("M30,63 Q50,82 70,63", INK, 4.5),
-        "Lol": face() + both(line("M26,33 L41,41 L26,47", brown, 4) + path("M18,48 Q1,58 6,67 Q17,73 18,48Z", "#5FD0FF")) + grin(90),
+        "Smirk": face()
+        + both(line("M26,42 H43", brown, 4))
+        + circle(39, 46, 4, brown)
+        + circle(70, 46, 4, brown)
+        + line("M38,71 Q60,74 70,61", brown, 4.5),
+        "Geek": face()
+        + both(circle(33, 43, 13, WHITE, INK, 4))
+        + line("M46,42 H54", INK, 4)
+        + eyes(34, 43, 4.5)
+        + rect(43, 71, 14, 9, 2, WHITE)
+        + smile,
+        "Cool": face()
+        + both(path("M13,34 H47 C47,62 15,62 13,34Z", INK) + line("M21,40 L27,40", WHITE, 2.5, 0.5))
+        + line("M9,36 H91", INK, 4)
+        + line("M36,68 Q52,79 67,66", brown, 4.5),
+        "Devil": both(path("M14,34 Q5,18 11,4 Q19,15 34,14Z", "#7A35C2"))
+        + face(("#C08AF7", "#8A45D6"))
+        + both(line("M25,34 L43,43", INK, 4) + circle(35, 48, 4.5, INK))
+        + line("M30,63 Q50,82 70,63", INK, 4.5),
+        "Lol": face()
+        + both(line("M26,33 L41,41 L26,47", brown, 4) + path("M18,48 Q1,58 6,67 Q17,73 18,48Z", "#5FD0FF"))
+        + grin(90),
         "Wink": face() + eye + line("M57,44 Q65,37 74,44", brown, 4.5) + smile,
-        "Goofy": face() + circle(34, 40, 12, WHITE) + circle(67, 42, 8, WHITE) + circle(37, 43, 5, brown) + circle(65, 39, 4, brown)
-                 + grin(82) + path("M41,70 H61 V80 a10,10 0 0 1 -20,0Z", "#F2637B"),
+        "Goofy": face()
+        + circle(34, 40, 12, WHITE)
+        + circle(67, 42, 8, WHITE)
+        + circle(37, 43, 5, brown)
+        + circle(65, 39, 4, brown)
+        + grin(82)
+        + path("M41,70 H61 V80 a10,10 0 0 1 -20,0Z", "#F2637B"),
     }
 
 
@@ -110,8 +170,13 @@ KINGS = [
 def portrait(backdrop, robe, skin, hair, beard, frown=0):
     shoulders = path("M17,87.5 Q26,74 50,73 Q74,74 83,87.5 A50,50 0 0 1 17,87.5Z", shaded(robe))
     collar = both(path("M50,86 Q34,86 27,78 Q33,72 42,71Z", "#F7F3EC"))
-    face = (ellipse(50, 45, 24, 21, hair) + both(circle(28, 53, 4.5, mix(skin, BLACK, 0.08))) + ellipse(50, 53, 21, 23, shaded(skin))
-            + eyes(41.5, 50, 2.7) + both(line(f"M36,{44 - frown / 2:g} L46,{43 + frown:g}", mix(hair, BLACK, 0.2), 2.4)))
+    face = (
+        ellipse(50, 45, 24, 21, hair)
+        + both(circle(28, 53, 4.5, mix(skin, BLACK, 0.08)))
+        + ellipse(50, 53, 21, 23, shaded(skin))
+        + eyes(41.5, 50, 2.7)
+        + both(line(f"M36,{44 - frown / 2:g} L46,{43 + frown:g}", mix(hair, BLACK, 0.2), 2.4))
+    )
     whiskers = path(symmetric(BEARDS[beard]), shaded(hair)) if BEARDS[beard] else ""
     mouth = line(f"M44,66.5 Q50,{72 - frown * 1.5:g} 56,66.5", "#A5463E", 2.2)
     moustache = "" if beard == "none" else both(path("M50,60 Q41,57 35,66 Q45,67 50,63Z", mix(hair, BLACK, 0.12)))
@@ -121,21 +186,31 @@ def portrait(backdrop, robe, skin, hair, beard, frown=0):
 
 def king(level, backdrop, robe, skin, hair, beard, crown, metal):
     style = (shaded(metal), mix(metal, BLACK, 0.4), 1.3)
-    return (portrait(backdrop, robe, skin, hair, beard, max(-1, (level - 4) / 2)) + path(symmetric(CROWNS[crown]), *style)
-            + rect(28, 32, 44, 6.5, 3, *style) + (circle(50, 26, 3, "#E0434E") if crown else ""))
+    return (
+        portrait(backdrop, robe, skin, hair, beard, max(-1, (level - 4) / 2))
+        + path(symmetric(CROWNS[crown]), *style)
+        + rect(28, 32, 44, 6.5, 3, *style)
+        + (circle(50, 26, 3, "#E0434E") if crown else "")
+    )
 
 
 def coach():
-    return (portrait("#58B79A", "#34456E", "#F3C6A2", "#D5D9E2", "short", -1)
-            + path("M29,42 Q30,24 52,25 Q71,25 71,42 Q58,32 44,35 Q34,36 29,42Z", "#D5D9E2")
-            + both(circle(41, 50.5, 6.5, "none", INK, 1.7)) + line("M47.5,50 H52.5", INK, 1.7))
+    return (
+        portrait("#58B79A", "#34456E", "#F3C6A2", "#D5D9E2", "short", -1)
+        + path("M29,42 Q30,24 52,25 Q71,25 71,42 Q58,32 44,35 Q34,36 29,42Z", "#D5D9E2")
+        + both(circle(41, 50.5, 6.5, "none", INK, 1.7))
+        + line("M47.5,50 H52.5", INK, 1.7)
+    )
 
 
 def pictures():
     for number, drawing in enumerate(avatars(), 1):
         yield f"avatars/Avatar{number}", drawing
-    yield "avatars/Default", (circle(50, 50, 50, "#35466F") + circle(50, 39, 17, "#9AA7BD")
-                              + path("M18,88.4 Q22,63 50,63 Q78,63 82,88.4 A50,50 0 0 1 18,88.4Z", "#9AA7BD"))
+    yield "avatars/Default", (
+        circle(50, 50, 50, "#35466F")
+        + circle(50, 39, 17, "#9AA7BD")
+        + path("M18,88.4 Q22,63 50,63 Q78,63 82,88.4 A50,50 0 0 1 18,88.4Z", "#9AA7BD")
+    )
     for name, drawing in moods().items():
         yield f"moods/{name}", drawing
     for level, looks in enumerate(KINGS, 1):

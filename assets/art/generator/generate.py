@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Redraws every generated picture in assets/art. Run it after changing a module of this folder."""
 
+import json
 import sys
 from pathlib import Path
 
@@ -19,3 +20,7 @@ for module in (pieces, treasure, characters, effects):
         file = ART / f"{name}.svg"
         file.parent.mkdir(parents=True, exist_ok=True)
         file.write_text(document(drawing))
+
+for key, chess_set in pieces.SETS.items():
+    squares = {"light": chess_set.light_square, "dark": chess_set.dark_square}
+    (ART / "skins" / key / "squares.json").write_text(json.dumps(squares) + "\n")

@@ -11,7 +11,7 @@ _gradients = {}
 
 
 def mix(first, second, share):
-    channels = [(int(first[i:i + 2], 16), int(second[i:i + 2], 16)) for i in (1, 3, 5)]
+    channels = [(int(first[i : i + 2], 16), int(second[i : i + 2], 16)) for i in (1, 3, 5)]
     return "#" + "".join(f"{round(a + (b - a) * share):02X}" for a, b in channels)
 
 
@@ -33,8 +33,10 @@ def linear(start, end, across=False):
 
 def fading(colour, opacity):
     """Fades out from the middle of the canvas to its edge."""
-    stops = "".join(f'<stop offset="{offset}" stop-color="{colour}" stop-opacity="{opacity * share:g}"/>'
-                    for offset, share in ((0, 1), (0.55, 0.4), (1, 0)))
+    stops = "".join(
+        f'<stop offset="{offset}" stop-color="{colour}" stop-opacity="{opacity * share:g}"/>'
+        for offset, share in ((0, 1), (0.55, 0.4), (1, 0))
+    )
     geometry = 'gradientUnits="userSpaceOnUse" cx="50" cy="50" r="50"'
     return _gradient(f"r{colour[1:]}{round(opacity * 100)}", "radialGradient", geometry, stops)
 
@@ -82,15 +84,19 @@ def both(drawing):
 
 def symmetric(half):
     """Closes the right half of an outline ("M", "L", "C"; x counted from the middle) with its mirror image."""
-    segments = [(command, [tuple(map(float, point.split(","))) for point in points.split()])
-                for command, points in re.findall(r"([MLC])([^MLC]+)", half)]
+    segments = [
+        (command, [tuple(map(float, point.split(","))) for point in points.split()])
+        for command, points in re.findall(r"([MLC])([^MLC]+)", half)
+    ]
 
     def write(command, points, side):
         return command + " ".join(f"{50 + side * x:g},{y:g}" for x, y in points)
 
     right = [write(command, points, 1) for command, points in segments]
-    left = [write(command, points[-2::-1] + [previous[-1]], -1)
-            for (command, points), (_, previous) in zip(segments[1:], segments)]
+    left = [
+        write(command, points[-2::-1] + [previous[-1]], -1)
+        for (command, points), (_, previous) in zip(segments[1:], segments)
+    ]
     return " ".join(right + left[::-1]) + "Z"
 
 
@@ -116,5 +122,7 @@ def sparkle(x, y, size, colour=WHITE):
 
 def document(drawing):
     used = "\n".join(_gradients[name] for name in sorted(set(re.findall(r"url\(#(\w+)\)", drawing))))
-    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">\n'
-            f'<defs>{used}</defs>\n<g stroke-linejoin="round" stroke-linecap="round">\n{drawing}</g>\n</svg>\n')
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">\n'
+        f'<defs>{used}</defs>\n<g stroke-linejoin="round" stroke-linecap="round">\n{drawing}</g>\n</svg>\n'
+    )

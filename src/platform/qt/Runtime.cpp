@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTranslator>
+#include <qpa/qplatformwindow.h>
 
 #include <clocale>
 
@@ -105,6 +106,7 @@ private:
         case QEvent::MouseButtonPress: Report(event, Pointer::Get().pressed); break;
         case QEvent::MouseMove: Report(event, Pointer::Get().moved); break;
         case QEvent::MouseButtonRelease: Report(event, Pointer::Get().released); break;
+        case QEvent::Expose: KeepClearOfNotch(window); break;
         case QEvent::FocusIn:
         case QEvent::FocusOut: Application::FocusChanged().Dispatch(event.type() == QEvent::FocusIn); break;
         case QEvent::WindowStateChange: Application::SetPaused(window.windowStates() & Qt::WindowMinimized); break;
@@ -117,6 +119,12 @@ private:
         default: break;
         }
         return false;
+    }
+
+    static void KeepClearOfNotch(const QWindow& window) {
+        const QMargins unsafe = window.handle() ? window.handle()->safeAreaMargins() : QMargins();
+        Runtime::Get().canvas->setProperty("safeTop", unsafe.top());
+        Runtime::Get().canvas->setProperty("safeBottom", unsafe.bottom());
     }
 
     static void Report(QEvent& event, Signal<Vec2>& signal) {

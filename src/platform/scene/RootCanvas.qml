@@ -2,15 +2,25 @@ import QtQuick
 
 // At least 960 x 2048 units, scaled to the window and grown in one direction to fill it.
 Item {
+    // The window pixels that a notch or a home bar takes; every layer keeps clear of them.
+    property real safeTop: 0
+    property real safeBottom: 0
+
+    component SafeLayer: Item {
+        anchors.fill: parent
+        anchors.topMargin: parent.safeTop / parent.scale
+        anchors.bottomMargin: parent.safeBottom / parent.scale
+    }
+
     transformOrigin: Item.TopLeft
-    scale: Math.max(0.01, Math.min(parent.width / 960, parent.height / 2048))
+    scale: Math.max(0.01, Math.min(parent.width / 960, (parent.height - safeTop - safeBottom) / 2048))
     width: parent.width / scale
     height: parent.height / scale
 
     // The values of Layer, back to front.
-    Item { objectName: "Screens"; anchors.fill: parent }
-    Item { objectName: "Bars"; anchors.fill: parent }
-    Item { objectName: "Dialogs"; anchors.fill: parent }
-    Item { objectName: "Overlays"; anchors.fill: parent }
-    Item { objectName: "System"; anchors.fill: parent }
+    SafeLayer { objectName: "Screens" }
+    SafeLayer { objectName: "Bars" }
+    SafeLayer { objectName: "Dialogs" }
+    SafeLayer { objectName: "Overlays" }
+    SafeLayer { objectName: "System" }
 }

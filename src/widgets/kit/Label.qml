@@ -10,7 +10,7 @@ Text {
     property bool centered: !!parent && parent.centered === true
 
     width: Theme.cellWidth(parent, undefined)
-    color: muted ? Theme.muted : Theme.text
+    color: muted ? Theme.mutedText : Theme.text
     linkColor: Theme.gem
     textFormat: rich ? Text.RichText : Text.PlainText
     font.family: Theme.font

@@ -13,6 +13,8 @@ QtObject {
     readonly property color dim: "#03050A"
     readonly property color text: "#F2F5FA"
     readonly property color muted: "#9AA7BD"
+    // Gives `muted` on a card, and stays readable on a tinted one.
+    readonly property color mutedText: "#A8DCE8FF"
     readonly property color faint: "#5B6A88"
     readonly property color ink: "#3D2604"
     readonly property color gold: "#EBA83D"
