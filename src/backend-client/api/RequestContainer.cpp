@@ -1,0 +1,152 @@
+#include "backend-client/api/RequestContainer.h"
+
+#include "backend-client/DebugLog.h"
+#include "backend-client/VeltriaEvents.h"
+#include "backend-client/wire/Calls.h"
+#include "core/Log.h"
+#include "core/Random.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <variant>
+
+namespace VeltriaSDK {
+
+using namespace Quorvex;
+
+namespace {
+
+constexpr std::array RetrySchedule = {1, 3, 5}; // seconds; the last one repeats
+constexpr std::int64_t RetryWindowMs = 15'000;
+
+std::variant<ErrorModel, Json> OpenEnvelope(const HttpResponse& response) {
+    if (response.networkError) return ErrorModel{*response.networkError, Wire::ErrorCode::ConnectionError};
+    try {
+        Json reply = ParseJson(response.body);
+        if (!response.IsSuccess()) return FromJson<ErrorModel>(reply);
+        if (!reply.is_object()) throw MalformedJson("expected an object");
+        return std::variant<ErrorModel, Json>(std::in_place_type<Json>, std::move(reply["data"]));
+    } catch (const MalformedJson& error) {
+        return ErrorModel{fmt::format("Malformed reply with status {}: {}", response.status, error.what()),
+                          Wire::ErrorCode::MalformedReply};
+    }
+}
+
+std::string Describe(const ErrorModel& error) {
+    return DebugLog::MaskLinks(ToJsonText(error));
+}
+
+std::string Describe(const Json& result) {
+    return result.is_null() ? "" : DebugLog::MaskCredentials(result);
+}
+
+template <class Callback>
+const char* CallbackName(const Callback& callback) {
+    return callback ? "Set" : "Not Set";
+}
+
+} // namespace
+
+struct RequestContainer::Request {
+    Call call;
+    Json body;
+    Reader read;
+    Failure failure;
+    std::string playerId;
+    std::optional<std::string> sessionTicket;
+    std::string requestId = Random::UniqueId();
+    std::int64_t createdAt = Clock::UtcMilliseconds();
+
+    std::string TypeName() const { return std::string("VeltriaSDK.API.") + call.type; }
+
+    std::string Path() const {
+        return call.account ? std::string(Wire::Path::Account) + call.account
+                            : std::string(Wire::Path::Function) + call.function;
+    }
+
+    void Note(std::string_view step, std::string_view details) const {
+        if (!call.logged) return;
+        DebugLog::VLMsg(fmt::format("{} [{}] {{requestId: {}}}, {}", step, TypeName(), requestId, details));
+    }
+
+    void NoteCallback(std::string_view step, const char* callback, std::string_view data) const {
+        Note(step, fmt::format("{{callback: {}}}, {{data: {}}} ", callback, data));
+    }
+
+    bool MayRetry(const ErrorModel& error) const {
+        if (call.signIn && error.errorCode == Wire::ErrorCode::AccountBanned) return false;
+        return call.retried && Clock::UtcMilliseconds() <= createdAt + RetryWindowMs;
+    }
+};
+
+void RequestContainer::Start(const Call& call, const Json& body, Reader read, Failure failure) {
+    Run(std::make_shared<Request>(call, body, std::move(read), std::move(failure), session.servicePlayerId));
+}
+
+Routine RequestContainer::Run(std::shared_ptr<Request> request) {
+    const int cancellationsAtStart = cancellations;
+    for (std::size_t retries = 0;; ++retries) {
+        const std::int64_t sentAt = Clock::UtcMilliseconds();
+        const HttpResponse response = co_await Transmit(*request);
+        if (request->call.cancellable && cancellations != cancellationsAtStart) co_return;
+
+        const auto reply = OpenEnvelope(response);
+        const ErrorModel* error = std::get_if<ErrorModel>(&reply);
+        const std::string data = error ? Describe(*error) : Describe(std::get<Json>(reply));
+        request->Note("RECEIVE", fmt::format("{{status: {}}}, {{elapseTime: {}ms}}, {{data: {}}} ",
+                                             error ? "FAILURE" : "SUCCESS", Clock::UtcMilliseconds() - sentAt, data));
+        if (!error) co_return Succeed(*request, std::get<Json>(reply));
+        if (!request->MayRetry(*error)) co_return Fail(*request, *error);
+
+        const int wait = RetrySchedule[std::min(retries, RetrySchedule.size() - 1)];
+        request->NoteCallback("FAILURE CALLBACK", CallbackName(request->failure), data);
+        request->Note(fmt::format("RETRY({} in {}s)", retries + 1, wait), "");
+        co_await Seconds(wait);
+    }
+}
+
+Promise<HttpResponse> RequestContainer::Transmit(Request& request) {
+    // A retry follows a new sign-in of the same player, but must never act on another player's account.
+    if (request.playerId == session.servicePlayerId) request.sessionTicket = session.sessionTicket;
+
+    HttpHeaders headers = {{"Content-Type", "application/json"}, {Wire::Header::RequestId, request.requestId}};
+    if (request.sessionTicket) headers.emplace_back(Wire::Header::SessionTicket, *request.sessionTicket);
+    if (request.call.recorded) headers.emplace_back(Wire::Header::RecordEvent, "1");
+
+    request.Note("SEND", fmt::format("{{data: {}}} ", Describe({{"call", request.Path()}, {"body", request.body}})));
+    return session.transport.Send({"POST", request.Path(), std::move(headers), DumpJson(request.body)});
+}
+
+void RequestContainer::Succeed(const Request& request, const Json& result) {
+    bool isRead = false;
+    try {
+        const Outcome outcome = request.read(result);
+        isRead = true;
+        request.NoteCallback("SUCCESS CALLBACK", CallbackName(outcome.deliver),
+                             outcome.logText ? *outcome.logText : Describe(result));
+        if (outcome.deliver) outcome.deliver();
+    } catch (const std::exception& error) {
+        if (request.call.guarded) {
+            DebugLog::Msg("Exception Happend", "red");
+            DebugLog::Msg(std::string("Exception error") + error.what(), "red");
+        } else if (isRead) {
+            throw;
+        }
+        Fail(request, {std::string("Unusable reply: ") + error.what(), Wire::ErrorCode::MalformedReply});
+    }
+}
+
+void RequestContainer::Fail(const Request& request, const ErrorModel& error) {
+    request.NoteCallback("FAILURE CALLBACK", CallbackName(request.failure), Describe(error));
+    if (request.failure) request.failure(error);
+    if (!request.call.retried && !request.call.logged) return;
+    events.OnAnalyticsErrorEvent.Dispatch(Errors::Severity::Info,
+                                          fmt::format("[{}] => {}", request.TypeName(), Describe(error)));
+}
+
+Json FunctionParameter(const Json& attributes) {
+    return {{"data", attributes}};
+}
+
+} // namespace VeltriaSDK

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "backend-client/api/Callbacks.h"
+#include "backend-client/models/Shop.h"
+
+namespace VeltriaSDK {
+
+/// Items granted and items used up without a purchase.
+struct VirtualGoodsTransactionModel {
+    OptionalText buyItemShortCode;
+    int buyQuantity = 0;
+    OptionalText consumeItemShortCode;
+    int consumeQuantity = 0;
+    VELTRIA_FIELDS(buyItemShortCode, buyQuantity, consumeItemShortCode, consumeQuantity)
+};
+
+/// Reads the shop, and buys its items for coins and gems.
+class ShopModule {
+public:
+    explicit ShopModule(RequestContainer& requests) : requests(requests) {}
+
+    /// An empty id gives the whole catalogue.
+    void GetShop(Success<ShopModel> success, Failure failure, const std::string& shopId);
+    void PurchaseVirtualGood(Success<PurchaseResultModel> success, Failure failure, const std::string& itemId,
+                             int price, const std::string& vCurrency, const std::string& storeId);
+    /// The success value says whether the server carried it out.
+    void VirtualGoodsTransaction(Success<bool> success, Failure failure,
+                                 const VirtualGoodsTransactionModel& transaction);
+
+private:
+    void GetCatalog(const Success<ShopModel>& success, const Failure& failure, std::optional<StoreRecord> store);
+
+    RequestContainer& requests;
+};
+
+} // namespace VeltriaSDK

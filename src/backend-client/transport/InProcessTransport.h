@@ -1,0 +1,32 @@
+#pragma once
+
+#include "backend-client/transport/ITransport.h"
+#include "backend-client/wire/IServer.h"
+#include "core/Routine.h"
+
+namespace VeltriaSDK {
+
+/// Reaches a server in this process, and keeps it ticking. Everything crosses on a later frame, and nothing while the
+/// device has no network. The server must outlive the transport.
+class InProcessTransport final : public ITransport, public Quorvex::Owner {
+public:
+    explicit InProcessTransport(Wire::IServer& server);
+    ~InProcessTransport() override;
+
+    Quorvex::Promise<Quorvex::HttpResponse> Send(Quorvex::HttpRequest request) override;
+    std::unique_ptr<Quorvex::IWebSocket> Connect(const std::string& url, const Quorvex::HttpHeaders& headers) override;
+    std::optional<std::string> DirectUrl(const std::string&) const override { return std::nullopt; }
+
+private:
+    class Link;
+    class Socket;
+
+    void OnFrame();
+    void OnReachabilityChanged(bool reachable);
+
+    Wire::IServer& server;
+    std::vector<std::shared_ptr<Link>> links;
+    int outages = 0;
+};
+
+} // namespace VeltriaSDK

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "backend-client/transport/ITransport.h"
+
+namespace VeltriaSDK {
+
+/// Reaches a server over HTTP and WebSocket. Every address stays on that server, whatever it looks like.
+class SocketTransport final : public ITransport {
+public:
+    /// `serverUrl` is "http://host:port" or "https://..."; anything else throws std::invalid_argument.
+    SocketTransport(std::string serverUrl, Quorvex::IHttpClient& http, Quorvex::IWebSocketClient& sockets);
+
+    Quorvex::Promise<Quorvex::HttpResponse> Send(Quorvex::HttpRequest request) override;
+    std::unique_ptr<Quorvex::IWebSocket> Connect(const std::string& url, const Quorvex::HttpHeaders& headers) override;
+    std::optional<std::string> DirectUrl(const std::string& link) const override { return Resolve(link); }
+
+private:
+    std::string Resolve(const std::string& link) const;
+
+    std::string origin;
+    Quorvex::IHttpClient& http;
+    Quorvex::IWebSocketClient& sockets;
+};
+
+} // namespace VeltriaSDK
