@@ -1,16 +1,23 @@
 #include "app/Game.h"
 
 #include "app/Bindings.h"
+#include "app/ServerChoice.h"
+#include "backend-client/wire/IServer.h"
 #include "features/framework/AppFrameworkRoot.h"
 #include "platform/storage/Files.h"
 
 namespace Quorvex {
 
-Game::Game(GameOptions options) {
+Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)) {
     Files::profileFolder = options.profile;
     BindProcess(process);
+    BindEmbeddedServer(process);
+    if (options.server) process.BindInstance<VeltriaSDK::Wire::IServer>(*options.server);
     process.CreateViews();
-    root = process.Create<AppFrameworkRoot>([](Context& context, const std::string&) { BindGame(context); });
+    root = process.Create<AppFrameworkRoot>([this](Context& context, const std::string& environmentUrl) {
+        BindBackendClient(context, options.serverUrl.value_or(environmentUrl));
+        BindGame(context);
+    });
     root->Launch();
 }
 

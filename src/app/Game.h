@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <optional>
 
+namespace VeltriaSDK::Wire {
+class IServer;
+}
+
 namespace Quorvex {
 
 class AppFrameworkRoot;
@@ -13,12 +17,14 @@ struct GameOptions {
     std::filesystem::path profile;
     /// Without one the settings choose, and by default that is the embedded server.
     std::optional<std::string> serverUrl;
+    /// Takes the place of the embedded server.
+    std::shared_ptr<VeltriaSDK::Wire::IServer> server;
 };
 
 /// The whole game, as the window, `drive` and the journey tests run it.
 class Game {
 public:
-    explicit Game(GameOptions options);
+    explicit Game(GameOptions gameOptions);
     ~Game();
 
     /// False at first, and while a restart of the launch waits for the network.
@@ -27,6 +33,7 @@ public:
     Context& CurrentContext();
 
 private:
+    const GameOptions options;
     Context process;
     std::unique_ptr<AppFrameworkRoot> root;
 };

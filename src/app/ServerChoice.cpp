@@ -1,0 +1,45 @@
+#include "app/ServerChoice.h"
+
+#include "backend-client/Veltria.h"
+#include "backend-client/transport/InProcessTransport.h"
+#include "backend-client/transport/SocketTransport.h"
+#include "core/Injector.h"
+#include "platform/storage/Files.h"
+#include "server/GameServer.h"
+
+namespace Quorvex {
+namespace {
+
+struct EmbeddedServer : Server::GameServer {
+    EmbeddedServer() : GameServer({.dataFolder = Files::InProfile("server")}) {}
+};
+
+/// Lets the context own the two, which need arguments to be made.
+struct BackendClient {
+    std::unique_ptr<VeltriaSDK::ITransport> transport;
+    std::unique_ptr<VeltriaSDK::Veltria> veltria;
+};
+
+std::unique_ptr<VeltriaSDK::ITransport> MakeTransport(Injector& context, const std::string& serverUrl) {
+    if (serverUrl.empty())
+        return std::make_unique<VeltriaSDK::InProcessTransport>(context.Get<VeltriaSDK::Wire::IServer>());
+    return std::make_unique<VeltriaSDK::SocketTransport>(serverUrl, context.Get<IHttpClient>(),
+                                                         context.Get<IWebSocketClient>());
+}
+
+} // namespace
+
+void BindEmbeddedServer(Injector& process) {
+    process.Bind<VeltriaSDK::Wire::IServer, EmbeddedServer>();
+}
+
+void BindBackendClient(Injector& context, const std::string& serverUrl) {
+    context.Bind<BackendClient>();
+    auto& [transport, veltria] = context.Get<BackendClient>();
+    transport = MakeTransport(context, serverUrl);
+    veltria = std::make_unique<VeltriaSDK::Veltria>(*transport);
+    context.BindInstance<VeltriaSDK::ITransport>(*transport);
+    context.BindInstance<VeltriaSDK::Veltria>(*veltria);
+}
+
+} // namespace Quorvex
