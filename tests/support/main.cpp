@@ -35,6 +35,8 @@ class TestSurroundings : public testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The engine then thinks for milliseconds, and the same way on every run.
+    setenv("QUORVEX_ENGINE_NODES", "20000", false);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new TestSurroundings);
     return RUN_ALL_TESTS();

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ai-plugin/Search.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace Quorvex::Ai {
+
+/// Carries out text commands in order on a thread of its own, from which it also writes its answers.
+///
+///     ucinewgame                       forgets what earlier searches found
+///     setoption name MultiPV value N   how many moves to list
+///     setoption name Nodes value N     ends searches by node count instead of the clock; 0 turns that off
+///     position fen FEN                 a position that cannot be searched has no moves
+///     go depth N                       answers "moveOptions,e2e4,...", "moveScores,31,..." and "bestmove e2e4"
+///     stop                             hurries every search asked for so far; each is still answered
+///     isready                          answers "readyok" once all before it is done
+///     echo TEXT                        answers the text
+///
+/// Anything else, other options included, is ignored.
+class Engine {
+public:
+    using Output = std::function<void(const std::string& line)>;
+
+    explicit Engine(Output output);
+    /// Stops the searches and waits for their answers.
+    ~Engine();
+
+    /// Never blocks.
+    void Send(std::string command);
+
+private:
+    void Work();
+    std::optional<std::string> NextCommand();
+    void Execute(std::string_view command);
+    void Go(int depth);
+
+    const Output output;
+
+    std::mutex mutex;
+    std::condition_variable wakeUp;
+    std::deque<std::string> commands;
+    bool isClosing = false;
+    /// While a "stop" waits in the queue, every search ahead of it is cut short.
+    std::atomic<int> waitingStops = 0;
+
+    // Only the engine's thread touches these.
+    TranspositionTable table;
+    std::optional<Position> position;
+    SearchLimits limits;
+
+    std::thread thread{[this] { Work(); }};
+};
+
+} // namespace Quorvex::Ai

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ai-plugin/Position.h"
+
+#include <vector>
+
+namespace Quorvex::Ai {
+
+/// The moves of one position, without allocation.
+struct MoveList {
+    /// More than fifteen queens and a king can have.
+    static constexpr int CAPACITY = 448;
+
+    std::array<Move, CAPACITY> moves;
+    int size = 0;
+
+    void Add(int from, int to, Kind promotion = Pawn) {
+        moves[size++] = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), promotion};
+    }
+    const Move* begin() const { return moves.data(); }
+    const Move* end() const { return moves.data() + size; }
+};
+
+/// `Tactical` moves are captures and promotions to a queen.
+enum class MoveScope { All, Tactical };
+
+/// Appends moves that may still leave the mover in check, which `Position::Play` finds out.
+void GenerateMoves(const Position& position, MoveScope scope, MoveList& list);
+
+std::vector<Move> LegalMoves(const Position& position);
+
+} // namespace Quorvex::Ai

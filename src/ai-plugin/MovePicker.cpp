@@ -1,0 +1,85 @@
+#include "ai-plugin/MovePicker.h"
+
+#include "ai-plugin/Evaluation.h"
+
+namespace Quorvex::Ai {
+namespace {
+
+constexpr int TABLE_MOVE_RANK = 4'000'000;
+constexpr int CAPTURE_RANK = 2'000'000;
+constexpr int KILLER_RANK = 1'000'000;
+constexpr int LOSING_CAPTURE_PENALTY = 2 * CAPTURE_RANK;
+
+} // namespace
+
+bool LosesMaterial(const Position& position, Move move) {
+    // `balance` is what the side that captured last has won so far; `exposed` is its piece on the square.
+    int balance = PIECE_VALUES[position.Victim(move)];
+    Kind exposed = position.KindAt(move.from);
+    if (balance >= PIECE_VALUES[exposed] || exposed == King) return false;
+
+    Bitboard occupied = position.Occupied() ^ Bit(move.from);
+    for (Color side = Other(position.side);; side = Other(side)) {
+        const bool isMover = side == position.side;
+        const Bitboard attackers = position.AttackersTo(move.to, occupied) & occupied & position.Pieces(side);
+        if (!attackers) return isMover;
+
+        // The mover needs to break even, its opponent to gain. A side that cannot even by capturing has lost.
+        balance = PIECE_VALUES[exposed] - balance;
+        if (isMover ? balance < 0 : balance <= 0) return isMover;
+
+        exposed = Pawn;
+        while (!(attackers & position.Pieces(exposed)))
+            exposed = static_cast<Kind>(exposed + 1);
+        occupied ^= Bit(First(attackers & position.Pieces(exposed)));
+    }
+}
+
+MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove, const Killers& killers,
+                       const History& history)
+    : position(position), scope(scope) {
+    GenerateMoves(position, scope, list);
+    for (int index = 0; index < list.size; ++index) {
+        const Move move = list.moves[index];
+        if (move == tableMove) {
+            ranks[index] = TABLE_MOVE_RANK;
+        } else if (!position.IsQuiet(move)) {
+            const int gain = PIECE_VALUES[position.Victim(move)] + PIECE_VALUES[move.promotion];
+            ranks[index] = CAPTURE_RANK + 8 * gain - position.KindAt(move.from);
+        } else if (move == killers[0] || move == killers[1]) {
+            ranks[index] = KILLER_RANK + (move == killers[0]);
+        } else {
+            ranks[index] = history.Of(position.side, move);
+        }
+    }
+}
+
+// Most nodes are refuted by one of their first moves, so the list is never sorted and exchanges are judged late.
+std::optional<Move> MovePicker::Next() {
+    while (list.size > 0) {
+        const auto best = static_cast<int>(std::max_element(ranks.begin(), ranks.begin() + list.size) - ranks.begin());
+        const Move move = list.moves[best];
+        const bool isLosing =
+            ranks[best] >= CAPTURE_RANK && ranks[best] < TABLE_MOVE_RANK && LosesMaterial(position, move);
+        if (isLosing && scope == MoveScope::All) {
+            ranks[best] -= LOSING_CAPTURE_PENALTY;
+            continue;
+        }
+        Remove(best);
+        if (!isLosing) return move;
+    }
+    return std::nullopt;
+}
+
+void MovePicker::SkipQuietMoves() {
+    for (int index = list.size - 1; index >= 0; --index)
+        if (position.IsQuiet(list.moves[index])) Remove(index);
+}
+
+void MovePicker::Remove(int index) {
+    --list.size;
+    list.moves[index] = list.moves[list.size];
+    ranks[index] = ranks[list.size];
+}
+
+} // namespace Quorvex::Ai

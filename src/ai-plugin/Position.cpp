@@ -1,0 +1,155 @@
+#include "ai-plugin/Position.h"
+
+#include <random>
+#include <sstream>
+
+namespace Quorvex::Ai {
+namespace {
+
+constexpr std::string_view LETTERS[] = {"PNBRQK", "pnbrqk"};
+constexpr int MAX_PIECES_A_SIDE = 16;
+constexpr int MAX_HALF_MOVE_CLOCK = 1000;
+
+/// The random numbers whose exclusive or identifies a position.
+struct KeyTable {
+    std::uint64_t piece[2][KIND_COUNT][SQUARE_COUNT];
+    std::uint64_t castling[16];
+    std::uint64_t enPassant[SQUARE_COUNT + 1];
+    std::uint64_t side[2];
+
+    KeyTable() {
+        std::mt19937_64 generator;
+        const auto fill = [&](auto& keys) { std::ranges::generate(keys, std::ref(generator)); };
+        for (auto& ofColor : piece)
+            std::ranges::for_each(ofColor, fill);
+        fill(castling);
+        fill(enPassant);
+        fill(side);
+    }
+};
+
+const KeyTable keys;
+
+std::string SquareName(int square) {
+    return {static_cast<char>('a' + FileOf(square)), static_cast<char>('1' + RankOf(square))};
+}
+
+} // namespace
+
+std::string Move::ToString() const {
+    std::string text = SquareName(from) + SquareName(to);
+    if (IsPromotion()) text += LETTERS[Black][promotion];
+    return text;
+}
+
+std::optional<Position> Position::FromFen(std::string_view fen) {
+    std::string placement, active = "w", castling, passed;
+    Position position;
+    std::istringstream{std::string(fen)} >> placement >> active >> castling >> passed >> position.halfMoveClock;
+    if (!position.ReadPlacement(placement) || (active != "w" && active != "b")) return std::nullopt;
+    position.side = active == "w" ? White : Black;
+    position.halfMoveClock = std::clamp(position.halfMoveClock, 0, MAX_HALF_MOVE_CLOCK);
+
+    const Color lastMover = Other(position.side);
+    for (const Color color : {White, Black})
+        if (Count(position.Pieces(color, King)) != 1 || Count(position.Pieces(color)) > MAX_PIECES_A_SIDE)
+            return std::nullopt;
+    if (position.IsInCheck(lastMover)) return std::nullopt;
+
+    // Rights and en-passant squares that the placement does not bear out are dropped.
+    for (const Castling& way : CASTLINGS)
+        if (castling.find(way.letter) != std::string::npos && position.KingSquare(way.color) == way.king &&
+            position.Pieces(way.color, Rook) & Bit(way.rook))
+            position.castlingRights |= 1 << (&way - CASTLINGS);
+
+    Bitboard behindPawns = Forward(position.side, position.Pieces(lastMover, Pawn));
+    behindPawns &= RelativeRankMask(lastMover, 2) & ~position.Occupied();
+    while (behindPawns)
+        if (const int square = PopFirst(behindPawns); SquareName(square) == passed)
+            position.OfferEnPassant(square, position.side);
+    return position;
+}
+
+bool Position::ReadPlacement(std::string_view field) {
+    kinds.fill(NoKind);
+    int file = 0;
+    int rank = 7;
+    for (const char letter : field) {
+        if (letter == '/') {
+            if (file != 8 || --rank < 0) return false;
+            file = 0;
+        } else if (letter >= '1' && letter <= '8') {
+            file += letter - '0';
+            if (file > 8) return false;
+        } else {
+            const Color color = letter >= 'a' ? Black : White;
+            const std::size_t kind = LETTERS[color].find(letter);
+            if (kind == std::string_view::npos || file == 8) return false;
+            Toggle(color, static_cast<Kind>(kind), 8 * rank + file++);
+        }
+    }
+    return file == 8 && rank == 0;
+}
+
+std::uint64_t Position::Key() const {
+    return placementKey ^ keys.castling[castlingRights] ^ keys.enPassant[enPassant] ^ keys.side[side];
+}
+
+Bitboard Position::AttackersTo(int square, Bitboard occupied) const {
+    return (PawnAttacks(White, Bit(square)) & Pieces(Black, Pawn)) |
+           (PawnAttacks(Black, Bit(square)) & Pieces(White, Pawn)) | (KnightAttacks(square) & byKind[Knight]) |
+           (BishopAttacks(square, occupied) & (byKind[Bishop] | byKind[Queen])) |
+           (RookAttacks(square, occupied) & (byKind[Rook] | byKind[Queen])) | (KingAttacks(square) & byKind[King]);
+}
+
+bool Position::IsAttacked(int square, Color by) const {
+    return AttackersTo(square, Occupied()) & byColor[by];
+}
+
+bool Position::Play(Move move) {
+    const Color mover = side;
+    const Kind moved = kinds[move.from];
+    const Kind victim = Victim(move);
+    if (victim != NoKind) Toggle(Other(mover), victim, IsEnPassant(move) ? move.to - ForwardStep(mover) : move.to);
+    Toggle(mover, moved, move.from);
+    Toggle(mover, move.IsPromotion() ? move.promotion : moved, move.to);
+    if (castlingRights) UpdateCastling(move, moved);
+
+    halfMoveClock = moved == Pawn || victim != NoKind ? 0 : halfMoveClock + 1;
+    side = Other(mover);
+    enPassant = NO_SQUARE;
+    if (moved == Pawn && move.to - move.from == 2 * ForwardStep(mover))
+        OfferEnPassant(move.from + ForwardStep(mover), side);
+    return !IsInCheck(mover);
+}
+
+void Position::Pass() {
+    side = Other(side);
+    enPassant = NO_SQUARE;
+    // No repetition reaches back over a pass.
+    halfMoveClock = 0;
+}
+
+void Position::Toggle(Color color, Kind kind, int square) {
+    byColor[color] ^= Bit(square);
+    byKind[kind] ^= Bit(square);
+    kinds[square] = kinds[square] == NoKind ? kind : NoKind;
+    placementKey ^= keys.piece[color][kind][square];
+}
+
+void Position::OfferEnPassant(int square, Color capturer) {
+    if (PawnAttacks(capturer, Pieces(capturer, Pawn)) & Bit(square)) enPassant = static_cast<std::uint8_t>(square);
+}
+
+void Position::UpdateCastling(Move move, Kind moved) {
+    for (const Castling& way : CASTLINGS) {
+        if (moved == King && move.from == way.king && move.to == way.kingTo) {
+            Toggle(way.color, Rook, way.rook);
+            Toggle(way.color, Rook, way.rookTo);
+        }
+        if (move.from == way.king || move.from == way.rook || move.to == way.rook)
+            castlingRights &= ~(1 << (&way - CASTLINGS));
+    }
+}
+
+} // namespace Quorvex::Ai

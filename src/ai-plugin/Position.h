@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ai-plugin/Bitboards.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Quorvex::Ai {
+
+/// Castling is the king's double step, en passant a pawn's move to the en-passant square. `Move{}` is no move.
+struct Move {
+    std::uint8_t from;
+    std::uint8_t to;
+    /// `Pawn` when the move promotes nothing.
+    Kind promotion;
+
+    bool operator==(const Move&) const = default;
+    bool IsPromotion() const { return promotion != Pawn; }
+    /// "e2e4" or "e7e8q".
+    std::string ToString() const;
+};
+
+/// One of the four ways to castle. Its index in `CASTLINGS` is its bit in the rights.
+struct Castling {
+    char letter;
+    Color color;
+    int king, kingTo, rook, rookTo;
+};
+
+inline constexpr Castling CASTLINGS[] = {
+    {'K', White, 4, 6, 7, 5}, {'Q', White, 4, 2, 0, 3}, {'k', Black, 60, 62, 63, 61}, {'q', Black, 60, 58, 56, 59}};
+
+/// A position, small enough that the search copies it instead of taking moves back.
+class Position {
+public:
+    static constexpr int NO_SQUARE = SQUARE_COUNT;
+
+    Color side = White;
+    std::uint8_t castlingRights = 0;
+    /// Set only when a pawn stands ready to capture there.
+    std::uint8_t enPassant = NO_SQUARE;
+    int halfMoveClock = 0;
+
+    /// Nothing for a text that is no FEN, or a position that cannot be searched.
+    static std::optional<Position> FromFen(std::string_view fen);
+
+    Kind KindAt(int square) const { return kinds[square]; }
+    Bitboard Occupied() const { return byColor[White] | byColor[Black]; }
+    Bitboard Pieces(Color color) const { return byColor[color]; }
+    Bitboard Pieces(Kind kind) const { return byKind[kind]; }
+    Bitboard Pieces(Color color, Kind kind) const { return byColor[color] & byKind[kind]; }
+    /// Everything but the king and the pawns.
+    Bitboard Officers(Color color) const { return byColor[color] & ~(byKind[Pawn] | byKind[King]); }
+    int KingSquare(Color color) const { return First(Pieces(color, King)); }
+    std::uint64_t Key() const;
+
+    /// The attackers of both colours, given that only `occupied` blocks lines.
+    Bitboard AttackersTo(int square, Bitboard occupied) const;
+    bool IsAttacked(int square, Color by) const;
+    bool IsInCheck(Color color) const { return IsAttacked(KingSquare(color), Other(color)); }
+
+    bool IsEnPassant(Move move) const { return move.to == enPassant && kinds[move.from] == Pawn; }
+    Kind Victim(Move move) const { return IsEnPassant(move) ? Pawn : kinds[move.to]; }
+    bool IsQuiet(Move move) const { return Victim(move) == NoKind && !move.IsPromotion(); }
+
+    /// Plays a generated move. False if it leaves the mover in check; the position is then of no use.
+    bool Play(Move move);
+    /// Hands the turn over without a move.
+    void Pass();
+
+private:
+    /// Puts the piece on an empty square, or takes it off its own.
+    void Toggle(Color color, Kind kind, int square);
+    void OfferEnPassant(int square, Color capturer);
+    void UpdateCastling(Move move, Kind moved);
+    bool ReadPlacement(std::string_view field);
+
+    std::array<Bitboard, 2> byColor{};
+    std::array<Bitboard, KIND_COUNT> byKind{};
+    std::array<Kind, SQUARE_COUNT> kinds{};
+    std::uint64_t placementKey = 0;
+};
+
+} // namespace Quorvex::Ai

@@ -1,0 +1,291 @@
+#include "ai-plugin/Search.h"
+
+#include "ai-plugin/Evaluation.h"
+
+#include <cmath>
+
+namespace Quorvex::Ai {
+namespace {
+
+using Bound = TranspositionTable::Bound;
+
+constexpr int INFINITE = MATE + 1;
+/// Scores beyond this are mates.
+constexpr int MATE_BOUND = MATE - 1000;
+constexpr int FIFTY_MOVES = 100;
+constexpr int SEVENTY_FIVE_MOVES = 150;
+constexpr int NODES_BETWEEN_CHECKS = 512;
+
+constexpr int ASPIRATION_WINDOW = 24;
+constexpr int SHALLOW_DEPTH = 5;
+constexpr int STANDING_MARGIN_PER_DEPTH = 90;
+constexpr int FUTILITY_MARGIN_PER_DEPTH = 110;
+constexpr int CAPTURE_MARGIN = 200;
+/// The first iterations prune nothing, so that no short mate is overlooked.
+constexpr int FULL_WIDTH_DEPTH = 3;
+
+const auto LOGARITHMS = [] {
+    std::array<float, MoveList::CAPACITY> table{};
+    for (std::size_t number = 1; number < table.size(); ++number)
+        table[number] = std::log(static_cast<float>(number));
+    return table;
+}();
+
+/// The table counts mates from their own position, the search from the root.
+int ShiftMate(int score, int plies) {
+    return score > MATE_BOUND ? score + plies : score < -MATE_BOUND ? score - plies : score;
+}
+
+bool HasBareKing(const Position& position) {
+    return std::has_single_bit(position.Pieces(White)) || std::has_single_bit(position.Pieces(Black));
+}
+
+Position After(Position position, Move move) {
+    position.Play(move);
+    return position;
+}
+
+void SortBestFirst(std::span<ScoredMove> moves) {
+    std::ranges::stable_sort(moves, std::greater(), &ScoredMove::score);
+}
+
+} // namespace
+
+Search::Search(const Position& root, SearchLimits limits, TranspositionTable& table)
+    : root(root), limits(std::move(limits)), table(table) {
+    path[0] = root.Key();
+}
+
+SearchResult Search::Run() {
+    // A ranking without any search stands in should even the captures outlast the clock.
+    SearchResult result;
+    for (const Move move : LegalMoves(root))
+        result.lines.push_back({move, -Evaluate(After(root, move))});
+    SortBestFirst(result.lines);
+
+    for (int depth = 1; depth <= std::clamp(limits.depth, 1, MAX_DEPTH) && !result.lines.empty(); ++depth) {
+        auto ranking = RankRootMoves(result.lines, depth);
+        if (!ranking) break;
+        result.lines = std::move(*ranking);
+        result.depth = std::min(depth, limits.depth);
+        // The next depth would cost more than all before it.
+        if (!limits.nodes && Elapsed() > TIME_BUDGET * 2 / 3) break;
+    }
+    if (std::ssize(result.lines) > limits.lines) result.lines.resize(limits.lines);
+    result.nodes = nodes;
+    return result;
+}
+
+// The leading moves get exact scores. Each of the rest is only asked whether it beats the last of them.
+std::optional<std::vector<ScoredMove>> Search::RankRootMoves(std::vector<ScoredMove> moves, int depth) {
+    iteration = depth;
+    for (int index = 0; index < std::ssize(moves); ++index) {
+        ScoredMove& line = moves[index];
+        const Position child = After(root, line.move);
+        const int bar = index < limits.lines ? -INFINITE : moves[limits.lines - 1].score;
+        const bool qualifies = index < limits.lines || RootScore(child, depth, bar, bar + 1) > bar;
+        line.score = qualifies ? ExactRootScore(child, depth, std::max(line.score, bar)) : -INFINITE;
+        if (isAborted) return std::nullopt;
+        if (qualifies) SortBestFirst(std::span(moves).first(index + 1));
+    }
+    return moves;
+}
+
+int Search::ExactRootScore(const Position& child, int depth, int guess) {
+    int window = depth > FULL_WIDTH_DEPTH ? ASPIRATION_WINDOW : 2 * INFINITE;
+    int alpha = std::max(guess - window, -INFINITE);
+    int beta = std::min(guess + window, INFINITE);
+    while (true) {
+        const int score = RootScore(child, depth, alpha, beta);
+        if (isAborted || (score > alpha && score < beta)) return score;
+        window *= 3;
+        if (score <= alpha)
+            alpha = std::max(score - window, -INFINITE);
+        else
+            beta = std::min(score + window, INFINITE);
+    }
+}
+
+int Search::RootScore(const Position& child, int depth, int alpha, int beta) {
+    // Quiescence knows no stalemate, and even the shallowest ranking should.
+    if (depth == 1 && !child.IsInCheck(child.side) && LegalMoves(child).empty()) return 0;
+    return -AlphaBeta(child, depth - 1, 1, -beta, -alpha);
+}
+
+int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, int beta, bool mayPass) {
+    if (ply >= MAX_PLY) return Evaluate(position);
+    const std::uint64_t key = path[ply] = position.Key();
+    if (IsDraw(position, ply)) return 0;
+    const bool isInCheck = position.IsInCheck(position.side);
+    if (isInCheck && iteration > 1) ++depth;
+    if (depth <= 0) return Quiescence(position, ply, alpha, beta);
+    if (Visit()) return 0;
+
+    const bool isPrincipal = beta - alpha > 1;
+    // Nothing here can beat a mate that is nearer to the root.
+    alpha = std::max(alpha, -MATE + ply);
+    beta = std::min(beta, MATE - ply - 1);
+    if (alpha >= beta) return alpha;
+
+    const auto known = table.Find(key);
+    if (known && !isPrincipal && known->depth >= depth) {
+        const int score = ShiftMate(known->score, -ply);
+        if (known->Settles(score, alpha, beta)) return score;
+    }
+
+    const Node node{.position = position,
+                    .depth = depth,
+                    .ply = ply,
+                    .isPrincipal = isPrincipal,
+                    .isInCheck = isInCheck,
+                    .mayPrune = !isPrincipal && !isInCheck && iteration > FULL_WIDTH_DEPTH &&
+                                std::abs(beta) < MATE_BOUND && !HasBareKing(position),
+                    .staticScore = isInCheck ? -INFINITE : Evaluate(position),
+                    .tableMove = known ? known->move : Move{}};
+    if (const auto score = CutOffEarly(node, beta, mayPass)) return *score;
+
+    const auto [move, score] = SearchMoves(node, alpha, beta);
+    if (isAborted) return 0;
+    table.Store({.key = key,
+                 .score = static_cast<std::int16_t>(ShiftMate(score, ply)),
+                 .move = move,
+                 .depth = static_cast<std::int8_t>(depth),
+                 .bound = score >= beta   ? Bound::Lower
+                          : score > alpha ? Bound::Exact
+                                          : Bound::Upper});
+    return score;
+}
+
+// A side that is far ahead, or still ahead after passing its turn, needs no move to prove it.
+std::optional<int> Search::CutOffEarly(const Node& node, int beta, bool mayPass) {
+    if (!node.mayPrune || node.staticScore < beta) return std::nullopt;
+    if (node.depth <= SHALLOW_DEPTH && node.staticScore - STANDING_MARGIN_PER_DEPTH * node.depth >= beta)
+        return node.staticScore;
+
+    // With only pawns left, having to move may be the very problem.
+    if (!mayPass || node.depth < 3 || !node.position.Officers(node.position.side)) return std::nullopt;
+    Position passed = node.position;
+    passed.Pass();
+    const int score = -AlphaBeta(passed, node.depth - 4 - node.depth / 4, node.ply + 1, -beta, -beta + 1, false);
+    if (score < beta) return std::nullopt;
+    return score < MATE_BOUND ? score : beta;
+}
+
+ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
+    const Position& position = node.position;
+    const bool isShallow = node.mayPrune && node.depth <= SHALLOW_DEPTH;
+    const bool isFutile = node.staticScore + FUTILITY_MARGIN_PER_DEPTH * node.depth <= alpha;
+    MovePicker picker(position, MoveScope::All, node.tableMove, killers[node.ply], history);
+    MoveList failedQuietMoves;
+    ScoredMove best{{}, -INFINITE};
+    int movesTried = 0;
+
+    while (const auto move = picker.Next()) {
+        Position child = position;
+        if (!child.Play(*move)) continue;
+        const bool isQuiet = position.IsQuiet(*move);
+        const bool isCalm = isQuiet && !child.IsInCheck(child.side);
+        if (isCalm && isShallow && best.score > -MATE_BOUND) {
+            if (movesTried > 3 + node.depth * node.depth) picker.SkipQuietMoves();
+            if (isFutile || LosesMaterial(position, *move)) {
+                ++movesTried;
+                continue;
+            }
+        }
+
+        const int reduction = isCalm ? Reduction(node, *move, movesTried) : 0;
+        const int score = SearchChild(node, child, reduction, movesTried++ == 0, alpha, beta);
+        if (isAborted) break;
+        best.score = std::max(best.score, score);
+        if (score > alpha) {
+            alpha = score;
+            best.move = *move;
+        }
+        if (alpha >= beta) {
+            if (isQuiet) RememberRefutation(node, *move, failedQuietMoves);
+            break;
+        }
+        if (isQuiet) failedQuietMoves.Add(move->from, move->to);
+    }
+    if (movesTried == 0) best.score = node.isInCheck ? -MATE + node.ply : 0;
+    return best;
+}
+
+// A later move is expected to fail, which a narrow and shallower search shows cheaply; if not, it is searched fully.
+int Search::SearchChild(const Node& node, const Position& child, int reduction, bool isFirst, int alpha, int beta) {
+    const auto search = [&](int depth, int upper) { return -AlphaBeta(child, depth, node.ply + 1, -upper, -alpha); };
+    if (!isFirst) {
+        int score = search(node.depth - 1 - reduction, alpha + 1);
+        if (score > alpha && reduction > 0) score = search(node.depth - 1, alpha + 1);
+        if (score <= alpha || score >= beta) return score;
+    }
+    return search(node.depth - 1, beta);
+}
+
+int Search::Reduction(const Node& node, Move move, int movesTried) const {
+    if (node.depth < 3 || movesTried < 2 || node.isInCheck) return 0;
+    int reduction = static_cast<int>(0.8f + LOGARITHMS[node.depth] * LOGARITHMS[movesTried] / 2.2f);
+    if (node.isPrincipal || HasBareKing(node.position)) --reduction;
+    reduction -= 2 * history.Of(node.position.side, move) / History::LIMIT;
+    return std::clamp(reduction, 0, node.depth - 2);
+}
+
+void Search::RememberRefutation(const Node& node, Move move, std::span<const Move> failedMoves) {
+    Killers& latest = killers[node.ply];
+    if (latest[0] != move) latest = {move, latest[0]};
+    const int bonus = std::min(24 * node.depth * node.depth, History::LIMIT / 8);
+    history.Reward(node.position.side, move, bonus);
+    for (const Move failed : failedMoves)
+        history.Reward(node.position.side, failed, -bonus);
+}
+
+int Search::Quiescence(const Position& position, int ply, int alpha, int beta) {
+    if (Visit() || IsDeadDraw(position)) return 0;
+    if (ply >= MAX_PLY) return Evaluate(position);
+
+    const bool isInCheck = position.IsInCheck(position.side);
+    const int standing = isInCheck ? -MATE + ply : Evaluate(position);
+    if (standing >= beta) return standing;
+
+    int best = standing;
+    MovePicker picker(position, isInCheck ? MoveScope::All : MoveScope::Tactical, {}, {}, history);
+    while (const auto move = picker.Next()) {
+        alpha = std::max(alpha, best);
+        if (isInCheck) {
+            // One escape is enough to show that it is no mate.
+            if (best > -MATE_BOUND && position.IsQuiet(*move)) continue;
+        } else if (!move->IsPromotion()) {
+            const int hope = standing + PIECE_VALUES[position.Victim(*move)] + CAPTURE_MARGIN;
+            if (hope <= alpha) {
+                best = std::max(best, hope);
+                continue;
+            }
+        }
+        Position child = position;
+        if (!child.Play(*move)) continue;
+        best = std::max(best, -Quiescence(child, ply + 1, -beta, -alpha));
+        if (best >= beta || isAborted) break;
+    }
+    return best;
+}
+
+bool Search::IsDraw(const Position& position, int ply) const {
+    // A game that has gone past fifty moves unclaimed is played on to seventy-five. Mate comes before either.
+    const int limit = root.halfMoveClock < FIFTY_MOVES ? FIFTY_MOVES : SEVENTY_FIVE_MOVES;
+    if (position.halfMoveClock >= limit) return !LegalMoves(position).empty();
+    for (int back = 4; back <= std::min(ply, position.halfMoveClock); back += 2)
+        if (path[ply - back] == path[ply]) return true;
+    return IsDeadDraw(position);
+}
+
+bool Search::Visit() {
+    if (++nodes % NODES_BETWEEN_CHECKS != 0 || isAborted) return isAborted;
+    // Only the clock may cut the first ranking short.
+    const bool hasRanking = iteration > 1;
+    const bool isClockRunning = !limits.nodes || !hasRanking;
+    const bool isCalledOff = (limits.nodes && nodes >= *limits.nodes) || (limits.isStopped && limits.isStopped());
+    isAborted = (isClockRunning && Elapsed() > TIME_BUDGET) || (hasRanking && isCalledOff);
+    return isAborted;
+}
+
+} // namespace Quorvex::Ai

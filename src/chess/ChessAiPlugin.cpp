@@ -1,0 +1,128 @@
+#include "chess/ChessAiPlugin.h"
+
+#include "contracts/chess/ChessAiConfig.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <mutex>
+
+namespace Quorvex {
+namespace {
+
+constexpr char PLUGIN_NAME[] = "android-ai";
+constexpr char NODE_LIMIT_VARIABLE[] = "QUORVEX_ENGINE_NODES";
+
+/// Where the engine's thread leaves its lines. The output callback takes no context, so there is one per process.
+struct Mailbox {
+    std::mutex mutex;
+    AiResults results;
+    /// Stopped searches whose closing "readyok" has yet to come; all lines before it are theirs.
+    int abandonedSearches = 0;
+} mailbox;
+
+void EngineOutCallback(const char* text) {
+    const std::string_view line = text;
+    const auto mentions = [line](std::string_view marker) { return line.find(marker) != std::string_view::npos; };
+
+    const std::scoped_lock lock(mailbox.mutex);
+    if (mailbox.abandonedSearches > 0) {
+        if (line == "readyok") --mailbox.abandonedSearches;
+    } else if (mentions("moveOptions")) {
+        mailbox.results.aiSearchResultMovesStr = line;
+    } else if (mentions("moveScores")) {
+        mailbox.results.aiSearchResultScoresStr = line;
+    } else if (mentions("bestmove")) {
+        mailbox.results.aiBestMoveStr = line;
+    }
+}
+
+void* OpenLibrary() {
+    const std::string fileName = std::string("lib") + PLUGIN_NAME + ".so";
+    std::error_code ignored;
+    const auto beside = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "../lib" / fileName;
+    void* library = dlopen(std::filesystem::exists(beside, ignored) ? beside.c_str() : fileName.c_str(), RTLD_NOW);
+    if (!library) throw std::runtime_error(dlerror());
+    return library;
+}
+
+template <class Function>
+void Resolve(void* library, const char* name, Function*& function) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    if (!function) throw std::runtime_error(std::string(PLUGIN_NAME) + " has no entry point " + name);
+}
+
+} // namespace
+
+EngineEntryPoints LoadEnginePlugin() {
+    static void* const library = OpenLibrary();
+    EngineEntryPoints entryPoints{};
+    Resolve(library, "qx_setOutFuncPtr", entryPoints.setOutFuncPtr);
+    Resolve(library, "qx_init", entryPoints.init);
+    Resolve(library, "qx_cmd", entryPoints.cmd);
+    Resolve(library, "qx_shutdown", entryPoints.shutdown);
+    return entryPoints;
+}
+
+void ChessAiPlugin::NewGame(const std::string& multiPV) {
+    if (!engine) {
+        engine = load();
+        engine->setOutFuncPtr(EngineOutCallback);
+        engine->init();
+        if (const char* nodes = std::getenv(NODE_LIMIT_VARIABLE)) SetOption("Nodes", nodes);
+    }
+    Send("ucinewgame");
+    SetOption("Contempt", ChessAiConfig::ENGINE_CONTEMPT);
+    SetOption("Ponder", ChessAiConfig::ENGINE_PONDER);
+    SetOption("MultiPV", multiPV);
+    SetOption("Skill Level", ChessAiConfig::ENGINE_SKILL_LEVEL);
+}
+
+void ChessAiPlugin::SetPosition(const std::string& fen) {
+    Send("position fen " + fen);
+}
+
+void ChessAiPlugin::GoDepth(int depth) {
+    {
+        const std::scoped_lock lock(mailbox.mutex);
+        mailbox.results = {};
+    }
+    Send("go depth " + std::to_string(depth));
+}
+
+void ChessAiPlugin::Stop() {
+    if (!engine) return;
+    {
+        const std::scoped_lock lock(mailbox.mutex);
+        mailbox.results = {};
+        ++mailbox.abandonedSearches;
+    }
+    Send("stop");
+    Send("isready");
+}
+
+void ChessAiPlugin::Shutdown() {
+    if (!engine) return;
+    engine->shutdown();
+    engine.reset();
+    const std::scoped_lock lock(mailbox.mutex);
+    mailbox.results = {};
+    mailbox.abandonedSearches = 0;
+}
+
+std::optional<AiResults> ChessAiPlugin::Results() const {
+    const std::scoped_lock lock(mailbox.mutex);
+    const auto& [moves, scores, bestMove] = mailbox.results;
+    if (moves.empty() || scores.empty() || bestMove.empty()) return std::nullopt;
+    return mailbox.results;
+}
+
+void ChessAiPlugin::SetOption(const std::string& name, const std::string& value) {
+    Send("setoption name " + name + " value " + value);
+}
+
+void ChessAiPlugin::Send(const std::string& command) {
+    if (!engine) throw std::runtime_error("The engine is not running");
+    engine->cmd(command.c_str());
+}
+
+} // namespace Quorvex

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Quorvex {
+
+/// The entry points through which the bridge drives an engine.
+struct EngineEntryPoints {
+    using EngineOutDelegate = void (*)(const char* line);
+
+    void (*setOutFuncPtr)(EngineOutDelegate);
+    void (*init)();
+    void (*cmd)(const char* command);
+    void (*shutdown)();
+};
+
+/// Finds the plug-in in the `lib` folder beside the program's own, or else on the system's path. Throws if it cannot.
+EngineEntryPoints LoadEnginePlugin();
+
+/// The three lines with which the engine answers a search.
+struct AiResults {
+    std::string aiSearchResultMovesStr;
+    std::string aiSearchResultScoresStr;
+    std::string aiBestMoveStr;
+};
+
+/// The bridge to the engine plug-in, for the main thread. A process has one engine, so one bridge may run at a time.
+///
+/// The environment variable QUORVEX_ENGINE_NODES, read when the engine starts, limits every search to that many
+/// nodes in place of the clock: tests then run fast and repeat exactly.
+class ChessAiPlugin {
+public:
+    using Loader = std::function<EngineEntryPoints()>;
+
+    explicit ChessAiPlugin(Loader load = LoadEnginePlugin) : load(std::move(load)) {}
+    ChessAiPlugin(const ChessAiPlugin&) = delete;
+    ChessAiPlugin& operator=(const ChessAiPlugin&) = delete;
+    ~ChessAiPlugin() { Shutdown(); }
+
+    bool IsInitialized() const { return engine.has_value(); }
+    /// Starts the engine if need be and sets its options.
+    void NewGame(const std::string& multiPV);
+    void SetPosition(const std::string& fen);
+    void GoDepth(int depth);
+    /// Ends the search under way. None of its lines will be taken for a later search's.
+    void Stop();
+    void Shutdown();
+
+    /// The answer to the last `GoDepth`, once all three lines have come.
+    std::optional<AiResults> Results() const;
+
+private:
+    void SetOption(const std::string& name, const std::string& value);
+    void Send(const std::string& command);
+
+    const Loader load;
+    std::optional<EngineEntryPoints> engine;
+};
+
+} // namespace Quorvex

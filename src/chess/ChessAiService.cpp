@@ -1,0 +1,156 @@
+#include "chess/ChessAiService.h"
+
+#include "chess/MoveSelector.h"
+#include "core/Log.h"
+
+namespace Quorvex {
+namespace {
+
+constexpr float LEAST_SEARCHING_STRENGTH = 0.6f;
+
+int GetSearchDepth(const AiMoveInputVO& vo) {
+    if (vo.isStrength || vo.isHint || vo.analyse) return ChessAiConfig::ENGINE_ANALYSIS_SEARCH_DEPTH;
+    if (vo.cpuStrengthPct < LEAST_SEARCHING_STRENGTH) return ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH;
+    return static_cast<int>(vo.cpuStrengthPct * ChessAiConfig::ENGINE_MAX_SEARCH_DEPTH);
+}
+
+void LogFailure(const std::exception& error) {
+    Log::Error("ChessAiService: {}", error.what());
+}
+
+} // namespace
+
+// A game goes on without an engine: its requests get their fallback answers.
+void ChessAiService::NewGame(const std::string& multiPV) {
+    try {
+        plugin.NewGame(multiPV);
+    } catch (const std::exception& error) {
+        LogFailure(error);
+    }
+}
+
+void ChessAiService::Shutdown() {
+    DropRequests();
+    plugin.Shutdown();
+}
+
+Promise<FileRank, FileRank, std::optional<std::string>> ChessAiService::GetAiMove(const AiMoveInputVO& vo) {
+    Promise<FileRank, FileRank, std::optional<std::string>> promise;
+    const auto answer = [promise](const AiAnswer& move) { promise.Dispatch(move.from, move.to, move.text); };
+    serviceRequestsQueue.emplace(Priority::Urgent, AiMoveRequest{vo, false, answer});
+    lastMoveRequest = vo;
+    return promise;
+}
+
+Promise<FileRank, FileRank, std::string> ChessAiService::GetAiMoveStrength(const AiMoveInputVO& vo) {
+    return QueueAppraisal(vo, Priority::Urgent);
+}
+
+Promise<FileRank, FileRank, std::string> ChessAiService::AnalyseMove(const AiMoveInputVO& vo) {
+    return QueueAppraisal(vo, Priority::Background);
+}
+
+bool ChessAiService::IsReactionaryCaptureAvailable() {
+    return lastMoveRequest && MoveSelector::IsReactionaryCaptureAvailable(*chessService, *lastMoveRequest);
+}
+
+void ChessAiService::AiMoveRequestInit() {
+    DropRequests();
+    StopTicking(&ChessAiService::QueueExecutor);
+    EveryFrame(&ChessAiService::QueueExecutor);
+}
+
+Promise<FileRank, FileRank, std::string> ChessAiService::QueueAppraisal(const AiMoveInputVO& vo, Priority priority) {
+    Promise<FileRank, FileRank, std::string> promise;
+    const auto answer = [promise](const AiAnswer& result) {
+        promise.Dispatch(result.from, result.to, result.text.value_or(""));
+    };
+    serviceRequestsQueue.emplace(priority, AiMoveRequest{vo, true, answer});
+    return promise;
+}
+
+void ChessAiService::DropRequests() {
+    serviceRequestsQueue.clear();
+    lastMoveRequest.reset();
+    if (taskIsReadyToExecute) return;
+    StopAllRoutines();
+    plugin.Stop();
+    taskIsReadyToExecute = true;
+}
+
+void ChessAiService::QueueExecutor() {
+    if (!taskIsReadyToExecute || serviceRequestsQueue.empty()) return;
+    taskIsReadyToExecute = false;
+    GetAiResult(std::move(serviceRequestsQueue.extract(serviceRequestsQueue.begin()).mapped()));
+}
+
+Routine ChessAiService::GetAiResult(AiMoveRequest request) {
+    std::optional<AiAnswer> answer;
+    if (StartSearch(request)) {
+        {
+            const Clock::Hold engineIsThinking;
+            const auto deadline = std::chrono::steady_clock::now() + searchTimeOut;
+            co_await Until([&] { return plugin.Results() || std::chrono::steady_clock::now() >= deadline; });
+        }
+        co_await NextFrame();
+        answer = ExecuteAiMove(request.inputVO);
+    }
+    taskIsReadyToExecute = true;
+    request.answer(answer ? *answer : HandleChessAiException(request.inputVO));
+}
+
+bool ChessAiService::StartSearch(const AiMoveRequest& request) {
+    try {
+        if (request.isAppraisal) plugin.NewGame(ChessAiConfig::ENGINE_ANALYSIS_MULTIPV);
+        if (!plugin.IsInitialized()) plugin.NewGame(ChessAiConfig::ENGINE_MULTIPV);
+        plugin.SetPosition(request.inputVO.fen);
+        plugin.GoDepth(GetSearchDepth(request.inputVO));
+        return true;
+    } catch (const std::exception& error) {
+        LogFailure(error);
+        return false;
+    }
+}
+
+std::optional<AiAnswer> ChessAiService::ExecuteAiMove(const AiMoveInputVO& vo) {
+    try {
+        const auto results = plugin.Results();
+        if (!results) {
+            plugin.Stop();
+            throw std::runtime_error("The engine did not answer in time");
+        }
+        const RankedMoves ranking(*results);
+        if (vo.isStrength) {
+            const ChessMove& played = vo.lastPlayerMove.value();
+            return AiAnswer{played.from, played.to, fmt::format("{:.7g}", ranking.GetMoveStrength(played))};
+        }
+        if (vo.isHint) return GetHint(ranking.moves.at(0));
+        if (vo.analyse) return ranking.GetMoveAnalysis(vo.lastPlayerMove.value());
+        const ChessMove chosen = MoveSelector(*chessService, vo, ranking.moves).SelectMove();
+        return AiAnswer{chosen.from, chosen.to, chosen.promo};
+    } catch (const std::exception& error) {
+        LogFailure(error);
+        return std::nullopt;
+    }
+}
+
+AiAnswer ChessAiService::GetHint(const ChessMove& bestMove) {
+    const ChessPiece piece = chessService->GetPieceAtLocation(bestMove.from).value();
+    return {bestMove.from, bestMove.to, std::string{piece.color == ChessColor::BLACK ? 'b' : 'W', piece.Kind()}};
+}
+
+AiAnswer ChessAiService::HandleChessAiException(const AiMoveInputVO& vo) {
+    if (vo.analyse) {
+        const ChessMove played = vo.lastPlayerMove.value_or(ChessMove::Dummy());
+        return {played.from, played.to, ToString(MoveQuality::NORMAL) + "|-1|0|0|0"};
+    }
+    if (vo.isHint) {
+        const auto& match = matchInfoModel->activeMatch;
+        errorEventSignal->Dispatch(ErrorEventSeverity::Debug,
+                                   fmt::format("[Crashed] ChessAi - {} | playerId: {} | challengeId: {}", vo.ToString(),
+                                               playerModel->id, match ? match->challengeId : ""));
+    }
+    return {FileRank::FromAlgebraic('a', '1'), FileRank::FromAlgebraic('b', '1'), BOT_MOVE_CRASHED};
+}
+
+} // namespace Quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quorvex {
+
+class Injector;
+
+void BindChess(Injector& injector);
+
+} // namespace Quorvex
