@@ -21,6 +21,8 @@ namespace Quorvex {
 
 void BindProcess(Context& process) {
     BindPlatformServices(process);
+    BindAdsAnalyticsProcess(process);
+    BindSettingsProcess(process);
     BindLaunch(process);
 }
 

@@ -1,12 +1,15 @@
 #include "platform/PlatformBindings.h"
 
 #include "core/Injector.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/device/DeviceShell.h"
 #include "platform/device/IAndroidNativeService.h"
 #include "platform/device/MemoryManager.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/WebSocketClient.h"
+#include "platform/notifications/LocalPushMessaging.h"
+#include "platform/notifications/NotificationTray.h"
 #include "platform/storage/LocalDataService.h"
 
 namespace Quorvex {
@@ -17,6 +20,11 @@ void BindPlatformServices(Injector& injector) {
     injector.Bind<IWebSocketClient, WebSocketClient>();
     injector.Bind<IAudioOutput, AudioOutput>();
     injector.Bind<IDeviceShell, DeviceShell>();
+    injector.Bind<IGameAnalyticsSdk, LocalGameAnalytics>();
+    injector.Bind<IAppAnalyticsSdk, LocalAppAnalytics>();
+    injector.Bind<IProductAnalyticsSdk, LocalProductAnalytics>();
+    injector.Bind<INotificationCenter, NotificationTray>();
+    injector.Bind<IPushMessagingSdk, LocalPushMessaging>();
 
     // Made here because nothing injects it.
     injector.Bind<MemoryManager>();

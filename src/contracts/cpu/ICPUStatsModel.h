@@ -3,6 +3,7 @@
 #include "contracts/cpu/ICPUGameModel.h"
 
 #include <array>
+#include <string>
 
 namespace Quorvex {
 
@@ -21,6 +22,11 @@ public:
     virtual void Load() = 0;
     virtual void Save(int difficulty, int result) = 0;
     virtual void Reset() = 0;
+
+    /// The number of levels won.
+    int GetStarsCount() const;
+    /// "KingLarry" for level 1, up to level 10.
+    static std::string GetLevelName(int level);
 };
 
 } // namespace Quorvex

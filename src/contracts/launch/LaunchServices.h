@@ -25,6 +25,8 @@ public:
     virtual ~IProductAnalytics() = default;
 
     virtual void LogEvent(const std::string& name) = 0;
+    virtual void Identify(const std::string& playerId) = 0;
+    virtual void SetPeopleProperty(const std::string& name, const std::string& value) = 0;
 };
 
 /// The ad mediation.

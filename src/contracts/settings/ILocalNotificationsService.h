@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/Enum.h"
 #include "core/Signal.h"
+#include "platform/notifications/INotificationCenter.h"
 
 #include <optional>
 #include <string>
 
 namespace Quorvex {
-
-QUORVEX_ENUM(PermissionStatus, Granted, Denied, Undefined);
 
 /// A device notification to schedule. The title and the text are required.
 struct NotificationData {

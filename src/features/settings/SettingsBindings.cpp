@@ -1,12 +1,28 @@
 #include "features/settings/SettingsBindings.h"
 
 #include "features/settings/SettingsServices.h"
+#include "features/settings/rate-app/LocalReviewClient.h"
 #include "platform/scene/Context.h"
 
 namespace Quorvex {
 
+void BindDeviceNotifications(Injector& process);
+void BindPushMessaging(Injector& process);
+void BindPushNotifications(Injector& injector);
+void BindNotificationsModel(Injector& injector);
+void BindRateAppService(Injector& injector);
+
+void BindSettingsProcess(Context& process) {
+    process.Bind<IReviewClient, LocalReviewClient>();
+    BindDeviceNotifications(process);
+    BindPushMessaging(process);
+}
+
 void BindSettings(Context& context) {
     BindSettingsServices(context);
+    BindPushNotifications(context);
+    BindNotificationsModel(context);
+    BindRateAppService(context);
 }
 
 } // namespace Quorvex

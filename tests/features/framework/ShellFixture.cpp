@@ -40,6 +40,8 @@ struct Fake {
 
 struct FakeLaunchServices : Fake, IGameAnalytics, IProductAnalytics, IAdsManager, INotificationsHelper {
     void Initialize() override { Note("game.Initialize"); }
+    void Identify(Text) override {}
+    void SetPeopleProperty(Text, Text) override {}
     void CustomEvent(Text name) override { Note("game " + name); }
     std::string RemoteConfigValue(Text key, Text fallback) const override {
         return test->remoteConfig.contains(key) ? test->remoteConfig.at(key) : fallback;

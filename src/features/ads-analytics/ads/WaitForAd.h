@@ -1,0 +1,35 @@
+#pragma once
+
+#include "contracts/app/SystemScreenSignals.h"
+#include "contracts/models/IAdsSettingsModel.h"
+#include "core/Injector.h"
+#include "core/Routine.h"
+
+namespace Quorvex {
+
+/// Gives an ad a few seconds to load, behind the processing indicator.
+class WaitForAd : public Owner {
+public:
+    /// Answered when the ad is available or the time is up; never when a later wait takes its place.
+    Promise<> Start(std::function<bool()> isAvailable) {
+        routine.Stop();
+        routine = Poll(std::move(isAvailable));
+        return routine.finished;
+    }
+
+private:
+    Routine Poll(std::function<bool()> isAvailable) {
+        showGenericProcessingSignal->Dispatch(true);
+        for (int second = 0; second < adsSettingsModel->waitForAdAvailibility; ++second) {
+            co_await Seconds(1);
+            if (isAvailable()) break;
+        }
+        showGenericProcessingSignal->Dispatch(false);
+    }
+
+    Inject<IAdsSettingsModel> adsSettingsModel;
+    Inject<ShowGenericProcessingSignal> showGenericProcessingSignal;
+    Routine routine;
+};
+
+} // namespace Quorvex

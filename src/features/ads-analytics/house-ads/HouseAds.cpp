@@ -1,0 +1,109 @@
+#include "features/ads-analytics/house-ads/HouseAds.h"
+
+#include "platform/Application.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quorvex {
+namespace {
+
+/// One thing to advertise. Its texts are <key>Title and <key>Text of the ads table.
+struct Campaign {
+    const char* key;
+    const char* art;
+    const char* tint;
+};
+
+constexpr Campaign CAMPAIGNS[] = {
+    {"houseAdLessons", "Book", "purple"},
+    {"houseAdLeagues", "Trophy", "blue"},
+    {"houseAdPuzzles", "Puzzle", "teal"},
+    {"houseAdSpeed", "Bolt", "wine"},
+};
+
+} // namespace
+
+void HouseAdSurface::Open(const std::string& layout) {
+    const Campaign& campaign = CAMPAIGNS[timesOpened++ % std::size(CAMPAIGNS)];
+    node = Node::Of(Layer::System).Spawn(layout);
+    node.Set("headline", Tr("AdsTable", std::string(campaign.key) + "Title"));
+    node.Set("message", Tr("AdsTable", std::string(campaign.key) + "Text"));
+    node.Set("art", std::string(campaign.art));
+    node.Set("tintName", std::string(campaign.tint));
+}
+
+void HouseAdSurface::Close() {
+    if (node) node.Destroy();
+    node = {};
+}
+
+void HouseBanner::Load() {
+    Delay(0, [this] {
+        Show({});
+        loaded.Dispatch();
+    });
+}
+
+void HouseBanner::Show(const std::string& /*placement*/) {
+    if (IsOnScreen()) return;
+    Open("HouseBanner");
+    node.SetSiblingIndex(0);
+}
+
+void HouseFullScreenAd::Load() {
+    Delay(0, [this] {
+        isLoaded = hasFill;
+        (isLoaded ? loaded : loadFailed).Dispatch();
+    });
+}
+
+void HouseFullScreenAd::Show(const std::string& placement) {
+    isLoaded = false;
+    Play(placement);
+}
+
+Routine HouseFullScreenAd::Play(std::string placement) {
+    co_await NextFrame();
+    if (failsToOpen || IsOnScreen()) co_return failedToOpen.Dispatch();
+
+    shownPlacements.push_back(placement);
+    opened.Dispatch();
+    if (viewer == Viewer::Taps) {
+        co_await RunOnScreen();
+        co_return;
+    }
+    co_await NextFrame();
+    if (isRewarded && viewer == Viewer::Finishes) rewardEarned.Dispatch();
+    closed.Dispatch();
+}
+
+Routine HouseFullScreenAd::RunOnScreen() {
+    Open("HouseAd");
+    node.Set("rewarded", isRewarded);
+    Listen(node.Find("closeAdButton").Event("clicked"), &HouseFullScreenAd::End);
+    Listen(node.Find("skipAdButton").Event("clicked"), &HouseFullScreenAd::End);
+
+    for (double watched = 0; !Clock::Reached(watched, seconds);) {
+        node.Set("progress", watched / seconds);
+        node.Set("secondsLeft", static_cast<int>(std::ceil(seconds - watched)));
+        co_await NextFrame();
+        if (!Application::IsPaused()) watched += Clock::UnscaledDeltaTime();
+    }
+    node.Set("progress", 1.0);
+    node.Set("secondsLeft", 0);
+    if (isRewarded) rewardEarned.Dispatch();
+}
+
+void HouseFullScreenAd::End() {
+    StopAllRoutines();
+    Close();
+    closed.Dispatch();
+}
+
+Promise<bool> HouseAds::Initialise() {
+    co_await NextFrame();
+    co_return !failsToInitialise;
+}
+
+} // namespace Quorvex

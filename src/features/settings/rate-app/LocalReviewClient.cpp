@@ -1,0 +1,35 @@
+#include "features/settings/rate-app/LocalReviewClient.h"
+
+#include "core/Random.h"
+#include "core/Routine.h"
+#include "platform/net/Reachability.h"
+
+namespace Quorvex {
+
+LocalReviewClient::~LocalReviewClient() {
+    if (prompt) prompt.Destroy();
+}
+
+Promise<std::optional<std::string>> LocalReviewClient::RequestReviewInfo() {
+    co_await NextFrame();
+    if (failsRequest || !Reachability::IsReachable()) co_return std::nullopt;
+    co_return Random::UniqueId();
+}
+
+Promise<bool> LocalReviewClient::LaunchReviewFlow(std::string /*reviewInfo*/) {
+    co_await NextFrame();
+    if (failsFlow || prompt) co_return false;
+
+    prompt = Node::Of(Layer::System).Spawn("ReviewPrompt");
+    const Promise<> dismissed;
+    Listen(prompt.Find("closeReviewButton").Event("clicked"), [dismissed] { dismissed.Dispatch(); });
+    Listen(prompt.Find("submitReviewButton").Event("clicked"), [this, dismissed] {
+        submittedStars = prompt.GetInt("stars");
+        dismissed.Dispatch();
+    });
+    co_await dismissed;
+    std::exchange(prompt, {}).Destroy();
+    co_return true;
+}
+
+} // namespace Quorvex

@@ -1,0 +1,69 @@
+#include "contracts/cpu/ICPUStatsModel.h"
+#include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IMatchInfoModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "contracts/settings/IRateAppService.h"
+#include "contracts/settings/SettingsSignals.h"
+#include "core/Injector.h"
+#include "core/Routine.h"
+#include "platform/device/IDeviceShell.h"
+#include "platform/device/IReviewClient.h"
+
+namespace Quorvex {
+namespace {
+
+class RateAppService : public IRateAppService, public Owner {
+public:
+    void Init() override { prefetch = FetchReviewInfo(); }
+
+    void RateApp(bool goRate) override {
+        preferencesModel->hasRated = goRate;
+        if (goRate) Prompt();
+    }
+
+    bool CanShowRateDialogue() override {
+        const int successes = playerModel->totalGamesWon + cpuStatsModel->GetStarsCount();
+        if (successes > 0 && !preferencesModel->isRateAppDialogueFirstTimeShown) return true;
+        if (preferencesModel->hasRated || preferencesModel->isRateAppDialogueShown) return false;
+
+        const int spacing = appInfoModel->nthWinsRateApp;
+        if (spacing <= 0 || successes % spacing != 0) return false;
+        const auto& lastMatch = matchInfoModel->lastCompletedMatch;
+        return lastMatch && lastMatch->winnerId == playerModel->id;
+    }
+
+private:
+    Routine FetchReviewInfo() { reviewInfo = co_await reviewClient->RequestReviewInfo(); }
+
+    Routine Prompt() {
+        if (!reviewInfo) {
+            prefetch.Stop();
+            co_await FetchReviewInfo();
+        }
+        const auto info = std::exchange(reviewInfo, std::nullopt);
+        if (info && co_await reviewClient->LaunchReviewFlow(*info))
+            rateAppDlgClosedSignal->Dispatch();
+        else
+            deviceShell->OpenUrl(appInfoModel->androidURL);
+    }
+
+    Inject<IReviewClient> reviewClient;
+    Inject<IDeviceShell> deviceShell;
+    Inject<IPreferencesModel> preferencesModel;
+    Inject<IPlayerModel> playerModel;
+    Inject<ICPUStatsModel> cpuStatsModel;
+    Inject<IMatchInfoModel> matchInfoModel;
+    Inject<IAppInfoModel> appInfoModel;
+    Inject<RateAppDlgClosedSignal> rateAppDlgClosedSignal;
+    std::optional<std::string> reviewInfo;
+    Routine prefetch;
+};
+
+} // namespace
+
+void BindRateAppService(Injector& injector) {
+    injector.Bind<IRateAppService, RateAppService>();
+}
+
+} // namespace Quorvex
