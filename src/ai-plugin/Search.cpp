@@ -254,7 +254,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta) {
         if (isInCheck) {
             // One escape is enough to show that it is no mate.
             if (best > -MATE_BOUND && position.IsQuiet(*move)) continue;
-        } else if (!move->IsPromotion()) {
+        } else if (!move->IsPromotion() && iteration > FULL_WIDTH_DEPTH) {
             const int hope = standing + PIECE_VALUES[position.Victim(*move)] + CAPTURE_MARGIN;
             if (hope <= alpha) {
                 best = std::max(best, hope);

@@ -1,5 +1,6 @@
 #include "app/Bindings.h"
 
+#include "chess/ChessBindings.h"
 #include "contracts/SharedState.h"
 #include "features/ads-analytics/AdsAnalyticsBindings.h"
 #include "features/backend/BackendBindings.h"
@@ -32,6 +33,7 @@ void BindGame(Context& context) {
     BindSharedState(context);
     BindBackend(context);
     BindModels(context);
+    BindChess(context);
     BindLobby(context);
     BindCPU(context);
     BindMultiplayer(context);

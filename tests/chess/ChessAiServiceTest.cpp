@@ -1,0 +1,192 @@
+#include "chess/ChessAiService.h"
+
+#include "benchmarks/SelfPlay.h"
+#include "models/ModelsBindings.h"
+
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace Quorvex {
+namespace {
+
+using namespace testing;
+
+/// An engine that answers every search with the same lines, inside the call.
+struct ScriptedEngine {
+    static inline std::vector<std::string> commands;
+    static inline std::vector<std::string> answer;
+    static inline EngineEntryPoints::EngineOutDelegate write;
+
+    static void Execute(const char* command) {
+        commands.emplace_back(command);
+        if (commands.back() == "isready") write("readyok");
+        if (commands.back().starts_with("go"))
+            for (const std::string& line : answer)
+                write(line.c_str());
+    }
+    static EngineEntryPoints Load() {
+        return {[](auto function) { write = function; }, [] { commands.clear(); }, Execute, [] {}};
+    }
+};
+
+class ChessAiServiceTest : public Test {
+protected:
+    void SetUp() override {
+        BindChess(injector);
+        BindModels(injector);
+        injector.Get<IChessService>().NewGame(squares);
+        Start(ScriptedEngine::Load);
+        Script("e2e4,d2d4,g1f3,a2a3,f2f3,c2c4", "50,40,-30,-80,-700,-900");
+    }
+
+    void Start(ChessAiPlugin::Loader loader) {
+        ai = injector.Create<ChessAiService>(std::move(loader));
+        ai->AiMoveRequestInit();
+        ai->NewGame("10");
+    }
+
+    static void Script(const std::string& moves, const std::string& scores) {
+        ScriptedEngine::answer = {"bestmove", "moveScores," + scores, "info", "moveOptions," + moves, "info"};
+    }
+
+    AiMoveInputVO Request(bool AiMoveInputVO::* kind = nullptr, const char* playerMove = "g1f3") {
+        AiMoveInputVO vo{.lastPlayerMove = ChessMove::Parse(playerMove), .squares = squares, .cpuStrengthPct = 1};
+        vo.fen = injector.Get<IChessService>().GetFen();
+        if (kind) vo.*kind = true;
+        return vo;
+    }
+
+    /// Notes the answer, when it comes, as "e2e4 text".
+    void Expect(const auto& promise) {
+        promise.Then(owner, [this](FileRank from, FileRank to, std::optional<std::string> text) {
+            answers.push_back(ChessMove::MoveToString(from, to) + (text ? " " + *text : ""));
+        });
+    }
+
+    std::string Await(const auto& promise) {
+        answers.clear();
+        Expect(promise);
+        Clock::Advance(0.1);
+        return answers.empty() ? "no answer" : answers.back();
+    }
+
+    Injector injector;
+    Owner owner;
+    ChessGrid squares;
+    std::unique_ptr<ChessAiService> ai;
+    std::vector<std::string> answers;
+};
+
+TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
+    ScriptedEngine::commands.clear();
+    EXPECT_EQ(Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint))), "e2e4 Wp");
+    EXPECT_THAT(ScriptedEngine::commands,
+                ElementsAre("ucinewgame", "setoption name Contempt value 100", "setoption name Ponder value false",
+                            "setoption name MultiPV value 20", "setoption name Skill Level value 19",
+                            "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "go depth 12"));
+
+    for (const auto& [level, depth] : {std::pair{5, 0}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 12}}) {
+        AiMoveInputVO vo = Request();
+        vo.cpuStrengthPct = static_cast<float>(level) / 10;
+        Await(ai->GetAiMove(vo));
+        EXPECT_EQ(ScriptedEngine::commands.back(), fmt::format("go depth {}", depth));
+    }
+}
+
+TEST_F(ChessAiServiceTest, RatesAndAnalysesThePlayersMove) {
+    const struct {
+        const char *moves, *scores, *played, *strength, *analysis;
+    } cases[] = {
+        {"e2e4,d2d4,g1f3,a2a3,f2f3", "50,40,-30,-80,-700", "g1f3", "0.8333333", "e2e4 NORMAL|0|-30|-30|50"},
+        {"e2e4,d2d4", "50,40", "e2e4", "1", "e2e4 PERFECT|1|50|50|50"},
+        {"e2e4,d2d4", "50, 50 ", "d2d4", "1", "d2d4 PERFECT|0|50|50|50"},
+        {"e2e4,d2d4", "50,40", "h2h4", "0.1", "e2e4 BLUNDER|0|40|0|50"},
+        {"e2e4,d2d4", "50,-70", "d2d4", "0.75", "e2e4 MISTAKE|0|-70|-70|50"},
+        {"e2e4,d2d4", "50,-850", "d2d4", "0.5", "e2e4 BLUNDER|0|-850|-850|50"},
+        {"e2e4,d2d4", "50,60", "d2d4", "0.1", "e2e4 NORMAL|0|60|60|50"},
+        {"a7a8q,a7a8n", "1200,0", "a7a8N", "0.25", "a7a8 BLUNDER|0|0|0|1200"},
+    };
+    for (const auto& [moves, scores, played, strength, analysis] : cases) {
+        Script(moves, scores);
+        EXPECT_EQ(Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isStrength, played))),
+                  fmt::format("{:.4} {}", played, strength));
+        EXPECT_EQ(Await(ai->AnalyseMove(Request(&AiMoveInputVO::analyse, played))), analysis);
+    }
+
+    ScriptedEngine::answer = {"moveOptions", "moveScores", "bestmove"};
+    EXPECT_EQ(Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isStrength))), "g1f3 0");
+    EXPECT_EQ(Await(ai->AnalyseMove(Request(&AiMoveInputVO::analyse))), "g1f3 NORMAL|0|0|0|0");
+    EXPECT_EQ(Await(ai->GetAiMove(Request())), "a1b1 BotMoveCrashed");
+}
+
+TEST_F(ChessAiServiceTest, AnalysesWaitBehindEverythingElse) {
+    Expect(ai->AnalyseMove(Request(&AiMoveInputVO::analyse)));
+    Expect(ai->GetAiMove(Request()));
+    Expect(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint)));
+    EXPECT_THAT(answers, IsEmpty());
+    Clock::Advance(1);
+    EXPECT_THAT(answers, ElementsAre("e2e4", "e2e4 Wp", HasSubstr("NORMAL")));
+}
+
+TEST_F(ChessAiServiceTest, EveryFailureIsAnsweredAndTheQueueGoesOn) {
+    std::vector<std::string> reports;
+    owner.Listen(injector.Get<ErrorEventSignal>(),
+                 [&](ErrorEventSeverity, const std::string& text) { reports.push_back(text); });
+    injector.Get<IPlayerModel>().id = "p1";
+    const auto expectFallbacks = [&] {
+        EXPECT_EQ(Await(ai->GetAiMove(Request())), "a1b1 BotMoveCrashed");
+        EXPECT_EQ(Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint))), "a1b1 BotMoveCrashed");
+        EXPECT_EQ(Await(ai->AnalyseMove(Request(&AiMoveInputVO::analyse))), "g1f3 NORMAL|-1|0|0|0");
+    };
+
+    Script("e2e4", "5x");
+    expectFallbacks();
+    EXPECT_THAT(reports, ElementsAre("[Crashed] ChessAi - process: HINT | move: g1f3 | timer: 0 | delay: NONE | "
+                                     "aiMoveNo: 0 | playerId: p1 | challengeId: "));
+    ScriptedEngine::answer = {"bestmove"};
+    ai->searchTimeOut = std::chrono::milliseconds(1);
+    expectFallbacks();
+    Script("d2d4", "5");
+    EXPECT_EQ(Await(ai->GetAiMove(Request())), "d2d4");
+
+    Start([]() -> EngineEntryPoints { throw std::runtime_error("no library"); });
+    expectFallbacks();
+}
+
+TEST_F(ChessAiServiceTest, TheRecaptureQuestionIsAboutTheLastMoveRequest) {
+    injector.Get<IChessService>().NewGame("4k3/8/8/6q1/5P2/8/8/4K3 w", squares);
+    EXPECT_FALSE(ai->IsReactionaryCaptureAvailable());
+    Await(ai->GetAiMove(Request(nullptr, "d8g5")));
+    Await(ai->AnalyseMove(Request(&AiMoveInputVO::analyse, "a2a3")));
+    EXPECT_TRUE(ai->IsReactionaryCaptureAvailable());
+}
+
+TEST_F(ChessAiServiceTest, ANewGameInMidSearchNeverGetsTheOldAnswer) {
+    ai.reset();
+    Start(LoadEnginePlugin);
+    AiMoveInputVO onlyMove = Request();
+    onlyMove.fen = "k7/8/1K6/8/8/8/8/7R b";
+    for (int round = 0; round < 20; ++round) {
+        Expect(ai->GetAiMove(Request()));
+        Expect(ai->AnalyseMove(Request(&AiMoveInputVO::analyse)));
+        Clock::Step(Clock::FRAME_SECONDS);
+        std::this_thread::sleep_for(std::chrono::milliseconds(round));
+        ai->AiMoveRequestInit();
+        ai->NewGame("10");
+        Await(ai->GetAiMove(onlyMove));
+        ASSERT_THAT(answers, ElementsAre("a8b8"));
+    }
+}
+
+TEST(SelfPlay, EveryLevelPlaysLegalChessToTheEnd) {
+    for (int level = 1; level < 10; level += 2)
+        EXPECT_NE(SelfPlay().Play("", level, level + 1).reason, GameEndReason::NONE) << level;
+}
+
+TEST(SelfPlay, TheTopLevelMatesABareKingWithinFiftyMoves) {
+    for (const char* fen : {"8/8/8/4k3/8/8/8/KQ6 w", "8/8/8/3k4/8/8/8/K6R w", "r6k/8/8/8/3K4/8/8/8 w"})
+        EXPECT_EQ(SelfPlay().Play(fen, 10, 10).reason, GameEndReason::CHECKMATE) << fen;
+}
+
+} // namespace
+} // namespace Quorvex

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "chess/ChessBindings.h"
+#include "contracts/chess/IChessAiService.h"
+#include "contracts/chess/IChessService.h"
+#include "core/Clock.h"
+#include "core/Injector.h"
+
+namespace Quorvex {
+
+/// Lets the computer opponent play itself through the game's own services. It needs virtual time.
+class SelfPlay : Owner {
+public:
+    struct Outcome {
+        /// A draw is claimed as soon as it can be.
+        GameEndReason reason = GameEndReason::NONE;
+        ChessColor winner = ChessColor::NONE;
+        int halfMoves = 0;
+    };
+
+    SelfPlay() { BindChess(injector); }
+
+    /// Levels run from 1 to 10. An illegal move or a failed request throws.
+    Outcome Play(const std::string& fen, int whiteLevel, int blackLevel) {
+        auto& chess = injector.Get<IChessService>();
+        auto& ai = injector.Get<IChessAiService>();
+        AiMoveInputVO vo{.aiMoveDelay = AiMoveDelay::CPU};
+        chess.NewGame(fen, vo.squares);
+        ai.AiMoveRequestInit();
+        ai.NewGame();
+
+        Outcome outcome;
+        while (outcome.reason == GameEndReason::NONE) {
+            vo.aiColor = chess.GetNextMoveColor();
+            vo.playerColor = Opposite(vo.aiColor);
+            vo.aiMoveNumber = outcome.halfMoves++ / 2 + 1;
+            vo.cpuStrengthPct = static_cast<float>(vo.aiColor == ChessColor::WHITE ? whiteLevel : blackLevel) / 10;
+            vo.fen = chess.GetFen();
+            const ChessMove& move = vo.lastPlayerMove.emplace(AwaitMove(ai, vo));
+            outcome.reason = EndOrClaim(chess.MakeMove(move.from, move.to, move.promo, false, vo.squares));
+        }
+        if (outcome.reason == GameEndReason::CHECKMATE) outcome.winner = vo.aiColor;
+        return outcome;
+    }
+
+private:
+    ChessMove AwaitMove(IChessAiService& ai, const AiMoveInputVO& vo) {
+        std::optional<ChessMove> move;
+        ai.GetAiMove(vo).Then(*this, [&](FileRank from, FileRank to, const std::optional<std::string>& promo) {
+            move = {from, to, vo.squares[from].piece, promo};
+        });
+        while (!move)
+            Clock::Advance(Clock::FRAME_SECONDS);
+        return *move;
+    }
+
+    static GameEndReason EndOrClaim(const ChessMoveResult& result) {
+        if (result.gameEndReason != GameEndReason::NONE) return result.gameEndReason;
+        if (result.isFiftyMoveRuleActive) return GameEndReason::DRAW_BY_FIFTY_MOVE_RULE_WITH_MOVE;
+        return result.isThreefoldRepeatRuleActive ? GameEndReason::DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE
+                                                  : GameEndReason::NONE;
+    }
+
+    Injector injector;
+};
+
+} // namespace Quorvex
