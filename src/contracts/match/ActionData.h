@@ -28,6 +28,7 @@ struct ActionData {
     std::optional<std::string> tournamentId;
     std::int64_t betValue = 0;
     bool powerMode = false;
+    int powerModeGemsPaid = 0; ///< Given back when the search fails.
     bool isEventMatch = false;
     bool isSpeedChess = false;
 
@@ -40,6 +41,7 @@ struct MatchInfoVO {
     std::string actionCode;
     std::int64_t betValue = 0;
     bool powerMode = false;
+    int powerModeGemsPaid = 0; ///< Given back when the search fails.
     bool isEventMatch = false;
     std::optional<std::string> tournamentId;
     bool isSpeedChess = false;

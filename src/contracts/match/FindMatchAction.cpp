@@ -8,6 +8,7 @@ void FindMatchAction::Random(const MatchInfoVO& matchInfo) {
     if (matchInfo.tournamentId != "") request.tournamentId = matchInfo.tournamentId;
     request.betValue = matchInfo.betValue;
     request.powerMode = matchInfo.powerMode;
+    request.powerModeGemsPaid = matchInfo.powerModeGemsPaid;
     request.isEventMatch = matchInfo.isEventMatch;
     request.isSpeedChess = matchInfo.isSpeedChess;
     Send(request);

@@ -31,7 +31,9 @@ struct FindRandomLongMatchCompleteSignal : Signal<> {};
 struct MatchFoundSignal : Signal<ProfileVO> {}; ///< The opponent.
 struct SetupNetworkPlayerSignal : Signal<> {};
 struct GetGameStartTimeSignal : Signal<> {};
-struct GetGameStartTimeFailedSignal : Signal<> {};
+struct GetGameStartTimeFailedSignal : Signal<> {}; ///< The search has failed: the find dialog is to bail out.
+/// The search was given up: leaves room and lobby, drops a match that has not begun, and ends every wait for it.
+struct FindMatchAbandonedSignal : Signal<> {};
 struct StartGameSignal : Signal<> {};
 
 } // namespace Quorvex

@@ -1,5 +1,6 @@
 #include "features/multiplayer/MultiplayerBindings.h"
 
+#include "features/multiplayer/GameSignals.h"
 #include "platform/scene/Context.h"
 
 namespace Quorvex {
