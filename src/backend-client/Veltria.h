@@ -4,6 +4,7 @@
 #include "backend-client/api/RequestContainer.h"
 #include "backend-client/hub/MessageService.h"
 #include "backend-client/modules/AuthModule.h"
+#include "backend-client/modules/ExtrasModule.h"
 #include "backend-client/modules/GameModule.h"
 #include "backend-client/modules/MultiplayerModule.h"
 #include "backend-client/modules/PlayerModule.h"
@@ -40,6 +41,7 @@ public:
     PlayerModule Player{requests, TitleContext};
     GameModule Game{requests, TitleContext, MessageService};
     ShopModule Shop{requests};
+    ExtrasModule Extras{requests};
     MultiplayerModule Multiplayer{session, Events, Game.ServerClock};
     AuthModule Auth{requests, session, TitleContext, Multiplayer};
 };
