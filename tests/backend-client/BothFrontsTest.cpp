@@ -43,10 +43,11 @@ struct Device : Owner {
     /// As the game looks for a rated match.
     void Search(const std::string& action, int rating) {
         ListenOnce(sdk.Events.OnLobbyJoinEvent, [=, this] {
-            sdk.Multiplayer.JoinRandomRoom({.MaxPlayers = 2,
-                                            .PlayerTTL = 30'000,
-                                            .RangeFiltersInt = Map<int>{{"ELO", rating}},
-                                            .RangeFiltersString = Map<std::string>{{"MATCH_GROUP", action}}},
+            sdk.Multiplayer.JoinRandomRoom(
+                {.MaxPlayers = 2,
+                 .PlayerTTL = 30'000,
+                 .RangeFiltersInt = Map<int>{{"ELO", rating}},
+                 .RangeFiltersString = Map<std::string>{{"MATCH_GROUP", action}}},
                 fmt::format("ELO BETWEEN {} AND {} AND MATCH_GROUP = '{}'", rating - 200, rating + 200, action));
         });
         sdk.Multiplayer.JoinLobby(action, true);
@@ -55,9 +56,10 @@ struct Device : Owner {
     void SearchFriend(const Device& other) {
         const std::string group = std::max(Id(), other.Id()) + std::min(Id(), other.Id());
         ListenOnce(sdk.Events.OnLobbyJoinEvent, [=, this] {
-            sdk.Multiplayer.JoinRandomRoom({.MaxPlayers = 2,
-                                            .PlayerTTL = 30'000,
-                                            .Filters = Map<std::string>{{"MATCH_GROUP", group}, {"ACTION_CODE", "Challenge"}}});
+            sdk.Multiplayer.JoinRandomRoom(
+                {.MaxPlayers = 2,
+                 .PlayerTTL = 30'000,
+                 .Filters = Map<std::string>{{"MATCH_GROUP", group}, {"ACTION_CODE", "Challenge"}}});
         });
         sdk.Multiplayer.JoinDefaultLobby();
     }
@@ -82,7 +84,8 @@ struct BothFronts : TestWithParam<Front>, Owner {
             return;
         }
         front.emplace(server, "127.0.0.1", 0);
-        transport = std::make_unique<SocketTransport>(fmt::format("http://127.0.0.1:{}/", front->Port()), http, sockets);
+        transport =
+            std::make_unique<SocketTransport>(fmt::format("http://127.0.0.1:{}/", front->Port()), http, sockets);
         EveryFrame([this] {
             front->Poll();
             server.Tick();
@@ -99,7 +102,8 @@ struct BothFronts : TestWithParam<Front>, Owner {
 
     /// Runs one operation of a module to its success value.
     template <class Module, class T, class... Parameters, class... Arguments>
-    static T Ask(Module& module, void (Module::*operation)(Success<T>, Failure, Parameters...), Arguments... arguments) {
+    static T Ask(Module& module, void (Module::*operation)(Success<T>, Failure, Parameters...),
+                 Arguments... arguments) {
         Outcome<T> outcome;
         (module.*operation)(outcome.OnSuccess(), outcome.OnFailure(), arguments...);
         RunUntil([&] { return outcome.Answers() > 0; }, 25);
@@ -133,7 +137,8 @@ struct BothFronts : TestWithParam<Front>, Owner {
         RunUntil([&] { return master.Room().PlayerCount == 1; });
         rated ? guest.Search("Random3", 1000) : guest.SearchFriend(master);
         RunUntil([&] { return master.Room().PlayerCount == 2 && guest.Room().PlayerCount == 2; });
-        for (Device* device : {&master, &guest}) device->sdk.Multiplayer.StartChallenge("");
+        for (Device* device : {&master, &guest})
+            device->sdk.Multiplayer.StartChallenge("");
         RunUntil([&] { return !master.Room().IsOpen && guest.sdk.Multiplayer.CurrentChallenge()->Started; });
     }
 
@@ -160,7 +165,8 @@ TEST_P(BothFronts, EveryReplyOfANewPlayerIsReadable) {
                 Contains(Field(&ShopItemModel::itemId, "SkinWood")));
     EXPECT_EQ(Ask(bob.sdk.Player, &PlayerModule::SetPlayerDisplayName, "Bobby"), "Bobby");
     EXPECT_EQ(Ask(sdk.Player, &PlayerModule::GetPlayer, bob.Id()).publicProfile.displayName, "Bobby");
-    EXPECT_EQ(FriendModel(Ask(sdk.Player, &PlayerModule::SearchFriends, "bobby", 0).searchList.value().at(0)).playerId, bob.Id());
+    EXPECT_EQ(FriendModel(Ask(sdk.Player, &PlayerModule::SearchFriends, "bobby", 0).searchList.value().at(0)).playerId,
+              bob.Id());
     EXPECT_TRUE(Ask(sdk.Player, &PlayerModule::AddFavouriteFriend, bob.Id()).status);
     EXPECT_THAT(Ask(sdk.Player, &PlayerModule::SyncFriends).friendsProfilesEx, Optional(SizeIs(1)));
     EXPECT_EQ(Ask(sdk.Game, &GameModule::GetTitleContext, "{}").friends.value()[bob.Id()].friendType, "FAVOURITE");
@@ -170,12 +176,14 @@ TEST_P(BothFronts, EveryReplyOfANewPlayerIsReadable) {
     EXPECT_TRUE(Ask(sdk.Game, &GameModule::EndOnboarding).status);
     EXPECT_FALSE(Ask(sdk.Game, &GameModule::ClaimReward, "", Json()).value().error);
     EXPECT_NO_THROW(Ask(sdk.Game, &GameModule::GetLeaderboard));
-    EXPECT_NEAR(Ask(sdk.Game, &GameModule::Ping, Clock::UtcMilliseconds()).serverReceiptTimestamp, Clock::UtcMilliseconds(), 500);
+    EXPECT_NEAR(Ask(sdk.Game, &GameModule::Ping, Clock::UtcMilliseconds()).serverReceiptTimestamp,
+                Clock::UtcMilliseconds(), 500);
 
     const auto inbox = FromJsonText<Map<InboxDataMessage>>(Ask(sdk.Game, &GameModule::GetInbox).inbox.value());
     EXPECT_TRUE(inbox.ContainsKey("RewardDailyLeague"));
     const std::string tournament = data.tournament.value().activeTournaments.Keys().at(0);
-    EXPECT_THAT(Ask(sdk.Game, &GameModule::GetTournamentLeaderboard, tournament).leaderboardEntries, Optional(Not(IsEmpty())));
+    EXPECT_THAT(Ask(sdk.Game, &GameModule::GetTournamentLeaderboard, tournament).leaderboardEntries,
+                Optional(Not(IsEmpty())));
     EXPECT_TRUE(Ask(sdk.Game, &GameModule::UpdateTournaments, "").activeTournaments);
 }
 
@@ -187,7 +195,8 @@ TEST_P(BothFronts, ARetryAfterALostReplyIsNotPaidTwice) {
     EXPECT_EQ(Balance(ann, "GM"), gems - 1);
 
     const auto items = Ask(ann.sdk.Shop, &ShopModule::GetShop, "StoreStandard").shopItems;
-    const int price = std::ranges::find(items, "SpecialItemHint", &ShopItemModel::itemId)->virtualCurrencyPrices.value()["GM"];
+    const int price =
+        std::ranges::find(items, "SpecialItemHint", &ShopItemModel::itemId)->virtualCurrencyPrices.value()["GM"];
     ann.network.loseNextReply = true;
     Ask(ann.sdk.Shop, &ShopModule::PurchaseVirtualGood, "SpecialItemHint", price, "GM", "StoreStandard");
     EXPECT_EQ(Balance(ann, "GM"), gems - 1 - price);
@@ -241,16 +250,19 @@ TEST_P(BothFronts, AMatchIsPlayedFromRecordsToResult) {
     std::vector<ChallengeEndDataModel> results;
     for (Device* device : {&ann, &bob}) {
         Veltria& sdk = device->sdk;
-        Listen(sdk.Events.OnPlayerPropertiesUpdated, [&](const PropertyDictionary& record) { records.push_back(record.GetString("playerId")); });
+        Listen(sdk.Events.OnPlayerPropertiesUpdated,
+               [&](const PropertyDictionary& record) { records.push_back(record.GetString("playerId")); });
         Listen(sdk.Events.OnChallegeStartedInfoReceived, [&] { sdk.Multiplayer.GetGameStartTime(); });
         Listen(sdk.Events.OnGetGameStartTime, [&](std::int64_t time) { startTimes.push_back(time); });
-        Listen(sdk.Events.OnChallengeEndedInfoReceived, [&](const ChallengeEndDataModel& end) { results.push_back(end); });
+        Listen(sdk.Events.OnChallengeEndedInfoReceived,
+               [&](const ChallengeEndDataModel& end) { results.push_back(end); });
         sdk.Multiplayer.SetupChallenge();
         sdk.Multiplayer.UpdatePlayerProperties({{"playerId", device->Id()}, {"betValue", 0}});
     }
     RunUntil([&] { return records.size() == 2; });
 
-    const ChallengeStartRequestModel start{180'000, true, {{ann.Id(), {.playerColor = "white"}}, {bob.Id(), {.playerColor = "black"}}}};
+    const ChallengeStartRequestModel start{
+        180'000, true, {{ann.Id(), {.playerColor = "white"}}, {bob.Id(), {.playerColor = "black"}}}};
     const std::string challengeId = Ask(ann.sdk.Game, &GameModule::StartChallenge, start).challengeId.value();
     ann.sdk.Multiplayer.SendChallengeStartedInfo(challengeId, 1);
     RunUntil([&] { return startTimes.size() == 2; });
@@ -259,7 +271,8 @@ TEST_P(BothFronts, AMatchIsPlayedFromRecordsToResult) {
     bob.sdk.Multiplayer.TakeTurn({.to = "forged", .senderId = ann.Id()});
     bob.sdk.Multiplayer.SendChallengeEndedInfo({.winnerId = bob.Id()});
     ann.Move("e4");
-    const auto end = Ask(ann.sdk.Game, &GameModule::EndChallenge, ChallengeEndRequestModel{challengeId, "CHECKMATE", ann.Id()});
+    const auto end =
+        Ask(ann.sdk.Game, &GameModule::EndChallenge, ChallengeEndRequestModel{challengeId, "CHECKMATE", ann.Id()});
     ann.sdk.Multiplayer.SendChallengeEndedInfo(end.challengeEndedInfo.value());
     RunUntil([&] { return results.size() >= 2 && bob.sdk.Multiplayer.CurrentChallenge()->Finished; });
     EXPECT_THAT(bob.turns, ElementsAre("e4"));

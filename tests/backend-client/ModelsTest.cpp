@@ -44,9 +44,11 @@ TEST(PlayerModel, MergesOnlyThePartsThatCome) {
         "profile":{"locations":["DE","IN"],"avatarUrl":"{\"0\":\"Avatar2\",\"4\":3}"},"statistics":{},
         "readOnlyData":{"coldData":{"value":"{\"a\":1}"}},"currencies":{"GM":7},
         "inventory":[{"itemId":"h1","remainingUses":3,"customData":{"shortCode":"Hint"}},
-                     {"itemId":"h2","customData":{"shortCode":"Hint"}},{"itemId":"Skin"}]})"), true);
+                     {"itemId":"h2","customData":{"shortCode":"Hint"}},{"itemId":"Skin"}]})"),
+                                              true);
     player.PlayerModelProcessData(
-        FromJsonText<CombinedPlayerInfo>(R"({"profile":{"avatarUrl":"x"},"readOnlyData":{"coldData":{"value":"{}"}}})"), false);
+        FromJsonText<CombinedPlayerInfo>(R"({"profile":{"avatarUrl":"x"},"readOnlyData":{"coldData":{"value":"{}"}}})"),
+        false);
 
     EXPECT_TRUE(player.NewlyCreated());
     EXPECT_EQ(player.Location(), "IN");
@@ -101,7 +103,8 @@ TEST(PropertyDictionary, QuotesAndBackslashesSurviveOnceOrTwiceEncoded) {
     for (const std::string& encoded : {once, Json(once).dump()}) {
         EXPECT_EQ(PropertyDictionary::DeserializeJson(encoded).GetPropertySet("m1").value().GetString("text"), text);
     }
-    for (const char* bad : {"", "[]", "{", R"("1")"}) EXPECT_THROW(PropertyDictionary::DeserializeJson(bad), MalformedJson);
+    for (const char* bad : {"", "[]", "{", R"("1")"})
+        EXPECT_THROW(PropertyDictionary::DeserializeJson(bad), MalformedJson);
 }
 
 TEST(PropertyDictionary, ReadsConvertAndFollowTheCursor) {
@@ -112,7 +115,8 @@ TEST(PropertyDictionary, ReadsConvertAndFollowTheCursor) {
     EXPECT_EQ(tree.GetLong("text"), 12);
     EXPECT_TRUE(tree.GetBoolean("yes"));
     EXPECT_EQ(tree.GetString("none", "fallback"), "");
-    for (const char* key : {"big", "yes", "set"}) EXPECT_THROW(tree.GetInt(key), MalformedJson) << key;
+    for (const char* key : {"big", "yes", "set"})
+        EXPECT_THROW(tree.GetInt(key), MalformedJson) << key;
 
     tree.GetPropertySet("set");
     tree.GetPropertySet("missing");

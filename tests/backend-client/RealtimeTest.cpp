@@ -162,7 +162,9 @@ TEST_F(Realtime, WhatDoesNotParseIsDropped) {
 }
 
 TEST_F(Realtime, TheReturnToTheDefaultLobbyNeverDisplacesOrStandsInForARequestedOne) {
-    const auto answer = [this](const char* name) { Push({{"op", "lobbyJoined"}, {"name", name}, {"sql", *name != 0}}); };
+    const auto answer = [this](const char* name) {
+        Push({{"op", "lobbyJoined"}, {"name", name}, {"sql", *name != 0}});
+    };
     multiplayer.JoinLobby("Random3", true);
     answer("Random3");
     multiplayer.JoinLobby("Random1", true);
@@ -175,13 +177,15 @@ TEST_F(Realtime, TheReturnToTheDefaultLobbyNeverDisplacesOrStandsInForARequested
     answer("Random10");
 
     std::vector<std::string> asked;
-    for (const Json& message : server.roomMessages) asked.push_back(message.value("name", "(leave)"));
+    for (const Json& message : server.roomMessages)
+        asked.push_back(message.value("name", "(leave)"));
     EXPECT_THAT(asked, ElementsAre("Random3", "(leave)", "Random1", "(leave)", "", "Random10"));
     EXPECT_THAT(story, ElementsAre("lobby Random3", "lobby Random1", "lobby Random10"));
 }
 
 TEST_F(Realtime, ASearchThatCannotGoOnFails) {
     multiplayer.JoinRandomRoom({}, "ELO = 1");
+    Settle();
     multiplayer.JoinRandomRoom();
     Push({{"op", "joinFailed"}, {"code", 32765}});
     multiplayer.JoinRandomRoom();
@@ -200,7 +204,9 @@ TEST_F(Realtime, TheHubPassesOnOnlyUserMessages) {
     EXPECT_EQ(opening.Header(Wire::Header::SessionTicket), "ticket-secret");
 
     const auto invoke = [](const char* target, const char* arguments) {
-        return fmt::format(R"({{"type":1,"target":"{}","arguments":{}}})" "\x1e", target, arguments);
+        return fmt::format(R"({{"type":1,"target":"{}","arguments":{}}})"
+                           "\x1e",
+                           target, arguments);
     };
     server.hub->Send(invoke("OnMessageReceived", R"([{"msgType":"UserMessage"}])") + invoke("OnMessageRecieved", "[]") +
                      invoke("OnMessageRecieved", "[5]") + invoke("OnMessageRecieved", R"([{"msgType":"Other"}])") +

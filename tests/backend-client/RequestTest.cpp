@@ -25,7 +25,8 @@ struct Requests : Test, ScriptedClient {
 
 TEST_F(Requests, AFailingCallIsSentSixTimesUnderOneIdAndFailsOnce) {
     std::vector<std::string> reported;
-    Listen(client.Events.OnAnalyticsErrorEvent, [&](Errors::Severity, const std::string& text) { reported.push_back(text); });
+    Listen(client.Events.OnAnalyticsErrorEvent,
+           [&](Errors::Severity, const std::string& text) { reported.push_back(text); });
     Outcome<InboxOpResult> inbox;
     const double start = Clock::Time();
     client.Game.GetInbox(inbox.OnSuccess(), inbox.OnFailure());
@@ -244,7 +245,8 @@ TEST(ServerClock, AveragesTheLastSixSamplesWithoutOutliers) {
         {{40, 60}, 50}, {{40, 45, 300}, 42}, {{30, 32, 34, 36, 38, 400}, 34}, {{9000, 100, 20, 22, 24, 26, 28}, 24}};
     for (const auto& [samples, latency] : cases) {
         ServerClock clock;
-        for (const int sample : samples) clock.CalculateLatency(0, 0, 2 * sample + 1);
+        for (const int sample : samples)
+            clock.CalculateLatency(0, 0, 2 * sample + 1);
         EXPECT_EQ(clock.Latency(), latency);
     }
 }

@@ -32,7 +32,8 @@ public:
     virtual bool CanChatInChannel(const std::string& channel) const = 0;
 
     virtual bool SetOnlineStatus(int status) = 0;
-    virtual bool Subscribe(const std::string& channel, int lastMessageId, int historyCount, bool publishSubscribers) = 0;
+    virtual bool Subscribe(const std::string& channel, int lastMessageId, int historyCount,
+                           bool publishSubscribers) = 0;
     virtual bool Unsubscribe(const Texts& channels) = 0;
     virtual bool PublishMessage(const std::string& channel, const std::string& message) = 0;
     virtual bool SendPrivateMessage(const std::string& receiver, const std::string& message) = 0;

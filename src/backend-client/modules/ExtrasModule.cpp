@@ -45,7 +45,8 @@ void ExtrasModule::ConsumeItem(Success<ConsumeItemResultModel> success, Failure 
 
 void ExtrasModule::GetFriendProfiles(const std::vector<std::string>& entityIds) {
     Json entities = Json::array();
-    for (const std::string& id : entityIds) entities.push_back({{"id", id}, {"type", "title_player_account"}});
+    for (const std::string& id : entityIds)
+        entities.push_back({{"id", id}, {"type", "title_player_account"}});
     requests.Send<bool>({"GetFriendProfilesRequest", "GetProfiles"}, {{"entities", entities}}, {}, {}, Done);
 }
 

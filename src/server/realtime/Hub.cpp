@@ -73,6 +73,7 @@ void Hub::Greet(Wire::SocketId socket, Link& link) {
     link.greeted = true;
     SendRecord(*link.peer, Json::object());
     if (const Wire::SocketId older = std::exchange(socketOfPlayer[link.playerId], socket)) {
+        SendRecord(*links.at(older).peer, {{"type", Wire::Hub::Close}});
         Close(older);
     } else {
         onPresence(link.playerId, true);

@@ -85,7 +85,11 @@ void Rooms::Hello(Link& link, const Fields& message) {
     if (message.Text("op") != ClientOp::Hello || playerId != message.Text("username")) {
         throw NotAuthenticated("The first message is a hello with the player's realtime token");
     }
-    if (const auto older = socketOfPlayer.find(*playerId); older != socketOfPlayer.end()) Close(older->second);
+    if (const auto older = socketOfPlayer.find(*playerId); older != socketOfPlayer.end()) {
+        // A device that took this for a dropped link would come straight back and displace the newer one.
+        Send(links.at(older->second).peer, {{"op", ServerOp::Refused}, {"message", "Signed in on another device"}});
+        Close(older->second);
+    }
 
     link.playerId = *playerId;
     socketOfPlayer[link.playerId] = link.socket;

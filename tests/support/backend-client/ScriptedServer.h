@@ -20,7 +20,8 @@ public:
     };
 
     ScriptedServer() {
-        for (const char* call : {"LoginWithDevice", "LoginWithFacebook"}) Answer(std::string("/account/") + call, Login());
+        for (const char* call : {"LoginWithDevice", "LoginWithFacebook"})
+            Answer(std::string("/account/") + call, Login());
         Answer("/account/GetRealtimeToken", {{"token", "room-secret"}});
         replies[Wire::Path::HubNegotiate] = {.body = R"({"url":"/api/hub","accessToken":"hub-secret"})"};
     }
@@ -36,7 +37,9 @@ public:
             "players":[{"actor":1,"userId":"P1"},{"actor":2,"userId":"P2"}]}})");
     }
 
-    void Answer(const std::string& target, const Json& result) { replies[target] = {.body = Json{{"data", result}}.dump()}; }
+    void Answer(const std::string& target, const Json& result) {
+        replies[target] = {.body = Json{{"data", result}}.dump()};
+    }
 
     Wire::HttpResponse Handle(const Wire::HttpRequest& request) override {
         requests.push_back({Quorvex::Clock::Time(), request});
