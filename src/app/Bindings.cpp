@@ -17,6 +17,7 @@
 #include "platform/PlatformBindings.h"
 #include "platform/scene/Context.h"
 #include "utils/UtilsBindings.h"
+#include "widgets/board/SkinRefs.h"
 
 namespace Quorvex {
 
@@ -33,6 +34,7 @@ void BindGame(Context& context) {
     BindSharedState(context);
     BindBackend(context);
     BindModels(context);
+    BindSkins(context);
     BindChess(context);
     BindLobby(context);
     BindCPU(context);

@@ -11,7 +11,6 @@ Tappable {
 
     width: Theme.cellWidth(parent, 240)
     height: Theme.bottomBarHeight
-    opacity: enabled ? 1 : 0.35
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -24,6 +23,7 @@ Tappable {
     Symbol {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height / 2 - 64
+        opacity: enabled ? 1 : 0.35
         size: 68
         icon: barButtonRoot.icon
         art: barButtonRoot.art
@@ -33,6 +33,7 @@ Tappable {
         x: 8
         y: parent.height / 2 + 18
         width: parent.width - 16
+        opacity: enabled ? 1 : 0.35
         centered: true
         text: barButtonRoot.text
         color: barButtonRoot.selected ? Theme.gold : Theme.muted

@@ -1,0 +1,7 @@
+import QtQuick
+
+BoardCell {
+    property alias source: pieceArt.source
+
+    Art { id: pieceArt; anchors.fill: parent }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+
+AidButton {
+    icon: "school"
+    text: qsTranslate("ComputerTable", "aidCoach")
+
+    Tooltip {
+        id: onboardingTooltip
+        x: (parent.width - width) / 2
+        y: -height - 8
+        width: 360
+        disableObjAfterSeconds: 0
+        text: qsTranslate("ComputerTable", "aidCoachTooltip")
+    }
+}

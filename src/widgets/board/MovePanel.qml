@@ -1,0 +1,37 @@
+import QtQuick
+
+// An arrow over the board with a bubble beside its tip, on the side that the arrow does not come from.
+BoardLayer {
+    default property alias content: moveBubble.data
+    property alias bubbleWidth: moveBubble.width
+    property bool bubbleBelow: false
+
+    visible: false
+
+    BoardCell {
+        id: moveSource
+        Rectangle { anchors.fill: parent; color: "#502E9BFF"; border.color: "#2E9BFF"; border.width: 6 }
+    }
+    BoardCell { id: moveTarget }
+    BoardArrow { id: moveArrow; startColor: "#38C0FF"; color: "#146CE0" }
+    BoardCell {
+        id: sticker
+
+        property alias source: stickerPiece.source
+        property alias color: stickerBg.color
+
+        visible: false
+        Disc { id: stickerBg; anchors.fill: parent; anchors.margins: 4 }
+        Art { id: stickerPiece; anchors.fill: parent; anchors.margins: 18 }
+    }
+    Card {
+        id: moveBubble
+        x: Math.max(12, Math.min(parent.width - width - 12, moveTarget.x + (moveTarget.width - width) / 2))
+        y: parent.bubbleBelow ? moveTarget.y + moveTarget.height : moveTarget.y - height
+        z: 1
+        height: 104
+        radius: Theme.radiusSmall
+        visible: false
+    }
+    Item { id: fullScreenTap }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+
+// One side's face, name and rating. Children, such as a clock, go to its right end.
+Item {
+    id: playerBarRoot
+
+    default property alias trailing: playerBarTrailing.data
+    property string playerName
+    property string detail
+    property url flag
+
+    height: 176
+
+    Tappable {
+        id: profileButton
+        x: Theme.margin
+        width: playerBarTrailing.x - x - Theme.gap
+        height: parent.height
+        pressedScale: 1
+
+        Avatar { id: avatar; anchors.verticalCenter: parent.verticalCenter; playerName: playerBarRoot.playerName }
+        Stack {
+            x: avatar.width + 24
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - x
+            spacing: 6
+            centered: false
+
+            Label { id: nameLabel; text: playerBarRoot.playerName; size: 40; bold: true }
+            Line {
+                visible: playerBarRoot.detail !== ""
+
+                Flag { source: playerBarRoot.flag; visible: playerBarRoot.flag.toString() !== "" }
+                Caption { id: detailLabel; text: playerBarRoot.detail; size: 30 }
+            }
+        }
+    }
+    Line {
+        id: playerBarTrailing
+        x: parent.width - width - Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.gap
+    }
+}

@@ -1,0 +1,29 @@
+#include "widgets/board/SafeMoveControls.h"
+
+#include "contracts/settings/IAudioService.h"
+
+namespace Quorvex {
+
+SafeMoveControls::SafeMoveControls(View* screen) : button(screen, "safeMoveButton"), dialog(screen, "safeMoveDialog") {
+    Listen(button.clicked, &SafeMoveControls::OnButtonClicked);
+    Listen(Button(&dialog, "confirmButton").clicked, [this] { answered.Dispatch(true); });
+    Listen(Button(&dialog, "undoButton").clicked, [this] {
+        answered.Dispatch(false);
+        audioService->PlayStandardClick();
+    });
+}
+
+void SafeMoveControls::UpdateSafeMoveCount(int count) const {
+    button.Set("count", count);
+    dialog.Set("count", count);
+    if (count == 0) ToggleSafeMove(false);
+}
+
+void SafeMoveControls::OnButtonClicked() {
+    const bool isOn = button.GetBool("on");
+    if (!isOn && button.GetInt("count") == 0) return;
+    audioService->Play(isOn ? Sound::SFX_CLICK : Sound::SFX_HINT);
+    safeMoveBtnClickedSignal.Dispatch();
+}
+
+} // namespace Quorvex

@@ -1,0 +1,39 @@
+import QtQuick
+
+// Belongs at the right end of a bar: its bubbles open to the left.
+AidButton {
+    id: hintRoot
+
+    property string price
+    property string freeHints
+    property bool free: false
+    property bool usable: true
+
+    component Bubble: Tooltip {
+        x: parent.width - width - 16
+        y: -height - 8
+        pointerX: width + 16 - parent.width / 2
+    }
+
+    icon: "lightbulb"
+    color: usable ? Theme.gold : Theme.faint
+    text: qsTranslate("ComputerTable", "aidHint")
+
+    Item {
+        x: parent.width / 2 + 22
+        y: 16
+        opacity: hintRoot.enabled && hintRoot.usable ? 1 : 0.5
+
+        Chip { id: gemsCost; visible: text !== ""; art: "Gem"; text: hintRoot.price; size: Theme.tiny; color: Theme.card }
+        Chip { id: powerModeHints; visible: text !== ""; text: hintRoot.freeHints; size: Theme.tiny; color: Theme.green }
+        Chip {
+            id: freeTag
+            visible: hintRoot.free && !powerModeHints.visible
+            text: qsTranslate("GlobalTable", "globalFreeCap")
+            size: 20
+            color: Theme.green
+        }
+    }
+    Bubble { id: specialHintToolTip; animate: false }
+    Bubble { id: freeHintTooltip; width: 400; disableObjAfterSeconds: 6; color: Theme.gold }
+}
