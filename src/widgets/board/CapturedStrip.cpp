@@ -28,8 +28,8 @@ void CapturedStrip::Clear() {
 }
 
 void CapturedStrip::SetAdvantage(int score) const {
-    scoreText.SetText(score > 0 ? fmt::format("{} +{}", Tr("MultiplayerTable", "multiplayerBoardAdvantage").Text(), score)
-                                : "");
+    scoreText.SetText(
+        score > 0 ? fmt::format("{} +{}", Tr("MultiplayerTable", "multiplayerBoardAdvantage").Text(), score) : "");
 }
 
 void CapturedStrip::Draw() {
