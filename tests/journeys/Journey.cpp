@@ -1,11 +1,16 @@
 #include "journeys/Journey.h"
 
+#include "platform/device/EngineInfo.h"
 #include "platform/storage/Files.h"
 
 namespace Quorvex {
 
 void Journey::Launch() {
-    Driver::Launch({.profile = Files::profileFolder});
+    Driver::Launch({.profile = Files::profileFolder, .server = server});
+}
+
+std::string Journey::PlayerId() {
+    return server->AccountOf(EngineInfo::DeviceId());
 }
 
 void Journey::Look(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "support/server/TestServer.h"
 
 #include <gmock/gmock.h>
 
@@ -13,7 +14,15 @@ protected:
     /// Saves <QUORVEX_SHOTS>/<name>.png when that variable names a folder.
     void Look(const std::string& name);
 
+    /// Changes the player's account, and creates it if need be. The game sees the change at its next launch.
+    void Prepare(const std::function<void(Server::Player&)>& change) { server->Edit(PlayerId(), change); }
+    /// The account as the server has it now.
+    Server::Player OnServer() { return server->Read(PlayerId()); }
+    std::string PlayerId();
+
     void TearDown() override;
+
+    const std::shared_ptr<TestServer> server = std::make_shared<TestServer>();
 };
 
 } // namespace Quorvex

@@ -5,6 +5,7 @@
 #include "backend-client/models/ModelsFactory.h"
 #include "backend-client/modules/MultiplayerModule.h"
 #include "backend-client/wire/Rooms.h"
+#include "platform/device/EngineInfo.h"
 #include "platform/storage/PlayerPrefs.h"
 
 #include <fmt/format.h>
@@ -59,6 +60,7 @@ void AuthModule::Authenticate(const Call& call, const char* key, const std::stri
 
     Json body = {{key, credential}, {"createAccount", true}, {"parts", Calls::PlayerInfoParts}};
     body["parts"].push_back("currencies");
+    body["country"] = EngineInfo::CountryCode();
     const auto onSuccess = [this, isGuest = &call == &Calls::GuestAuthentication](const SignIn& signIn) {
         if (isGuest) PlayerPrefs::SetInt("is_fb_linked", signIn.login.player.FacebookId() ? 1 : 0);
         OnAuthenticationSuccess(signIn);

@@ -8,6 +8,10 @@
 namespace Quorvex::Server::Handlers {
 namespace {
 
+bool IsCountryCode(const std::string& text) {
+    return text.size() == 2 && std::ranges::all_of(text, [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 Json SignIn(World& world, const Login& login, const Fields& args) {
     Player* found = FindAccount(world, login);
     if (!found && !args.Flag("createAccount")) throw NotFound("There is no such account");
@@ -15,6 +19,7 @@ Json SignIn(World& world, const Login& login, const Fields& args) {
     Player& player = found ? *found : CreateAccount(world, login);
     if (player.bannedUntil > world.now) throw NotAllowed("The account is banned", Wire::ErrorCode::AccountBanned);
     player.lastLogin = world.now;
+    if (const std::string country = args.Text("country"); IsCountryCode(country)) player.country = country;
 
     Json info = OwnInfo(world, player);
     info["titleData"] = world.config.titleData;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "server/GameServer.h"
+#include "server/storage/Player.h"
+
+#include <functional>
+#include <map>
+
+namespace Quorvex {
+
+namespace Wire = VeltriaSDK::Wire;
+
+/// The real server, with a back door through which a test prepares and inspects its state.
+class TestServer : public Wire::IServer {
+public:
+    static constexpr int Always = -1;
+
+    /// Keeps its data in the test's profile folder.
+    TestServer();
+
+    /// Lays a JSON merge patch over a file of assets/server and restarts, which forgets every socket:
+    /// `Configure("game-settings.json", R"({"Common": {"maintenanceFlag": true}})")`.
+    void Configure(const std::string& file, const std::string& patch);
+    void Restart();
+
+    /// The id of the device's player, who is created if the device has not signed in yet.
+    std::string AccountOf(const std::string& deviceId);
+    /// The client sees the change with its next init data.
+    void Edit(const std::string& playerId, const std::function<void(Server::Player&)>& change);
+    Server::Player Read(const std::string& playerId);
+    /// The types of message are in server/game/Inbox.h. Returns the message's id.
+    std::string Post(const std::string& playerId, Server::InboxMessage message);
+
+    /// Answers the next requests of that name with an error. A request is named by the last part of its path
+    /// ("GetMetaData", "GetCatalog", "GetSignedURL"), by its "op" and by its "rewardType".
+    void Fail(const std::string& name, int times = Always) { failures[name] = times; }
+    void StopFailing() { failures.clear(); }
+    /// How many requests of that name have come, failed ones included.
+    int Requests(const std::string& name) { return requests[name]; }
+
+    Wire::HttpResponse Handle(const Wire::HttpRequest& request) override;
+    Wire::SocketId SocketOpened(const Wire::HttpRequest& request, std::shared_ptr<Wire::ISocketPeer> peer) override;
+    void SocketMessage(Wire::SocketId socket, std::string_view text) override { real->SocketMessage(socket, text); }
+    void SocketClosed(Wire::SocketId socket) override { real->SocketClosed(socket); }
+    void Tick() override { real->Tick(); }
+
+    /// Its folder "content" may hold "bundles" and "videos".
+    const std::filesystem::path dataFolder;
+
+private:
+    std::unique_ptr<Server::GameServer> real;
+    std::map<std::string, int> failures;
+    std::map<std::string, int> requests;
+};
+
+} // namespace Quorvex
