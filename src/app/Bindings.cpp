@@ -21,6 +21,8 @@
 
 namespace Quorvex {
 
+void BindStandIns(Injector& injector);
+
 void BindProcess(Context& process) {
     BindPlatformServices(process);
     BindAdsAnalyticsProcess(process);
@@ -46,6 +48,7 @@ void BindGame(Context& context) {
     BindSettings(context);
     BindAdsAnalytics(context);
     BindFramework(context);
+    BindStandIns(context);
 }
 
 } // namespace Quorvex

@@ -14,6 +14,7 @@ struct ChatMessage;
 struct FriendsSubOp;
 struct PlayerTurnVO;
 struct UploadFileVO;
+struct VirtualGoodsTransactionVO;
 
 /// The one door to the backend. Every promise answers once: SUCCESS after the reply has been applied to the models,
 /// CANCELED when the caller must do nothing, otherwise the failure code of the operation.
@@ -78,6 +79,9 @@ public:
     // Rewards and currencies
     virtual Promise<BackendResult> BuyVirtualGoods(const std::string& itemId, int price,
                                                    const std::string& virtualCurrency) = 0;
+    /// Grants and uses up items without a purchase.
+    virtual Promise<BackendResult> VirtualGoodsTransaction(const VirtualGoodsTransactionVO& transaction) = 0;
+    /// A refused claim corrects the models and answers CLAIM_REWARD_REQUEST_FAILED.
     virtual Promise<BackendResult> ClaimReward(const std::string& rewardType, const Json& data) = 0;
     virtual Promise<BackendResult> GetDailyEventRewards() = 0;
     virtual Promise<BackendResult> FetchSpinWheelRewards() = 0;

@@ -13,6 +13,9 @@ public:
     /// at once, or when the player has accepted.
     virtual void RequestGDPR(bool preConditions) = 0;
 
+    /// The unscaled time at which the present load began.
+    double timeAtLaunch = 0;
+
     /// True while the consent screen is shown.
     bool gdprRequested = false;
     Signal<> GDPRRequestCompleted;

@@ -5,8 +5,15 @@
 
 namespace Quorvex {
 
+void BindVLService(Injector& injector);
+void BindGetInitData(Injector& injector);
+void BindReception(Injector& injector);
+
 void BindBackend(Context& context) {
     context.Bind<IServerClock, ServerClock>();
+    BindVLService(context);
+    BindGetInitData(context);
+    BindReception(context);
 }
 
 } // namespace Quorvex

@@ -4,6 +4,12 @@
 
 namespace Quorvex {
 
-void BindLessons(Context&) {}
+void BindDownloadablesModel(Injector& injector);
+void BindDownloadablesService(Injector& injector);
+
+void BindLessons(Context& context) {
+    BindDownloadablesModel(context);
+    BindDownloadablesService(context);
+}
 
 } // namespace Quorvex

@@ -6,6 +6,7 @@
 
 namespace Quorvex {
 
+void BindSupport(Context& context);
 void BindDeviceNotifications(Injector& process);
 void BindPushMessaging(Injector& process);
 void BindPushNotifications(Injector& injector);
@@ -23,6 +24,7 @@ void BindSettings(Context& context) {
     BindPushNotifications(context);
     BindNotificationsModel(context);
     BindRateAppService(context);
+    BindSupport(context);
 }
 
 } // namespace Quorvex

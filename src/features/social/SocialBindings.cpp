@@ -4,6 +4,14 @@
 
 namespace Quorvex {
 
-void BindSocial(Context&) {}
+void BindLocalAccounts(Injector& injector);
+void BindFacebookService(Injector& injector);
+void BindSignInWithAppleService(Injector& injector);
+
+void BindSocial(Context& context) {
+    BindLocalAccounts(context);
+    BindFacebookService(context);
+    BindSignInWithAppleService(context);
+}
 
 } // namespace Quorvex

@@ -8,6 +8,8 @@
 #include <QTimeZone>
 #include <QUuid>
 
+#include <unistd.h>
+
 namespace Quorvex::EngineInfo {
 
 // The id signs a guest in, so it comes from the system's entropy and not from the game's seedable generator.
@@ -27,6 +29,10 @@ std::string DeviceModel() {
 
 std::string OperatingSystem() {
     return QSysInfo::prettyProductName().toStdString();
+}
+
+int SystemMemoryMegabytes() {
+    return static_cast<int>(std::int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE) / (1024 * 1024));
 }
 
 std::string CountryCode() {

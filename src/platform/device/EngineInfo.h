@@ -10,6 +10,7 @@ std::string DeviceId();
 
 std::string DeviceModel();
 std::string OperatingSystem();
+int SystemMemoryMegabytes();
 /// The upper-case two-letter code of the device's region, or "US" when it has none.
 std::string CountryCode();
 /// True for a 64-bit process on an ARM processor.

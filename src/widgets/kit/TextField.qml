@@ -9,6 +9,7 @@ Well {
     property alias editing: fieldInput.focus
     property string placeholder
     property string icon
+    property bool secret: false
     readonly property bool tappable: true
 
     signal edited()
@@ -37,6 +38,7 @@ Well {
         anchors.leftMargin: fieldRoot.icon ? 84 : 24
         leftPadding: 4
         clip: true
+        echoMode: fieldRoot.secret ? TextInput.Password : TextInput.Normal
         color: Theme.text
         selectionColor: Theme.blue
         selectByMouse: true

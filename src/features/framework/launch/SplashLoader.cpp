@@ -24,7 +24,7 @@ void SplashLoader::Launch() {
     view = MakeView<SplashLoaderView>(Node::Of(Layer::Bars));
     view->versionTxt.SetText(AppVersion());
     SetLoadingProgress(0);
-    timeAtLaunch = Clock::UnscaledTime();
+    launchManager->timeAtLaunch = Clock::UnscaledTime();
     EveryFrame(&SplashLoader::Watch);
 
     launchManager->HandleLaunch();
@@ -56,14 +56,14 @@ void SplashLoader::Dismiss() {
 }
 
 void SplashLoader::StartLoadingBar() {
-    timeAtLaunch = Clock::UnscaledTime();
+    launchManager->timeAtLaunch = Clock::UnscaledTime();
     loadingBarFullEventLogged = false;
     SetLoadingProgress(0);
     EveryFrame(&SplashLoader::AdvanceLoadingBar);
 }
 
 void SplashLoader::AdvanceLoadingBar() {
-    SetLoadingProgress(static_cast<float>((Clock::UnscaledTime() - timeAtLaunch) / TOTAL_LOADING_TIME));
+    SetLoadingProgress(static_cast<float>((Clock::UnscaledTime() - launchManager->timeAtLaunch) / TOTAL_LOADING_TIME));
 }
 
 void SplashLoader::SetLoadingProgress(float fraction) {
@@ -74,7 +74,7 @@ void SplashLoader::SetLoadingProgress(float fraction) {
 }
 
 void SplashLoader::Watch() {
-    if (Clock::UnscaledTime() - timeAtLaunch <= LOADING_TIMEOUT_TIME) return;
+    if (Clock::UnscaledTime() - launchManager->timeAtLaunch <= LOADING_TIMEOUT_TIME) return;
     StartLoadingBar();
     restartGameSignal.Dispatch();
 }

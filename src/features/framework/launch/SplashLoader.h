@@ -28,7 +28,6 @@ private:
     void Watch();
 
     ViewPtr<SplashLoaderView> view;
-    double timeAtLaunch = 0;
     bool loadingBarFullEventLogged = false;
 
     Inject<LaunchManager> launchManager;

@@ -1,0 +1,63 @@
+#include "contracts/cpu/IOnboardingModel.h"
+#include "contracts/economy/IRewardsService.h"
+#include "contracts/lobby/IPromotionsService.h"
+#include "core/Injector.h"
+#include "features/backend/IMatchBackend.h"
+
+// What the start-up calls and no feature binds yet. Each goes when its feature arrives, and this file with the last.
+namespace Quorvex {
+namespace {
+
+struct NoMatches : IMatchBackend {
+    void AddConnectionListeners() override {}
+    void AddChallengeListeners() override {}
+    Promise<BackendResult> Ping() override { return {}; }
+    void StartPinger() override {}
+    void StopPinger() override {}
+    Promise<BackendResult> FindMatch(const ActionData&) override { return {}; }
+    void StartBotMatch() override {}
+    Promise<BackendResult> GetGameStartTime() override { return {}; }
+    Promise<BackendResult> PlayerTurn(const PlayerTurnVO&) override { return {}; }
+    Promise<BackendResult> PlayerResign() override { return {}; }
+    Promise<BackendResult> PlayerOfferDraw(const std::string&) override { return {}; }
+    Promise<BackendResult> ClaimFiftyMoveDraw() override { return {}; }
+    Promise<BackendResult> ClaimThreefoldRepeatDraw() override { return {}; }
+    Promise<BackendResult> SendChatMessage(const ChatMessage&) override { return {}; }
+    Promise<BackendResult> FriendOpSendStar() override { return {}; }
+    void BotMatchTakeTurn(const PlayerTurnVO&, bool) override {}
+    void OnResigned(const std::string&, bool) override {}
+    void OnOfferDraw(const std::string&, const std::string&) override {}
+    void OnClaimFiftyMoveDraw() override {}
+    void OnClaimThreefoldRepreatDraw() override {}
+    void OnOpponentLeft() override {}
+    void OnOpponentReturned() override {}
+    Promise<BackendResult> ChallengeOpSaveCpuProgress() override { return {}; }
+    Promise<BackendResult> ChallengeOpEndOnboarding() override { return {}; }
+    Promise<BackendResult> ChallengeOpEndPuzzle() override { return {}; }
+};
+
+struct NoOnboarding : IOnboardingModel {
+    using Square = decltype(std::declval<IOnboardingModel&>().GetPlayerFileRank({}));
+    Square GetPlayerFileRank(OnboardingStep) const override { return {}; }
+    ChessMove GetAIMove(OnboardingStep) const override { return {}; }
+    void SetOnboardingComplete() override {}
+};
+
+struct NoRewards : IRewardsService {
+    void ConfigureShopRvRewardSchedular() override {}
+};
+
+struct NoPromotions : IPromotionsService {
+    void LoadPromotion() override {}
+};
+
+} // namespace
+
+void BindStandIns(Injector& injector) {
+    if (!injector.IsBound<IMatchBackend>()) injector.Bind<IMatchBackend, NoMatches>();
+    if (!injector.IsBound<IOnboardingModel>()) injector.Bind<IOnboardingModel, NoOnboarding>();
+    if (!injector.IsBound<IRewardsService>()) injector.Bind<IRewardsService, NoRewards>();
+    if (!injector.IsBound<IPromotionsService>()) injector.Bind<IPromotionsService, NoPromotions>();
+}
+
+} // namespace Quorvex

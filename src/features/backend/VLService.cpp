@@ -1,0 +1,177 @@
+#include "contracts/analytics/ErrorEventSignal.h"
+#include "contracts/social/PictureSignals.h"
+#include "features/backend/IMatchBackend.h"
+#include "features/backend/init-data/InitData.h"
+#include "features/backend/operations/InboxOperations.h"
+#include "features/backend/operations/ProfileOperations.h"
+#include "features/backend/operations/RewardOperations.h"
+#include "features/backend/operations/StoreOperations.h"
+#include "features/backend/operations/TournamentOperations.h"
+#include "features/backend/records/StoreRecords.h"
+#include "features/backend/sign-in/SignIn.h"
+
+namespace Quorvex {
+namespace {
+
+/// The backend's facade: each operation goes to the class of its concern.
+class VLService : public IVLBackendService, public Owner {
+    using Answer = Promise<BackendResult>;
+    using LinkAnswer = Promise<BackendResult, std::string>;
+    using Text = const std::string&;
+
+public:
+    void PostConstruct() {
+        Listen(signIn->authenticated, [this] { isAuthenticated = true; });
+        Listen(veltria->Events.OnAnalyticsErrorEvent, [this](VeltriaSDK::Errors::Severity severity, Text message) {
+            const bool isDebug = severity == VeltriaSDK::Errors::Severity::Debug;
+            errorEventSignal->Dispatch(isDebug ? ErrorEventSeverity::Debug : ErrorEventSeverity::Info, message);
+        });
+    }
+
+    // Sign-in and start-up
+    Answer Auth() override { return signIn->Auth(); }
+    Answer AuthGuest() override { return signIn->AuthGuest(); }
+    Answer AuthFacebook(Text token, bool existingPlayer) override {
+        return signIn->AuthFacebook(token, existingPlayer);
+    }
+    Answer AuthSignInWithApple(Text code, bool existingPlayer) override {
+        return signIn->AuthSignInWithApple(code, existingPlayer);
+    }
+    void ParseTitleContextSettings() override { signIn->ParseTitleContextSettings(); }
+    Answer GetInitData(const Json& appData) override { return initData->GetInitData(appData); }
+
+    // Connection
+    void AddConnectionListeners() override { match->AddConnectionListeners(); }
+    void AddUMessageListeners() override { friends->AddUMessageListeners(); }
+    void AddChallengeListeners() override { match->AddChallengeListeners(); }
+    Answer Ping() override { return match->Ping(); }
+    void StartPinger() override { match->StartPinger(); }
+    void StopPinger() override { match->StopPinger(); }
+    void StartOver(Text cause) override {
+        veltria->Connection.OnTryingRejoin(cause);
+        veltria->Connection.OnDisconnect(cause);
+    }
+
+    // Online match
+    Answer FindMatch(const ActionData& actionData) override { return match->FindMatch(actionData); }
+    void StartBotMatch() override { match->StartBotMatch(); }
+    Answer GetGameStartTime() override { return match->GetGameStartTime(); }
+    Answer PlayerTurn(const PlayerTurnVO& turn) override { return match->PlayerTurn(turn); }
+    Answer PlayerResign() override { return match->PlayerResign(); }
+    Answer PlayerOfferDraw(Text status) override { return match->PlayerOfferDraw(status); }
+    Answer ClaimFiftyMoveDraw() override { return match->ClaimFiftyMoveDraw(); }
+    Answer ClaimThreefoldRepeatDraw() override { return match->ClaimThreefoldRepeatDraw(); }
+    Answer SendChatMessage(const ChatMessage& message) override { return match->SendChatMessage(message); }
+    void BotMatchTakeTurn(const PlayerTurnVO& turn, bool isBotMove) override {
+        match->BotMatchTakeTurn(turn, isBotMove);
+    }
+    void OnResigned(Text playerId, bool playerLeft) override { match->OnResigned(playerId, playerLeft); }
+    void OnOfferDraw(Text senderId, Text status) override { match->OnOfferDraw(senderId, status); }
+    void OnClaimFiftyMoveDraw() override { match->OnClaimFiftyMoveDraw(); }
+    void OnClaimThreefoldRepreatDraw() override { match->OnClaimThreefoldRepreatDraw(); }
+    void OnOpponentLeft() override { match->OnOpponentLeft(); }
+    void OnOpponentReturned() override { match->OnOpponentReturned(); }
+
+    // Games against the computer
+    Answer ChallengeOpSaveCpuProgress() override { return match->ChallengeOpSaveCpuProgress(); }
+    Answer ChallengeOpEndOnboarding() override { return match->ChallengeOpEndOnboarding(); }
+    Answer ChallengeOpEndPuzzle() override { return match->ChallengeOpEndPuzzle(); }
+
+    // Friends
+    Answer FriendsOpInitialize() override { return friends->Initialize(); }
+    Answer FriendsOpSync() override { return friends->Sync(); }
+    Answer FriendsOpAdd(Text friendId) override { return friends->Add(friendId); }
+    Answer FriendsOpAddFavourite(Text friendId) override { return friends->AddFavourite(friendId); }
+    Answer FriendsOpRemove(Text friendId, const FriendsSubOp* subOp) override {
+        return friends->Remove(friendId, subOp);
+    }
+    Answer FriendsOpBlock(Text friendId) override { return friends->Block(friendId); }
+    Answer FriendsOpUnblock(Text friendId) override { return friends->Unblock(friendId); }
+    Answer FriendsOpSearch(Text matchString, int skip) override { return friends->Search(matchString, skip); }
+    Answer FriendOpMatchInvite(Text friendId, Text actionCode, Text senderName) override {
+        return friends->MatchInvite(friendId, actionCode, senderName);
+    }
+    Answer FriendOpSendStar() override { return match->FriendOpSendStar(); }
+    Answer FriendOpGetOnlineStatusAll() override { return friends->GetOnlineStatusAll(); }
+
+    // Rewards and currencies
+    Answer BuyVirtualGoods(Text itemId, int price, Text currency) override {
+        return store->BuyVirtualGoods(itemId, price, currency);
+    }
+    Answer VirtualGoodsTransaction(const VirtualGoodsTransactionVO& transaction) override {
+        return store->VirtualGoodsTransaction(transaction);
+    }
+    Answer AddGems(int amount) override { return store->AddVirtualCurrency(Currency::GEMS, amount); }
+    Answer AddCoins(int amount) override { return store->AddVirtualCurrency(Currency::COINS, amount); }
+    Answer ClaimReward(Text rewardType, const Json& data) override { return rewards->ClaimReward(rewardType, data); }
+    Answer GetDailyEventRewards() override { return rewards->GetDailyEventRewards(); }
+    Answer FetchSpinWheelRewards() override { return rewards->FetchSpinWheelRewards(); }
+
+    // Inbox, leaderboards and tournaments
+    Answer InBoxOpGet() override { return inbox->Get(); }
+    Answer InBoxOpCollect(Text messageId) override { return inbox->Collect(messageId); }
+    Answer GetAllStarLeaderboard() override { return tournaments->GetAllStarLeaderboard(); }
+    Answer TournamentsOpGetLeaderboard(Text tournamentId) override { return tournaments->GetLeaderboard(tournamentId); }
+    Answer TournamentsOpUpdateTournaments(const std::optional<std::string>& endedTournamentId) override {
+        return tournaments->UpdateTournaments(endedTournamentId);
+    }
+
+    // Profile
+    Answer ChangeUserDetails(Text name) override { return profile->ChangeUserDetails(name); }
+    Answer UpdateActiveInventory(Text activeSkinId) override { return profile->UpdateActiveInventory(activeSkinId); }
+    Answer UpdateSelectedEmoji(int emojiId) override { return profile->UpdateSelectedEmoji(emojiId); }
+    Answer UpdateVideoProgress(Text videoId, float progress) override {
+        return profile->UpdateVideoProgress(videoId, progress);
+    }
+    Answer PushNotificationRegistration(Text token) override { return profile->PushNotificationRegistration(token); }
+
+    // Files
+    Answer GetUploadUrl() override {
+        const auto [result, link] =
+            co_await profile->GetSignedLink("picUpload", "", BackendResult::UPLOAD_URL_GET_FAILED);
+        if (result == BackendResult::SUCCESS) uploadUrl = link;
+        co_return result;
+    }
+    Answer UploadProfilePic(const UploadFileVO& file) override {
+        if (!uploadUrl) return Answer::Resolved(BackendResult::UPLOAD_PICTURE_FAILED);
+        return profile->UploadPicture(*uploadUrl, file.stream);
+    }
+    LinkAnswer GetDownloadUrl(Text fileId) override {
+        return profile->GetSignedLink("download", fileId, BackendResult::DOWNLOAD_URL_GET_FAILED);
+    }
+    LinkAnswer GetDownloadableContentUrl(Text shortCode) override {
+        return profile->GetSignedLink("skinDownload", shortCode, BackendResult::DOWNLOAD_URL_GET_FAILED);
+    }
+
+private:
+    Inject<VeltriaSDK::Veltria> veltria;
+    Inject<ErrorEventSignal> errorEventSignal;
+    Inject<SignIn> signIn;
+    Inject<InitData> initData;
+    Inject<IMatchBackend> match;
+    Inject<FriendsOperations> friends;
+    Inject<StoreOperations> store;
+    Inject<RewardOperations> rewards;
+    Inject<InboxOperations> inbox;
+    Inject<TournamentOperations> tournaments;
+    Inject<ProfileOperations> profile;
+};
+
+} // namespace
+
+void BindVLService(Injector& injector) {
+    injector.Bind<IVLBackendService, VLService>();
+    injector.Bind<IBackendSession, VLService>();
+    injector.Bind<Catalogue>();
+    injector.Bind<SignIn>();
+    injector.Bind<InitData>();
+    injector.Bind<InboxRecords>();
+    injector.Bind<FriendsOperations>();
+    injector.Bind<StoreOperations>();
+    injector.Bind<RewardOperations>();
+    injector.Bind<InboxOperations>();
+    injector.Bind<TournamentOperations>();
+    injector.Bind<ProfileOperations>();
+}
+
+} // namespace Quorvex

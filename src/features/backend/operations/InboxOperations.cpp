@@ -1,0 +1,54 @@
+#include "features/backend/operations/InboxOperations.h"
+
+#include "features/backend/Request.h"
+#include "features/backend/operations/Goods.h"
+
+namespace Quorvex {
+
+template <class Call, class... Arguments>
+Promise<BackendResult> InboxOperations::Send(Call call, const Arguments&... arguments) {
+    inboxFetchingMessagesSignal->Dispatch(true);
+    const Request request(*this, BackendResult::INBOX_OP_FAILED);
+    (veltria->Game.*call)(request.OnSuccess([this](const auto& reply) { OnInBoxOpSuccess(reply); }),
+                          request.OnFailure([this] { inboxFetchingMessagesSignal->Dispatch(false); }), arguments...);
+    return request.promise;
+}
+
+Promise<BackendResult> InboxOperations::Get() {
+    return Send(&VeltriaSDK::GameModule::GetInbox);
+}
+
+Promise<BackendResult> InboxOperations::Collect(const std::string& messageId) {
+    return Send(&VeltriaSDK::GameModule::ClaimInboxReward, messageId);
+}
+
+void InboxOperations::OnInBoxOpSuccess(const VeltriaSDK::InboxOpResult& reply) {
+    inboxFetchingMessagesSignal->Dispatch(false);
+    if (reply.collect) {
+        ApplyCollected(*reply.collect, reply.messageId);
+    } else if (reply.inbox) {
+        inboxRecords->FillInbox(*reply.inbox, reply.count);
+    }
+}
+
+void InboxOperations::ApplyCollected(const VeltriaSDK::Map<int>& goods, const VeltriaSDK::OptionalText& messageId) {
+    const InboxMessagePtr message = messageId ? inboxModel->items.GetOr(*messageId, nullptr) : nullptr;
+    for (const auto& [key, amount] : goods) {
+        if (amount < 1) continue;
+        if (key == "trophies2") {
+            playerModel->trophies2 += amount;
+            updateTrophiesSignal->Dispatch(playerModel->trophies2);
+        } else {
+            AddGoods(*playerModel, key, amount);
+        }
+        if (message) analytics.Collected(*message, key, amount);
+    }
+
+    if (messageId) {
+        inboxModel->items.Remove(*messageId);
+        inboxRemoveMessagesSignal->Dispatch(*messageId);
+    }
+    updatePlayerInventorySignal->Dispatch(playerModel->GetPlayerInventory());
+}
+
+} // namespace Quorvex

@@ -1,0 +1,60 @@
+#include "features/backend/operations/StoreOperations.h"
+
+#include "features/backend/Request.h"
+#include "features/backend/operations/Goods.h"
+#include "features/backend/records/StoreRecords.h"
+
+namespace Quorvex {
+
+Promise<BackendResult> StoreOperations::BuyVirtualGoods(const std::string& itemId, int price,
+                                                        const std::string& virtualCurrency) {
+    const Request request(*this, BackendResult::BUY_VIRTUAL_GOOD_FAILED);
+    veltria->Shop.PurchaseVirtualGood(request.OnSuccess([this](const auto& reply) { OnBuyVirtualGoodsSuccess(reply); }),
+                                      request.OnFailure(), itemId, price, virtualCurrency, "");
+    return request.promise;
+}
+
+Promise<BackendResult> StoreOperations::VirtualGoodsTransaction(const VirtualGoodsTransactionVO& transaction) {
+    const Request request(*this, BackendResult::VIRTUAL_GOODS_TRANSACTION_FAILED);
+    const auto apply = [this, transaction](bool isCarriedOut) {
+        if (!isCarriedOut) return false;
+        if (transaction.buyItemShortCode)
+            AddGoods(*playerModel, *transaction.buyItemShortCode, transaction.buyQuantity);
+        if (transaction.consumeItemShortCode)
+            AddGoods(*playerModel, *transaction.consumeItemShortCode, -transaction.consumeQuantity);
+        return true;
+    };
+    veltria->Shop.VirtualGoodsTransaction(request.OnSuccess(apply), request.OnFailure(),
+                                          {transaction.buyItemShortCode, transaction.buyQuantity,
+                                           transaction.consumeItemShortCode, transaction.consumeQuantity});
+    return request.promise;
+}
+
+Promise<BackendResult> StoreOperations::AddVirtualCurrency(const std::string& currency, int amount) {
+    const Request request(*this, BackendResult::UPDATE_VIRUTAL_CURRENCY_FAILED);
+    veltria->Player.AddVirtualCurrency(
+        request.OnSuccess([this](const auto& reply) { OnUpdateVirtualCurrencySuccess(reply); }), request.OnFailure(),
+        currency, amount);
+    return request.promise;
+}
+
+void StoreOperations::OnBuyVirtualGoodsSuccess(const VeltriaSDK::PurchaseResultModel& purchase) {
+    for (const auto& [key, instance] : purchase.purchasedItems) {
+        // The store is empty while a reconnection refills the models; the init data then brings the purchase.
+        const StoreItemPtr item = storeSettingsModel->items.GetOr(instance.itemId, nullptr);
+        if (!item) continue;
+
+        playerModel->gems += item->currency3Payout - item->currency3Cost;
+        playerModel->coins += item->currency4Payout - item->currency4Cost;
+        if (item->currency3Payout == 0 && item->currency4Payout == 0) playerModel->UpdateGoodsInventory(item->key, 1);
+    }
+}
+
+void StoreOperations::OnUpdateVirtualCurrencySuccess(const VeltriaSDK::AddVirtualCurrencyResult& change) {
+    if (change.amount == 0) return;
+    if (change.currency == Currency::GEMS) playerModel->gems += change.amount;
+    if (change.currency == Currency::COINS) playerModel->coins += change.amount;
+    updatePlayerInventorySignal->Dispatch(playerModel->GetPlayerInventory());
+}
+
+} // namespace Quorvex

@@ -1,0 +1,189 @@
+#include "contracts/app/SystemScreenSignals.h"
+#include "contracts/backend/BackendSignals.h"
+#include "contracts/backend/IVLBackendService.h"
+#include "contracts/economy/IRewardsService.h"
+#include "contracts/launch/LaunchPrefs.h"
+#include "contracts/lobby/LobbySignals.h"
+#include "contracts/models/IPicsModel.h"
+#include "contracts/models/ITournamentsModel.h"
+#include "contracts/settings/IHindiCorrectorService.h"
+#include "contracts/settings/INotificationsModel.h"
+#include "contracts/settings/IPushNotificationService.h"
+#include "contracts/settings/ISupportDeskService.h"
+#include "contracts/settings/NotificationSignals.h"
+#include "contracts/social/FriendSignals.h"
+#include "contracts/social/IProfilePicService.h"
+#include "contracts/social/PictureSignals.h"
+#include "contracts/social/SignInSignals.h"
+#include "core/Command.h"
+#include "core/Log.h"
+#include "core/Routine.h"
+#include "features/backend/reception/ReceptionAnalytics.h"
+#include "features/backend/reception/LaunchDecision.h"
+#include "utils/ISchedulerService.h"
+
+namespace Quorvex {
+namespace {
+
+/// Keeps the tournaments' schedule ticking after the reception that started it has ended.
+class TournamentTicker : public Owner {
+public:
+    void Start() {
+        schedulerService->Subscribe(*this, [this] { tournamentsModel->UpdateSchedule(); });
+    }
+
+private:
+    Inject<ISchedulerService> schedulerService;
+    Inject<ITournamentsModel> tournamentsModel;
+};
+
+/// Receives a player who has signed in: at start-up, or as a resume after a hard reconnection.
+class ReceptionCommand : public Command {
+public:
+    void Execute(bool isResume) {
+        if (settingsModel->maintenanceFlag) {
+            Log::Error("ERROR: GAME  MAINTENENCE ON");
+            navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_MAINTENANCE_SCREEN);
+        } else if (isResume) {
+            LaunchPrefs::IncrementLaunchCounter();
+            Welcome(true);
+        } else {
+            Listen(getInitDataCompleteSignal, &ReceptionCommand::OnGetInitDataComplete);
+            Listen(getInitDataFailedSignal, &ReceptionCommand::OnGetInitDataFailed);
+            getInitDataSignal->Dispatch(false);
+        }
+    }
+
+private:
+    void OnGetInitDataFailed(BackendResult result) {
+        if (result == BackendResult::CANCELED) return;
+        Log::Error("ReceptionCommand::OnGetInitDataFailed() GetInitData failed!");
+        getInitDataSignal->Dispatch(false);
+    }
+
+    void OnGetInitDataComplete() {
+        Unlisten(getInitDataCompleteSignal);
+        Unlisten(getInitDataFailedSignal);
+        if (!appInfoModel->appBackendVersionValid) {
+            Log::Error("ERROR: VERSION MISMATCH");
+            appUpdateSignal->Dispatch(true);
+            return;
+        }
+        BeginGame();
+        Welcome(false);
+    }
+
+    void BeginGame() {
+        schedulerService->Init();
+        ++preferencesModel->sessionCount;
+        initBackendOnceSignal->Dispatch();
+        loadLobbySignal->Dispatch();
+        pushNotificationService->Init();
+        notificationsModel->Init();
+        refreshFriendsSignal->Dispatch();
+        refreshCommunitySignal->Dispatch(true);
+        analytics.IdentifyPlayer();
+        tournamentTicker->Start();
+        localizationService->LoadEvents();
+        hindiCorrectorService->LoadAttributes();
+        supportDeskService->InitSupportDesk();
+    }
+
+    void Welcome(bool isResume) {
+        pauseNotificationsSignal->Dispatch(false);
+        if (!playerModel->uploadedPicId.empty()) {
+            FetchUploadedPicture();
+        } else if (facebookService->isLoggedIn()) {
+            FetchSocialPicture();
+        }
+        analytics.ReportLaunch(isResume);
+        launchDecision.ShowFirstScreen();
+        rewardsService->ConfigureShopRvRewardSchedular();
+        ++preferencesModel->sessionsToday;
+        ++preferencesModel->sessionsBeforePregameAdCount;
+    }
+
+    Routine FetchUploadedPicture() {
+        const auto [result, picture, playerId] =
+            co_await profilePicService->GetProfilePic(playerModel->id, playerModel->uploadedPicId);
+        if (result != BackendResult::SUCCESS) co_return;
+        picsModel->SetPlayerPic(playerId, picture, true);
+        profilePictureLoadedSignal->Dispatch(playerId, picture);
+    }
+
+    Routine FetchSocialPicture() {
+        const auto [result, picture, playerId] =
+            co_await facebookService->GetSocialPic(facebookService->GetFacebookId().value_or(""), playerModel->id);
+        if (result == FacebookResult::SUCCESS) picsModel->SetPlayerPic(playerId, picture, true);
+
+        const AuthSignInWIthAppleResultVO details{
+            .isSuccessful = true,
+            .name = playerModel->name,
+            .playerId = playerModel->id,
+            .rating = playerModel->eloScore,
+            .trophies2 = playerModel->trophies2,
+            .countryId = playerModel->countryId,
+            .dailyEventRing = playerModel->dailyEventRing,
+        };
+        authFacebookResultSignal->Dispatch({details, picture});
+    }
+
+    ReceptionAnalytics analytics;
+    LaunchDecision launchDecision;
+    Inject<TournamentTicker> tournamentTicker;
+
+    Inject<IAppInfoModel> appInfoModel;
+    Inject<ISettingsModel> settingsModel;
+    Inject<IPlayerModel> playerModel;
+    Inject<IPreferencesModel> preferencesModel;
+    Inject<IPicsModel> picsModel;
+    Inject<INotificationsModel> notificationsModel;
+
+    Inject<IFacebookService> facebookService;
+    Inject<IProfilePicService> profilePicService;
+    Inject<IPushNotificationService> pushNotificationService;
+    Inject<ISchedulerService> schedulerService;
+    Inject<IRewardsService> rewardsService;
+    Inject<ILocalizationService> localizationService;
+    Inject<IHindiCorrectorService> hindiCorrectorService;
+    Inject<ISupportDeskService> supportDeskService;
+
+    Inject<GetInitDataSignal> getInitDataSignal;
+    Inject<GetInitDataCompleteSignal> getInitDataCompleteSignal;
+    Inject<GetInitDataFailedSignal> getInitDataFailedSignal;
+    Inject<InitBackendOnceSignal> initBackendOnceSignal;
+    Inject<NavigatorEventSignal> navigatorEventSignal;
+    Inject<AppUpdateSignal> appUpdateSignal;
+    Inject<LoadLobbySignal> loadLobbySignal;
+    Inject<RefreshFriendsSignal> refreshFriendsSignal;
+    Inject<RefreshCommunitySignal> refreshCommunitySignal;
+    Inject<PauseNotificationsSignal> pauseNotificationsSignal;
+    Inject<ProfilePictureLoadedSignal> profilePictureLoadedSignal;
+    Inject<AuthFacebookResultSignal> authFacebookResultSignal;
+};
+
+struct InitBackendOnce : Command {
+    Inject<IVLBackendService> backendService;
+
+    void Execute() {
+        backendService->AddChallengeListeners();
+        backendService->Ping();
+    }
+};
+
+struct BackendErrorCommand : Command {
+    Inject<SetErrorAndHaltSignal> setErrorAndHaltSignal;
+
+    void Execute(BackendResult result) { setErrorAndHaltSignal->Dispatch(result, ""); }
+};
+
+} // namespace
+
+void BindReception(Injector& injector) {
+    injector.Bind<TournamentTicker>();
+    injector.BindCommand<ReceptionSignal, ReceptionCommand>();
+    injector.BindCommand<InitBackendOnceSignal, InitBackendOnce>(Injector::Runs::Once);
+    injector.BindCommand<BackendErrorSignal, BackendErrorCommand>();
+}
+
+} // namespace Quorvex
