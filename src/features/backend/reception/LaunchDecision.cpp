@@ -35,7 +35,8 @@ bool LaunchDecision::IsLinked() const {
     return facebookService->isLoggedIn() || signInWithAppleService->IsSignedIn();
 }
 
-/// A player whose account was linked once is asked a few times to sign in again; a new player once, at the second launch.
+/// A player whose account was linked once is asked a few times to sign in again; a new player once, at the second
+/// launch.
 bool LaunchDecision::TakeLoginPrompt() {
     if (IsLinked()) return false;
 

@@ -18,8 +18,8 @@
 #include "core/Command.h"
 #include "core/Log.h"
 #include "core/Routine.h"
-#include "features/backend/reception/ReceptionAnalytics.h"
 #include "features/backend/reception/LaunchDecision.h"
+#include "features/backend/reception/ReceptionAnalytics.h"
 #include "utils/ISchedulerService.h"
 
 namespace Quorvex {

@@ -72,7 +72,8 @@ Routine IdentityProvider::Submit(std::string provider) {
     if (dialog->signInButton.GetBool("busy")) co_return;
     dialog->signInButton.Set("busy", true);
 
-    const Json body = {{"provider", provider}, {"username", dialog->name.Text()}, {"password", dialog->password.Text()}};
+    const Json body = {
+        {"provider", provider}, {"username", dialog->name.Text()}, {"password", dialog->password.Text()}};
     const HttpRequest request{"POST",
                               VeltriaSDK::Wire::Path::IdentityLogin,
                               {{"Content-Type", "application/json"}},

@@ -69,7 +69,8 @@ public:
     Promise<std::optional<AppleIdCredential>> Login() override {
         const std::optional<Identity> identity = co_await identityProvider->SignIn("apple");
         if (!identity) co_return std::nullopt;
-        co_return AppleIdCredential{identity->userId, "", identity->name, identity->token, identity->token, UNKNOWN_USER};
+        co_return AppleIdCredential{identity->userId, "",          identity->name, identity->token,
+                                    identity->token,  UNKNOWN_USER};
     }
 
     Promise<std::optional<AppleIdCredential>> QuickLogin() override { return Login(); }
