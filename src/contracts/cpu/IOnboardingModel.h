@@ -19,7 +19,8 @@ public:
     int coinsReward = 0;
     int gemsReward = 0;
 
-    virtual FileRank GetPlayerFileRank(OnboardingStep step) const = 0; ///< The square that the player must tap.
+    /// The square that the player must tap; absent at the steps that ask for none.
+    virtual std::optional<FileRank> GetPlayerFileRank(OnboardingStep step) const = 0;
     virtual ChessMove GetAIMove(OnboardingStep step) const = 0;
     virtual void SetOnboardingComplete() = 0;
 };

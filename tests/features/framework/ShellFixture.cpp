@@ -170,7 +170,7 @@ struct FakePuzzles : Fake, IPuzzleService {
 };
 
 struct FakeOnboarding : IOnboardingModel {
-    FileRank GetPlayerFileRank(OnboardingStep) const override { return {}; }
+    std::optional<FileRank> GetPlayerFileRank(OnboardingStep) const override { return {}; }
     ChessMove GetAIMove(OnboardingStep) const override { return {}; }
     void SetOnboardingComplete() override {}
 };

@@ -9,6 +9,9 @@ namespace Quorvex::CPU {
 QUORVEX_ENUM(CCS, Default, PlayerTurn, PlayerTurnPieceSelected, PromoDialog, SafeMoveDialog, OpponentTurn,
              OpponentTurnPieceSelected, AnnounceResults);
 
+/// A step takes back, or plays again, one move of each side.
+inline constexpr std::size_t MOVES_PER_STEP = 2;
+
 /// The board of the game against the computer.
 struct IChessboardModel {
     CCS currentState = CCS::Default;
@@ -49,6 +52,9 @@ struct IChessboardModel {
     std::vector<ChessMove> moveList;        ///< The record of the game: every save and replay is built from it.
     std::vector<ChessMove> trimmedMoveList; ///< The moves that were stepped back over, the earliest last.
     std::vector<MoveVO> moveVOCache;        ///< The moves of the last replay, as the screen draws them.
+
+    int oldPlayerScore = 0; ///< The scores before the move that was drawn last; a rise is a capture.
+    int oldOpponentScore = 0;
 
     bool usedHelp = false;
     bool inSafeMode = false;
