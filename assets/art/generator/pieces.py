@@ -186,4 +186,5 @@ def pictures():
     yield "Pieces", place(ivory.knight(), 23, 57, 0.5) + place(ivory.rook(), 79, 57, 0.5) + place(
         ivory.king(), 50, 51, 0.7
     )
-    yield "Logo", logo()
+    for name in ("Logo", "notifications/icon_0", "notifications/icon_1"):
+        yield name, logo()

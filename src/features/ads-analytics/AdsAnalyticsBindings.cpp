@@ -16,6 +16,8 @@ void BindInterstitialAds(Injector& injector);
 void BindBanner(Injector& injector);
 void BindRewardedAds(Injector& injector);
 void BindInventoryVideos(Injector& injector);
+void BindRVRetryDlg(Context& context);
+void BindInGameDisplayAd(Context& context);
 
 void BindAdsAnalyticsProcess(Context& process) {
     BindLaunchAnalytics(process);
@@ -35,6 +37,8 @@ void BindAdsAnalytics(Context& context) {
     BindBanner(context);
     BindRewardedAds(context);
     BindInventoryVideos(context);
+    BindRVRetryDlg(context);
+    BindInGameDisplayAd(context);
 }
 
 } // namespace Quorvex

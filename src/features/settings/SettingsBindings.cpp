@@ -11,7 +11,10 @@ void BindDeviceNotifications(Injector& process);
 void BindPushMessaging(Injector& process);
 void BindPushNotifications(Injector& injector);
 void BindNotificationsModel(Injector& injector);
+void BindNotificationBanner(Context& context);
+void BindNotificationPermission(Context& context);
 void BindRateAppService(Injector& injector);
+void BindRateAppDialog(Context& context);
 
 void BindSettingsProcess(Context& process) {
     process.Bind<IReviewClient, LocalReviewClient>();
@@ -23,8 +26,11 @@ void BindSettings(Context& context) {
     BindSettingsServices(context);
     BindPushNotifications(context);
     BindNotificationsModel(context);
+    BindNotificationBanner(context);
+    BindNotificationPermission(context);
     BindRateAppService(context);
     BindSupport(context);
+    BindRateAppDialog(context);
 }
 
 } // namespace Quorvex

@@ -66,7 +66,7 @@ TEST_F(AppEvents, APauseLeavesExactlyTheConfiguredReminders) {
     Get<IAppInfoModel>().isReconnecting = DisconnectStates::SHORT_DISCONNECT;
     TakeCalls();
     Send<AppEventSignal>(AppEvent::QUIT);
-    EXPECT_THAT(calls, ElementsAre("event app_quit_during_disconnected", "notifications.CancelAll",
+    EXPECT_THAT(calls, ElementsAre("notifications.CancelAll", "event app_quit_during_disconnected",
                                    "remind Chest: It is ready in 60", "remind Play: Come back in 3600"));
 }
 

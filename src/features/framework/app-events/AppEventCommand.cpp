@@ -36,6 +36,8 @@ constexpr V VIEWS_WITHOUT_BACK_KEY[] = {
 class AppEventCommand : public Command {
 public:
     void Execute(AppEvent appEvent) {
+        // First, because listeners of the event schedule reminders of their own.
+        if (appEvent == AppEvent::PAUSED || appEvent == AppEvent::QUIT) localNotifications->CancelAllNotifications();
         gameAppEventSignal->Dispatch(appEvent);
         switch (appEvent) {
         case AppEvent::PAUSED: return OnLeave();
@@ -68,7 +70,6 @@ private:
     }
 
     void ScheduleReminderLocalNotifications() {
-        localNotifications->CancelAllNotifications();
         if (!metaDataModel->settingsModel) return;
         for (const LocalNotification& reminder : metaDataModel->settingsModel->localNotifications) {
             localNotifications->ScheduleNotification(
@@ -91,7 +92,8 @@ private:
 
     bool IsBackKeyBlocked(V view) const {
         return IsReconnecting() || appInfoModel->isVideoLoading || launchManager->gdprRequested ||
-               prizeWheel->isSpinning || std::ranges::count(VIEWS_WITHOUT_BACK_KEY, view) > 0;
+               appInfoModel->appBackgroundState == AppBackgroundState::SHOWING_AD || prizeWheel->isSpinning ||
+               std::ranges::count(VIEWS_WITHOUT_BACK_KEY, view) > 0;
     }
 
     void OnBackKey() {

@@ -1,0 +1,54 @@
+#include "features/settings/notification-banner/NotificationView.h"
+
+namespace Quorvex {
+namespace {
+
+constexpr float SLIDE_DISTANCE = 260;
+constexpr float SLIDE_SECONDS = 0.7f;
+constexpr float FADE_ALPHA = 150 / 255.f;
+constexpr float FADE_SECONDS = 1;
+
+int MinutesOf(const std::string& actionCode) {
+    static constexpr std::pair<std::string_view, int> minutes[] = {
+        {"Challenge1", 1}, {"Challenge3", 3}, {"Challenge", 5}, {"Challenge10", 10}};
+    for (const auto& [code, length] : minutes)
+        if (code == actionCode) return length;
+    return 30;
+}
+
+} // namespace
+
+NotificationView::NotificationView() {
+    for (Button* button : {&closeButton, &acceptButton, &viewChatButton})
+        Listen(button->clicked, &NotificationView::HideNotification);
+}
+
+void NotificationView::ShowNotification(const NotificationContainer& entry) {
+    const NotificationVO& vo = entry.notificationVO;
+    if (entry.IsChallenge()) {
+        title.SetText(Tr("DynamicTable", "notificationMode", MinutesOf(vo.actionCode)));
+        body.SetText(vo.title);
+    } else {
+        title.SetText(vo.title);
+        body.SetText(vo.body);
+    }
+    banner.Set("challenge", entry.IsChallenge());
+    banner.Set("reminder", vo.league < 0 && !entry.senderPic);
+    avatar.SetFace(entry.senderPic, vo.avatarId, vo.avaterBgColorId, "");
+    avatar.SetRing(entry.leagueBorder);
+    acceptButton.SetActive(entry.offersAccept);
+    viewChatButton.SetActive(entry.offersChat);
+
+    banner.SetActive(true);
+    banner.SetOffset({0, SLIDE_DISTANCE});
+    banner.Tween().Offset({}, SLIDE_SECONDS);
+}
+
+void NotificationView::FadeBlocker() {
+    uiBlocker.KillTweens();
+    uiBlocker.SetAlpha(FADE_ALPHA);
+    uiBlocker.SetActive(true);
+    uiBlocker.Tween().Fade(0, FADE_SECONDS).OnComplete([this] { uiBlocker.SetActive(false); });
+}
+
+} // namespace Quorvex

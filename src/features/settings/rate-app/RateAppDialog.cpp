@@ -1,0 +1,39 @@
+#include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "contracts/settings/IRateAppService.h"
+#include "contracts/settings/SettingsSignals.h"
+#include "platform/scene/Context.h"
+
+namespace Quorvex {
+namespace {
+
+class RateAppDialogView : public View {};
+
+/// The step of the lobby's pop-up sequence that hands over to the store's prompt and closes at once.
+struct RateAppDialogMediator : ScreenMediator<RateAppDialogView> {
+    Inject<IPreferencesModel> preferencesModel;
+    Inject<IRateAppService> rateAppService;
+    Inject<IAnalyticsService> analyticsService;
+    Inject<RateAppDlgClosedSignal> rateAppDlgClosedSignal;
+
+    RateAppDialogMediator() : ScreenMediator(NavigatorViewId::RATE_APP_DLG) {}
+
+    void OnShow() override {
+        preferencesModel->isRateAppDialogueFirstTimeShown = true;
+        preferencesModel->isRateAppDialogueShown = true;
+        rateAppService->RateApp(true);
+        Navigate(NavigatorEvent::ESCAPE);
+        analyticsService->ScreenVisit(AnalyticsScreen::rate_dialog);
+    }
+
+    void OnHide() override { rateAppDlgClosedSignal->Dispatch(); }
+};
+
+} // namespace
+
+void BindRateAppDialog(Context& context) {
+    context.AddView<RateAppDialogView, RateAppDialogMediator>(Layer::Dialogs);
+}
+
+} // namespace Quorvex
