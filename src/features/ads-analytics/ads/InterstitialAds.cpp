@@ -14,9 +14,19 @@ namespace {
 /// What the ads before and after a game have in common.
 class InterstitialGate : public Owner {
 protected:
-    /// Only the latest request is answered, so a double tap goes on once.
-    Promise<> NewRequest() { return pending = Promise<>(); }
-    void Answer() const { pending.Dispatch(); }
+    /// A request made while another runs takes over its answer, so a double tap shows one ad and goes on once.
+    template <class Start>
+    Promise<> Request(Start start) {
+        pending = {};
+        if (!running.IsActive()) {
+            running = start();
+            running.finished.Then(*this, [this] {
+                running = {};
+                std::exchange(pending, {}).Dispatch();
+            });
+        }
+        return pending;
+    }
 
     /// A player is left in peace for the first sessions, and until asked for a rating.
     bool MayInterrupt() {
@@ -50,13 +60,13 @@ private:
     Inject<IAnalyticsService> analyticsService;
     Inject<IRateAppService> rateAppService;
     Promise<> pending;
+    Routine running;
 };
 
 class InterstitialAdsService : public IInterstitialAdsService, public InterstitialGate {
 public:
     Promise<> ShowAd(bool isSpecialAd) override {
-        Run(isSpecialAd);
-        return NewRequest();
+        return Request([&] { return Run(isSpecialAd); });
     }
 
 private:
@@ -71,7 +81,6 @@ private:
             LogOpportunity();
             co_await ShowIfAvailable(placement, &DailyPreferences::postgameAdsPerDayCount);
         }
-        Answer();
     }
 
     /// After every n-th game, where n depends on the player's test variant.
@@ -86,8 +95,7 @@ private:
 class PreGameAdsService : public IPreGameAdsService, public InterstitialGate {
 public:
     Promise<> ShowPreGameAd(const std::optional<std::string>& actionCode) override {
-        Run(actionCode == "Challenge1" || actionCode == "Random1");
-        return NewRequest();
+        return Request([&] { return Run(actionCode == "Challenge1" || actionCode == "Random1"); });
     }
 
 private:
@@ -100,10 +108,9 @@ private:
         if (MayShow(isOneMinuteMatch)) {
             LogOpportunity();
             const auto isAvailable = [this] { return adsService->IsInterstitialAvailable(PLACEMENT, false); };
-            if (!isAvailable()) co_await waitForAd->Start(isAvailable);
+            if (!isAvailable()) co_await waitForAd.Start(isAvailable);
             co_await ShowIfAvailable(PLACEMENT, &DailyPreferences::pregameAdsPerDayCount);
         }
-        Answer();
     }
 
     bool MayShow(bool isOneMinuteMatch) {
@@ -114,7 +121,7 @@ private:
                (DateTime::Now() - lastAd).TotalMinutes() >= adsSettingsModel->intervalsBetweenPregameAds;
     }
 
-    Inject<WaitForAd> waitForAd;
+    WaitForAd waitForAd;
 };
 
 } // namespace
