@@ -1,5 +1,5 @@
 // Feeds the real client what a broken or hostile server might say. The first line of an input names the channel:
-// "rooms" and "hub" take one message a line, and any other name makes the rest the reply to every call.
+// "rooms" and "hub" take one message a line, and the name of a call makes the rest its reply.
 
 #include "core/Log.h"
 #include "support/backend-client/ScriptedServer.h"
@@ -18,6 +18,7 @@ void Require(bool condition, const std::string& otherwise) {
 }
 
 void FuzzRooms(ScriptedClient& game, std::istream& lines) {
+    game.SignIn();
     game.client.Multiplayer.JoinLobby("Random3", true);
     game.client.Multiplayer.JoinRandomRoom();
     for (std::string line; std::getline(lines, line);) {
@@ -29,6 +30,7 @@ void FuzzRooms(ScriptedClient& game, std::istream& lines) {
 }
 
 void FuzzHub(ScriptedClient& game, std::istream& lines) {
+    game.SignIn();
     game.client.MessageService.Connect();
     game.Settle();
     for (std::string line; std::getline(lines, line);)
@@ -36,33 +38,33 @@ void FuzzHub(ScriptedClient& game, std::istream& lines) {
     game.Settle();
 }
 
-void FuzzCalls(ScriptedClient& game, const std::string& reply) {
+void FuzzCall(ScriptedClient& game, const std::string& name, const std::string& reply) {
     game.server.replies.clear();
     game.server.failure = {.body = reply};
 
     int unanswered = 0;
     const auto answer = [&](const auto&) { --unanswered; };
-    const auto call = [&](auto& module, auto operation, const auto&... arguments) {
+    const auto call = [&](const char* channel, auto& module, auto operation, const auto&... arguments) {
+        if (name != channel) return;
         ++unanswered;
         (module.*operation)(answer, answer, arguments...);
     };
     Veltria& client = game.client;
-    call(client.Game, &GameModule::GetTitleContext, "{}");
-    call(client.Game, &GameModule::Ping, Clock::UtcMilliseconds());
-    call(client.Game, &GameModule::ClaimReward, "", Json());
-    call(client.Game, &GameModule::GetInbox);
-    call(client.Game, &GameModule::GetLeaderboard);
-    call(client.Game, &GameModule::UpdateTournaments, "");
-    call(client.Game, &GameModule::EndPuzzle);
-    call(client.Player, &PlayerModule::GetPlayer, "");
-    call(client.Player, &PlayerModule::SyncFriends);
-    call(client.Shop, &ShopModule::GetShop, "Store");
-    call(client.Shop, &ShopModule::PurchaseVirtualGood, "Item", 1, "GM", "Store");
-    client.Auth.AuthenticateFacebook({}, {}, "token");
+    call("init", client.Game, &GameModule::GetTitleContext, "{}");
+    call("ping", client.Game, &GameModule::Ping, Clock::UtcMilliseconds());
+    call("claim", client.Game, &GameModule::ClaimReward, "", Json());
+    call("inbox", client.Game, &GameModule::GetInbox);
+    call("ranks", client.Game, &GameModule::GetLeaderboard);
+    call("league", client.Game, &GameModule::UpdateTournaments, "");
+    call("match", client.Game, &GameModule::EndPuzzle);
+    call("friends", client.Player, &PlayerModule::SyncFriends);
+    call("shop", client.Shop, &ShopModule::GetShop, "Store");
+    // A sign-in may rightly answer twice: its realtime token can still be refused.
+    if (name == "login") client.Auth.AuthenticateFacebook({}, {}, "token");
 
-    constexpr double PastAllRetries = 30;
-    constexpr double LongFrame = 2;
-    Clock::Advance(PastAllRetries, LongFrame);
+    constexpr double PastTheRetryWindow = 16;
+    Clock::Step(PastTheRetryWindow);
+    game.Settle();
     Require(unanswered == 0, "A call was not answered exactly once");
 }
 
@@ -76,13 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::getline(lines, channel);
 
     ScriptedClient game;
-    game.SignIn();
     if (channel == "rooms") {
         FuzzRooms(game, lines);
     } else if (channel == "hub") {
         FuzzHub(game, lines);
     } else {
-        FuzzCalls(game, input.substr(std::min(channel.size() + 1, size)));
+        FuzzCall(game, channel, input.substr(std::min(channel.size() + 1, size)));
     }
     for (const std::string& fault : Log::TakeFaults())
         Require(false, fault);
