@@ -1,0 +1,197 @@
+// Starts quorvex-server, plays many matches through it over loopback, and reports how long a move takes to reach the
+// opponent and how much memory the server needed.
+#include "core/Json.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace fs = std::filesystem;
+using asio::ip::tcp;
+using Quorvex::Json;
+using Steady = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int TurnEvent = 3;
+
+/// A quorvex-server on a free port, with a data folder that goes when it does.
+class ServerProcess {
+public:
+    ServerProcess() {
+        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("quorvex-server");
+        setenv("SERVER", program.c_str(), 1);
+        setenv("DATA", data.c_str(), 1);
+        output = popen(R"(echo $$; exec "$SERVER" --listen 127.0.0.1:0 --data "$DATA")", "r");
+        if (!output || std::fscanf(output, "%d Listening on http://127.0.0.1:%hu", &pid, &port) != 2) {
+            throw std::runtime_error("The server did not start");
+        }
+    }
+
+    ~ServerProcess() {
+        kill(pid, SIGTERM);
+        pclose(output);
+        fs::remove_all(data);
+    }
+
+    tcp::endpoint Endpoint() const { return {asio::ip::address_v4::loopback(), port}; }
+
+    double PeakMegabytes() const {
+        std::ifstream status(fmt::format("/proc/{}/status", pid));
+        for (std::string word; status >> word && word != "VmHWM:";) continue;
+        double kilobytes = 0;
+        status >> kilobytes;
+        return kilobytes / 1024;
+    }
+
+private:
+    const fs::path data = fs::temp_directory_path() / fmt::format("quorvex-relay-{}", getpid());
+    std::FILE* output = nullptr;
+    pid_t pid = 0;
+    std::uint16_t port = 0;
+};
+
+/// One player, who moves once a second and times the opponent's moves.
+class Player {
+public:
+    Player(asio::io_context& context, const tcp::endpoint& server, int number) : socket(context), timer(context) {
+        tcp::socket calls(context);
+        calls.connect(server);
+        const Json signIn = Call(calls, "LoginWithDevice", {{"deviceId", std::to_string(number)}, {"createAccount", true}});
+        id = signIn.at("playerId");
+        ticket = signIn.at("sessionTicket");
+        token = Call(calls, "GetRealtimeToken", Json::object()).at("token");
+    }
+
+    void Join(const tcp::endpoint& server, int match) {
+        socket.next_layer().connect(server);
+        socket.next_layer().set_option(tcp::no_delay(true));
+        socket.handshake("localhost", "/rooms");
+        Send({{"op", "hello"}, {"username", id}, {"token", token}});
+        Send({{"op", "joinLobby"}, {"name", "Random3"}, {"sql", true}});
+        Send({{"op", "findRoom"},
+              {"maxPlayers", 2},
+              {"playerTtl", 30000},
+              {"properties", {{"C0", match}}},
+              {"filter", fmt::format("C0 BETWEEN {0} AND {0}", match)}});
+        Read();
+    }
+
+    /// The heartbeat runs from the start; moves are made from `firstMove` until `end`.
+    void Play(Steady::time_point next, Steady::time_point firstMove, Steady::time_point end) {
+        timer.expires_at(next);
+        timer.async_wait([=, this](beast::error_code) {
+            if (++seconds % 2 == 0) Send({{"op", "ping"}});
+            if (next >= firstMove) Move();
+            if (next + 1s < end) Play(next + 1s, firstMove, end);
+        });
+    }
+
+    int moves = 0;
+    std::vector<double> delaysMs;
+
+private:
+    Json Call(tcp::socket& calls, const std::string& name, const Json& args) const {
+        http::request<http::string_body> request(http::verb::post, "/account/" + name, 11, args.dump());
+        request.set("x-session-ticket", ticket);
+        request.prepare_payload();
+        http::write(calls, request);
+        beast::flat_buffer received;
+        http::response<http::string_body> response;
+        http::read(calls, received, response);
+        return Json::parse(response.body()).at("data");
+    }
+
+    void Send(const Json& message) { socket.write(asio::buffer(message.dump())); }
+
+    void Move() {
+        const Json turn = {{"from", "e2"},
+                           {"to", "e4"},
+                           {"promotion", ""},
+                           {"claimFiftyMoveDraw", false},
+                           {"claimThreefoldRepeatDraw", false},
+                           {"senderId", id},
+                           {"moveFlag", "standard"},
+                           {"lastMoveTimestamp", Steady::now().time_since_epoch().count()},
+                           {"senderTimer", 180000}};
+        Send({{"op", "raise"}, {"n", ++moves}, {"code", TurnEvent}, {"content", turn.dump()}});
+    }
+
+    void Read() {
+        socket.async_read(buffer, [this](beast::error_code error, std::size_t) {
+            if (error) throw beast::system_error(error);
+
+            const Steady::duration arrival = Steady::now().time_since_epoch();
+            const Json message = Json::parse(beast::buffers_to_string(buffer.data()));
+            if (message.at("op") == "event" && message.at("sender") != id) {
+                const Json turn = Json::parse(message.at("content").get<std::string>());
+                delaysMs.push_back((arrival - Steady::duration(turn.at("lastMoveTimestamp").get<std::int64_t>())) / 1.0ms);
+            }
+            buffer.clear();
+            Read();
+        });
+    }
+
+    beast::websocket::stream<tcp::socket, false> socket;
+    asio::steady_timer timer;
+    beast::flat_buffer buffer;
+    std::string id;
+    std::string ticket;
+    std::string token;
+    int seconds = 0;
+};
+
+int Run(int matches, int seconds) {
+    const ServerProcess server;
+    asio::io_context context;
+    std::deque<Player> players;
+    for (int i = 0; i < 2 * matches; ++i) players.emplace_back(context, server.Endpoint(), i);
+    for (int i = 0; i < 2 * matches; ++i) players[i].Join(server.Endpoint(), i / 2);
+
+    const auto start = Steady::now();
+    const auto firstMove = start + 2s;
+    const auto end = firstMove + seconds * 1s;
+    for (int i = 0; i < 2 * matches; ++i) players[i].Play(start + 1'000'000us * i / (2 * matches), firstMove, end);
+    context.run_until(end + 1s);
+
+    std::vector<double> delays;
+    std::size_t moves = 0;
+    for (const Player& player : players) {
+        delays.insert(delays.end(), player.delaysMs.begin(), player.delaysMs.end());
+        moves += player.moves;
+    }
+    std::ranges::sort(delays);
+    fmt::print("{} matches, {} of {} moves relayed: p50 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms; server peak {:.0f} MB\n",
+               matches, delays.size(), moves, delays.at(delays.size() / 2), delays.at(delays.size() * 99 / 100),
+               delays.back(), server.PeakMegabytes());
+    return delays.size() == moves ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        return Run(argc > 1 ? std::stoi(argv[1]) : 500, argc > 2 ? std::stoi(argv[2]) : 10);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "relay-benchmark [MATCHES [SECONDS]]: {}\n", error.what());
+        return 1;
+    }
+}
