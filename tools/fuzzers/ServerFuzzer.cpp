@@ -7,10 +7,12 @@
 #include "core/Log.h"
 #include "server/GameServer.h"
 #include "server/World.h"
+#include "server/game/Accounts.h"
 #include "server/support/Time.h"
 
 #include <nlohmann/json.hpp>
 
+#include <random>
 #include <sstream>
 
 namespace {
@@ -19,6 +21,13 @@ using namespace Quorvex;
 using namespace Quorvex::Server;
 
 constexpr std::int64_t Epoch = 1'767'787'200'000;
+/// Starting a server is slow, and each input has new players.
+constexpr int InputsPerServer = 20;
+
+constexpr const char* OddValues[] = {
+    "null",       "true",    "0",          "-1",        "1.5",     "2147483647", "9223372036854775808",
+    "1e308",      "[]",      "[[1]]",      "{}",        R"("")",   R"("$A")",    R"("$B")",
+    R"("bot$A")", R"("$M")", R"("coins")", R"("../x")", R"("{}")", R"("\u0000")"};
 
 void Require(bool holds) {
     if (!holds) std::abort();
@@ -30,37 +39,49 @@ struct CheckingPeer : Wire::ISocketPeer {
 };
 
 struct Client {
-    Client(GameServer& server, const char* device) : server(server) {
-        const Json signIn = Post("/account/LoginWithDevice", Json{{"deviceId", device}, {"createAccount", true}}.dump());
-        id = signIn["data"]["playerId"];
-        headers = {{"x-session-ticket", signIn["data"]["sessionTicket"]}, {"x-ms-signalr-user-id", id}};
-
-        const std::string token = Post("/api/negotiate", "")["accessToken"];
-        hub = server.SocketOpened({"GET", "/api/hub?access_token=" + token, headers}, std::make_shared<CheckingPeer>());
+    /// Skips the sign-in call, whose reply takes longer to make than most inputs take to run.
+    Client(GameServer& server, const std::string& device) : server(server) {
+        World& world = *server.world;
+        std::string hubToken;
+        world.Transact([&] {
+            id = CreateAccount(world, Login::OfDevice(device)).id;
+            headers = {{"x-session-ticket", world.tokens.Issue(TokenKind::Session, id)}, {"x-ms-signalr-user-id", id}};
+            realtimeToken = world.tokens.Issue(TokenKind::Realtime, id);
+            hubToken = world.tokens.Issue(TokenKind::Hub, id);
+        });
+        hub = server.SocketOpened({"GET", "/api/hub?access_token=" + hubToken, headers},
+                                  std::make_shared<CheckingPeer>());
         OpenRooms();
     }
 
-    void OpenRooms() {
-        const Json token = Post("/account/GetRealtimeToken", "")["data"]["token"];
-        rooms = server.SocketOpened({.target = "/rooms"}, std::make_shared<CheckingPeer>());
-        server.SocketMessage(rooms, Json{{"op", "hello"}, {"username", id}, {"token", token}}.dump());
+    ~Client() {
+        server.SocketMessage(rooms, R"({"op": "leaveRoom"})");
+        server.SocketClosed(rooms);
+        server.SocketClosed(hub);
     }
 
-    Json Post(const std::string& target, const std::string& body) {
+    void OpenRooms() {
+        rooms = server.SocketOpened({.target = "/rooms"}, std::make_shared<CheckingPeer>());
+        server.SocketMessage(rooms, Json{{"op", "hello"}, {"username", id}, {"token", realtimeToken}}.dump());
+    }
+
+    void Post(const std::string& target, const std::string& body) {
         const Wire::HttpResponse response = server.Handle({"POST", target, headers, body});
         Require(response.status < 500);
-        return response.contentType == "application/json" ? Json::parse(response.body) : Json();
+        Require(response.contentType != "application/json" || Json::accept(response.body));
     }
 
     GameServer& server;
     std::string id;
+    std::string realtimeToken;
     Wire::Headers headers;
     Wire::SocketId rooms = 0;
     Wire::SocketId hub = 0;
 };
 
 void Replace(std::string& text, const std::string& name, const std::string& value) {
-    for (std::size_t at = text.find(name); at != text.npos; at = text.find(name, at)) text.replace(at, name.size(), value);
+    for (std::size_t at = text.find(name); at != text.npos; at = text.find(name, at))
+        text.replace(at, name.size(), value);
 }
 
 void Play(GameServer& server, Client& a, Client& b, std::string line) {
@@ -92,13 +113,19 @@ void Play(GameServer& server, Client& a, Client& b, std::string line) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    Clock::UseVirtualTime(Epoch);
-    GameServer server;
-    Client a(server, "a");
-    Client b(server, "b");
+    static std::optional<GameServer> shared;
+    static int inputs = 0;
+    if (inputs++ % InputsPerServer == 0) {
+        Clock::UseVirtualTime(Epoch);
+        shared.emplace();
+    }
+    GameServer& server = *shared;
+    Client a(server, "a" + std::to_string(inputs));
+    Client b(server, "b" + std::to_string(inputs));
 
     std::istringstream lines(std::string(data, size));
-    for (std::string line; std::getline(lines, line);) Play(server, a, b, line);
+    for (std::string line; std::getline(lines, line);)
+        Play(server, a, b, line);
 
     Require(Log::TakeFaults().empty());
     for (const Client* client : {&a, &b}) {
@@ -106,4 +133,21 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         Require(player.coins >= 0 && player.gems >= 0);
     }
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t maxSize);
+
+/// Changing bytes mostly breaks the JSON, so two times in three a whole value is replaced instead.
+extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+    std::minstd_rand random(seed);
+    std::string text(data, size);
+    const std::size_t colon = text.find(':', random() % (size + 1));
+    const std::size_t end = text.find_first_of(",}{", colon);
+    if (random() % 3 == 0 || end == text.npos || text[end] == '{') return LLVMFuzzerMutate(data, size, maxSize);
+
+    const std::string value = OddValues[random() % std::size(OddValues)];
+    const bool insideText = colon >= 2 && text[colon - 2] == '\\';
+    const std::string escaped = Json(value).dump();
+    text.replace(colon + 1, end - colon - 1, insideText ? escaped.substr(1, escaped.size() - 2) : value);
+    return text.copy(data, maxSize);
 }

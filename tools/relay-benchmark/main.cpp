@@ -52,7 +52,8 @@ public:
 
     double PeakMegabytes() const {
         std::ifstream status(fmt::format("/proc/{}/status", pid));
-        for (std::string word; status >> word && word != "VmHWM:";) continue;
+        for (std::string word; status >> word && word != "VmHWM:";)
+            continue;
         double kilobytes = 0;
         status >> kilobytes;
         return kilobytes / 1024;
@@ -71,7 +72,8 @@ public:
     Player(asio::io_context& context, const tcp::endpoint& server, int number) : socket(context), timer(context) {
         tcp::socket calls(context);
         calls.connect(server);
-        const Json signIn = Call(calls, "LoginWithDevice", {{"deviceId", std::to_string(number)}, {"createAccount", true}});
+        const Json signIn =
+            Call(calls, "LoginWithDevice", {{"deviceId", std::to_string(number)}, {"createAccount", true}});
         id = signIn.at("playerId");
         ticket = signIn.at("sessionTicket");
         token = Call(calls, "GetRealtimeToken", Json::object()).at("token");
@@ -139,7 +141,8 @@ private:
             const Json message = Json::parse(beast::buffers_to_string(buffer.data()));
             if (message.at("op") == "event" && message.at("sender") != id) {
                 const Json turn = Json::parse(message.at("content").get<std::string>());
-                delaysMs.push_back((arrival - Steady::duration(turn.at("lastMoveTimestamp").get<std::int64_t>())) / 1.0ms);
+                delaysMs.push_back((arrival - Steady::duration(turn.at("lastMoveTimestamp").get<std::int64_t>())) /
+                                   1.0ms);
             }
             buffer.clear();
             Read();
@@ -159,13 +162,16 @@ int Run(int matches, int seconds) {
     const ServerProcess server;
     asio::io_context context;
     std::deque<Player> players;
-    for (int i = 0; i < 2 * matches; ++i) players.emplace_back(context, server.Endpoint(), i);
-    for (int i = 0; i < 2 * matches; ++i) players[i].Join(server.Endpoint(), i / 2);
+    for (int i = 0; i < 2 * matches; ++i)
+        players.emplace_back(context, server.Endpoint(), i);
+    for (int i = 0; i < 2 * matches; ++i)
+        players[i].Join(server.Endpoint(), i / 2);
 
     const auto start = Steady::now();
     const auto firstMove = start + 2s;
     const auto end = firstMove + seconds * 1s;
-    for (int i = 0; i < 2 * matches; ++i) players[i].Play(start + 1'000'000us * i / (2 * matches), firstMove, end);
+    for (int i = 0; i < 2 * matches; ++i)
+        players[i].Play(start + 1'000'000us * i / (2 * matches), firstMove, end);
     context.run_until(end + 1s);
 
     std::vector<double> delays;
@@ -175,9 +181,10 @@ int Run(int matches, int seconds) {
         moves += player.moves;
     }
     std::ranges::sort(delays);
-    fmt::print("{} matches, {} of {} moves relayed: p50 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms; server peak {:.0f} MB\n",
-               matches, delays.size(), moves, delays.at(delays.size() / 2), delays.at(delays.size() * 99 / 100),
-               delays.back(), server.PeakMegabytes());
+    fmt::print(
+        "{} matches, {} of {} moves relayed: p50 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms; server peak {:.0f} MB\n",
+        matches, delays.size(), moves, delays.at(delays.size() / 2), delays.at(delays.size() * 99 / 100), delays.back(),
+        server.PeakMegabytes());
     return delays.size() == moves ? 0 : 1;
 }
 
