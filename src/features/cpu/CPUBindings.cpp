@@ -5,8 +5,17 @@
 
 namespace Quorvex {
 
+namespace CPU {
+void BindPuzzleResultDlg(Context& context);
+void BindResultsDlg(Context& context);
+void BindVideoOfferDlgs(Context& context);
+} // namespace CPU
+
 void BindCPU(Context& context) {
     CPU::BindGameLogic(context);
+    CPU::BindResultsDlg(context);
+    CPU::BindVideoOfferDlgs(context);
+    CPU::BindPuzzleResultDlg(context);
 }
 
 } // namespace Quorvex

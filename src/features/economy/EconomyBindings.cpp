@@ -4,6 +4,10 @@
 
 namespace Quorvex {
 
-void BindEconomy(Context&) {}
+void BindOnboardingRewardDlg(Context& context);
+
+void BindEconomy(Context& context) {
+    BindOnboardingRewardDlg(context);
+}
 
 } // namespace Quorvex

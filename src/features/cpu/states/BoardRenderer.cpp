@@ -45,8 +45,7 @@ void BoardRenderer::RenderAids() {
 }
 
 SpecialHintVO BoardRenderer::GetSpecialHintVO() const {
-    const StoreItemPtr* item = store->items.TryGetValue(SPECIAL_HINT_ITEM);
-    return {.specialHintStoreItem = item ? *item : nullptr,
+    return {.specialHintStoreItem = store->items.GetOr(SPECIAL_HINT_ITEM, nullptr),
             .isAvailable = preferences->cpuPowerUpsUsedCount < settings->hintsAllowedPerGame,
             .hintsAllowedPerGame = settings->hintsAllowedPerGame,
             .isPlayerTurn = board->isPlayerTurn,

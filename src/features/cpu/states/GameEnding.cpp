@@ -17,9 +17,8 @@ constexpr int INSTALL_DAY_GAMES_REPORTED = 10;
 VeltriaSDK::CpuRewardsModel RewardsOfLevel(const VeltriaSDK::TitleContextModel& context, int level) {
     if (!context.titleData) return {};
     const auto& common = context.titleData->gameSettings.Common;
-    const auto* rewards =
-        common && common->cpuModeRewards ? common->cpuModeRewards->TryGetValue(std::to_string(level)) : nullptr;
-    return rewards ? *rewards : VeltriaSDK::CpuRewardsModel{};
+    if (!common || !common->cpuModeRewards) return {};
+    return common->cpuModeRewards->GetOr(std::to_string(level), {});
 }
 
 int GamesPlayedAtLevel(const VeltriaSDK::CPUStatsModel* record, int level) {

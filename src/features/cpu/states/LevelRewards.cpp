@@ -14,18 +14,13 @@ using GemTable = VeltriaSDK::Map<float>;
 constexpr char FIRST_GAME_KEY[] = "1";
 constexpr int PERCENT = 100;
 
-float ValueOf(const GemTable& gems, const std::string& key) {
-    const float* value = gems.TryGetValue(key);
-    return value ? *value : 0;
-}
-
 int ChanceGems(const GemTable& gems) {
-    const bool isLucky = Random::Range(1, PERCENT) <= static_cast<int>(ValueOf(gems, "chance") * PERCENT);
-    return isLucky ? static_cast<int>(ValueOf(gems, "chanceGems")) : 0;
+    const bool isLucky = Random::Range(1, PERCENT) <= static_cast<int>(gems.GetOr("chance", 0) * PERCENT);
+    return isLucky ? static_cast<int>(gems.GetOr("chanceGems", 0)) : 0;
 }
 
 int ScheduledGems(const GemTable& gems, int played) {
-    if (played == 1) return static_cast<int>(ValueOf(gems, FIRST_GAME_KEY));
+    if (played == 1) return static_cast<int>(gems.GetOr(FIRST_GAME_KEY, 0));
 
     std::vector<std::pair<int, float>> schedule;
     int period = 0;

@@ -1,0 +1,145 @@
+#include "features/cpu/results/CPUResultsMirrorDlgView.h"
+
+#include "utils/FormatUtil.h"
+#include "widgets/Sprites.h"
+
+namespace Quorvex {
+namespace {
+
+/// The board stays in full view for this long, so that the last move is seen.
+constexpr double RESULTS_DELAY_TIME = 0.4;
+constexpr float TRANSITION_DURATION = 0.5f;
+constexpr double REWARDS_TO_RESULTS_DELAY_TIME = 1;
+constexpr float MUSIC_FADE_SECONDS = 2;
+constexpr float LEVEL_TEXT_START_SCALE = 4;
+
+} // namespace
+
+void CPUResultsMirrorDlgView::PostConstruct() {
+    Listen(tapToOpenButton.clicked, &CPUResultsMirrorDlgView::OpenGift);
+}
+
+void CPUResultsMirrorDlgView::UpdateView(const CPU::ResultsVO& vo, int level) {
+    StopAllRoutines();
+    results = vo;
+    animationPlayed = false;
+
+    Set("won", vo.playerWins);
+    Set("drawn", vo.isDraw);
+    Set("onboarding", vo.isOnboarding);
+    Set("levelUnlocked", vo.isNewLevelUnlocked);
+    gameEndReasonText.SetText(vo.gameEndReasonStr);
+    opponent.SetPicture(Sprites::CPUAvatar(level));
+    powerplayImage.SetActive(vo.playerWins && vo.powerMode);
+    for (const Label& amount : {coinsAmount, gemsAmount}) {
+        amount.SetText("0");
+        amount.SetAlpha(0);
+    }
+    unlockedLevelText.SetText(
+        Tr("ComputerTable", "computerLevelUnlocked", Tr("ComputerTable", "computerBoardLevel"), vo.unlockedLevel));
+    unlockedLevelText.SetAlpha(0);
+
+    gift.SetScale(0);
+    giftRays.SetActive(false);
+    tapToOpenText.SetAlpha(0);
+    tapToOpenButton.SetEnabled(false);
+    continueButton.SetActive(false);
+    panel.SetOffset({0, Canvas().Size().y});
+    DisableBlurBlg();
+}
+
+void CPUResultsMirrorDlgView::PlayAnimation() {
+    if (animationPlayed)
+        HandleMatchEnd();
+    else
+        PlayOutcome();
+}
+
+Routine CPUResultsMirrorDlgView::PlayOutcome() {
+    co_await Seconds(0.3);
+    animationStarted.Dispatch();
+    co_await Seconds(RESULTS_DELAY_TIME);
+    co_await SlideIn();
+
+    if (results.playerWins) {
+        co_await CountUp(coinsAmount, results.coins, "Coin", Sound::SFX_EFFECT_COIN_SPREAD);
+        co_await CountUp(gemsAmount, results.gems, "Gem", Sound::SFX_EFFECT_GEM_SPREAD);
+        co_await Seconds(1);
+        powerplayImage.SetActive(false);
+    }
+    if (results.isOnboarding) {
+        co_await PresentGift();
+        co_return;
+    }
+    if (results.isNewLevelUnlocked) co_await AnnounceLevel();
+
+    animationPlayed = true;
+    co_await Seconds(REWARDS_TO_RESULTS_DELAY_TIME + (results.playerWins ? 0 : TRANSITION_DURATION));
+    videoOfferDue.Dispatch(results.playerWins);
+}
+
+Routine CPUResultsMirrorDlgView::SlideIn() {
+    EnableBlurBlg();
+    audioService->Play(results.playerWins && !results.isDraw ? Sound::SFX_VICTORY : Sound::SFX_DEFEAT);
+    audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
+    co_await panel.Tween().Offset({}, TRANSITION_DURATION).Ease(Ease::OutBack);
+}
+
+Routine CPUResultsMirrorDlgView::CountUp(Label amountText, int amount, Picture art, Sound sound) {
+    co_await amountText.Tween().Fade(1, 1);
+    if (amount > 0) {
+        audioService->Play(sound);
+        particles.Fly(art, panel.ToWorld({0, panel.Size().y / 2}), amountText.WorldPosition());
+    }
+    const auto show = [amountText](std::int64_t value) {
+        amountText.SetText(FormatUtil::WithThousandsSeparators(value));
+    };
+    amountText.Tween().Count(0, amount, 0.5f, show).Delay(1.15f);
+    co_await Seconds(1.55);
+}
+
+Routine CPUResultsMirrorDlgView::AnnounceLevel() {
+    unlockedLevelText.SetScale(LEVEL_TEXT_START_SCALE);
+    co_await Seconds(1);
+    audioService->Play(Sound::SFX_EFFECT_SLAM);
+    unlockedLevelText.Tween().Fade(1, 0.3f);
+    co_await unlockedLevelText.Tween().Scale(1, 0.3f);
+    particles.Burst(unlockedLevelText.WorldPosition());
+    panel.Tween().PunchOffset({0, -14}, 0.3f);
+    co_await Seconds(0.5);
+    Fireworks();
+    co_await Seconds(2);
+}
+
+Routine CPUResultsMirrorDlgView::PresentGift() {
+    audioService->Play(Sound::SFX_GIFT_BOUNCE);
+    co_await gift.Tween().Scale(1, 0.5f).Ease(Ease::OutBack);
+    giftRays.SetActive(true);
+    tapToOpenButton.SetEnabled(true);
+    tapToOpenText.Tween().Fade(1, 0.5f);
+    co_await Seconds(0.5);
+    Fireworks();
+    co_await Seconds(4);
+    OpenGift();
+}
+
+void CPUResultsMirrorDlgView::Fireworks() {
+    audioService->Play(Sound::SFX_FIREWORK_EXPLOSION);
+    particles.Confetti();
+}
+
+void CPUResultsMirrorDlgView::OpenGift() {
+    StopAllRoutines();
+    tapToOpenButton.SetEnabled(false);
+    giftRays.SetActive(false);
+    giftOpened.Dispatch();
+}
+
+void CPUResultsMirrorDlgView::HandleMatchEnd() {
+    Set("levelUnlocked", false);
+    continueButton.SetAlpha(0);
+    continueButton.SetActive(true);
+    continueButton.Tween().Fade(1, TRANSITION_DURATION).Delay(1);
+}
+
+} // namespace Quorvex

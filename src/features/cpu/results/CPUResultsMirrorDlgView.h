@@ -1,0 +1,53 @@
+#pragma once
+
+#include "contracts/settings/IAudioService.h"
+#include "features/cpu/model/GameRecords.h"
+#include "widgets/DialogView.h"
+#include "widgets/Particles.h"
+
+namespace Quorvex {
+
+/// Slides down over the board and plays a game's outcome: the rewards, the unlocked level, the first game's gift.
+class CPUResultsMirrorDlgView : public DialogView {
+    Button continueButton{this, "continueButton"};
+    Button tapToOpenButton{this, "tapToOpenButton"};
+
+public:
+    void PostConstruct();
+    void UpdateView(const CPU::ResultsVO& vo, int level);
+    /// The first call plays the outcome; the next, after the video offer, lets the player leave.
+    void PlayAnimation();
+
+    Signal<>& continueClicked = continueButton.clicked;
+    Signal<> animationStarted;
+    Signal<bool> videoOfferDue; ///< The player won.
+    Signal<> giftOpened;
+
+private:
+    Routine PlayOutcome();
+    Routine SlideIn();
+    Routine CountUp(Label amountText, int amount, Picture art, Sound sound);
+    Routine AnnounceLevel();
+    Routine PresentGift();
+    void Fireworks();
+    void OpenGift();
+    void HandleMatchEnd();
+
+    CPU::ResultsVO results;
+    bool animationPlayed = false;
+
+    Node panel{this, "dialogCard"};
+    Label gameEndReasonText{this, "subtitleLabel"};
+    Node powerplayImage{this, "powerplayImage"};
+    Label coinsAmount{this, "coinsAmount"};
+    Label gemsAmount{this, "gemsAmount"};
+    Image opponent{this, "opponent"};
+    Label unlockedLevelText{this, "unlockedLevelText"};
+    Node gift{this, "gift"};
+    Node giftRays{this, "giftRays"};
+    Node tapToOpenText{this, "tapToOpenText"};
+    Particles particles{this, "particles"};
+    Inject<IAudioService> audioService;
+};
+
+} // namespace Quorvex

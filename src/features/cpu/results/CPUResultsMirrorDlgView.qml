@@ -1,0 +1,58 @@
+import QtQuick
+
+Dialog {
+    id: root
+
+    property bool won: false
+    property bool drawn: false
+    property bool onboarding: false
+    property bool levelUnlocked: false
+
+    closable: false
+    icon: won ? "emoji_events" : drawn ? "balance" : "flag"
+    kind: won ? "gold" : drawn ? "blue" : "secondary"
+    title: qsTranslate("MultiplayerTable",
+                       won ? "resultsDropPanelWinMessage" : drawn ? "resultsDropPanelDraw" : "resultsDropPanelDefeat")
+    front: Particles { id: particles }
+    overlay: Art { id: powerplayImage; x: 36; y: 36; name: "PowerMode"; size: 88 }
+
+    Label {
+        visible: root.won
+        text: root.onboarding ? qsTranslate("ComputerTable", "onboardingResultsTitle")
+                              : qsTranslate("MultiplayerTable", "resultsDropPanelVictory")
+        bold: true
+    }
+    Cells {
+        visible: root.won
+        columns: 2
+
+        Well {
+            height: 160
+            Amount { id: coinsAmount; anchors.centerIn: parent; size: Theme.title; color: Theme.gold }
+        }
+        Well {
+            height: 160
+            Amount { id: gemsAmount; anchors.centerIn: parent; art: "Gem"; size: Theme.title; color: Theme.gem }
+        }
+    }
+    Showcase { id: opponent; visible: !root.won; size: 240 }
+    Heading { id: unlockedLevelText; visible: root.levelUnlocked; color: Theme.lime }
+
+    Tappable {
+        id: tapToOpenButton
+        visible: root.onboarding
+        width: parent.width
+        height: 420
+
+        Rays { id: giftRays; anchors.centerIn: gift; size: 520 }
+        Art { id: gift; anchors.horizontalCenter: parent.horizontalCenter; y: 40; name: "Gift"; size: 290 }
+        Caption {
+            id: tapToOpenText
+            anchors.bottom: parent.bottom
+            width: parent.width
+            centered: true
+            text: qsTranslate("ComputerTable", "onboardingTapContinue")
+        }
+    }
+    Button { id: continueButton; text: qsTranslate("GlobalTable", "btnContinue") }
+}
