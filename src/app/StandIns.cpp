@@ -1,6 +1,6 @@
 #include "contracts/cpu/IOnboardingModel.h"
+#include "contracts/economy/IPaydayOffer.h"
 #include "contracts/economy/IRewardsService.h"
-#include "contracts/lobby/IPromotionsService.h"
 #include "core/Injector.h"
 #include "features/backend/IMatchBackend.h"
 
@@ -47,8 +47,9 @@ struct NoRewards : IRewardsService {
     void ConfigureShopRvRewardSchedular() override {}
 };
 
-struct NoPromotions : IPromotionsService {
-    void LoadPromotion() override {}
+struct NoPayday : IPaydayOffer {
+    bool IsDue() const override { return false; }
+    void Show() override {}
 };
 
 } // namespace
@@ -57,7 +58,7 @@ void BindStandIns(Injector& injector) {
     if (!injector.IsBound<IMatchBackend>()) injector.Bind<IMatchBackend, NoMatches>();
     if (!injector.IsBound<IOnboardingModel>()) injector.Bind<IOnboardingModel, NoOnboarding>();
     if (!injector.IsBound<IRewardsService>()) injector.Bind<IRewardsService, NoRewards>();
-    if (!injector.IsBound<IPromotionsService>()) injector.Bind<IPromotionsService, NoPromotions>();
+    if (!injector.IsBound<IPaydayOffer>()) injector.Bind<IPaydayOffer, NoPayday>();
 }
 
 } // namespace Quorvex

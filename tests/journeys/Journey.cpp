@@ -1,12 +1,49 @@
 #include "journeys/Journey.h"
 
+#include "contracts/launch/LaunchPrefs.h"
 #include "platform/device/EngineInfo.h"
 #include "platform/storage/Files.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
 
 namespace Quorvex {
 
 void Journey::Launch() {
     Driver::Launch({.profile = Files::profileFolder, .server = server});
+}
+
+void Journey::LaunchToLobby() {
+    LaunchPrefs::SetTermsAndConditionsAccepted(true);
+    // The first two launches have screens of their own.
+    while (LaunchPrefs::LaunchCounter() < 2)
+        LaunchPrefs::IncrementLaunchCounter();
+    Prepare([](Server::Player& player) {
+        player.info.isOnboardingCompleted = true;
+        player.entitlements.dailyRewardAt = std::numeric_limits<std::int64_t>::max();
+    });
+    Launch();
+    Until([this] { return IsTappable("CareerCardView/playButton") && CurrentView() == NavigatorViewId::LOBBY; }, 30,
+          "the lobby");
+}
+
+void Journey::SwipeToCard(const std::string& card) {
+    static constexpr std::array CARDS{"SpeedChessCardView", "CareerCardView",  "CPUCardView",
+                                      "LessonCardView",     "VIPClubCardView", "CrossPromoCardView"};
+    const Vec2 centre = Automation::WindowSize() / 2;
+    const Vec2 swipe{centre.x / 3, 0};
+    const auto wanted = std::ranges::find(CARDS, card);
+    for (std::size_t swipes = 0; swipes < CARDS.size(); ++swipes) {
+        const auto current = std::ranges::find_if(CARDS, [&](const char* name) {
+            const auto element = Find(name);
+            return element && std::abs(element->Centre().x - centre.x) < swipe.x;
+        });
+        if (current == wanted) return;
+        Drag(centre, current < wanted ? centre - swipe : centre + swipe);
+        Wait(0.4);
+    }
+    throw std::runtime_error("The carousel does not come to " + card);
 }
 
 std::string Journey::PlayerId() {

@@ -11,6 +11,10 @@ namespace Quorvex {
 class Journey : public testing::Test, public Driver {
 protected:
     void Launch();
+    /// Brings a returning player to the lobby with no pop-up pending. `Prepare` the account before it.
+    void LaunchToLobby();
+    /// Turns the lobby's carousel to a card, as "CPUCardView", by swiping.
+    void SwipeToCard(const std::string& card);
     /// Saves <QUORVEX_SHOTS>/<name>.png when that variable names a folder.
     void Look(const std::string& name);
 

@@ -14,12 +14,10 @@ struct CareerCardVO {
     bool coinsStockChanged = false;
 };
 
-/// The bets of the speed-chess card, as indexes into the betting steps.
+/// The step of the speed-chess ladder.
 struct SpeedChessCardVO {
     int betIndex = 0;
-    int minimumBetIndex = 0;
     int remainingTime = 0; ///< Whole minutes until the bet falls back.
-    bool coinsStockChanged = false;
 };
 
 /// What the computer card and the ticker show.

@@ -7,11 +7,17 @@ namespace Quorvex {
 void BindLocalAccounts(Injector& injector);
 void BindFacebookService(Injector& injector);
 void BindSignInWithAppleService(Injector& injector);
+void BindProfilePic(Context& context);
+void BindProfilePanel(Context& context);
+void BindInviteDlg(Context& context);
 
 void BindSocial(Context& context) {
     BindLocalAccounts(context);
     BindFacebookService(context);
     BindSignInWithAppleService(context);
+    BindProfilePic(context);
+    BindProfilePanel(context);
+    BindInviteDlg(context);
 }
 
 } // namespace Quorvex

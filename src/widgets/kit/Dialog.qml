@@ -13,6 +13,8 @@ Popup {
     property string icon
     property string art
     property string kind: art ? "secondary" : "gold"
+    // The colour at the top of the card.
+    property color tint: Theme.card
     property bool closable: true
     property real cardWidth: 832
     property real padding: 64
@@ -24,6 +26,13 @@ Popup {
         width: dialogRoot.cardWidth
         height: dialogStack.y + dialogStack.height + dialogRoot.padding
         radius: Theme.radiusLarge
+        gradient: Qt.colorEqual(dialogRoot.tint, Theme.card) ? null : dialogTint
+
+        Gradient {
+            id: dialogTint
+            GradientStop { position: 0; color: dialogRoot.tint }
+            GradientStop { position: 1; color: Theme.card }
+        }
 
         Loader {
             anchors.horizontalCenter: parent.horizontalCenter

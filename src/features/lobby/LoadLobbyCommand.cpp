@@ -1,0 +1,137 @@
+#include "contracts/ads/AdSignals.h"
+#include "contracts/competition/DailyEventSignals.h"
+#include "contracts/competition/LeagueSignals.h"
+#include "contracts/cpu/CPUSignals.h"
+#include "contracts/cpu/ICPUGameModel.h"
+#include "contracts/economy/InboxSignals.h"
+#include "contracts/economy/SkinSignals.h"
+#include "contracts/lobby/LobbyCardSignals.h"
+#include "contracts/lobby/LobbySignals.h"
+#include "contracts/lobby/PromotionSignals.h"
+#include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IInboxModel.h"
+#include "contracts/models/IMatchInfoModel.h"
+#include "contracts/models/IPicsModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/ISettingsModel.h"
+#include "contracts/models/ITournamentsModel.h"
+#include "contracts/models/LeagueAsset.h"
+#include "contracts/models/ProfileVO.h"
+#include "contracts/multiplayer/MultiplayerSignals.h"
+#include "contracts/navigation/NavigatorSignals.h"
+#include "contracts/social/FriendSignals.h"
+#include "contracts/social/IFacebookService.h"
+#include "contracts/social/ISignInWithAppleService.h"
+#include "contracts/social/ProfileSignals.h"
+#include "core/Command.h"
+#include "core/Promise.h"
+#include "features/lobby/LobbyRecords.h"
+#include "platform/scene/Context.h"
+
+namespace Quorvex {
+namespace {
+
+/// The one way into the lobby: shows it, refreshes each of its parts and opens the dialog that follows an arrival.
+class LoadLobbyCommand : public Command {
+public:
+    void Execute() {
+        toggleBannerSignal->Dispatch(false);
+        setSkinSignal->Dispatch(playerModel->activeSkinId);
+        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_LOBBY);
+        resetActiveMatchSignal->Dispatch();
+        loadGameSignal->Dispatch();
+        updateInboxMessageCountViewSignal->Dispatch(inboxModel->inboxMessageCount);
+        showLobbyCrossPromoSignal->Dispatch();
+        DispatchFriendSignals();
+        updateMenuViewSignal->Dispatch(MakeLobbyVO(*cpuGameModel, *playerModel, *appInfoModel));
+        DispatchProfileSignal();
+        updateDailyEventLobbyStateSignal->Dispatch(MakeDailyEventLobbyVO(*playerModel, *settingsModel));
+
+        // Only the launch's own promotion step offers the update banner.
+        appInfoModel->showGameUpdateBanner = false;
+        loadPromotionSignal->Dispatch();
+        loadCareerCardSignal->Dispatch();
+        ShowClosingDialog();
+    }
+
+private:
+    void DispatchFriendSignals() {
+        friendsShowConnectFacebookSignal->Dispatch(!facebookService->isLoggedIn() && !appleService->IsSignedIn());
+        for (const auto& [id, record] : FriendMap(playerModel->friends))
+            updateFriendBarSignal->Dispatch(record, id);
+    }
+
+    void DispatchProfileSignal() {
+        const IPlayerModel& player = *playerModel;
+        const std::string league = std::to_string(player.league);
+        const LeagueAsset* leagueAsset = tournamentsModel->GetLeagueSprites(league);
+
+        ProfileVO profile;
+        profile.playerPic = picsModel->GetPlayerPic(player.id);
+        profile.playerName = player.name;
+        profile.isFacebookLoggedIn = facebookService->isLoggedIn();
+        profile.isAppleSignedIn = appleService->IsSignedIn();
+        profile.isAppleSignInSupported = appleService->IsSupported();
+        profile.eloScore = player.eloScore;
+        profile.countryId = player.countryId;
+        profile.playerId = player.id;
+        profile.avatarId = player.avatarId;
+        profile.avatarColorId = player.avatarBgColorId;
+        profile.leagueBorder = leagueAsset ? leagueAsset->ringSprite : Picture();
+        profile.trophies2 = player.trophies2;
+        profile.dailyEventRing = player.dailyEventRing;
+        profile.dailyStarsReceived = player.dailyStarsReceived;
+        profile.dailySocialLevel = player.dailyStarsReceivedLevel();
+        profile.selectedEmojiId = player.selectedEmojiId;
+
+        updateProfileSignal->Dispatch(profile);
+        updateLeagueProfileSignal->Dispatch(league);
+    }
+
+    void ShowClosingDialog() {
+        const MatchInfoPtr lastMatch = matchInfoModel->lastCompletedMatch;
+        if (lastMatch && lastMatch->isEventMatch && !lastMatch->autoEventDlgShown) {
+            lastMatch->autoEventDlgShown = true;
+            loadDailyEventDlgSignal->Dispatch(true);
+            return;
+        }
+        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_CAREER_PROGRESSION_DLG);
+        if (playerModel->IsDailyEventExpired()) loadDailyEventDlgSignal->Dispatch(false);
+    }
+
+    Inject<ToggleBannerSignal> toggleBannerSignal;
+    Inject<SetSkinSignal> setSkinSignal;
+    Inject<NavigatorEventSignal> navigatorEventSignal;
+    Inject<Multiplayer::ResetActiveMatchSignal> resetActiveMatchSignal;
+    Inject<CPU::LoadGameSignal> loadGameSignal;
+    Inject<UpdateInboxMessageCountViewSignal> updateInboxMessageCountViewSignal;
+    Inject<ShowLobbyCrossPromoSignal> showLobbyCrossPromoSignal;
+    Inject<FriendsShowConnectFacebookSignal> friendsShowConnectFacebookSignal;
+    Inject<UpdateFriendBarSignal> updateFriendBarSignal;
+    Inject<UpdateMenuViewSignal> updateMenuViewSignal;
+    Inject<UpdateProfileSignal> updateProfileSignal;
+    Inject<UpdateLeagueProfileSignal> updateLeagueProfileSignal;
+    Inject<UpdateDailyEventLobbyStateSignal> updateDailyEventLobbyStateSignal;
+    Inject<LoadPromotionSingal> loadPromotionSignal;
+    Inject<LoadCareerCardSignal> loadCareerCardSignal;
+    Inject<LoadDailyEventDlgSignal> loadDailyEventDlgSignal;
+
+    Inject<IFacebookService> facebookService;
+    Inject<ISignInWithAppleService> appleService;
+    Inject<IPlayerModel> playerModel;
+    Inject<IPicsModel> picsModel;
+    Inject<IAppInfoModel> appInfoModel;
+    Inject<ISettingsModel> settingsModel;
+    Inject<CPU::ICPUGameModel> cpuGameModel;
+    Inject<IInboxModel> inboxModel;
+    Inject<ITournamentsModel> tournamentsModel;
+    Inject<IMatchInfoModel> matchInfoModel;
+};
+
+} // namespace
+
+void BindLoadLobby(Context& context) {
+    context.BindCommand<LoadLobbySignal, LoadLobbyCommand>();
+}
+
+} // namespace Quorvex

@@ -1,0 +1,122 @@
+#include "contracts/ads/IPreGameAdsService.h"
+#include "contracts/cpu/CPUSignals.h"
+#include "contracts/cpu/ICPUGameModel.h"
+#include "contracts/cpu/ICPUStatsModel.h"
+#include "contracts/cpu/IOnboardingModel.h"
+#include "contracts/lobby/LobbyCardSignals.h"
+#include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
+#include "core/Command.h"
+#include "core/Promise.h"
+#include "features/lobby/LobbyRecords.h"
+#include "platform/Strings.h"
+#include "platform/scene/Context.h"
+#include "platform/scene/Mediator.h"
+#include "platform/scene/View.h"
+#include "widgets/OnTap.h"
+#include "widgets/Sprites.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace Quorvex {
+namespace {
+
+using CPU::CPUSettings::MAX_STRENGTH;
+using CPU::CPUSettings::MIN_STRENGTH;
+
+/// By best result: not won, won with help, won unaided.
+constexpr std::array PROGRESS_STARS{"StarEmpty", "StarSilver", "Star"};
+
+/// "Larry", of "KingLarry".
+std::string KingName(int level) {
+    return ICPUStatsModel::GetLevelName(level).substr(std::string_view("King").size());
+}
+
+LocalizedText LevelNumber(int level) {
+    return Tr("DynamicTable", "lobbyNamedNumber", Tr("ComputerTable", "computerBoardLevel"), level);
+}
+
+/// Moves the level of the next game by one.
+class AdjustStrengthCommand : public Command {
+public:
+    void Execute(bool increase) {
+        int& strength = cpuGameModel->cpuStrength;
+        strength = std::clamp(strength + (increase ? 1 : -1), MIN_STRENGTH, MAX_STRENGTH);
+        updateStrengthSignal->Dispatch(MakeLobbyVO(*cpuGameModel, *playerModel, *appInfoModel));
+    }
+
+private:
+    Inject<UpdateStrengthSignal> updateStrengthSignal;
+    Inject<CPU::ICPUGameModel> cpuGameModel;
+    Inject<IPlayerModel> playerModel;
+    Inject<IAppInfoModel> appInfoModel;
+};
+
+/// The ten levels of the computer with the player's results, and the button that starts or resumes a game.
+class CPUCardView : public View {
+public:
+    CPUCardView() {
+        for (int level = MIN_STRENGTH; level <= MAX_STRENGTH; ++level) {
+            const Node stat = progressStats.emplace_back(Find("progressStats").Spawn("CPUProgressStat"));
+            stat.Set("source", Sprites::CPUAvatar(level));
+            stat.Set("kingName", KingName(level));
+        }
+    }
+
+    void UpdateView(const PerformanceSet& stats, int levelInUse, bool inProgress) const {
+        for (int level = MIN_STRENGTH; level <= MAX_STRENGTH; ++level) {
+            const Node& stat = progressStats[level - 1];
+            stat.Set("text", LevelNumber(level));
+            stat.Set("star", std::string(PROGRESS_STARS.at(stats.performance[level - 1])));
+            stat.Set("current", level == levelInUse);
+        }
+        Set("art", Sprites::CPUAvatar(levelInUse));
+        Set("subtitle", Tr("DynamicTable", "lobbyComputerOpponent", KingName(levelInUse)));
+        playButton.SetText(inProgress ? Tr("MultiplayerTable", "menuBtnResume") : Tr("GlobalTable", "btnPlay"));
+    }
+
+    Button playButton{this, "playButton"};
+
+private:
+    std::vector<Node> progressStats;
+};
+
+class CPUCardMediator : public Mediator<CPUCardView> {
+    void OnRegister() override {
+        Listen(updateMenuViewSignal, &CPUCardMediator::OnUpdateView);
+        OnTap(*this, view.playButton, &CPUCardMediator::OnPlay);
+    }
+
+    void OnUpdateView(const LobbyVO& lobby) {
+        const int level = lobby.inProgress ? cpuGameModel->cpuStrength : cpuGameModel->unlockedLevel;
+        view.UpdateView(cpuStatsModel->stats, std::clamp(level, MIN_STRENGTH, MAX_STRENGTH), lobby.inProgress);
+    }
+
+    void OnPlay() {
+        onboardingModel->SetOnboardingComplete();
+        if (cpuGameModel->inProgress)
+            preGameAdsService->ShowPreGameAd().Then(*this, [this] { startCPUGameSignal->Dispatch(false); });
+        else
+            navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_CPU_POWER_MODE);
+    }
+
+    Inject<UpdateMenuViewSignal> updateMenuViewSignal;
+    Inject<CPU::StartCPUGameSignal> startCPUGameSignal;
+    Inject<NavigatorEventSignal> navigatorEventSignal;
+    Inject<CPU::ICPUGameModel> cpuGameModel;
+    Inject<ICPUStatsModel> cpuStatsModel;
+    Inject<IOnboardingModel> onboardingModel;
+    Inject<IPreGameAdsService> preGameAdsService;
+};
+
+} // namespace
+
+void BindCPUCard(Context& context) {
+    context.BindCommand<AdjustStrengthSignal, AdjustStrengthCommand>();
+    context.AddView<CPUCardView, CPUCardMediator>("lobbyCards");
+}
+
+} // namespace Quorvex

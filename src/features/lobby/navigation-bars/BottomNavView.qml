@@ -1,0 +1,35 @@
+import QtQuick
+
+BottomBar {
+    visible: false
+
+    BarButton { id: homeButton; icon: "home"; text: qsTranslate("GlobalTable", "navHome"); tappable: !selected }
+    BarButton { id: friendsButton; icon: "group"; text: qsTranslate("GlobalTable", "navFriends"); tappable: !selected }
+    BarButton {
+        id: inventoryButton
+        icon: "inventory_2"
+        text: qsTranslate("GlobalTable", "navChessSets")
+        tappable: !selected
+        Badge { id: inventoryAlert; x: parent.width / 2 + 20; y: 26 }
+    }
+    BarButton {
+        id: shopButton
+        icon: "storefront"
+        text: qsTranslate("GlobalTable", "navShop")
+        tappable: !selected
+
+        Disc {
+            id: freeCoins
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -20
+            width: 160
+            height: 48
+            visible: false
+            color: Theme.red
+            Label { id: coinsTxt; x: 16; height: parent.height; size: 26; bold: true }
+            Label { id: freeTxt; x: parent.width - width - 24; height: parent.height; size: 26; bold: true }
+            Art { id: coinImg; anchors.centerIn: parent; name: "Coin"; size: 42 }
+            ShineSheen { id: freeCoinsSheen; playOnStart: false }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "contracts/lobby/LobbySignals.h"
+#include "contracts/navigation/NavigatorSignals.h"
+#include "contracts/navigation/NavigatorViewId.h"
+#include "core/Injector.h"
+#include "core/Promise.h"
+#include "platform/scene/Mediator.h"
+
+#include <optional>
+
+namespace Quorvex {
+
+/// The tab of a screen that lies between the two navigation bars; nothing for any other view.
+inline std::optional<ButtonId> TabOf(NavigatorViewId viewId) {
+    switch (viewId) {
+    case NavigatorViewId::LOBBY: return ButtonId::Home;
+    case NavigatorViewId::FRIENDS: return ButtonId::Friends;
+    case NavigatorViewId::INVENTORY: return ButtonId::Inventory;
+    case NavigatorViewId::SHOP: return ButtonId::Shop;
+    default: return std::nullopt;
+    }
+}
+
+/// The mediator of a bar that is shown together with each of those screens.
+template <class V>
+class NavBarMediator : public Mediator<V> {
+protected:
+    NavBarMediator() {
+        this->Listen(showViewSignal, [this](NavigatorViewId viewId) {
+            if (TabOf(viewId)) this->view.Show();
+        });
+        this->Listen(hideViewSignal, [this](NavigatorViewId viewId) {
+            if (TabOf(viewId)) this->view.Hide();
+        });
+    }
+
+    Inject<NavigatorShowViewSignal> showViewSignal;
+
+private:
+    Inject<NavigatorHideViewSignal> hideViewSignal;
+};
+
+} // namespace Quorvex

@@ -1,0 +1,143 @@
+#include "contracts/ads/CollectionsUtil.h"
+#include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/economy/InboxSignals.h"
+#include "contracts/economy/UpdatePlayerInventorySignal.h"
+#include "contracts/lobby/LobbySignals.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "contracts/models/PlayerInventoryVO.h"
+#include "contracts/navigation/INavigatorModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
+#include "contracts/settings/SettingsSignals.h"
+#include "core/Promise.h"
+#include "features/lobby/navigation-bars/NavBarMediator.h"
+#include "platform/scene/Context.h"
+#include "platform/scene/Mediator.h"
+#include "platform/scene/View.h"
+#include "widgets/CounterService.h"
+#include "widgets/OnTap.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace Quorvex {
+namespace {
+
+constexpr float GAIN_SECONDS = 3;
+constexpr Vec2 GAIN_RISE{0, 130};
+
+/// A balance, from which a gain floats up.
+struct Balance {
+    CurrencyPill pill;
+    Label gainText;
+    std::int64_t total = 0;
+
+    void Update(std::int64_t amount) {
+        const std::int64_t gain = amount - std::exchange(total, amount);
+        pill.SetAmount(amount);
+        if (gain <= 0 || !pill.IsShown()) return;
+
+        gainText.KillTweens();
+        gainText.SetText(fmt::format("+{}", gain));
+        gainText.SetOffset({});
+        gainText.SetAlpha(1);
+        gainText.SetActive(true);
+        gainText.Tween().Offset(GAIN_RISE, GAIN_SECONDS);
+        gainText.Tween().Fade(0, GAIN_SECONDS).OnComplete([this] { gainText.SetActive(false); });
+    }
+};
+
+void ShowCount(const Label& badge, std::int64_t count) {
+    badge.SetText(std::to_string(count));
+    badge.SetActive(count > 0);
+}
+
+/// The bar across the top of the main screens: the balances, the inbox, support and the settings.
+struct TopNavView : View {
+    Balance gems{{this, "addGemsButton"}, {this, "gemsGain"}};
+    Balance coins{{this, "addCoinsButton"}, {this, "coinsGain"}};
+    Button inboxButton{this, "inboxButton"};
+    Button supportButton{this, "supportButton"};
+    Button settingsButton{this, "settingsButton"};
+    Label inboxBadge{this, "inboxBadge"};
+    Label supportBadge{this, "supportBadge"};
+};
+
+class TopNavMediator : public NavBarMediator<TopNavView> {
+    void OnRegister() override {
+        OnTap(*this, view.settingsButton, [this] { navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_SETTINGS); });
+        OnTap(*this, view.supportButton, [this] { contactSupportSignal->Dispatch(); });
+        OnTap(*this, view.inboxButton, [this] { loadRewardsSignal->Dispatch(); });
+        OnTap(*this, view.gems.pill, &TopNavMediator::OpenShop);
+        OnTap(*this, view.coins.pill, &TopNavMediator::OpenShop);
+
+        Listen(updatePlayerInventorySignal, [this](const PlayerInventoryVO& inventory) {
+            view.gems.Update(inventory.gemsCount);
+            view.coins.Update(inventory.coinCount);
+        });
+        Listen(inboxCountSignal, [this](std::int64_t count) { ShowCount(view.inboxBadge, count); });
+        Listen(supportCountSignal, [this](std::int64_t count) { ShowCount(view.supportBadge, count); });
+    }
+
+    void OpenShop() {
+        preferencesModel->shopTabVisited = true;
+        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_SHOP);
+        updateBottomNavSignal->Dispatch(ButtonId::Shop);
+    }
+
+    Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
+    Inject<UpdateInboxMessageCountViewSignal> inboxCountSignal;
+    Inject<UpdateSupportMessageCountViewSignal> supportCountSignal;
+    Inject<NavigatorEventSignal> navigatorEventSignal;
+    Inject<ContactSupportSignal> contactSupportSignal;
+    Inject<LoadRewardsSignal> loadRewardsSignal;
+    Inject<UpdateBottomNavSignal> updateBottomNavSignal;
+    Inject<IPreferencesModel> preferencesModel;
+};
+
+/// The counts of the special items, which lead to the inventory. Keys and hints are unlimited.
+struct SpecialItemsView : View {
+    Button button{*this};
+    Label ticketCount{this, "ticketCount"};
+    Label ratingBoosterCount{this, "ratingBoosterCount"};
+};
+
+class SpecialItemsMediator : public Mediator<SpecialItemsView> {
+    void OnRegister() override {
+        OnTap(*this, view.button, &SpecialItemsMediator::OpenInventory);
+        Listen(updatePlayerInventorySignal, [this] {
+            view.ticketCount.SetText(CountOf("SpecialItemTicket"));
+            view.ratingBoosterCount.SetText(CountOf("SpecialItemRatingBooster"));
+        });
+    }
+
+    std::string CountOf(const std::string& item) const {
+        return std::to_string(playerModel->GetInventoryItemCount(item));
+    }
+
+    void OpenInventory() {
+        preferencesModel->inventoryTabVisited = true;
+        const auto source = CollectionsUtil::GetContextFromString(ToString(navigatorModel->CurrentViewId()));
+        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_INVENTORY);
+        updateBottomNavSignal->Dispatch(ButtonId::Inventory);
+        analyticsService->Event(AnalyticsEventId::inventory_source, source);
+    }
+
+    Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
+    Inject<NavigatorEventSignal> navigatorEventSignal;
+    Inject<UpdateBottomNavSignal> updateBottomNavSignal;
+    Inject<IPlayerModel> playerModel;
+    Inject<IPreferencesModel> preferencesModel;
+    Inject<INavigatorModel> navigatorModel;
+    Inject<IAnalyticsService> analyticsService;
+};
+
+} // namespace
+
+void BindTopNav(Context& context) {
+    context.AddView<TopNavView, TopNavMediator>(Layer::Bars);
+    context.AddView<SpecialItemsView, SpecialItemsMediator>("lobbySpecialItemsSlot");
+}
+
+} // namespace Quorvex

@@ -1,0 +1,34 @@
+import QtQuick
+
+Item {
+    x: (parent.width - width) / 2
+    width: 960
+    height: Theme.titleBarHeight
+    visible: false
+
+    component Gain: Label {
+        x: 78
+        y: 76
+        visible: false
+        size: 40
+        bold: true
+        style: Text.Outline
+        styleColor: Theme.dim
+    }
+
+    Line {
+        x: Theme.margin
+        y: 58
+        spacing: 18
+        CurrencyPill { id: addGemsButton; art: "Gem"; width: 250; Gain { id: gemsGain; color: Theme.gem } }
+        CurrencyPill { id: addCoinsButton; Gain { id: coinsGain; color: Theme.gold } }
+    }
+    Line {
+        x: 650
+        y: 48
+        spacing: 2
+        IconButton { id: inboxButton; icon: "mail"; Badge { id: inboxBadge; visible: false } }
+        IconButton { id: supportButton; icon: "help"; Badge { id: supportBadge; visible: false } }
+        IconButton { id: settingsButton; icon: "settings" }
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+
+Card {
+    width: parent.width
+    height: 262
+    z: 1
+
+    component Floodlight: Rectangle {
+        y: 26
+        width: 44
+        height: 110
+        opacity: 0
+        antialiasing: true
+        transformOrigin: Item.Bottom
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#00FFDC80" }
+            GradientStop { position: 1; color: "#90FFDC80" }
+        }
+    }
+
+    Art { id: winnerRingGlow; anchors.centerIn: lobbyProfilePicSlot; name: "Aura"; size: 230; visible: false }
+    Item { id: lobbyProfilePicSlot; objectName: "lobbyProfilePicSlot"; x: 24; y: 22; width: 132; height: 132 }
+    Art { id: winnerParticles; anchors.centerIn: lobbyProfilePicSlot; name: "Rays"; size: 280; visible: false }
+
+    Stack {
+        x: 180
+        y: 20
+        width: 300
+        centered: false
+        spacing: 4
+        Label { id: playerName; size: 40; bold: true }
+        Line {
+            Flag { id: flag }
+            Caption { id: leagueTitle; width: 240 }
+        }
+        Line {
+            spacing: 20
+            Amount { id: rating; icon: "trending_up"; size: Theme.small }
+            Amount { id: trophies; art: "Trophy"; size: Theme.small; color: Theme.gold }
+        }
+    }
+
+    ProfileBarButton { id: leaderboardButton; x: 496; y: 18; art: "Trophy"; text: qsTranslate("LobbyTable", "lobbyChampionship") }
+    ProfileBarButton {
+        id: dailyEventButton
+        x: 694
+        y: 18
+        art: "Crown"
+
+        Item {
+            id: floodlights
+            anchors.fill: parent
+            visible: false
+            clip: true
+            Floodlight { id: leftLight; x: 4 }
+            Floodlight { id: rightLight; x: parent.width - 48 }
+        }
+        Icon { id: lockedIcon; x: 132; y: 14; name: "lock"; size: 36; color: Theme.muted; visible: dailyEventButton.locked }
+        Icon {
+            id: fire
+            x: 128
+            y: 12
+            name: "local_fire_department"
+            size: 44
+            color: Theme.coral
+            visible: false
+            Pulse { item: fire; size: 1.2 }
+        }
+        ShineSheen { id: eventsSheen; visible: false }
+    }
+
+    Divider { x: 24; y: 174; width: parent.width - 48 }
+    Item { id: lobbySpecialItemsSlot; x: 28; y: 178; width: 370; height: 82 }
+    Item { id: lobbyProfilePanelSlot; x: 410; y: 178; width: 468; height: 82 }
+
+    Tooltip {
+        id: leaderboardTooltip
+        x: 328
+        y: 184
+        width: 520
+        pointer: "up"
+        disableObjAfterSeconds: 0
+        text: qsTranslate("LobbyTable", "lobbyLeaderboardTooltip")
+    }
+    Tooltip { id: lockedTooltip; x: 376; y: 184; width: 520; pointer: "up"; pointerX: 410 }
+}

@@ -1,0 +1,71 @@
+#include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/competition/CareerSignals.h"
+#include "contracts/competition/TournamentSignals.h"
+#include "contracts/cpu/CPUSignals.h"
+#include "contracts/cpu/IOnboardingModel.h"
+#include "contracts/economy/IRewardsService.h"
+#include "contracts/launch/LaunchPrefs.h"
+#include "contracts/lobby/LobbySignals.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "contracts/settings/IAudioService.h"
+#include "contracts/social/IFacebookService.h"
+#include "contracts/social/ProfileSignals.h"
+#include "features/lobby/screen/NewLobbyView.h"
+#include "platform/scene/Context.h"
+
+namespace Quorvex {
+namespace {
+
+class NewLobbyMediator : public ScreenMediator<NewLobbyView> {
+public:
+    NewLobbyMediator() : ScreenMediator(NavigatorViewId::LOBBY) {}
+
+private:
+    void OnRegister() override {
+        Listen(playerProfilePicTappedSignal, [this] {
+            if (view.IsShown()) loadStatsSignal->Dispatch();
+        });
+        Listen(onboardingNextStepSignal, &NewLobbyMediator::ShowOnboardingTooltip);
+        Listen(view.tooltipPopped, [this] { audioService->Play(Sound::SFX_INS_BUBBLE_POP); });
+    }
+
+    void OnShow() override {
+        // Whatever the last screen left in motion must not play on over the lobby.
+        Tween::KillAll(true);
+        view.Open(LaunchPrefs::LaunchCounter() == 1);
+        startLobbyChampionshipTimerSignal->Dispatch();
+        rewardsService->ConfigureShopRvRewardSchedular();
+        analyticsService->ScreenVisit(AnalyticsScreen::lobby, facebookService->isLoggedIn());
+    }
+
+    void OnHide() override {
+        view.Hide();
+        lobbyClosedSignal->Dispatch();
+    }
+
+    void ShowOnboardingTooltip() {
+        if (!onboardingModel->isOnboardingInProgress) return;
+        if (onboardingModel->onboardingProgress != OnboardingStep::StartMatch) return;
+        onboardingModel->SetOnboardingComplete();
+        view.ShowStartMatchTooltip();
+    }
+
+    Inject<PlayerProfilePicTappedSignal> playerProfilePicTappedSignal;
+    Inject<CPU::OnboardingNextStepSignal> onboardingNextStepSignal;
+    Inject<LoadStatsSignal> loadStatsSignal;
+    Inject<StartLobbyChampionshipTimerSignal> startLobbyChampionshipTimerSignal;
+    Inject<LobbyClosedSignal> lobbyClosedSignal;
+    Inject<IOnboardingModel> onboardingModel;
+    Inject<IRewardsService> rewardsService;
+    Inject<IFacebookService> facebookService;
+    Inject<IAnalyticsService> analyticsService;
+    Inject<IAudioService> audioService;
+};
+
+} // namespace
+
+void BindNewLobby(Context& context) {
+    context.AddView<NewLobbyView, NewLobbyMediator>(Layer::Screens);
+}
+
+} // namespace Quorvex

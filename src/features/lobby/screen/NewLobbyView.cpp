@@ -1,0 +1,86 @@
+#include "features/lobby/screen/NewLobbyView.h"
+
+#include "platform/scene/Node.h"
+
+namespace Quorvex {
+namespace {
+
+constexpr int DEFAULT_PANEL = 1;
+constexpr int FIRST_LAUNCH_PANEL = 2;
+constexpr float GLOW_SECONDS = 1;
+constexpr float GLOW_ALPHA = 0.55f;
+constexpr float BUBBLE_SECONDS = 0.2f;
+
+} // namespace
+
+NewLobbyView::NewLobbyView() {
+    Listen(carousel.pageChanged, [this] {
+        glowChange.Stop();
+        if (IsShown()) glowChange = MoveGlow(GLOW_SECONDS);
+    });
+}
+
+void NewLobbyView::Open(bool isFirstLaunch) {
+    if (IsActive()) return;
+    // A hidden carousel jumps to its panel without sliding.
+    LayoutNow();
+    carousel.GoToPanel(isFirstLaunch && !isInitialized ? FIRST_LAUNCH_PANEL : DEFAULT_PANEL);
+    startMatchOnboarding.SetActive(false);
+    Show();
+    viewTransitionEffect.Show();
+    glowChange = MoveGlow(0);
+    NoteFirstShow();
+}
+
+void NewLobbyView::Hide() {
+    viewTransitionEffect.Kill();
+    startMatchOnboardingHand.KillTweens();
+    View::Hide();
+}
+
+/// A show that the first game covers within its frame does not count.
+Routine NewLobbyView::NoteFirstShow() {
+    co_await NextFrame();
+    isInitialized = true;
+}
+
+Routine NewLobbyView::MoveGlow(float delay) {
+    co_await Seconds(delay);
+    int panel = 0;
+    for (const Node& card : carousel.pages.Children()) {
+        const Node glow = card.Find("glow");
+        glow.KillTweens();
+        glow.Tween().Fade(panel++ == carousel.CurrentPanel() ? GLOW_ALPHA : 0, GLOW_SECONDS);
+    }
+}
+
+Routine NewLobbyView::ShowStartMatchTooltip() {
+    startMatchOnboardingBubble.SetScale(0);
+    startMatchOnboardingHand.SetAlpha(1);
+    co_await Seconds(0.5);
+    startMatchOnboarding.SetActive(true);
+    co_await startMatchOnboardingBubble.Tween().Scale(1, BUBBLE_SECONDS);
+    tooltipPopped.Dispatch();
+
+    co_await Seconds(1);
+    TapWithHand();
+    co_await Seconds(5);
+
+    co_await startMatchOnboardingBubble.Tween().Scale(0, BUBBLE_SECONDS);
+    co_await startMatchOnboardingHand.Tween().Fade(0, BUBBLE_SECONDS);
+    co_await Seconds(BUBBLE_SECONDS);
+    startMatchOnboarding.SetActive(false);
+    startMatchOnboardingHand.KillTweens();
+}
+
+void NewLobbyView::TapWithHand() {
+    const NodeTweens hand = startMatchOnboardingHand.Tween();
+    hand.Sequence()
+        .AppendInterval(1)
+        .Append(hand.Scale(0.7f, 0.25f).Ease(Ease::OutBack))
+        .AppendInterval(0.3f)
+        .Append(hand.Scale(1, 0.25f).Ease(Ease::OutBack))
+        .Loops(Quorvex::Tween::FOREVER);
+}
+
+} // namespace Quorvex

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/View.h"
+#include "widgets/Carousel.h"
+#include "widgets/Effects.h"
+
+namespace Quorvex {
+
+/// The home screen: a carousel of cards between the profile bar and the ticker.
+class NewLobbyView : public View {
+public:
+    NewLobbyView();
+
+    /// The first launch opens on the computer's card, every other arrival on the career card.
+    void Open(bool isFirstLaunch);
+    void Hide();
+    Routine ShowStartMatchTooltip();
+
+    Signal<> tooltipPopped;
+
+private:
+    Routine NoteFirstShow();
+    Routine MoveGlow(float delay);
+    void TapWithHand();
+
+    Carousel carousel{this, "carousel"};
+    Node startMatchOnboarding{this, "startMatchOnboarding"};
+    Node startMatchOnboardingBubble{this, "startMatchOnboardingBubble"};
+    Node startMatchOnboardingHand{this, "startMatchOnboardingHand"};
+    ViewTransitionEffect viewTransitionEffect{this};
+
+    bool isInitialized = false;
+    Routine glowChange;
+};
+
+} // namespace Quorvex

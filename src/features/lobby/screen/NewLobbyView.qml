@@ -1,0 +1,47 @@
+import QtQuick
+
+// The frame of the home screen. Its bars and cards are views of their own, which go into the named places.
+Page {
+    id: lobbyRoot
+
+    overlay: Item { objectName: "lobbyOverlay"; anchors.fill: parent }
+
+    Carousel {
+        id: carousel
+        x: (parent.width - width) / 2
+        width: lobbyRoot.width
+        height: Math.min(1320, lobbyTicker.y - lobbyHeader.y - lobbyHeader.height - 32)
+        y: (lobbyHeader.y + lobbyHeader.height + lobbyTicker.y + 16 - height) / 2
+        pagesName: "lobbyCards"
+    }
+    Item {
+        id: lobbyTicker
+        x: Theme.margin
+        y: parent.height - Theme.bottomBarHeight - height - 28
+        width: 896
+        height: 160
+    }
+    Column { id: lobbyHeader; x: Theme.margin; y: Theme.titleBarHeight; width: 896; spacing: 16 }
+
+    // Points at the play button of the card in view.
+    Item {
+        id: startMatchOnboarding
+        x: parent.width / 2
+        y: carousel.y + carousel.pageHeight - 120
+        visible: false
+
+        Item {
+            id: startMatchOnboardingBubble
+            y: -90
+            Tooltip {
+                x: -width / 2
+                y: -height
+                width: 560
+                visible: true
+                tappable: false
+                text: qsTranslate("LobbyTable", "startMatchTooltip")
+            }
+        }
+        Icon { id: startMatchOnboardingHand; x: 130; y: -20; name: "touch_app"; size: 150; style: Text.Outline; styleColor: Theme.dim }
+    }
+}

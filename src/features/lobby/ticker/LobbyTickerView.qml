@@ -1,0 +1,64 @@
+import QtQuick
+
+Item {
+    anchors.fill: parent
+
+    Cells {
+        spacing: 16
+
+        Card {
+            height: 160
+            Icon { x: 20; anchors.verticalCenter: parent.verticalCenter; name: "groups"; size: 60; color: Theme.lime }
+            Stack {
+                x: 94
+                width: parent.width - x - 12
+                anchors.verticalCenter: parent.verticalCenter
+                centered: false
+                spacing: 6
+                Label { id: onlineCount; size: 30; bold: true }
+                Caption { id: gamesTodayCount; size: 26 }
+            }
+        }
+        TickerTile {
+            id: chestButton
+            caption: qsTranslate("LobbyTable", "lobbyGemChest")
+            tappable: lit
+            Art { anchors.fill: parent; name: "chests/Blue"; opacity: chestButton.lit ? 1 : 0.55 }
+            Disc {
+                id: chestVideoIcon
+                x: 62
+                y: 66
+                width: 44
+                height: 44
+                color: chestButton.lit ? Theme.green : Theme.raised
+                Icon { anchors.centerIn: parent; name: "play_arrow"; size: 34 }
+            }
+        }
+        TickerTile {
+            id: spinWheelButton
+            property bool locked: false
+            Art { id: wheel; anchors.centerIn: parent; name: "Wheel"; size: 96; opacity: spinWheelButton.locked ? 0.35 : 1 }
+            Art { x: 36; y: -8; name: "WheelPointer"; size: 32; visible: !spinWheelButton.locked }
+            Art { anchors.centerIn: parent; name: "Lock"; size: 60; visible: spinWheelButton.locked }
+            Badge { id: freeSpinIndicator; visible: spinWheelButton.lit }
+        }
+    }
+
+    Chip { id: powerPlayTimer; y: -height - 10; art: "PowerMode"; size: 26; color: Theme.purple; visible: false }
+    HeroCard {
+        id: powerPlayCard
+        x: (parent.width - width) / 2
+        y: -820
+        width: 360
+        height: 440
+        tint: Theme.purple
+        visible: false
+        Rays { id: powerPlayRays; anchors.centerIn: parent; z: -1; size: 900 }
+        Showcase { anchors.horizontalCenter: parent.horizontalCenter; y: 28; name: "PowerMode"; size: 220 }
+        Heading { y: 330; width: parent.width; centered: true; text: qsTranslate("GlobalTable", "globalFree") }
+    }
+    Particles { id: powerPlayParticles }
+
+    Tooltip { id: noVideoTooltip; x: 188; y: -height - 20; width: 520; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
+    Tooltip { id: spinWheelTooltip; x: 376; y: -height - 20; width: 520; pointerX: 376 }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+
+Dialog {
+    icon: "person_add"
+    title: qsTranslate("FriendsTable", "friendsInviteTitleText")
+    subtitle: "Unlock the Fun: Invite Friends to Join!"
+
+    Panel {
+        sunken: true
+        centered: false
+        spacing: 8
+        Label { bold: true; text: qsTranslate("FriendsTable", "friendsInviteHeyMessage") }
+        Paragraph { size: 32; text: qsTranslate("FriendsTable", "friendsInvitePlayGameMessage") }
+        Label { id: inviteLink; size: 32; color: Theme.gem }
+    }
+    Button { id: inviteFriendButton; icon: "share"; text: qsTranslate("FriendsTable", "friendsInviteButtonText") }
+}

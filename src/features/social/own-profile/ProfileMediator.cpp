@@ -1,0 +1,148 @@
+#include "contracts/economy/SkinSignals.h"
+#include "contracts/lobby/LobbySignals.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "contracts/models/ProfileVO.h"
+#include "contracts/multiplayer/MultiplayerSignals.h"
+#include "contracts/navigation/NavigatorSignals.h"
+#include "contracts/social/ProfileSignals.h"
+#include "contracts/social/SignInSignals.h"
+#include "core/Promise.h"
+#include "platform/scene/Context.h"
+#include "platform/scene/Mediator.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/View.h"
+#include "widgets/OnTap.h"
+#include "widgets/Particles.h"
+#include "widgets/Sprites.h"
+
+namespace Quorvex {
+namespace {
+
+/// The lobby's row of today's stars, the chess set, and the button to connect or, once connected, to invite.
+class ProfileView : public View {
+public:
+    void ShowStars(int stars, int level) const {
+        dailyStars.SetText(std::to_string(stars));
+        starLevel.SetPicture(Sprites::LikeIcon(level));
+    }
+
+    Routine CelebrateStar(int stars, int level) {
+        starParticles.Burst(starLevel.WorldPosition(), "Like", 1, 120);
+        co_await Seconds(1);
+        ShowStars(stars, level);
+        PlayLevelSequence();
+    }
+
+    void ShowConnected(bool connected) const {
+        socialConnectionButton.SetActive(!connected);
+        inviteButton.SetActive(connected);
+    }
+
+    void ShowConnecting(bool connecting) const { socialConnectionButton.Set("busy", connecting); }
+
+    Button socialConnectionButton{this, "socialConnectionButton"};
+    Button inviteButton{this, "inviteButton"};
+    Button changeThemesButton{this, "changeThemesButton"};
+    Image themeIcon{this, "themeIcon"};
+
+private:
+    void PlayLevelSequence() const {
+        levelEffect.SetActive(true);
+        starLevel.KillTweens();
+        starLevel.SetScale(0);
+        starLevel.SetRotation(-20);
+        const NodeTweens icon = starLevel.Tween();
+        icon.Sequence()
+            .Append(icon.Scale(0.5f, 0.5f))
+            .Join(icon.Rotate(-15, 0.5f))
+            .Append(icon.Scale(0.3f, 0.1f))
+            .Join(icon.Rotate(-10, 0.1f))
+            .Append(icon.Scale(1.3f, 0.2f))
+            .Join(icon.Rotate(0, 0.2f))
+            .Append(icon.Scale(0.7f, 0.3f))
+            .Append(icon.Scale(1, 1))
+            .AppendCallback([this] { levelEffect.SetActive(false); });
+    }
+
+    Label dailyStars{this, "dailyStars"};
+    Image starLevel{this, "starLevel"};
+    Node levelEffect{this, "levelEffect"};
+    Particles starParticles{this, "starParticles"};
+};
+
+class ProfileMediator : public Mediator<ProfileView> {
+    void OnRegister() override {
+        OnTap(*this, view.socialConnectionButton, &ProfileMediator::Connect);
+        OnTap(*this, view.inviteButton, [this] { navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_INVITE_DLG); });
+        OnTap(*this, view.changeThemesButton, &ProfileMediator::OpenThemes);
+
+        Listen(updateProfileSignal, &ProfileMediator::OnUpdateProfile);
+        Listen(authFacebookResultSignal, &ProfileMediator::OnSignIn);
+        Listen(authAppleResultSignal, &ProfileMediator::OnSignIn);
+        Listen(signOutSocialAccountSignal, [this] {
+            offersApple = true;
+            view.ShowConnected(false);
+        });
+        Listen(toggleFacebookButton, [this](bool enabled) { view.socialConnectionButton.SetEnabled(enabled); });
+        Listen(skinUpdatedSignal, [this] {
+            if (const Picture icon = Sprites::StoreIcon(playerModel->activeSkinId)) view.themeIcon.SetPicture(icon);
+        });
+        Listen(socialStarReceivedSignal, [this](int stars, int level) {
+            if (view.IsShown())
+                view.CelebrateStar(stars, level);
+            else
+                view.ShowStars(stars, level);
+        });
+    }
+
+    void OnUpdateProfile(const ProfileVO& profile) {
+        offersApple = profile.isAppleSignInSupported;
+        view.ShowStars(profile.dailyStarsReceived, profile.dailySocialLevel);
+        view.ShowConnecting(false);
+        view.ShowConnected(profile.isFacebookLoggedIn || profile.isAppleSignedIn);
+    }
+
+    /// With two ways to sign in the player is asked; otherwise the one way starts at once.
+    void Connect() {
+        if (offersApple) return navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_SOCIAL_CONNECTION_DLG);
+        view.ShowConnecting(true);
+        authFacebookSignal->Dispatch();
+    }
+
+    void OnSignIn(const AuthSignInWIthAppleResultVO& result) {
+        view.ShowConnecting(false);
+        if (result.isSuccessful) view.ShowConnected(true);
+    }
+
+    void OpenThemes() {
+        preferencesModel->inventoryTabVisited = true;
+        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_INVENTORY);
+        updateBottomNavSignal->Dispatch(ButtonId::Inventory);
+        showThemesInventoryTabSignal->Dispatch();
+    }
+
+    Inject<UpdateProfileSignal> updateProfileSignal;
+    Inject<AuthFacebookResultSignal> authFacebookResultSignal;
+    Inject<AuthSignInWithAppleResultSignal> authAppleResultSignal;
+    Inject<SignOutSocialAccountSignal> signOutSocialAccountSignal;
+    Inject<ToggleFacebookButton> toggleFacebookButton;
+    Inject<SkinUpdatedSignal> skinUpdatedSignal;
+    Inject<Multiplayer::SocialStarReceivedSignal> socialStarReceivedSignal;
+    Inject<AuthFaceBookSignal> authFacebookSignal;
+    Inject<NavigatorEventSignal> navigatorEventSignal;
+    Inject<UpdateBottomNavSignal> updateBottomNavSignal;
+    Inject<ShowThemesInventoryTabSignal> showThemesInventoryTabSignal;
+    Inject<IPlayerModel> playerModel;
+    Inject<IPreferencesModel> preferencesModel;
+
+    bool offersApple = false;
+};
+
+} // namespace
+
+void BindProfilePanel(Context& context) {
+    context.AddView<ProfileView, ProfileMediator>("lobbyProfilePanelSlot");
+}
+
+} // namespace Quorvex

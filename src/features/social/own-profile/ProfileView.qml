@@ -1,0 +1,46 @@
+import QtQuick
+
+Item {
+    anchors.fill: parent
+
+    component Pill: Tappable {
+        id: pillRoot
+        property string icon
+        property color color
+        property bool busy: false
+
+        x: parent.width - width
+        y: 11
+        width: 220
+        height: 60
+        reach: 14
+        tappable: !busy
+        Disc { anchors.fill: parent; color: pillRoot.color }
+        Amount {
+            anchors.centerIn: parent
+            visible: !pillRoot.busy
+            scale: Math.min(1, (parent.width - 24) / Math.max(1, width))
+            icon: pillRoot.icon
+            text: pillRoot.text
+            size: Theme.small
+        }
+        Spinner { anchors.centerIn: parent; visible: pillRoot.busy; size: 40; color: Theme.text }
+    }
+
+    Art { id: levelEffect; anchors.centerIn: starLevel; name: "Rays"; size: 140; visible: false }
+    Art { id: starLevel; x: 20; y: 19; size: 44; name: "likes/0" }
+    Label { id: dailyStars; x: 72; width: 64; height: parent.height; size: 30; bold: true }
+    Particles { id: starParticles }
+
+    Tappable {
+        id: changeThemesButton
+        x: 144
+        y: 1
+        width: 88
+        height: 80
+        reach: 6
+        Art { id: themeIcon; anchors.centerIn: parent; size: 62; name: "skins/SkinWood/Icon" }
+    }
+    Pill { id: socialConnectionButton; icon: "link"; color: Theme.faces.blue.bottom; text: qsTranslate("FriendsTable", "friendsConnectShort") }
+    Pill { id: inviteButton; visible: false; icon: "person_add"; color: Theme.raised; text: qsTranslate("FriendsTable", "friendsInviteButtonText") }
+}
