@@ -1,6 +1,5 @@
 #include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/economy/IPaydayOffer.h"
-#include "contracts/economy/IRewardsService.h"
 #include "core/Injector.h"
 #include "features/backend/IMatchBackend.h"
 
@@ -43,10 +42,6 @@ struct NoOnboarding : IOnboardingModel {
     void SetOnboardingComplete() override {}
 };
 
-struct NoRewards : IRewardsService {
-    void ConfigureShopRvRewardSchedular() override {}
-};
-
 struct NoPayday : IPaydayOffer {
     bool IsDue() const override { return false; }
     void Show() override {}
@@ -57,7 +52,6 @@ struct NoPayday : IPaydayOffer {
 void BindStandIns(Injector& injector) {
     if (!injector.IsBound<IMatchBackend>()) injector.Bind<IMatchBackend, NoMatches>();
     if (!injector.IsBound<IOnboardingModel>()) injector.Bind<IOnboardingModel, NoOnboarding>();
-    if (!injector.IsBound<IRewardsService>()) injector.Bind<IRewardsService, NoRewards>();
     if (!injector.IsBound<IPaydayOffer>()) injector.Bind<IPaydayOffer, NoPayday>();
 }
 

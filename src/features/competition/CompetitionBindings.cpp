@@ -4,6 +4,10 @@
 
 namespace Quorvex {
 
-void BindCompetition(Context&) {}
+void BindCareerProgression(Context&);
+
+void BindCompetition(Context& context) {
+    BindCareerProgression(context);
+}
 
 } // namespace Quorvex

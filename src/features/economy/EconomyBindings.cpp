@@ -5,8 +5,10 @@
 namespace Quorvex {
 
 void BindOnboardingRewardDlg(Context& context);
+void BindRewards(Context&);
 
 void BindEconomy(Context& context) {
+    BindRewards(context);
     BindOnboardingRewardDlg(context);
 }
 

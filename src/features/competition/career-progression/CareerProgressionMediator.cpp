@@ -1,0 +1,81 @@
+#include "contracts/competition/CareerSignals.h"
+#include "contracts/economy/RewardSignals.h"
+#include "contracts/models/ILeaguesModel.h"
+#include "contracts/models/IMatchInfoModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "features/competition/career-progression/CareerProgressionView.h"
+#include "platform/scene/Context.h"
+
+namespace Quorvex {
+namespace {
+
+/// Every load of the lobby passes through here: it celebrates a rated win once, and then hands over to the lobby.
+class CareerProgressionMediator : public ScreenMediator<CareerProgressionView> {
+public:
+    CareerProgressionMediator() : ScreenMediator(NavigatorViewId::CAREER_PROGRESSION_DLG) {}
+
+    void OnRegister() override {
+        Listen(resetSignal, [this] { isCareerProgressionShown = false; });
+        Listen(view.loadLobby, [this] {
+            isCareerProgressionShown = true;
+            HandOverToLobby();
+        });
+    }
+
+private:
+    void OnShow() override {
+        if (isAnimating) return;
+        if (HasWinToCelebrate())
+            Animate();
+        else
+            HandOverToLobby();
+    }
+
+    void OnHide() override {
+        isAnimating = false;
+        StopAllRoutines();
+        view.HideAtOnce();
+    }
+
+    bool HasWinToCelebrate() const {
+        const MatchInfoPtr& match = matchInfoModel->lastCompletedMatch;
+        return !isCareerProgressionShown && player->league < leaguesModel->leagues.Count() - 1 && match &&
+               match->winnerId == player->id && match->isRanked && !match->isEventMatch;
+    }
+
+    Routine Animate() {
+        isAnimating = true;
+        // The lobby must be drawn before it is blurred.
+        co_await Seconds(0.25);
+        const int league = player->leaguePromoted ? player->league - 1 : player->league;
+        const int qualifyTrophies = leaguesModel->GetLeagueInfo(league + 1).qualifyTrophies;
+        view.Play({.league = league,
+                   .from = player->trophiesPrev,
+                   .to = player->leaguePromoted ? qualifyTrophies : player->trophies,
+                   .qualifyTrophies = qualifyTrophies,
+                   .promoted = player->leaguePromoted});
+    }
+
+    void HandOverToLobby() {
+        Navigate(NavigatorEvent::SHOW_LOBBY);
+        showLobbyRewardsSignal->Dispatch();
+    }
+
+    Inject<ResetCareerprogressionViewSignal> resetSignal;
+    Inject<ShowLobbyRewardsSignal> showLobbyRewardsSignal;
+    Inject<IPlayerModel> player;
+    Inject<ILeaguesModel> leaguesModel;
+    Inject<IMatchInfoModel> matchInfoModel;
+
+    bool isCareerProgressionShown = false;
+    bool isAnimating = false;
+};
+
+} // namespace
+
+void BindCareerProgression(Context& context) {
+    context.AddView<CareerProgressionView, CareerProgressionMediator>(Layer::Dialogs);
+}
+
+} // namespace Quorvex
