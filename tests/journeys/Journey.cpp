@@ -3,6 +3,8 @@
 #include "contracts/launch/LaunchPrefs.h"
 #include "platform/device/EngineInfo.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "utils/TimeUtil.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +21,8 @@ void Journey::LaunchToLobby() {
     // The first two launches have screens of their own.
     while (LaunchPrefs::LaunchCounter() < 2)
         LaunchPrefs::IncrementLaunchCounter();
+    // The warm-up puzzle has just been played.
+    PlayerPrefs::SetLong("puzzleTime", TimeUtil::unixTimestampMilliseconds());
     Prepare([](Server::Player& player) {
         player.info.isOnboardingCompleted = true;
         player.entitlements.dailyRewardAt = std::numeric_limits<std::int64_t>::max();
