@@ -24,7 +24,17 @@ def wheel():
     )
 
 
+def hand():
+    outline = (
+        "M27,56 V12 C27,2 42,2 42,12 V36 C44,29 56,30 56,39 C59,33 70,35 70,43 C73,38 84,40 84,49 V66 "
+        "C84,84 74,94 58,94 H52 C40,94 34,89 27,79 L12,58 C7,50 17,43 23,51 Z"
+    )
+    edge = "#1C2740"
+    return path(outline, linear(WHITE, "#DCE4F2"), edge, 4) + line("M42,36 V50 M56,39 V52 M70,43 V54", edge, 3)
+
+
 def pictures():
+    yield "Hand", hand()
     yield "Halo", "".join(circle(50, 50, radius, WHITE, opacity=0.055) for radius in (50, 41, 32))
     yield "Glow", circle(50, 50, 50, fading("#FFD670", 0.8))
     yield "Rays", (

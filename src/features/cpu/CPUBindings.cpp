@@ -1,6 +1,7 @@
 #include "features/cpu/CPUBindings.h"
 
 #include "features/cpu/GameLogicBindings.h"
+#include "features/cpu/screen/GameScreenBindings.h"
 #include "platform/scene/Context.h"
 
 namespace Quorvex {
@@ -16,6 +17,7 @@ void BindCPU(Context& context) {
     CPU::BindResultsDlg(context);
     CPU::BindVideoOfferDlgs(context);
     CPU::BindPuzzleResultDlg(context);
+    CPU::BindGameScreen(context);
 }
 
 } // namespace Quorvex

@@ -7,6 +7,7 @@ Tappable {
     property string pointer: "down"
     property real pointerX: width / 2
     property color color: Theme.text
+    property int size: 30
     // Read by the C++ handle: whether it bobs, when it stops bobbing and when it hides itself (0 is never).
     property bool animate: true
     property real disableAfterSeconds: 0
@@ -36,7 +37,7 @@ Tappable {
         anchors.centerIn: parent
         width: parent.width - 48
         text: tipRoot.text
-        size: 30
+        size: tipRoot.size
         bold: true
         wrap: true
         centered: true

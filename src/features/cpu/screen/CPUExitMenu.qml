@@ -1,0 +1,11 @@
+import QtQuick
+
+Dialog {
+    icon: "pause"
+    kind: "secondary"
+    title: qsTranslate("MultiplayerTable", "menuTitle")
+
+    Button { id: continueButton; icon: "play_arrow"; text: qsTranslate("MultiplayerTable", "menuBtnResume") }
+    Button { id: saveAndExitButton; kind: "secondary"; icon: "save"; text: qsTranslate("MultiplayerTable", "menuBtnSaveExit") }
+    Button { id: resignButton; kind: "red"; icon: "flag"; text: qsTranslate("MultiplayerTable", "menuBtnResignGame") }
+}

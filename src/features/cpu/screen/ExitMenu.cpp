@@ -1,0 +1,56 @@
+#include "contracts/navigation/ScreenMediator.h"
+#include "features/cpu/GameSignals.h"
+#include "features/cpu/screen/ScreenSignals.h"
+#include "platform/scene/Context.h"
+#include "widgets/DialogView.h"
+
+namespace Quorvex::CPU {
+namespace {
+
+/// Resume, save and exit, or resign.
+struct ExitMenu : DialogView {
+    ExitMenu() : DialogView("CPUExitMenu") {}
+
+    Button closeButton{this, "closeButton"};
+    Button continueButton{this, "continueButton"};
+    Button saveAndExitButton{this, "saveAndExitButton"};
+    Button resignButton{this, "resignButton"};
+};
+
+struct ExitMenuMediator : ScreenMediator<ExitMenu> {
+    Inject<CancelHintSingal> cancelHintSingal;
+    Inject<PauseTimersSignal> pauseTimersSignal;
+    Inject<ResignSignal> resignSignal;
+    Inject<ResumeTimersSignal> resumeTimersSignal;
+    Inject<SaveAndExitSignal> saveAndExitSignal;
+
+    ExitMenuMediator() : ScreenMediator(NavigatorViewId::CPU_EXIT_DLG) {}
+
+    void OnRegister() override {
+        for (auto* button : {&view.closeButton, &view.continueButton})
+            Listen(button->clicked, [this] { Navigate(NavigatorEvent::SHOW_CPU); });
+        Listen(view.saveAndExitButton.clicked, [this] { saveAndExitSignal->Dispatch(); });
+        Listen(view.resignButton.clicked, [this] {
+            cancelHintSingal->Dispatch();
+            resignSignal->Dispatch();
+        });
+    }
+
+    void OnShow() override {
+        pauseTimersSignal->Dispatch();
+        view.Show();
+    }
+
+    void OnHide() override {
+        resumeTimersSignal->Dispatch();
+        view.Hide();
+    }
+};
+
+} // namespace
+
+void BindExitMenu(Context& context) {
+    context.AddView<ExitMenu, ExitMenuMediator>(Layer::Dialogs);
+}
+
+} // namespace Quorvex::CPU

@@ -1,0 +1,176 @@
+#include "contracts/ads/AdSignals.h"
+#include "contracts/app/ModelSignals.h"
+#include "contracts/app/SystemScreenSignals.h"
+#include "contracts/backend/ConnectionSignals.h"
+#include "contracts/cpu/IOnboardingModel.h"
+#include "contracts/lobby/LobbySignals.h"
+#include "contracts/match/MatchSignals.h"
+#include "contracts/models/IAppInfoModel.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "contracts/settings/IAudioService.h"
+#include "contracts/settings/NotificationSignals.h"
+#include "features/cpu/GameSignals.h"
+#include "features/cpu/model/IChessboardModel.h"
+#include "features/cpu/screen/GameScreenBindings.h"
+#include "features/cpu/screen/GameView.h"
+#include "features/cpu/screen/ScreenSignals.h"
+#include "platform/scene/Context.h"
+
+namespace Quorvex::CPU {
+namespace {
+
+constexpr float MUSIC_FADE_SECONDS = 2;
+constexpr int NO_RESULT = -1;
+
+/// The shell of the game screen: showing and leaving it, its menu buttons, its blocker, and promotion.
+class GameMediator : public ScreenMediator<GameView> {
+public:
+    GameMediator() : ScreenMediator(NavigatorViewId::CPU) {}
+
+    void OnRegister() override {
+        RegisterShell();
+        RegisterMenu();
+        RegisterPromotion();
+    }
+
+private:
+    void RegisterShell() {
+        navigator.Attach(
+            *this, NavigatorViewId::AD_COVER, [this] { view.adCover.SetActive(true); },
+            [this] { view.adCover.SetActive(false); });
+        ListenWhileShown(modelsSaveToDiskSignal, [this] { SaveGame(); });
+        ListenWhileShown(gameDisconnectingSignal, [this] { SaveGame(); });
+        ListenWhileShown(preShowNotificationSignal, [this] { toggleBannerSignal->Dispatch(false); });
+        ListenWhileShown(postShowNotificationSignal, [this] { requestToggleBannerSignal->Dispatch(); });
+        ListenWhileShown(disableModalBlockersSignal, [this] { view.uiBlocker.Disable(); });
+        ListenWhileShown(enableModalBlockersSignal, [this] { view.uiBlocker.Enable(Colors::UI_BLOCKER_DARK_ALPHA); });
+        Listen(updateResultDialogSignal, [this] { view.uiBlocker.Enable(Colors::UI_BLOCKER_LIGHT_ALPHA); });
+        Listen(updateResultSummarySignal, [this](const std::string& text) { view.viewBoardResultPanel.SetText(text); });
+        Listen(showViewBoardResultsPanelSignal, &GameMediator::OnShowViewBoardResultsPanel);
+        Listen(powerModeGrantedSignal, [this] { view.Set("powerMode", true); });
+        // The back key can open a dialog in mid-drag.
+        Listen(navigatorShowViewSignal, [this] { view.board.input.CancelDrag(); });
+    }
+
+    void RegisterMenu() {
+        Listen(turnSwapSignal, [this](bool isPlayerTurn) { view.EnableMenuButton(isPlayerTurn); });
+        Listen(disableMenuButtonSignal, [this] { view.EnableMenuButton(false); });
+        Listen(saveAndExitSignal, &GameMediator::SaveAndExit);
+        Listen(view.infoButton.clicked, [this] { Navigate(NavigatorEvent::SHOW_CPU_INFO_DLG); });
+        Listen(view.menuButton.clicked, [this] {
+            audioService->PlayStandardClick();
+            Navigate(menuOpensResultsDlg ? NavigatorEvent::SHOW_CPU_RESULTS_DLG : NavigatorEvent::SHOW_CPU_EXIT_DLG);
+        });
+        Listen(view.backToLobbyButton.clicked, [this] {
+            audioService->PlayStandardClick();
+            menuOpensResultsDlg ? Navigate(NavigatorEvent::SHOW_CPU_RESULTS_DLG) : SaveAndExit();
+        });
+    }
+
+    void RegisterPromotion() {
+        auto& picker = view.promotionPicker;
+        navigator.Attach(*this, NavigatorViewId::CPU_PROMO_DLG, [&] { picker.Show(); }, [&] { picker.HideAtOnce(); });
+        Listen(updatePromoDialogSignal, [&](ChessColor color) { picker.UpdatePromoDialog(color); });
+        Listen(autoQueenPromoSignal, [&](ChessColor color) { picker.AutoQueenPromotion(color); });
+        Listen(picker.promoClickedSignal, [this](const std::string& piece) { promoSelectedSignal->Dispatch(piece); });
+    }
+
+    void ListenWhileShown(auto& signal, std::function<void()> action) {
+        Listen(signal, [this, action] {
+            if (view.IsShown()) action();
+        });
+    }
+
+    void OnShow() override {
+        const bool isTutorial = onboardingModel->isOnboardingInProgress;
+        const bool isPuzzle = appInfoModel->gameMode == GameMode::PUZZLE;
+        showBottomNavSignal->Dispatch(false);
+        menuOpensResultsDlg = false;
+        view.Set("powerMode", chessboardModel->powerMode);
+        view.Open(isPuzzle ? ScreenMode::puzzle : isTutorial ? ScreenMode::tutorial : ScreenMode::game);
+        requestToggleBannerSignal->Dispatch();
+        if (!isTutorial) audioService->AdjustVolume(0, MUSIC_FADE_SECONDS);
+    }
+
+    void OnHide() override {
+        stopTimersSignal->Dispatch();
+        view.Hide();
+        toggleBannerSignal->Dispatch(false);
+        appInfoModel->gameMode = GameMode::NONE;
+    }
+
+    void OnShowViewBoardResultsPanel(bool show) {
+        if (!view.IsShown()) return;
+        view.viewBoardResultPanel.SetActive(show);
+        view.uiBlocker.Disable();
+        view.EnableMenuButton(true);
+        menuOpensResultsDlg = true;
+    }
+
+    void SaveGame() { saveGameSignal->Dispatch(false, NO_RESULT); }
+
+    void SaveAndExit() {
+        SaveGame();
+        audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
+        toggleBannerSignal->Dispatch(false);
+        loadLobbySignal->Dispatch();
+        cancelHintSingal->Dispatch();
+    }
+
+    bool menuOpensResultsDlg = false;
+
+    Inject<IAudioService> audioService;
+    Inject<IAppInfoModel> appInfoModel;
+    Inject<IChessboardModel> chessboardModel;
+    Inject<IOnboardingModel> onboardingModel;
+
+    Inject<AutoQueenPromoSignal> autoQueenPromoSignal;
+    Inject<CancelHintSingal> cancelHintSingal;
+    Inject<DisableMenuButtonSignal> disableMenuButtonSignal;
+    Inject<DisableModalBlockersSignal> disableModalBlockersSignal;
+    Inject<EnableModalBlockersSignal> enableModalBlockersSignal;
+    Inject<GameDisconnectingSignal> gameDisconnectingSignal;
+    Inject<LoadLobbySignal> loadLobbySignal;
+    Inject<ModelsSaveToDiskSignal> modelsSaveToDiskSignal;
+    Inject<NavigatorShowViewSignal> navigatorShowViewSignal;
+    Inject<PostShowNotificationSignal> postShowNotificationSignal;
+    Inject<PowerModeGrantedSignal> powerModeGrantedSignal;
+    Inject<PreShowNotificationSignal> preShowNotificationSignal;
+    Inject<PromoSelectedSignal> promoSelectedSignal;
+    Inject<RequestToggleBannerSignal> requestToggleBannerSignal;
+    Inject<SaveAndExitSignal> saveAndExitSignal;
+    Inject<SaveGameSignal> saveGameSignal;
+    Inject<ShowBottomNavSignal> showBottomNavSignal;
+    Inject<ShowViewBoardResultsPanelSignal> showViewBoardResultsPanelSignal;
+    Inject<StopTimersSignal> stopTimersSignal;
+    Inject<ToggleBannerSignal> toggleBannerSignal;
+    Inject<TurnSwapSignal> turnSwapSignal;
+    Inject<UpdatePromoDialogSignal> updatePromoDialogSignal;
+    Inject<UpdateResultDialogSignal> updateResultDialogSignal;
+    Inject<UpdateResultSummarySignal> updateResultSummarySignal;
+};
+
+} // namespace
+
+void BindBoardSection(Context& context);
+void BindAidsBar(Context& context);
+void BindPuzzlePanel(Context& context);
+void BindTutorialLayer(Context& context);
+void BindExitMenu(Context& context);
+void BindInfoDialog(Context& context);
+void BindPowerplayDialog(Context& context);
+void BindResultsDialog(Context& context);
+
+void BindGameScreen(Context& context) {
+    context.AddView<GameView, GameMediator>(Layer::Screens);
+    BindBoardSection(context);
+    BindAidsBar(context);
+    BindPuzzlePanel(context);
+    BindTutorialLayer(context);
+    BindExitMenu(context);
+    BindInfoDialog(context);
+    BindPowerplayDialog(context);
+    BindResultsDialog(context);
+}
+
+} // namespace Quorvex::CPU

@@ -1,0 +1,85 @@
+#include "features/cpu/screen/PuzzlePanel.h"
+
+#include "contracts/cpu/IPuzzleService.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "contracts/settings/IAudioService.h"
+#include "features/cpu/GameSignals.h"
+#include "platform/scene/Context.h"
+
+namespace Quorvex::CPU {
+namespace {
+
+constexpr char TABLE[] = "LobbyPopupsTable";
+/// A right move's tick sits on the square's corner, clear of the piece that stays there.
+constexpr Vec2 RIGHT_MOVE_OFFSET{36, 36};
+
+class PuzzleMediator : public Mediator<PuzzlePanel> {
+public:
+    void OnRegister() override {
+        Listen(view.closeButton.clicked, [this] {
+            audioService->PlayStandardClick();
+            puzzleService->ClosePuzzle();
+        });
+        Listen(setupChessboardSignal, [this](const SetupChessboardVO& vo) {
+            UpdateDescription(vo.currentTurnColor);
+            if (view.IsShown() && !std::exchange(preferencesModel->puzzleFirstSession, true))
+                view.onboardingTooltip.Show();
+        });
+        Listen(updatePlayerMoveSignal, [this](const MoveVO& move) { UpdateDescription(Opposite(move.pieceColor)); });
+        Listen(updateOpponentMoveSignal, [this](const MoveVO& move) {
+            UpdateDescription(Opposite(move.pieceColor));
+            view.moveIndicator.SetActive(false);
+        });
+        Listen(showPossibleMovesSignal, [this] { view.moveIndicator.SetActive(false); });
+        Listen(updatePuzzleMoveSignal, [this](FileRank from, FileRank to, bool isCorrectMove) {
+            view.UpdatePuzzleMove(from, to, isCorrectMove);
+            audioService->Play(isCorrectMove ? Sound::SFX_VICTORY : Sound::SFX_WRONG_MOVE);
+        });
+    }
+
+private:
+    void UpdateDescription(ChessColor toMove) const {
+        const auto& puzzle = playerModel->chessPuzzle;
+        if (!view.IsShown() || !puzzle) return;
+        const auto side = Tr("ComputerTable", toMove == ChessColor::BLACK ? "puzzleBoardBlack" : "puzzleBoardWhite");
+        // The key comes from the server, which may be newer than this game.
+        const bool isKnown = Strings::Has(TABLE, puzzle->description);
+        view.description.SetText(isKnown ? Tr(TABLE, puzzle->description, side)
+                                         : Tr("ComputerTable", "puzzleBoardToMove", side));
+    }
+
+    Inject<IAudioService> audioService;
+    Inject<IPlayerModel> playerModel;
+    Inject<IPreferencesModel> preferencesModel;
+    Inject<IPuzzleService> puzzleService;
+
+    Inject<SetupChessboardSignal> setupChessboardSignal;
+    Inject<ShowPossibleMovesSignal> showPossibleMovesSignal;
+    Inject<UpdateOpponentMoveSignal> updateOpponentMoveSignal;
+    Inject<UpdatePlayerMoveSignal> updatePlayerMoveSignal;
+    Inject<UpdatePuzzleMoveSignal> updatePuzzleMoveSignal;
+};
+
+} // namespace
+
+void PuzzlePanel::OnEnable() {
+    Set("status", std::string());
+    moveIndicator.SetActive(false);
+}
+
+void PuzzlePanel::UpdatePuzzleMove(FileRank from, FileRank to, bool isCorrectMove) const {
+    Set("correct", isCorrectMove);
+    Set("status", Tr(TABLE, isCorrectMove ? "warmupPuzzleCorrectMove" : "warmupPuzzleWrongMove"));
+    move.SetText(ChessMove::MoveToString(from, to));
+    pieceMovedIcon.SetPicture(board.PictureAt(to));
+    onboardingTooltip.SetActive(false);
+    moveIndicator.SetWorldPosition(board.CentreOf(to) + (isCorrectMove ? RIGHT_MOVE_OFFSET : Vec2{}));
+    moveIndicator.SetActive(true);
+}
+
+void BindPuzzlePanel(Context& context) {
+    context.BindMediator<PuzzlePanel, PuzzleMediator>();
+}
+
+} // namespace Quorvex::CPU

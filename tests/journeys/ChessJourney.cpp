@@ -1,0 +1,132 @@
+#include "journeys/ChessJourney.h"
+
+#include "core/Random.h"
+#include "features/cpu/GameSignals.h"
+#include "features/cpu/model/IChessboardModel.h"
+#include "features/cpu/screen/GameView.h"
+#include "platform/scene/Context.h"
+
+namespace Quorvex {
+
+Promise<FileRank, FileRank, std::optional<std::string>> ScriptedComputer::GetAiMove(const AiMoveInputVO&) {
+    Promise<FileRank, FileRank, std::optional<std::string>> answer;
+    if (moves.empty()) return answer;
+    Delay(0, [answer, move = ChessMove::Parse(moves.front())] { answer.Dispatch(move.from, move.to, move.promo); });
+    moves.pop_front();
+    return answer;
+}
+
+Promise<FileRank, FileRank, std::string> ScriptedComputer::GetAiMoveStrength(const AiMoveInputVO& vo) {
+    Promise<FileRank, FileRank, std::string> answer;
+    const auto move = vo.isStrength ? vo.lastPlayerMove.value() : ChessMove::Parse(hint.value_or("a1b1"));
+    const std::string text = vo.isStrength ? "0.8" : hint ? "Wp" : BOT_MOVE_CRASHED;
+    Delay(0.5, [=] { answer.Dispatch(move.from, move.to, text); });
+    return answer;
+}
+
+void ChessJourney::PlayTutorial() {
+    const auto& onboarding = [this]() -> auto& { return Get<IOnboardingModel>(); };
+    const auto tapAtStep = [&](OnboardingStep step, const std::string& name) {
+        Until([&] { return onboarding().onboardingProgress == step && !IsVisible("tutorialBlocker"); }, 30,
+              ToString(step));
+        Wait(0.4);
+        Look("tutorial-" + ToString(step));
+        Tap(name);
+    };
+
+    Tap("acceptButton");
+    UntilVisible("tapToContinue");
+    Wait(0.4);
+    Look("tutorial-welcome");
+    Tap("tapToContinue");
+    tapAtStep(OnboardingStep::TapToSelect, "e2");
+    tapAtStep(OnboardingStep::TapToMove, "e4");
+    tapAtStep(OnboardingStep::MoveBishop1, "f1");
+    tapAtStep(OnboardingStep::MoveBishop2, "c4");
+    tapAtStep(OnboardingStep::MoveQueen1, "d1");
+    tapAtStep(OnboardingStep::MoveQueen2, "f3");
+    tapAtStep(OnboardingStep::Hints, "specialHintButton");
+    tapAtStep(OnboardingStep::Checkmate1, "f3");
+    tapAtStep(OnboardingStep::Checkmate2, "f7");
+}
+
+void ChessJourney::FinishTutorial() {
+    PlayTutorial();
+    Until(NavigatorViewId::ONBOARDING_REWARD_DLG);
+}
+
+void ChessJourney::LaunchToLobby(const std::function<void(Server::Player&)>& change) {
+    Prepare([&](Server::Player& player) {
+        player.info.isOnboardingCompleted = true;
+        player.entitlements.dailyRewardAt = INT64_MAX;
+        change(player);
+    });
+    Launch();
+    Tap("acceptButton");
+    Wait(5);
+}
+
+void ChessJourney::ScriptComputer(std::deque<std::string> moves) {
+    computer.moves = std::move(moves);
+    CurrentContext().BindInstance<IChessAiService>(computer);
+}
+
+void ChessJourney::StartComputerGame(ChessColor playerColor, bool powerMode) {
+    // The colour is the first thing that a new game leaves to chance.
+    std::uint64_t seed = 0;
+    do
+        Random::Seed(++seed);
+    while (Random::Range(0, 2) != (playerColor == ChessColor::WHITE));
+    Random::Seed(seed);
+    Get<CPU::StartCPUGameSignal>().Dispatch(powerMode);
+    Wait(0.5);
+}
+
+void ChessJourney::TapMove(const std::string& move) {
+    TapOver(move.substr(0, 2));
+    TapOver(move.substr(2, 2));
+    ChoosePromotion(move);
+}
+
+void ChessJourney::DragMove(const std::string& move) {
+    Drag(move.substr(0, 2), move.substr(2, 2));
+    ChoosePromotion(move);
+}
+
+void ChessJourney::ChoosePromotion(const std::string& move) {
+    static const std::map<char, std::string> BUTTONS{
+        {'q', "queenButton"}, {'r', "rookButton"}, {'b', "bishopButton"}, {'n', "knightButton"}};
+    if (move.size() < 5) return;
+    Wait(0.3);
+    Look("promotion");
+    Tap(BUTTONS.at(move[4]));
+}
+
+void ChessJourney::AwaitComputer() {
+    const auto& board = Get<CPU::IChessboardModel>();
+    Until(
+        [&] {
+            return board.gameEndReason != GameEndReason::NONE ||
+                   (board.currentState == CPU::CCS::PlayerTurn && board.opponentMoveRenderComplete);
+        },
+        60, "the computer's move");
+}
+
+std::string ChessJourney::DrawnPosition() {
+    const auto& board = CurrentContext().ViewOf<CPU::GameView>().board.chessboard;
+    std::string text;
+    for (int rank = BOARD_SIZE - 1; rank >= 0; --rank) {
+        for (int file = 0; file < BOARD_SIZE; ++file) {
+            if (const auto letter = board.PieceAt({file, rank}))
+                text += *letter;
+            else if (!text.empty() && std::isdigit(text.back()))
+                ++text.back();
+            else
+                text += '1';
+        }
+        if (rank > 0) text += '/';
+    }
+    return text;
+}
+
+} // namespace Quorvex

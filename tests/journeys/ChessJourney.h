@@ -1,0 +1,53 @@
+#pragma once
+
+#include "contracts/chess/IChessAiService.h"
+#include "journeys/Journey.h"
+
+#include <deque>
+
+namespace Quorvex {
+
+/// A computer opponent that plays the moves it is given.
+class ScriptedComputer : public IChessAiService, public Owner {
+public:
+    std::deque<std::string> moves;   ///< As "e7e5" or "a2a1n". When they run out it thinks for ever.
+    std::optional<std::string> hint; ///< Without one, hints fail.
+
+    Promise<FileRank, FileRank, std::optional<std::string>> GetAiMove(const AiMoveInputVO&) override;
+    Promise<FileRank, FileRank, std::string> GetAiMoveStrength(const AiMoveInputVO& vo) override;
+    Promise<FileRank, FileRank, std::string> AnalyseMove(const AiMoveInputVO&) override { return {}; }
+    bool IsReactionaryCaptureAvailable() override { return false; }
+    void NewGame(const std::string&) override {}
+    void Shutdown() override {}
+    void AiMoveRequestInit() override { CancelAll(); }
+};
+
+/// A journey with the steps of playing chess.
+class ChessJourney : public Journey {
+protected:
+    /// From a first launch to the choice of a chess set.
+    void PlayTutorial();
+    /// From a first launch to the lobby.
+    void FinishTutorial();
+    /// Launches as a player who has the tutorial behind them and no pop-up ahead, and waits for the lobby.
+    void LaunchToLobby(const std::function<void(Server::Player&)>& change = [](Server::Player&) {});
+
+    /// Puts `computer` in the engine's place, until the next launch.
+    void ScriptComputer(std::deque<std::string> moves);
+    void StartComputerGame(ChessColor playerColor, bool powerMode = false);
+
+    /// "e2e4", or "e7e8n" with the choice of piece. On either game screen.
+    void TapMove(const std::string& move);
+    void DragMove(const std::string& move);
+    /// Until the computer's reply has been drawn, or the game is over.
+    void AwaitComputer();
+    /// The pieces that the computer game's screen shows, as the first field of a FEN.
+    std::string DrawnPosition();
+
+    ScriptedComputer computer;
+
+private:
+    void ChoosePromotion(const std::string& move);
+};
+
+} // namespace Quorvex
