@@ -11,6 +11,7 @@
 #include "platform/notifications/LocalPushMessaging.h"
 #include "platform/notifications/NotificationTray.h"
 #include "platform/storage/LocalDataService.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace Quorvex {
 
@@ -19,6 +20,7 @@ void BindPlatformServices(Injector& injector) {
     injector.Bind<IHttpClient, HttpClient>();
     injector.Bind<IWebSocketClient, WebSocketClient>();
     injector.Bind<IAudioOutput, AudioOutput>();
+    injector.Bind<IVideoPlayer, VideoPlayer>();
     injector.Bind<IDeviceShell, DeviceShell>();
     injector.Bind<IGameAnalyticsSdk, LocalGameAnalytics>();
     injector.Bind<IAppAnalyticsSdk, LocalAppAnalytics>();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Signal.h"
+#include "platform/Picture.h"
+
 #include <string>
 
 namespace Quorvex {
@@ -8,6 +11,9 @@ namespace Quorvex {
 class IVideoPlaybackService {
 public:
     virtual ~IVideoPlaybackService() = default;
+
+    /// Each frame of the video, for an `Image` to show. The first comes just after ReadyToPlay, before any Play.
+    Signal<Picture> frameChanged;
 
     virtual void Init() = 0;
     virtual void Prepare(const std::string& url) = 0;

@@ -5,9 +5,11 @@
 namespace Quorvex {
 
 void BindCareerProgression(Context&);
+void BindTournamentCommands(Injector& injector);
 
 void BindCompetition(Context& context) {
     BindCareerProgression(context);
+    BindTournamentCommands(context);
 }
 
 } // namespace Quorvex

@@ -6,9 +6,13 @@ namespace Quorvex {
 
 void BindOnboardingRewardDlg(Context& context);
 void BindRewards(Context&);
+void BindTransactions(Injector& injector);
+void BindInbox(Context& context);
 
 void BindEconomy(Context& context) {
     BindRewards(context);
+    BindTransactions(context);
+    BindInbox(context);
     BindOnboardingRewardDlg(context);
 }
 

@@ -11,6 +11,7 @@
 #include "contracts/multiplayer/IChessboardModel.h"
 #include "contracts/settings/IAudioService.h"
 #include "contracts/settings/ILocalizationService.h"
+#include "contracts/lessons/IVideoPlaybackService.h"
 #include "contracts/settings/IPushNotificationService.h"
 #include "contracts/settings/IRateAppService.h"
 #include "contracts/social/IFacebookService.h"
@@ -161,6 +162,20 @@ struct FakeRateApp : Fake, IRateAppService {
     bool CanShowRateDialogue() override { return false; }
 };
 
+struct FakeVideo : IVideoPlaybackService {
+    void Init() override {}
+    void Prepare(const std::string&) override {}
+    void Play() override {}
+    void Pause() override {}
+    void Close() override {}
+    void Seek(float) override {}
+    bool isPrepared() const override { return false; }
+    bool isPlaying() const override { return false; }
+    bool isSeeking() const override { return false; }
+    float duration() const override { return 0; }
+    float GetProgress() const override { return 0; }
+};
+
 struct FakePuzzles : Fake, IPuzzleService {
     void ClosePuzzle() override { Note("puzzle.Close"); }
     void StartPuzzle() override {}
@@ -222,6 +237,7 @@ void ShellFixture::BindGame(Context& context) {
     BindAs<FakeAudio, IAudioService>(context);
     BindAs<FakeLocalization, ILocalizationService>(context);
     BindAs<FakeRateApp, IRateAppService>(context);
+    context.Bind<IVideoPlaybackService, FakeVideo>();
     BindAs<FakePuzzles, IPuzzleService>(context);
     BindAs<FakeOnboarding, IOnboardingModel>(context);
     context.Bind<Multiplayer::IChessboardModel>();

@@ -5,25 +5,27 @@
 
 namespace Quorvex {
 
-template <class Call, class... Arguments>
-Promise<BackendResult> InboxOperations::Send(Call call, const Arguments&... arguments) {
+Promise<BackendResult> InboxOperations::Get() {
     inboxFetchingMessagesSignal->Dispatch(true);
     const Request request(*this, BackendResult::INBOX_OP_FAILED);
-    (veltria->Game.*call)(request.OnSuccess([this](const auto& reply) { OnInBoxOpSuccess(reply); }),
-                          request.OnFailure([this] { inboxFetchingMessagesSignal->Dispatch(false); }), arguments...);
+    veltria->Game.GetInbox(request.OnSuccess([this](const auto& reply) { OnInBoxOpSuccess(reply); }),
+                           request.OnFailure([this] { EndFetching(); }));
     return request.promise;
 }
 
-Promise<BackendResult> InboxOperations::Get() {
-    return Send(&VeltriaSDK::GameModule::GetInbox);
-}
-
 Promise<BackendResult> InboxOperations::Collect(const std::string& messageId) {
-    return Send(&VeltriaSDK::GameModule::ClaimInboxReward, messageId);
+    inboxFetchingMessagesSignal->Dispatch(true);
+    const Request request(*this, BackendResult::INBOX_OP_FAILED);
+    const auto apply = [this](const VeltriaSDK::InboxOpResult& reply) {
+        OnInBoxOpSuccess(reply);
+        return reply.collect.has_value();
+    };
+    veltria->Game.ClaimInboxReward(request.OnSuccess(apply), request.OnFailure([this] { EndFetching(); }), messageId);
+    return request.promise;
 }
 
 void InboxOperations::OnInBoxOpSuccess(const VeltriaSDK::InboxOpResult& reply) {
-    inboxFetchingMessagesSignal->Dispatch(false);
+    EndFetching();
     if (reply.collect) {
         ApplyCollected(*reply.collect, reply.messageId);
     } else if (reply.inbox) {

@@ -13,12 +13,11 @@ namespace Quorvex {
 class InboxOperations : public Owner {
 public:
     Promise<BackendResult> Get();
+    /// A refusal brings the true inbox, and answers INBOX_OP_FAILED.
     Promise<BackendResult> Collect(const std::string& messageId);
 
 private:
-    template <class Call, class... Arguments>
-    Promise<BackendResult> Send(Call call, const Arguments&... arguments);
-
+    void EndFetching() { inboxFetchingMessagesSignal->Dispatch(false); }
     void OnInBoxOpSuccess(const VeltriaSDK::InboxOpResult& reply);
     void ApplyCollected(const VeltriaSDK::Map<int>& goods, const VeltriaSDK::OptionalText& messageId);
 

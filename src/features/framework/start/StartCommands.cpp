@@ -77,7 +77,7 @@ public:
         pauseNotificationsSignal->Dispatch(true);
         audioService->Init();
         attributionService->Init();
-        if (Injector::Current().IsBound<IVideoPlaybackService>()) videoPlaybackService->Init();
+        videoPlaybackService->Init();
         rateAppService->Init();
         playingPeriod->timeAtAppResumed = DateTime::Now();
     }

@@ -1,0 +1,5 @@
+import QtQuick
+
+ListRow {
+    Button { id: inboxBarButton; compact: true; width: 200 }
+}

@@ -1,0 +1,111 @@
+#include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/backend/IVLBackendService.h"
+#include "contracts/competition/TournamentSignals.h"
+#include "contracts/economy/InboxSignals.h"
+#include "contracts/economy/RewardDlgSignals.h"
+#include "contracts/lobby/LobbySignals.h"
+#include "contracts/models/IInboxModel.h"
+#include "contracts/models/ITournamentsModel.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "contracts/settings/IAudioService.h"
+#include "core/Command.h"
+#include "features/economy/inbox/InboxView.h"
+
+namespace Quorvex {
+namespace {
+
+constexpr double INBOX_FRESH_SECONDS = 60;
+
+/// Offers the inbox's messages again, fetched anew unless that was done lately.
+struct LoadRewardsCommand : Command {
+    Inject<IInboxModel> inboxModel;
+    Inject<IVLBackendService> backendService;
+    Inject<InboxAddMessagesSignal> inboxAddMessagesSignal;
+
+    void Execute() {
+        if ((DateTime::UtcNow() - inboxModel->lastFetchedTime).TotalSeconds() > INBOX_FRESH_SECONDS) {
+            backendService->InBoxOpGet();
+        } else {
+            inboxAddMessagesSignal->Dispatch();
+        }
+    }
+};
+
+class InboxMediator : public ScreenMediator<InboxView> {
+public:
+    InboxMediator() : ScreenMediator(NavigatorViewId::INBOX_VIEW) {}
+
+    void OnRegister() override {
+        Listen(inboxAddMessagesSignal, &InboxMediator::Refresh);
+        Listen(inboxRemoveMessagesSignal, &InboxMediator::Refresh);
+        Listen(clearInboxSignal, [this] { view.ShowMessages({}); });
+        Listen(inboxFetchingMessagesSignal, [this](bool isFetching) { view.processing.SetActive(isFetching); });
+        Listen(view.barClicked, &InboxMediator::OnInBoxBarClicked);
+        Listen(view.backClicked, [this] {
+            audioService->PlayStandardClick();
+            Navigate(NavigatorEvent::ESCAPE);
+        });
+    }
+
+private:
+    void OnShow() override {
+        showBottomNavSignal->Dispatch(false);
+        view.Show();
+        view.processing.SetActive(false);
+        Refresh();
+        analyticsService->ScreenVisit(AnalyticsScreen::inbox);
+        analyticsService->Event(AnalyticsEventId::inbox_visits);
+    }
+
+    void Refresh() {
+        if (view.IsActive()) view.ShowMessages(inboxModel->items);
+    }
+
+    void OnInBoxBarClicked(const InboxMessagePtr& message) {
+        audioService->PlayStandardClick();
+        if (message->type == InboxMessageType::REWARD_TOURNAMENT_END && message->tournamentId != "unassigned") {
+            OpenEndedTournament(*message);
+        } else {
+            loadRewardDlgViewSignal->Dispatch(message->id, std::make_shared<Signal<>>());
+        }
+    }
+
+    /// The reward is collected from the tournament's leaderboard.
+    void OpenEndedTournament(const InboxMessage& message) {
+        if (!tournamentsModel->GetJoinedTournament(message.tournamentId)) {
+            auto tournament = std::make_shared<JoinedTournamentData>();
+            tournament->id = message.tournamentId;
+            tournament->type = message.tournamentType;
+            tournament->rank = message.rankCount;
+            tournament->ended = true;
+            tournamentsModel->joinedTournaments.push_back(tournament);
+        }
+        updateLeaderboardPartialSignal->Dispatch(message.tournamentId);
+        Navigate(NavigatorEvent::SHOW_TOURNAMENT_LEADERBOARDS);
+        tournamentEndRewardClickedSignal->Dispatch(message.id);
+        getTournamentLeaderboardSignal->Dispatch(message.tournamentId, false);
+    }
+
+    Inject<IInboxModel> inboxModel;
+    Inject<ITournamentsModel> tournamentsModel;
+    Inject<IAnalyticsService> analyticsService;
+    Inject<IAudioService> audioService;
+    Inject<InboxAddMessagesSignal> inboxAddMessagesSignal;
+    Inject<InboxRemoveMessagesSignal> inboxRemoveMessagesSignal;
+    Inject<InboxFetchingMessagesSignal> inboxFetchingMessagesSignal;
+    Inject<ClearInboxSignal> clearInboxSignal;
+    Inject<ShowBottomNavSignal> showBottomNavSignal;
+    Inject<LoadRewardDlgViewSignal> loadRewardDlgViewSignal;
+    Inject<UpdateTournamentLeaderboardPartialSignal> updateLeaderboardPartialSignal;
+    Inject<OnTournamentEndRewardViewClickedSignal> tournamentEndRewardClickedSignal;
+    Inject<GetTournamentLeaderboardSignal> getTournamentLeaderboardSignal;
+};
+
+} // namespace
+
+void BindInbox(Context& context) {
+    context.BindCommand<LoadRewardsSignal, LoadRewardsCommand>();
+    context.AddView<InboxView, InboxMediator>(Layer::Screens);
+}
+
+} // namespace Quorvex

@@ -1,0 +1,98 @@
+#include "backend-client/Veltria.h"
+#include "backend-client/json/Records.h"
+#include "backend-client/wire/Calls.h"
+#include "contracts/lessons/IAWSService.h"
+#include "contracts/lessons/IVideoPlaybackService.h"
+#include "contracts/lessons/LessonSignals.h"
+#include "contracts/models/ILessonsModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IStoreSettingsModel.h"
+#include "core/Command.h"
+#include "core/Injector.h"
+#include "features/lessons/video-service/LessonPlayVO.h"
+#include "platform/storage/DeploymentSettings.h"
+
+namespace Quorvex {
+namespace {
+
+/// Asks the signing endpoint for a link to a video.
+class AWSService : public IAWSService, public Owner {
+public:
+    Promise<BackendResult, std::string> GetSignedUrl(const std::string& unsignedUrl) override {
+        const Promise<BackendResult, std::string> answer;
+        const std::string url = std::string(VeltriaSDK::Wire::Path::SignedLink) + "?url=" + EscapeUrl(unsignedUrl);
+        veltria->Web.Get(url, {{"x-api-key", DeploymentSettings::Get("signedLinkApiKey")}})
+            .Then(*this, [answer](const HttpResponse& response) {
+                const std::string link = LinkIn(response);
+                answer.Dispatch(link.empty() ? BackendResult::ACCEPT_FAILED : BackendResult::SUCCESS, link);
+            });
+        return answer;
+    }
+
+private:
+    struct Reply {
+        std::string body;
+
+        VELTRIA_FIELDS(body)
+    };
+
+    static std::string LinkIn(const HttpResponse& response) {
+        try {
+            return response.IsSuccess() ? VeltriaSDK::FromJsonText<Reply>(response.body).body : "";
+        } catch (const VeltriaSDK::MalformedJson&) {
+            return "";
+        }
+    }
+
+    Inject<VeltriaSDK::Veltria> veltria;
+};
+
+/// Opens a lesson's video, and tells the player's screen which lesson that is and which comes next.
+class LoadVideoCommand : public Command {
+public:
+    Routine Execute(VideoLessonVO lesson) {
+        const StoreItemPtr item = storeSettingsModel->items.GetOr(lesson.videoId, nullptr);
+        if (!item) co_return videoLoadFailedSignal->Dispatch();
+
+        const auto [result, link] = co_await awsService->GetSignedUrl(item->videoUrl);
+        if (result != BackendResult::SUCCESS) co_return videoLoadFailedSignal->Dispatch();
+
+        videoPlaybackService->Prepare(link);
+        updateVideoLessonViewSignal->Dispatch({lesson, LessonAfter(lesson)});
+    }
+
+private:
+    std::optional<VideoLessonVO> LessonAfter(const VideoLessonVO& lesson) const {
+        const std::string next = lessonsModel->GetNextLesson(lesson.videoId);
+        const StoreItemPtr item = storeSettingsModel->items.GetOr(next, nullptr);
+        if (!item || next == lesson.videoId) return std::nullopt;
+
+        return VideoLessonVO{
+            .name = item->displayName,
+            .icon = "topics/" + lessonsModel->GetTopicId(next) + "Icon",
+            .videoId = next,
+            .isLocked = !playerModel->OwnsVGood(next),
+            .progress = playerModel->GetVideoProgress(next),
+            .overallIndex = lessonsModel->lessonsMapping.IndexOf(next),
+            .section = lessonsModel->topicsMapping[lessonsModel->lessonsMapping[next]],
+            .storeItem = item,
+        };
+    }
+
+    Inject<IStoreSettingsModel> storeSettingsModel;
+    Inject<ILessonsModel> lessonsModel;
+    Inject<IPlayerModel> playerModel;
+    Inject<IAWSService> awsService;
+    Inject<IVideoPlaybackService> videoPlaybackService;
+    Inject<VideoLoadFailedSignal> videoLoadFailedSignal;
+    Inject<UpdateVideoLessonViewSignal> updateVideoLessonViewSignal;
+};
+
+} // namespace
+
+void BindLoadVideo(Injector& injector) {
+    injector.Bind<IAWSService, AWSService>();
+    injector.BindCommand<LoadVideoSignal, LoadVideoCommand>();
+}
+
+} // namespace Quorvex
