@@ -28,11 +28,13 @@ std::string Video(const std::vector<Picture>& pictures) {
     std::string index;
     for (const Picture& picture : pictures) {
         const std::string jpeg = picture.Square(VIDEO_SIDE).ToJpeg();
-        index += "00dc" + Words({0x10, static_cast<std::uint32_t>(frames.size()), static_cast<std::uint32_t>(jpeg.size())});
+        index +=
+            "00dc" + Words({0x10, static_cast<std::uint32_t>(frames.size()), static_cast<std::uint32_t>(jpeg.size())});
         frames += Chunk("00dc", jpeg);
     }
-    const std::string stream = Chunk("strh", "vidsMJPG" + Words({0, 0, 0, 1, 1, 0, count, 0, 0, 0, 0, 0})) +
-                               Chunk("strf", Words({40, VIDEO_SIDE, VIDEO_SIDE, 0x180001}) + "MJPG" + Words({0, 0, 0, 0, 0}));
+    const std::string stream =
+        Chunk("strh", "vidsMJPG" + Words({0, 0, 0, 1, 1, 0, count, 0, 0, 0, 0, 0})) +
+        Chunk("strf", Words({40, VIDEO_SIDE, VIDEO_SIDE, 0x180001}) + "MJPG" + Words({0, 0, 0, 0, 0}));
     const std::string header =
         Chunk("avih", Words({1'000'000, 0, 0, 0x10, count, 0, 1, 0, VIDEO_SIDE, VIDEO_SIDE, 0, 0, 0, 0})) +
         Chunk("LIST", "strl" + stream);

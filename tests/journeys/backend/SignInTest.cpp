@@ -1,3 +1,4 @@
+#include "backend-client/Veltria.h"
 #include "contracts/backend/BackendSignals.h"
 #include "contracts/lessons/IDownloadablesModel.h"
 #include "contracts/models/IAdsSettingsModel.h"
@@ -12,7 +13,6 @@
 #include "contracts/navigation/NavigatorSignals.h"
 #include "contracts/social/IFacebookService.h"
 #include "contracts/social/ISignInWithAppleService.h"
-#include "backend-client/Veltria.h"
 #include "journeys/backend/BackendJourney.h"
 #include "platform/storage/Files.h"
 

@@ -36,7 +36,8 @@ void InboxView::ShowMessages(const InboxMessageMap& messages) {
     sectionHeader.SetActive(!due.empty());
     for (const InboxMessagePtr& message : due) {
         const BarLook& look = LOOKS.at(message->type);
-        const std::string age = TimeUtil::DateTimeToRelativeTime(TimeUtil::ToDateTime(message->timeStamp).ToLocalTime());
+        const std::string age =
+            TimeUtil::DateTimeToRelativeTime(TimeUtil::ToDateTime(message->timeStamp).ToLocalTime());
 
         InboxBar& bar = list.Add();
         bar.Set("art", std::string(look.art));
