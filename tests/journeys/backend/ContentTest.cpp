@@ -124,6 +124,24 @@ TEST_F(ContentTest, ALessonsVideoOpensSeeksAndPlaysToItsEnd) {
     EXPECT_FALSE(video.isPrepared());
 }
 
+TEST_F(ContentTest, OnRealTimeTheDecoderPacesTheVideo) {
+    SignIn();
+    Publish("videos/" + Lesson(0) + ".mp4", Video({"Coin", "Gem"}));
+    auto& video = Get<IVideoPlaybackService>();
+    std::set<std::string> frames;
+    listener.Listen(video.frameChanged, [&](const Picture& frame) { frames.insert(frame.ToPng()); });
+    Get<LoadVideoSignal>().Dispatch({.videoId = Lesson(0)});
+    Until([&] { return !frames.empty(); });
+
+    const auto& events = Record<VideoEventSignal>();
+    Clock::UseRealTime();
+    video.Play();
+    Until([&] { return !video.isPlaying(); }, 20);
+    Wait(0.1);
+    EXPECT_EQ(frames.size(), 2u);
+    EXPECT_EQ(std::get<0>(events.back()), VideoEvent::FinishedPlaying);
+}
+
 TEST_F(ContentTest, EveryWayOfNotGettingAVideoIsReported) {
     SignIn();
     Publish("videos/" + Lesson(0) + ".mp4", std::string(5000, '?'));

@@ -5,6 +5,7 @@
 #include "contracts/settings/NotificationSignals.h"
 #include "contracts/social/FriendSignals.h"
 #include "contracts/social/PictureSignals.h"
+#include "features/backend/records/TournamentRecords.h"
 #include "journeys/backend/BackendJourney.h"
 
 namespace Quorvex {
@@ -101,12 +102,33 @@ TEST_F(OperationsTest, TheArenaRefreshesStaleTournamentsAndPrizesComeFromTheMode
     EXPECT_TRUE(tournaments.GetOpenTournament()->rewardsDict.contains(1));
 }
 
+TEST_F(OperationsTest, JoinedTournamentsAreSortedByTheirEndAndKeepTheirRecords) {
+    SignIn();
+    const auto records = CurrentContext().Create<TournamentRecords>();
+    const auto& joined = Get<ITournamentsModel>().joinedTournaments;
+    records->FillJoinedTournaments(
+        {{"late", {.startTime = 0, .duration = 40'000}}, {"soon", {.startTime = 1'000'500, .duration = 1}}});
+    ASSERT_EQ(joined.size(), 2u);
+    EXPECT_EQ(joined[0]->endTimeUTCSeconds, 1060);
+    EXPECT_EQ(joined[1]->endTimeUTCSeconds, 2'400'000);
+
+    const JoinedTournamentPtr late = joined[1];
+    records->FillJoinedTournaments({{"late", {.rank = 7}}});
+    EXPECT_THAT(joined, testing::ElementsAre(late));
+    EXPECT_EQ(late->rank, 7);
+
+    const VeltriaSDK::Map<std::vector<VeltriaSDK::TournamentReward>> bands = {
+        {"0", {{.minRank = 1, .maxRank = 3, .gems = 9}, {.minRank = 3, .maxRank = 5, .gems = 2}}}};
+    EXPECT_EQ(records->ParseRewards(bands).size(), 5u);
+    EXPECT_EQ(records->ParseRewards(bands).at(3).gems, 2);
+}
+
 TEST_F(OperationsTest, NameSkinAndPictureReachTheServer) {
     SignIn([](Server::Player& player) { player.inventory["SkinMarble"] = 1; });
     EXPECT_EQ(Result(Backend().ChangeUserDetails("  Ada King ")), SUCCESS);
     EXPECT_EQ(Player().editedName, "Ada King");
     EXPECT_EQ(Result(Backend().UpdateActiveInventory("SkinMarble")), SUCCESS);
-    EXPECT_EQ(Result(Backend().UpdateActiveInventory("SkinRoyal")), UPDATE_ACTIVE_INVENTORY_FAILED);
+    EXPECT_EQ(Result(Backend().UpdateActiveInventory("NoSuchSkin")), UPDATE_ACTIVE_INVENTORY_FAILED);
     EXPECT_EQ(OnServer().activeSkinId, "SkinMarble");
 
     const std::string png = Picture("Coin").Square(64).ToPng();

@@ -18,14 +18,17 @@ struct TimedBoost {
     const char* wheelSlot;
     const char* expiryKey;
     std::int64_t IPlayerModel::* expiry;
-    const char* analyticsName;
+    const char* balloonItemId;
+    const char* spinItemId;
 };
 
 constexpr TimedBoost TIMED_BOOSTS[] = {
     {"balloonPowerPlayMins", "spinPowerPlay", "powerplay", "freePowerPlayExipryTimestamp",
-     &IPlayerModel::freePowerPlayExipryTimestamp, "power_play_free_time"},
+     &IPlayerModel::freePowerPlayExipryTimestamp, "hot_air_balloon_power_play_free_time",
+     "spin_wheel_power_play_free_time"},
     {"balloonPiggyBankMins", "spinPiggyBank", "piggybank", "piggyBankDoublerExipryTimestamp",
-     &IPlayerModel::piggyBankDoublerExipryTimestamp, "piggy_doubled_time"},
+     &IPlayerModel::piggyBankDoublerExipryTimestamp, "hot_air_balloon_piggy_doubled_time",
+     "spin_wheel_piggy_doubled_time"},
 };
 
 std::vector<SpinWheelReward> Slots(const VeltriaSDK::OptionalList<SpinWheelReward>& slots) {
@@ -108,9 +111,8 @@ bool RewardOperations::ApplyTimedBoost(const Reply& reply) {
     std::int64_t& expiry = (*playerModel).*boost->expiry;
     if (reply.rewardsLong) expiry = reply.rewardsLong->GetOr(boost->expiryKey, expiry);
 
-    const std::string name = boost->analyticsName;
     if (type == boost->balloonType) {
-        analytics.MinutesGranted(rewardsService->balloonRewards.GetOr(type, 0), "rv_popup", "hot_air_balloon_" + name);
+        analytics.MinutesGranted(rewardsService->balloonRewards.GetOr(type, 0), "rv_popup", boost->balloonItemId);
         return true;
     }
 
@@ -118,7 +120,7 @@ bool RewardOperations::ApplyTimedBoost(const Reply& reply) {
     const std::vector<SpinWheelReward> slots = Slots(reply.fortuneSpinRewards);
     if (const auto slot = std::ranges::find(slots, boost->wheelSlot, &SpinWheelReward::type); slot != slots.end()) {
         analytics.MinutesGranted(static_cast<std::int64_t>(slot->value) * MINUTES_PER_HOUR, "spin_fortune",
-                                 "spin_wheel_" + name);
+                                 boost->spinItemId);
     }
     return true;
 }
