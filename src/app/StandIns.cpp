@@ -1,4 +1,3 @@
-#include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/economy/IPaydayOffer.h"
 #include "core/Injector.h"
 #include "features/backend/IMatchBackend.h"
@@ -30,16 +29,6 @@ struct NoMatches : IMatchBackend {
     void OnClaimThreefoldRepreatDraw() override {}
     void OnOpponentLeft() override {}
     void OnOpponentReturned() override {}
-    Promise<BackendResult> ChallengeOpSaveCpuProgress() override { return {}; }
-    Promise<BackendResult> ChallengeOpEndOnboarding() override { return {}; }
-    Promise<BackendResult> ChallengeOpEndPuzzle() override { return {}; }
-};
-
-struct NoOnboarding : IOnboardingModel {
-    using Square = decltype(std::declval<IOnboardingModel&>().GetPlayerFileRank({}));
-    Square GetPlayerFileRank(OnboardingStep) const override { return {}; }
-    ChessMove GetAIMove(OnboardingStep) const override { return {}; }
-    void SetOnboardingComplete() override {}
 };
 
 struct NoPayday : IPaydayOffer {
@@ -51,7 +40,6 @@ struct NoPayday : IPaydayOffer {
 
 void BindStandIns(Injector& injector) {
     if (!injector.IsBound<IMatchBackend>()) injector.Bind<IMatchBackend, NoMatches>();
-    if (!injector.IsBound<IOnboardingModel>()) injector.Bind<IOnboardingModel, NoOnboarding>();
     if (!injector.IsBound<IPaydayOffer>()) injector.Bind<IPaydayOffer, NoPayday>();
 }
 

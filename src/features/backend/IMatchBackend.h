@@ -34,11 +34,6 @@ public:
     virtual void OnClaimThreefoldRepreatDraw() = 0;
     virtual void OnOpponentLeft() = 0;
     virtual void OnOpponentReturned() = 0;
-
-    // Games against the computer
-    virtual Promise<BackendResult> ChallengeOpSaveCpuProgress() = 0;
-    virtual Promise<BackendResult> ChallengeOpEndOnboarding() = 0;
-    virtual Promise<BackendResult> ChallengeOpEndPuzzle() = 0;
 };
 
 } // namespace Quorvex

@@ -2,6 +2,7 @@
 #include "contracts/social/PictureSignals.h"
 #include "features/backend/IMatchBackend.h"
 #include "features/backend/init-data/InitData.h"
+#include "features/backend/operations/ComputerGameOperations.h"
 #include "features/backend/operations/InboxOperations.h"
 #include "features/backend/operations/ProfileOperations.h"
 #include "features/backend/operations/RewardOperations.h"
@@ -73,9 +74,9 @@ public:
     void OnOpponentReturned() override { match->OnOpponentReturned(); }
 
     // Games against the computer
-    Answer ChallengeOpSaveCpuProgress() override { return match->ChallengeOpSaveCpuProgress(); }
-    Answer ChallengeOpEndOnboarding() override { return match->ChallengeOpEndOnboarding(); }
-    Answer ChallengeOpEndPuzzle() override { return match->ChallengeOpEndPuzzle(); }
+    Answer ChallengeOpSaveCpuProgress() override { return computerGames->SaveCpuProgress(); }
+    Answer ChallengeOpEndOnboarding() override { return computerGames->EndOnboarding(); }
+    Answer ChallengeOpEndPuzzle() override { return computerGames->EndPuzzle(); }
 
     // Friends
     Answer FriendsOpInitialize() override { return friends->Initialize(); }
@@ -152,6 +153,7 @@ private:
     Inject<FriendsOperations> friends;
     Inject<StoreOperations> store;
     Inject<RewardOperations> rewards;
+    Inject<ComputerGameOperations> computerGames;
     Inject<InboxOperations> inbox;
     Inject<TournamentOperations> tournaments;
     Inject<ProfileOperations> profile;
@@ -169,6 +171,7 @@ void BindVLService(Injector& injector) {
     injector.Bind<FriendsOperations>();
     injector.Bind<StoreOperations>();
     injector.Bind<RewardOperations>();
+    injector.Bind<ComputerGameOperations>();
     injector.Bind<InboxOperations>();
     injector.Bind<TournamentOperations>();
     injector.Bind<ProfileOperations>();

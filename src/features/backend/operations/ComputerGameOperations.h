@@ -1,0 +1,37 @@
+#pragma once
+
+#include "backend-client/Veltria.h"
+#include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/backend/BackendResult.h"
+#include "contracts/cpu/IOnboardingModel.h"
+#include "contracts/economy/UpdatePlayerInventorySignal.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/ISettingsModel.h"
+#include "core/Injector.h"
+#include "core/Promise.h"
+
+namespace Quorvex {
+
+/// Saves the progress against the computer, and collects the rewards of the first game and the puzzle.
+class ComputerGameOperations : public Owner {
+public:
+    Promise<BackendResult> SaveCpuProgress();
+    Promise<BackendResult> EndOnboarding();
+    Promise<BackendResult> EndPuzzle();
+
+private:
+    using Call = void (VeltriaSDK::GameModule::*)(VeltriaSDK::Success<VeltriaSDK::ChallengeOpResult>,
+                                                  VeltriaSDK::Failure);
+
+    Promise<BackendResult> Send(Call call, std::function<void()> onAccepted);
+    void Credit(int coins, int gems, const std::string& itemType, const std::string& itemId);
+
+    Inject<VeltriaSDK::Veltria> veltria;
+    Inject<IPlayerModel> playerModel;
+    Inject<ISettingsModel> settingsModel;
+    Inject<IOnboardingModel> onboardingModel;
+    Inject<IAnalyticsService> analyticsService;
+    Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
+};
+
+} // namespace Quorvex
