@@ -24,46 +24,46 @@ Promise<FileRank, FileRank, std::string> ScriptedComputer::GetAiMoveStrength(con
     return answer;
 }
 
-void ChessJourney::PlayTutorial() {
-    const auto& onboarding = [this]() -> auto& { return Get<IOnboardingModel>(); };
-    const auto tapAtStep = [&](OnboardingStep step, const std::string& name) {
-        Until([&] { return onboarding().onboardingProgress == step && !IsVisible("tutorialBlocker"); }, 30,
-              ToString(step));
-        Wait(0.4);
-        Look("tutorial-" + ToString(step));
-        Tap(name);
-    };
-
+void ChessJourney::BeginTutorial() {
     Tap("acceptButton");
     UntilVisible("tapToContinue");
     Wait(0.4);
     Look("tutorial-welcome");
     Tap("tapToContinue");
-    tapAtStep(OnboardingStep::TapToSelect, "e2");
-    tapAtStep(OnboardingStep::TapToMove, "e4");
-    tapAtStep(OnboardingStep::MoveBishop1, "f1");
-    tapAtStep(OnboardingStep::MoveBishop2, "c4");
-    tapAtStep(OnboardingStep::MoveQueen1, "d1");
-    tapAtStep(OnboardingStep::MoveQueen2, "f3");
-    tapAtStep(OnboardingStep::Hints, "specialHintButton");
-    tapAtStep(OnboardingStep::Checkmate1, "f3");
-    tapAtStep(OnboardingStep::Checkmate2, "f7");
+}
+
+void ChessJourney::AwaitStep(OnboardingStep step) {
+    Until([&] { return Get<IOnboardingModel>().onboardingProgress == step && !IsVisible("tutorialBlocker"); }, 30,
+          ToString(step));
+    Wait(0.4);
+    Look("tutorial-" + ToString(step));
+}
+
+void ChessJourney::PlayTutorial(const std::function<void()>& beforeTap) {
+    using enum OnboardingStep;
+    constexpr std::pair<OnboardingStep, const char*> TAPS[] = {
+        {TapToSelect, "e2"},          {TapToMove, "e4"},  {MoveBishop1, "f1"},
+        {MoveBishop2, "c4"},          {MoveQueen1, "d1"}, {MoveQueen2, "f3"},
+        {Hints, "specialHintButton"}, {Checkmate1, "f3"}, {Checkmate2, "f7"}};
+    for (const auto& [step, name] : TAPS) {
+        AwaitStep(step);
+        beforeTap();
+        Tap(name);
+    }
+}
+
+void ChessJourney::TakeTutorialGift(const std::string& card) {
+    Until(NavigatorViewId::ONBOARDING_REWARD_DLG);
+    Wait(2.5);
+    Look("tutorial-gift");
+    Tap(card);
+    Until(NavigatorViewId::LOBBY);
 }
 
 void ChessJourney::FinishTutorial() {
+    BeginTutorial();
     PlayTutorial();
-    Until(NavigatorViewId::ONBOARDING_REWARD_DLG);
-}
-
-void ChessJourney::LaunchToLobby(const std::function<void(Server::Player&)>& change) {
-    Prepare([&](Server::Player& player) {
-        player.info.isOnboardingCompleted = true;
-        player.entitlements.dailyRewardAt = INT64_MAX;
-        change(player);
-    });
-    Launch();
-    Tap("acceptButton");
-    Wait(5);
+    TakeTutorialGift();
 }
 
 void ChessJourney::ScriptComputer(std::deque<std::string> moves) {

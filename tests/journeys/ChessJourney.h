@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/chess/IChessAiService.h"
+#include "contracts/cpu/IOnboardingModel.h"
 #include "journeys/Journey.h"
 
 #include <deque>
@@ -25,12 +26,16 @@ public:
 /// A journey with the steps of playing chess.
 class ChessJourney : public Journey {
 protected:
-    /// From a first launch to the choice of a chess set.
-    void PlayTutorial();
-    /// From a first launch to the lobby.
+    /// After a first `Launch`: accepts the terms and answers the coach's welcome.
+    void BeginTutorial();
+    /// Until the tutorial waits for the player at that step.
+    void AwaitStep(OnboardingStep step);
+    /// From the tutorial's first step to its mate. `beforeTap` runs at each step.
+    void PlayTutorial(const std::function<void()>& beforeTap = [] {});
+    /// From the end of the tutorial's game to the lobby, taking "darkCard" or "woodCard".
+    void TakeTutorialGift(const std::string& card = "woodCard");
+    /// All of these: from a first `Launch` to the lobby.
     void FinishTutorial();
-    /// Launches as a player who has the tutorial behind them and no pop-up ahead, and waits for the lobby.
-    void LaunchToLobby(const std::function<void(Server::Player&)>& change = [](Server::Player&) {});
 
     /// Puts `computer` in the engine's place, until the next launch.
     void ScriptComputer(std::deque<std::string> moves);

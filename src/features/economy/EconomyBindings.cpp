@@ -7,11 +7,13 @@ namespace Quorvex {
 void BindOnboardingRewardDlg(Context& context);
 void BindRewards(Context&);
 void BindTransactions(Injector& injector);
+void BindSavePlayerInventory(Injector& injector);
 void BindInbox(Context& context);
 
 void BindEconomy(Context& context) {
     BindRewards(context);
     BindTransactions(context);
+    BindSavePlayerInventory(context);
     BindInbox(context);
     BindOnboardingRewardDlg(context);
 }

@@ -3,7 +3,7 @@ import QtQuick
 // An arrow over the board with a bubble beside its tip, on the side that the arrow does not come from.
 BoardLayer {
     default property alias content: moveBubble.data
-    property alias bubbleWidth: moveBubble.width
+    property real bubbleWidth
     property bool bubbleBelow: false
 
     visible: false
@@ -29,6 +29,7 @@ BoardLayer {
         x: Math.max(12, Math.min(parent.width - width - 12, moveTarget.x + (moveTarget.width - width) / 2))
         y: parent.bubbleBelow ? moveTarget.y + moveTarget.height : moveTarget.y - height
         z: 1
+        width: parent.bubbleWidth
         height: 104
         radius: Theme.radiusSmall
         visible: false

@@ -62,15 +62,6 @@ Page {
             }
         },
         PuzzlePanel { id: puzzleView; table: gameBoard; visible: gameRoot.mode === "puzzle" },
-        Chip {
-            id: viewBoardResultPanel
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: gameBoard.y + gameBoard.height - height
-            visible: false
-            icon: "flag"
-            size: 32
-            color: Theme.raised
-        },
         BottomBar {
             id: aidsBar
 
@@ -88,7 +79,15 @@ Page {
             MoveMeterButton { id: hintButton; visible: false }
             HindsightButton { id: hindsightButton; visible: false }
             Item { visible: !gameRoot.isGame; width: gameRoot.mode === "puzzle" ? 360 : 720; height: 1 }
-            SpecialHintButton { id: specialHintButton; width: 240 }
+            SpecialHintButton { id: specialHintButton; width: Math.min(240, parent.cellWidth) }
+        },
+        BottomBar {
+            id: viewBoardResultPanel
+
+            property alias text: resultSummary.text
+
+            visible: false
+            Label { id: resultSummary; size: 40; bold: true; color: Theme.gold }
         },
         ModalBlocker { id: uiBlocker },
         TutorialLayer { id: tutorial; table: gameBoard; visible: gameRoot.mode === "tutorial" },

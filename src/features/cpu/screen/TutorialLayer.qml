@@ -12,7 +12,8 @@ Item {
     TextButton {
         id: exitOnboardingButton
         x: tutorialRoot.table.x + tutorialRoot.table.width - width - 20
-        y: 24
+        y: 36
+        width: 160
         text: qsTranslate("ComputerTable", "onboardingSkip")
     }
 
