@@ -1,0 +1,91 @@
+#include "contracts/chess/IChessService.h"
+#include "contracts/launch/LaunchPrefs.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/ISettingsModel.h"
+#include "journeys/ChessJourney.h"
+
+namespace Quorvex {
+namespace {
+
+using V = NavigatorViewId;
+
+class PuzzleJourney : public ChessJourney {
+protected:
+    /// Launches for the second time, and waits for the computer's opening move.
+    void OpenPuzzle(int index = 0) {
+        LaunchPrefs::SetTermsAndConditionsAccepted(true);
+        LaunchPrefs::IncrementLaunchCounter();
+        Prepare([index](Server::Player& player) {
+            player.coins = COINS;
+            player.puzzleIndex = index;
+            player.info.isOnboardingCompleted = true;
+            player.entitlements.dailyRewardAt = INT64_MAX;
+        });
+        Launch();
+        Until(V::CPU);
+        AwaitComputer();
+        line = Get<IPlayerModel>().chessPuzzle.value().moves;
+    }
+
+    void Solve() {
+        for (std::size_t ply = 1; ply < line.size(); ply += 2) {
+            DragMove(line[ply]);
+            AwaitComputer();
+        }
+        Until(V::WARMUP_PUZZLE_RESULT_DLG);
+    }
+
+    std::string WrongMove() {
+        for (const ChessMove& move : Get<IChessService>().GetLegalMoves())
+            if (!move.promo && move.MoveToString() != line[1]) return move.MoveToString();
+        throw std::logic_error("The puzzle leaves no choice");
+    }
+
+    static constexpr int COINS = 5000;
+    static constexpr int A_MATE_IN_TWO = 23;
+    std::vector<std::string> line;
+};
+
+TEST_F(PuzzleJourney, AWrongMoveRollsBackAndTheSolutionPays) {
+    OpenPuzzle(A_MATE_IN_TWO);
+    Look("puzzle");
+    const std::string position = DrawnPosition();
+    TapMove(WrongMove());
+    Wait(2);
+    Look("puzzle-wrong");
+    EXPECT_EQ(DrawnPosition(), position);
+
+    Solve();
+    const int reward = Get<ISettingsModel>().puzzleCompletedCoinsReward;
+    Until([&] { return IsVisible(std::to_string(reward)); });
+    Look("puzzle-coins");
+    UntilVisible("showVideoButton");
+    Wait(2);
+    Look("puzzle-gift");
+    Until(V::LOBBY, 15);
+    EXPECT_EQ(OnServer().coins, COINS + reward);
+    EXPECT_EQ(Get<IPlayerModel>().coins, COINS + reward);
+    EXPECT_EQ(OnServer().puzzleIndex, A_MATE_IN_TWO + 1);
+}
+
+TEST_F(PuzzleJourney, TheBackKeyLeavesItAtOnceAndItDoesNotReturnThatDay) {
+    OpenPuzzle(A_MATE_IN_TWO);
+    DragMove(line[1]);
+    Back();
+    Wait(3);
+    EXPECT_EQ(CurrentView(), V::LOBBY);
+
+    ScriptComputer({"e7e5"});
+    StartComputerGame(ChessColor::WHITE);
+    TapMove("e2e4");
+    AwaitComputer();
+    EXPECT_EQ(DrawnPosition(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR");
+
+    Restart();
+    Until(V::LOBBY);
+    Wait(3);
+    EXPECT_EQ(CurrentView(), V::LOBBY);
+}
+
+} // namespace
+} // namespace Quorvex
