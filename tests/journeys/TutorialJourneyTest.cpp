@@ -1,0 +1,79 @@
+#include "contracts/models/IPlayerModel.h"
+#include "journeys/ChessJourney.h"
+
+namespace Quorvex {
+namespace {
+
+using enum OnboardingStep;
+
+class TutorialJourney : public ChessJourney {
+protected:
+    void SetUp() override {
+        Launch();
+        BeginTutorial();
+        coinsBefore = OnServer().coins;
+        gemsBefore = OnServer().gems;
+    }
+
+    void ExpectRewardCreditedOnce() {
+        const auto& onboarding = Get<IOnboardingModel>();
+        EXPECT_FALSE(onboarding.isOnboardingInProgress);
+        EXPECT_TRUE(OnServer().info.isOnboardingCompleted);
+        EXPECT_EQ(OnServer().coins, coinsBefore + 500);
+        EXPECT_EQ(OnServer().gems, gemsBefore + 10);
+        EXPECT_EQ(Get<IPlayerModel>().coins, OnServer().coins);
+        EXPECT_EQ(Get<IPlayerModel>().gems, OnServer().gems);
+    }
+
+    std::int64_t coinsBefore = 0;
+    std::int64_t gemsBefore = 0;
+};
+
+TEST_F(TutorialJourney, ANewPlayerMatesInFourChoosesASetAndIsNotTaughtAgain) {
+    PlayTutorial([this] {
+        const auto before = std::tuple(Get<IOnboardingModel>().onboardingProgress, Fen(), IsVisible("BoardDot"));
+        for (const auto* elsewhere : {"a1", "b1", "d2", "e3", "h5", "opponentClock"})
+            TapOver(elsewhere);
+        Back();
+        EXPECT_EQ(std::tuple(Get<IOnboardingModel>().onboardingProgress, Fen(), IsVisible("BoardDot")), before);
+    });
+    EXPECT_EQ(DrawnPosition(), "r1bqkbnr/1ppppQp1/p1n4p/8/2B1P3/8/PPPP1PPP/RNB1K1NR");
+
+    TakeTutorialGift("darkCard");
+    Wait(2);
+    Look("tutorial-lobby");
+    ExpectRewardCreditedOnce();
+
+    Prepare([](Server::Player& player) { player.entitlements.dailyRewardAt = INT64_MAX; });
+    Restart();
+    Wait(10);
+    EXPECT_FALSE(IsVisible("tutorial"));
+    EXPECT_EQ(Get<IPlayerModel>().activeSkinId, "SkinDark");
+    ExpectRewardCreditedOnce();
+}
+
+TEST_F(TutorialJourney, ItCanBePlayedByDragging) {
+    for (const auto& [step, move] : {std::pair(TapToSelect, "e2e4"), {MoveBishop1, "f1c4"}, {MoveQueen1, "d1f3"}}) {
+        AwaitStep(step);
+        DragMove(move);
+    }
+    AwaitStep(Hints);
+    Tap("specialHintButton");
+    AwaitStep(Checkmate1);
+    DragMove("f3f7");
+    TakeTutorialGift();
+    ExpectRewardCreditedOnce();
+}
+
+TEST_F(TutorialJourney, SkippingWhileTheCoachThinksStillEndsInTheGift) {
+    AwaitStep(TapToSelect);
+    DragMove("e2e4");
+    Tap("exitOnboardingButton");
+    Wait(5);
+    EXPECT_EQ(DrawnPosition(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR");
+    TakeTutorialGift();
+    ExpectRewardCreditedOnce();
+}
+
+} // namespace
+} // namespace Quorvex
