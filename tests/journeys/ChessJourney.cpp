@@ -8,22 +8,6 @@
 
 namespace Quorvex {
 
-Promise<FileRank, FileRank, std::optional<std::string>> ScriptedComputer::GetAiMove(const AiMoveInputVO&) {
-    Promise<FileRank, FileRank, std::optional<std::string>> answer;
-    if (moves.empty()) return answer;
-    Delay(0, [answer, move = ChessMove::Parse(moves.front())] { answer.Dispatch(move.from, move.to, move.promo); });
-    moves.pop_front();
-    return answer;
-}
-
-Promise<FileRank, FileRank, std::string> ScriptedComputer::GetAiMoveStrength(const AiMoveInputVO& vo) {
-    Promise<FileRank, FileRank, std::string> answer;
-    const auto move = vo.isStrength ? vo.lastPlayerMove.value() : ChessMove::Parse(hint.value_or("a1b1"));
-    const std::string text = vo.isStrength ? "0.8" : hint ? "Wp" : BOT_MOVE_CRASHED;
-    Delay(0.5, [=] { answer.Dispatch(move.from, move.to, text); });
-    return answer;
-}
-
 void ChessJourney::BeginTutorial() {
     Tap("acceptButton");
     UntilVisible("tapToContinue");
@@ -53,6 +37,10 @@ void ChessJourney::PlayTutorial(const std::function<void()>& beforeTap) {
 }
 
 void ChessJourney::TakeTutorialGift(const std::string& card) {
+    Until(NavigatorViewId::CPU_RESULTS_MIRROR_DLG);
+    Until([this] { return IsTappable("tapToOpenButton"); });
+    Wait(1);
+    Look("tutorial-results");
     Until(NavigatorViewId::ONBOARDING_REWARD_DLG);
     Wait(2.5);
     Look("tutorial-gift");

@@ -1,27 +1,10 @@
 #pragma once
 
-#include "contracts/chess/IChessAiService.h"
 #include "contracts/cpu/IOnboardingModel.h"
 #include "journeys/Journey.h"
-
-#include <deque>
+#include "support/ScriptedComputer.h"
 
 namespace Quorvex {
-
-/// A computer opponent that plays the moves it is given.
-class ScriptedComputer : public IChessAiService, public Owner {
-public:
-    std::deque<std::string> moves;   ///< As "e7e5" or "a2a1n". When they run out it thinks for ever.
-    std::optional<std::string> hint; ///< Without one, hints fail.
-
-    Promise<FileRank, FileRank, std::optional<std::string>> GetAiMove(const AiMoveInputVO&) override;
-    Promise<FileRank, FileRank, std::string> GetAiMoveStrength(const AiMoveInputVO& vo) override;
-    Promise<FileRank, FileRank, std::string> AnalyseMove(const AiMoveInputVO&) override { return {}; }
-    bool IsReactionaryCaptureAvailable() override { return false; }
-    void NewGame(const std::string&) override {}
-    void Shutdown() override {}
-    void AiMoveRequestInit() override { CancelAll(); }
-};
 
 /// A journey with the steps of playing chess.
 class ChessJourney : public Journey {

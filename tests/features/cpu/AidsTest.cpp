@@ -64,14 +64,13 @@ TEST_F(Aids, AMoveAfterAStepBackDiscardsTheOldLine) {
 TEST_F(Aids, AHintIsSearchedForThePlayersSide) {
     const auto& hints = Record<RenderHintSignal>();
     Start(WHITE);
-    opponent.hintMove = "g1f3";
-    opponent.hintText = "Wn";
+    opponent.hint = "e2e4";
     Send<GetHintSignal>(true);
     AwaitReply();
     EXPECT_EQ(opponent.requests.back().aiColor, WHITE);
     ASSERT_EQ(hints.size(), 1);
-    EXPECT_EQ(hints[0].toSquare.fileRank.GetAlgebraicLocation(), "f3");
-    EXPECT_EQ(hints[0].piece, "Wn");
+    EXPECT_EQ(hints[0].toSquare.fileRank.GetAlgebraicLocation(), "e4");
+    EXPECT_EQ(hints[0].piece, "Wp");
 }
 
 TEST_F(Aids, TheMoveMeterNamesThePieceThatMoved) {
@@ -82,14 +81,12 @@ TEST_F(Aids, TheMoveMeterNamesThePieceThatMoved) {
         const char* piece;
         float strength;
     } cases[] = {
-        {WHITE, {"g1f3", "e7e5"}, "Wn", 0.7f},
-        {BLACK, {"e2e4", "d7d5", "e4d5"}, "bcaptured", 0.7f},
+        {WHITE, {"g1f3", "e7e5"}, "Wn", 0.8f},
+        {BLACK, {"e2e4", "d7d5", "e4d5"}, "bcaptured", 0.8f},
         {BLACK, {"e2e4", "a7a6", "e4e5", "d7d5", "e5d6"}, "bp", 0},
     };
     for (const auto& [color, moves, piece, strength] : cases) {
         Resume(color, moves);
-        opponent.hintMove = moves[moves.size() - 2];
-        opponent.hintText = "0.7";
         Send<GetHintSignal>(false);
         AwaitReply();
         EXPECT_EQ(hints.back().piece, piece);
@@ -105,7 +102,7 @@ TEST_F(Aids, AHintThatCannotBeGivenIsReportedAsFailed) {
     AwaitReply();
     EXPECT_EQ(failures, 1);
 
-    opponent.hintText = "Wr";
+    opponent.hint = "e2e4";
     Send<GetHintSignal>(true);
     Send<ResignSignal>();
     AwaitReply();

@@ -83,7 +83,7 @@ TEST_F(BoardStates, TheQueenPreferenceSkipsTheDialog) {
 }
 
 TEST_F(BoardStates, AFailedSearchStillGivesALegalMove) {
-    Start(BLACK);
+    Start(BLACK, {BOT_MOVE_CRASHED});
     AwaitReply();
     EXPECT_EQ(Board().moveList.size(), 1);
     EXPECT_EQ(Board().currentState, CCS::PlayerTurn);
@@ -112,7 +112,7 @@ TEST_F(BoardStates, TheMoveThatRepeatsAPositionAFifthTimeIsDrawn) {
     const auto& results = Record<UpdateResultDialogSignal>();
     Start(WHITE);
     for (int round = 0; round < 5 && results.empty(); ++round) {
-        opponent.replies = {"g8f6", "f6g8"};
+        opponent.moves = {"g8f6", "f6g8"};
         Play({"g1f3", "f3g1"});
     }
     ASSERT_EQ(results.size(), 1);

@@ -146,7 +146,7 @@ void GameFixture::PlayScreen() {
 void GameFixture::Start(ChessColor color, std::deque<std::string> replies) {
     do {
         Game().inProgress = false;
-        opponent.replies = replies;
+        opponent.moves = replies;
         opponent.requests.clear();
         Send<StartCPUGameSignal>(false);
     } while (Board().playerColor != color);
@@ -155,7 +155,7 @@ void GameFixture::Start(ChessColor color, std::deque<std::string> replies) {
 void GameFixture::Resume(ChessColor color, std::vector<std::string> moves, std::deque<std::string> replies) {
     Progress() = {.unlockedLevel = 1, .currentLevel = 1, .inProgress = true};
     Progress()->savedGame = {.playerColor = static_cast<int>(color), .movesList = std::move(moves)};
-    opponent.replies = std::move(replies);
+    opponent.moves = std::move(replies);
     Send<LoadGameSignal>();
     Send<StartCPUGameSignal>(false);
 }
@@ -177,7 +177,7 @@ void GameFixture::Play(const std::vector<std::string>& moves) {
 }
 
 void GameFixture::WinAsWhite() {
-    opponent.replies = {"f7f6", "g7g5"};
+    opponent.moves = {"f7f6", "g7g5"};
     Play({"e2e4", "d2d4", "d1h5"});
 }
 

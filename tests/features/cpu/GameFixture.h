@@ -6,7 +6,7 @@
 #include "contracts/navigation/NavigatorEvent.h"
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/model/IChessboardModel.h"
-#include "support/ScriptedOpponent.h"
+#include "support/ScriptedComputer.h"
 #include "support/ServicesFixture.h"
 
 namespace Quorvex::CPU {
@@ -61,7 +61,7 @@ protected:
     std::string Moves();
     auto Calls(const std::string& call) const { return std::ranges::count(calls, call); }
 
-    ScriptedOpponent opponent;
+    ScriptedComputer opponent;
     std::vector<NavigatorEvent> navigation;
     /// The moves that the screen was told to draw.
     std::vector<std::string> drawn;

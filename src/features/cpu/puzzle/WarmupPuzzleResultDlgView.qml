@@ -15,8 +15,8 @@ Dialog {
         width: parent.width
         height: 580
 
-        Showcase { id: coin; anchors.horizontalCenter: parent.horizontalCenter; name: "Coins3"; size: 330 }
-        Heading { id: coinsAmountText; y: 450; width: parent.width; centered: true; size: Theme.hero; color: Theme.gold }
+        Showcase { id: coin; y: 40; anchors.horizontalCenter: parent.horizontalCenter; name: "Coins3"; size: 330 }
+        Heading { id: coinsAmountText; y: 500; width: parent.width; centered: true; size: Theme.hero; color: Theme.gold }
 
         Item {
             id: gift

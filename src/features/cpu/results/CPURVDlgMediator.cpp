@@ -83,7 +83,10 @@ private:
         Listen(rewardedVideoResultSignal, &CPURVDlgMediator::OnRewardClaimed);
     }
 
-    void OnShow() override { view.ShowOffer(settings->betLossAversionTimer); }
+    void OnShow() override {
+        // A resume shows the dialog again, which must not restart the countdown behind a video.
+        if (!view.IsOpen()) view.ShowOffer(settings->betLossAversionTimer);
+    }
 
     void OnHide() override {
         view.countdown.Stop();

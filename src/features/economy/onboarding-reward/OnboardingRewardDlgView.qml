@@ -15,7 +15,7 @@ Popup {
     OnboardingSetCard { id: woodCard; x: 500; y: 700; skin: "SkinWood"; text: qsTranslate("ComputerTable", "onboardingRewardsWood") }
     Label {
         id: tapText
-        y: 1420
+        y: 1340
         width: parent.width
         centered: true
         text: qsTranslate("ComputerTable", "onboardingRewardsTapCard")

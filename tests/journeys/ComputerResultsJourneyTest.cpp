@@ -1,0 +1,47 @@
+#include "contracts/cpu/ICPUGameModel.h"
+#include "contracts/economy/RewardDlgSignals.h"
+#include "journeys/ChessJourney.h"
+
+namespace Quorvex {
+namespace {
+
+using V = NavigatorViewId;
+
+using ComputerResultsJourney = ChessJourney;
+
+TEST_F(ComputerResultsJourney, AWinAnnouncesTheLevelAndItsVideoFillsAGoldChest) {
+    LaunchToLobby();
+    std::optional<RewardDlgV2VO> chest;
+    Owner listener;
+    listener.Listen(Get<UpdateRewardDlgV2ViewSignal>(), [&](const RewardDlgV2VO& reward) { chest = reward; });
+
+    ScriptComputer({"f7f6", "g7g5"});
+    StartComputerGame(ChessColor::WHITE, true);
+    for (const char* move : {"e2e4", "d2d4", "d1h5"}) {
+        TapMove(move);
+        AwaitComputer();
+    }
+    Wait(3);
+    Look("results-won");
+    Wait(6.8);
+    Look("results-level");
+    EXPECT_EQ(TextOf("unlockedLevelText"), "Level 2 Unlocked");
+
+    Until(V::CPU_RV_VICTORY_DLG);
+    const auto before = OnServer();
+    Wait(0.5);
+    Look("results-victory-offer");
+    Tap("watchVideoButton");
+    Tap("closeAdButton", 60);
+    Until([&] { return chest.has_value(); });
+    Wait(1);
+
+    const auto& game = Get<CPU::ICPUGameModel>();
+    EXPECT_EQ(chest->chestType, RewardDlgV2VO::ChestType::CPUGold);
+    EXPECT_EQ(chest->Rewards.at(0).Quantity, game.rvGems);
+    EXPECT_EQ(OnServer().gems, before.gems + game.rvGems);
+    EXPECT_EQ(OnServer().coins, before.coins + game.rvCoins);
+}
+
+} // namespace
+} // namespace Quorvex
