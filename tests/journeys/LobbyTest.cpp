@@ -1,10 +1,70 @@
+#include "contracts/ads/AdSignals.h"
+#include "contracts/competition/TournamentSignals.h"
+#include "contracts/cpu/CPUSignals.h"
+#include "contracts/cpu/ICPUGameModel.h"
+#include "contracts/cpu/IOnboardingModel.h"
+#include "contracts/economy/RewardSignals.h"
+#include "contracts/economy/SpotPurchaseSignals.h"
+#include "contracts/economy/UpdatePlayerInventorySignal.h"
+#include "contracts/lessons/LessonSignals.h"
+#include "contracts/lobby/IPromotionsService.h"
+#include "contracts/lobby/LobbyCardSignals.h"
 #include "contracts/lobby/LobbySignals.h"
-#include "journeys/Journey.h"
+#include "contracts/match/FindMatchAction.h"
+#include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/ILessonsModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "contracts/models/ISettingsModel.h"
+#include "contracts/models/ITournamentsModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
+#include "contracts/social/FriendSignals.h"
+#include "contracts/social/SignInSignals.h"
+#include "features/ads-analytics/house-ads/HouseAds.h"
+#include "journeys/ChessJourney.h"
+#include "platform/device/IDeviceShell.h"
+
+#include <list>
 
 namespace Quorvex {
 namespace {
 
-class LobbyJourney : public Journey {};
+using testing::HasSubstr;
+
+constexpr std::int64_t HOUR = 3'600'000;
+
+class LobbyJourney : public Journey {
+protected:
+    /// Counts a signal's dispatches from now on.
+    template <class S>
+    const int& Count() {
+        int& count = counts.emplace_back();
+        listener.Listen(Get<S>(), [&count] { ++count; });
+        return count;
+    }
+
+    void LetAdsFinish() {
+        Get<HouseAds>().rewarded.viewer = HouseFullScreenAd::Viewer::Finishes;
+        Get<HouseAds>().interstitial.viewer = HouseFullScreenAd::Viewer::Finishes;
+    }
+
+    void OpenDialogOf(const std::string& card) {
+        SwipeToCard(card);
+        Tap(card + "/playButton");
+        Until([this] { return IsTappable("closeButton"); });
+        Wait(0.5);
+    }
+
+    ActionData StartAndTakeRequest() {
+        const int& requests = Count<FindMatchSignal>();
+        Tap("startButton");
+        Until([&] { return requests > 0; });
+        return Get<FindMatchAction>().actionData;
+    }
+
+    Owner listener;
+    std::list<int> counts;
+};
 
 TEST_F(LobbyJourney, EveryCardAndDialogIsReachedInEveryWindowShape) {
     LaunchToLobby();
@@ -33,6 +93,312 @@ TEST_F(LobbyJourney, EveryCardAndDialogIsReachedInEveryWindowShape) {
         }
     }
     Automation::Resize(static_cast<int>(originalSize.x), static_cast<int>(originalSize.y));
+}
+
+TEST_F(LobbyJourney, AReturningPlayerSeesTrueValuesAndCountdownsThatTick) {
+    Prepare([](Server::Player& player) {
+        player.name = "<b>Ada";
+        player.coins = 1'234'567;
+        player.gems = 120;
+        player.info.league = 2;
+        player.info.eloScore = 1187;
+        player.economy.chestUnlockTimestamp = Clock::UtcMilliseconds() + 12'000;
+        player.economy.freePowerPlayExipryTimestamp = Clock::UtcMilliseconds() + 14'000;
+    });
+    LaunchToLobby();
+    EXPECT_EQ(TextOf("LobbyProfileBarView/playerName"), "<b>Ada");
+    EXPECT_EQ(TextOf("addCoinsButton"), "1,234,567");
+    EXPECT_EQ(TextOf("addGemsButton"), "120");
+    EXPECT_EQ(TextOf("leagueTitle"), "Silver");
+    EXPECT_EQ(TextOf("LobbyProfileBarView/rating"), "1187");
+    EXPECT_FALSE(IsTappable("chestButton"));
+    Look("lobby-returning");
+
+    // As after a screen that leads back without loading the lobby again.
+    Get<NavigatorHideViewSignal>().Dispatch(NavigatorViewId::LOBBY);
+    Get<NavigatorShowViewSignal>().Dispatch(NavigatorViewId::LOBBY);
+
+    const std::string chestTime = TextOf("chestButton");
+    const std::string powerPlayTime = TextOf("powerPlayTimer");
+    Wait(2);
+    EXPECT_NE(TextOf("chestButton"), chestTime);
+    EXPECT_NE(TextOf("powerPlayTimer"), powerPlayTime);
+    Wait(13);
+    EXPECT_TRUE(IsTappable("chestButton"));
+    EXPECT_FALSE(IsVisible("powerPlayTimer"));
+}
+
+TEST_F(LobbyJourney, FurtherLoadsKeepSixCardsAndTheChosenBetUntilTheBalanceChanges) {
+    LaunchToLobby();
+    Tap("CareerCardView/plusButton");
+    for (int load = 0; load < 3; ++load) {
+        Get<LoadLobbySignal>().Dispatch();
+        Until(NavigatorViewId::LOBBY);
+    }
+    const auto cards = Node::Canvas().Find("lobbyCards").Children();
+    EXPECT_EQ(std::ranges::count_if(cards, &Node::IsShown), 6);
+    EXPECT_EQ(TextOf("CareerCardView/bettingValue"), "250");
+
+    Get<IPlayerModel>().coins = 20'000;
+    Get<LoadCareerCardSignal>().Dispatch();
+    EXPECT_EQ(TextOf("CareerCardView/bettingValue"), "1,000");
+    Tap("CareerCardView/minusButton");
+    EXPECT_EQ(TextOf("CareerCardView/bettingValue"), "1,000");
+    EXPECT_THAT(TextOf("lowBetTooltip"), HasSubstr("5%"));
+    Look("lobby-minimum-bet");
+}
+
+TEST_F(LobbyJourney, TheTimeControlDialogSendsTheChosenGameEvenWithoutATournament) {
+    LaunchToLobby();
+    LetAdsFinish();
+    Get<ITournamentsModel>().joinedTournaments.clear();
+    Tap("CareerCardView/plusButton");
+    OpenDialogOf("CareerCardView");
+    EXPECT_EQ(TextOf("options"), "5m");
+    Tap("increaseButton");
+    Tap("increaseButton");
+    EXPECT_FALSE(IsTappable("increaseButton"));
+
+    const ActionData request = StartAndTakeRequest();
+    EXPECT_EQ(request.action, "Random30");
+    EXPECT_EQ(request.betValue, 250);
+    EXPECT_FALSE(request.isSpeedChess);
+    EXPECT_FALSE(request.powerMode);
+}
+
+TEST_F(LobbyJourney, TheLeaderboardFetchesNothingWithoutATournament) {
+    LaunchToLobby();
+    Get<ITournamentsModel>().joinedTournaments.clear();
+    const int& fetches = Count<GetTournamentLeaderboardSignal>();
+    Tap("leaderboardButton");
+    EXPECT_EQ(fetches, 0);
+}
+
+TEST_F(LobbyJourney, PowerModeBoughtWithGemsOutlastsTheDialogAndIsPaidOnce) {
+    LaunchToLobby();
+    const std::int64_t gems = OnServer().gems;
+    OpenDialogOf("SpeedChessCardView");
+    Tap("powerPlayOnButton");
+    UntilVisible("powerModeOn", 5);
+    Look("lobby-power-mode-on");
+    Back();
+    Wait(0.5);
+    EXPECT_FALSE(Get<HouseAds>().banner.IsOnScreen());
+
+    OpenDialogOf("SpeedChessCardView");
+    const ActionData request = StartAndTakeRequest();
+    EXPECT_TRUE(request.isSpeedChess);
+    EXPECT_TRUE(request.powerMode);
+    EXPECT_GT(request.powerModeGemsPaid, 0);
+    EXPECT_EQ(OnServer().gems, gems - request.powerModeGemsPaid);
+}
+
+TEST_F(LobbyJourney, AfterItsCoolDownAVideoGivesPowerModeAndAnotherUnlocksALevel) {
+    Prepare([](Server::Player& player) {
+        player.gems = 0;
+        player.economy.rvUnlockTimestamp = Clock::UtcMilliseconds() + 12'000;
+    });
+    LaunchToLobby();
+    LetAdsFinish();
+    OpenDialogOf("CPUCardView");
+    Tap("increaseButton");
+    EXPECT_FALSE(IsVisible("startButton"));
+    Tap("rewardedVideoButton");
+    EXPECT_TRUE(IsVisible("noVideoTooltip"));
+    Look("lobby-power-mode-cool-down");
+
+    Wait(12);
+    Tap("rewardedVideoButton");
+    UntilVisible("powerModeOn", 10);
+
+    std::optional<bool> powerMode;
+    listener.Listen(Get<CPU::StartCPUGameSignal>(), [&](bool on) { powerMode = on; });
+    Tap("unlockButton");
+    Until([&] { return powerMode.has_value(); });
+    EXPECT_EQ(powerMode, true);
+    EXPECT_EQ(Get<CPU::ICPUGameModel>().cpuStrength, 2);
+}
+
+TEST_F(LobbyJourney, TheSpeedChessBetFallsBackByVideoAndByTime) {
+    LaunchToLobby();
+    LetAdsFinish();
+    SwipeToCard("SpeedChessCardView");
+    auto& preferences = Get<IPreferencesModel>();
+    preferences.blitzCurrentLevel = 40;
+    Get<LoadSpeedChessCardSignal>().Dispatch();
+    EXPECT_EQ(TextOf("SpeedChessCardView/bettingValue"), "3,200");
+
+    const int& offers = Count<LoadSpotCoinPurchaseSignal>();
+    Look("lobby-speed-chess-top");
+    Tap("resetBetNowButton");
+    Until([this] { return TextOf("SpeedChessCardView/bettingValue") == "1,600"; });
+
+    preferences.blitzStartTime -= Get<ISettingsModel>().speedChessCoolDownHours * HOUR - 30'000;
+    Get<LoadSpeedChessCardSignal>().Dispatch();
+    Wait(62);
+    EXPECT_EQ(TextOf("SpeedChessCardView/bettingValue"), "800");
+    const std::string countdown = TextOf("remainingTime");
+    Wait(1);
+    EXPECT_NE(TextOf("remainingTime"), countdown);
+
+    Get<IPlayerModel>().coins = 799;
+    Tap("SpeedChessCardView/playButton");
+    EXPECT_EQ(offers, 1);
+}
+
+TEST_F(LobbyJourney, TheGemChestPaysForAVideoAndThenLocks) {
+    LaunchToLobby();
+    const std::int64_t gems = OnServer().gems;
+    Get<HouseAds>().rewarded.hasFill = false;
+    Tap("chestButton");
+    UntilVisible("noVideoTooltip");
+    Look("lobby-no-video");
+
+    Get<HouseAds>().rewarded.hasFill = true;
+    LetAdsFinish();
+    const int& results = Count<RewardedVideoResultSignal>();
+    Tap("chestButton");
+    Until([&] { return results > 0; });
+    EXPECT_GT(OnServer().gems, gems);
+    EXPECT_EQ(Get<IPlayerModel>().gems, OnServer().gems);
+    EXPECT_NE(TextOf("chestButton"), "Open");
+    EXPECT_FALSE(IsVisible("GenericProcessingView"));
+}
+
+TEST_F(LobbyJourney, AChestResultThatFindsTheLobbyHiddenStillLiftsTheOverlay) {
+    LaunchToLobby();
+    Get<HouseAds>().rewarded.hasFill = false;
+    Tap("chestButton");
+    EXPECT_TRUE(IsVisible("GenericProcessingView"));
+    Node::Canvas().Find("NewLobbyView").SetActive(false);
+    Until([this] { return !IsVisible("GenericProcessingView"); });
+}
+
+TEST_F(LobbyJourney, BannersComeWhenDueAndGoWhenNoLongerDue) {
+    Prepare([](Server::Player& player) { player.coins = 99; });
+    LaunchToLobby();
+    UntilVisible("CoinsBanner");
+    Look("lobby-coins-banner");
+    SwipeToCard("CPUCardView");
+    Look("lobby-coins-banner-computer");
+
+    Get<ISettingsModel>().minimumClientVersion = "99.0";
+    Get<IPromotionsService>().LoadPromotion();
+    Wait(0.1);
+    auto& player = Get<IPlayerModel>();
+    player.coins = 100;
+    Get<UpdatePlayerInventorySignal>().Dispatch(player.GetPlayerInventory());
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("CoinsBanner"));
+    EXPECT_EQ(TextOf("coinsGain"), "+1");
+    Look("lobby-update-banner");
+    Tap("GameUpdateBanner");
+    EXPECT_THAT(Get<IDeviceShell>().openedUrls, testing::ElementsAre(Get<IAppInfoModel>().androidURL));
+}
+
+TEST_F(LobbyJourney, TheFriendsCardChallengesOnlyFriendsAndItsInvitationClosesWithTheBackKey) {
+    LaunchToLobby();
+    const auto online = [](const std::string& id) {
+        const auto record = std::make_shared<Friend>();
+        record->playerId = record->publicProfile->playerId = id;
+        record->publicProfile->isOnline = true;
+        return FriendMap{{id, record}};
+    };
+    Get<AddFriendsSignal>().Dispatch(online("stranger"), FriendCategory::SEARCHED);
+    OpenDialogOf("VIPClubCardView");
+    EXPECT_EQ(CurrentView(), NavigatorViewId::INVITE_DLG);
+    Back();
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("InviteDlgView"));
+
+    const FriendMap friends = online("friend");
+    Get<IPlayerModel>().friends = friends;
+    Get<AddFriendsSignal>().Dispatch(friends, FriendCategory::FRIEND);
+    EXPECT_EQ(TextOf("onlineMembers"), "1 members online");
+    Tap("VIPClubCardView/playButton");
+    EXPECT_EQ(Get<FindMatchAction>().actionData.opponentId, "friend");
+}
+
+TEST_F(LobbyJourney, TheDailyEventAndTheWheelUnlockWithGamesPlayed) {
+    LaunchToLobby();
+    Tap("dailyEventButton");
+    Tap("spinWheelButton");
+    EXPECT_TRUE(IsVisible("lockedTooltip"));
+    EXPECT_TRUE(IsVisible("spinWheelTooltip"));
+    Look("lobby-locked");
+
+    auto& preferences = Get<IPreferencesModel>();
+    preferences.spinWheelUnlockedAnimationPlayed = preferences.dailyEventUnlockedAnimationPlayed = true;
+    Get<IPlayerModel>().totalGamesDrawn = Get<ISettingsModel>().unlockDailyEventAfterGames;
+    Get<IPlayerModel>().dailyEventProgress = 2;
+    Get<LoadLobbySignal>().Dispatch();
+    Get<FreeCoinsAvailableSignal>().Dispatch(true);
+    Wait(5.5);
+    EXPECT_EQ(TextOf("dailyEventButton"), "Wins: 2");
+    EXPECT_EQ(TextOf("spinWheelButton"), "Free spin");
+    Look("lobby-unlocked");
+}
+
+TEST_F(LobbyJourney, TheFloatingChestPlaysAVideoAndItsRewardFliesToTheTimer) {
+    LaunchToLobby();
+    Get<IPlayerModel>().freePowerPlayExipryTimestamp = Clock::UtcMilliseconds() + HOUR;
+    Get<ActivateHotChestRewardSingal>().Dispatch("powerPlay", 60);
+    Wait(0.6);
+    Look("lobby-power-play-card");
+    Wait(2.5);
+    EXPECT_FALSE(IsVisible("powerPlayCard"));
+    EXPECT_THAT(TextOf("powerPlayTimer"), HasSubstr("59m"));
+
+    Get<StartHotChestBalloonAnimationSingal>().Dispatch(true);
+    Wait(Get<ISettingsModel>().balloonTravelTime / 3);
+    Look("lobby-floating-chest");
+    Tap("floatingHotChest");
+    Until([this] { return !Get<HouseAds>().rewarded.shownPlacements.empty(); });
+    EXPECT_FALSE(IsVisible("floatingHotChest"));
+}
+
+TEST_F(LobbyJourney, TheLessonCardProposesTheFirstUnfinishedLesson) {
+    LaunchToLobby();
+    SwipeToCard("LessonCardView");
+    const std::vector<std::string> lessons = Get<ILessonsModel>().lessonsMapping.Keys();
+    Get<IPlayerModel>().videos = {{lessons[0], 1.0f}, {lessons[1], 0.91f}, {lessons[2], 0.4f}};
+    Get<LessonsLoadedUpdateSignal>().Dispatch();
+
+    std::string requested;
+    listener.Listen(Get<LoadVideoSignal>(), [&](const VideoLessonVO& lesson) { requested = lesson.videoId; });
+    Tap("LessonCardView/playButton");
+    EXPECT_EQ(requested, lessons[2]);
+    Get<VideoLoadFailedSignal>().Dispatch();
+    EXPECT_FALSE(IsVisible("LessonCardView/processingView"));
+}
+
+TEST_F(LobbyJourney, OnlyASuccessfulSignInChangesTheProfile) {
+    LaunchToLobby();
+    Get<AuthFacebookResultSignal>().Dispatch({});
+    EXPECT_EQ(TextOf("LobbyProfileBarView/playerName"), OnServer().name);
+    EXPECT_TRUE(IsVisible("socialConnectionButton"));
+
+    Get<AuthFacebookResultSignal>().Dispatch({{.isSuccessful = true, .name = "Ada L.", .rating = 1400}});
+    EXPECT_EQ(TextOf("LobbyProfileBarView/playerName"), "Ada L.");
+    EXPECT_FALSE(IsVisible("socialConnectionButton"));
+    Tap("ProfileView/inviteButton");
+    Until(NavigatorViewId::INVITE_DLG);
+}
+
+using FirstLobbyJourney = ChessJourney;
+
+TEST_F(FirstLobbyJourney, OpensOnTheComputersCardAndPointsAtPlay) {
+    Launch();
+    FinishTutorial();
+    Wait(2);
+    Tap("woodCard");
+    UntilVisible("startMatchOnboardingHand");
+    Wait(1);
+    EXPECT_FALSE(Get<IOnboardingModel>().isOnboardingInProgress);
+    EXPECT_TRUE(IsTappable("CPUCardView/playButton"));
+    Look("lobby-start-match");
+    Wait(7);
+    EXPECT_FALSE(IsVisible("startMatchOnboardingHand"));
 }
 
 } // namespace

@@ -26,7 +26,8 @@ void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, std::
 
     QString text;
     const bool isIcon = item.property("font").value<QFont>().family() == "Material Icons";
-    if (tappable.isValid() || (item.inherits("QQuickText") && !isIcon)) text = item.property("text").toString();
+    const bool mayHaveText = tappable.isValid() || !name.empty() || item.inherits("QQuickText");
+    if (mayHaveText && !isIcon) text = item.property("text").toString();
     if (item.property("rich").toBool()) text = QTextDocumentFragment::fromHtml(text).toPlainText();
 
     if ((!name.empty() || !text.isEmpty() || tappable.isValid()) && clip.contains(rect.center()))

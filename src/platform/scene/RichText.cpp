@@ -28,7 +28,8 @@ public:
                 run += markup[at];
         }
         Flush();
-        return html;
+        // Qt draws a picture that begins a centred line at the left edge, unless a space comes first.
+        return html.startsWith("<img") ? "&nbsp;" + html : html;
     }
 
 private:

@@ -7,7 +7,7 @@ Item {
     visible: false
 
     component Gain: Label {
-        x: 78
+        x: parent.width - width - 16
         y: 76
         visible: false
         size: 40

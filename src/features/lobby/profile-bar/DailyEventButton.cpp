@@ -39,7 +39,7 @@ void DailyEventButton::ShowState(const DailyEventLobbyVO& event) {
         button.SetText(Tr("DynamicTable", "lobbyEventsWins", event.currentEventProgress));
     } else {
         button.SetText(Tr("LobbyTable", "lobbyDailyEvent"));
-        Set("timer", Tr("DynamicTable", "lobbyEventsGamesPlayed", event.currentUnlockingProgress, event.unlocksAt));
+        timer.SetText(Tr("DynamicTable", "lobbyEventsGamesPlayed", event.currentUnlockingProgress, event.unlocksAt));
     }
 }
 

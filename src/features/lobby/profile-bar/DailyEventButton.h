@@ -16,6 +16,7 @@ public:
     void PlayLights(bool play);
 
     Button button{*this};
+    Label timer{this, "timer"};
 
 private:
     Node fire{this, "fire"};

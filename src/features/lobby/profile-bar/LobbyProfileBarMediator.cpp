@@ -73,6 +73,7 @@ struct LobbyProfileBarView : View {
     Label rating{this, "rating"};
     Label trophies{this, "trophies"};
     Button leaderboardButton{this, "leaderboardButton"};
+    Label leaderboardTimer{this, "leaderboardButton/timer"};
     Tooltip leaderboardTooltip{this, "leaderboardTooltip"};
     DailyEventButton dailyEvent{this, "dailyEventButton"};
     Tooltip lockedTooltip{this, "lockedTooltip"};
@@ -94,6 +95,7 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
         Listen(authAppleResultSignal, &Self::OnSignIn);
         Listen(lobbyClosedSignal, &Self::OnLobbyClosed);
         Listen(startChampionshipTimerSignal, &Self::StartChampionshipTimer);
+        Listen(view.shownChanged, &Self::StartEventTimer);
         Listen(lobbySequenceEndedSignal, &Self::OfferLeaderboardTooltip);
 
         Listen(updateDailyEventStateSignal, &Self::OnDailyEventState);
@@ -148,7 +150,7 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
 
     void TickChampionship() {
         const std::int64_t secondsLeft = endTimeUTCSeconds - serverClock->currentTimestamp() / 1000;
-        view.leaderboardButton.Set("timer", TIMER_PREFIX + CountdownText(secondsLeft * 1000));
+        view.leaderboardTimer.SetText(TIMER_PREFIX + CountdownText(secondsLeft * 1000));
     }
 
     void OfferLeaderboardTooltip() {
@@ -160,6 +162,7 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
     }
 
     void OpenDailyEvent() {
+        view.leaderboardTooltip.Hide();
         if (eventsUnlocked)
             loadDailyEventDlgSignal->Dispatch(true);
         else
@@ -171,6 +174,10 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
         view.dailyEvent.ShowState(event);
         view.lockedTooltip.SetText(Tr("DynamicTable", "lobbyEventsBtnTooltip", event.unlocksAt,
                                       event.currentUnlockingProgress, event.unlocksAt));
+        StartEventTimer();
+    }
+
+    void StartEventTimer() {
         if (eventsUnlocked && view.IsShown()) {
             ShowEventTimeLeft();
             schedulerService->Subscribe(*this, &Self::TickDailyEvent);
@@ -188,7 +195,7 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
     void ShowEventTimeLeft() {
         const std::int64_t left = playerModel->dailyEventExpiryTimestamp - serverClock->currentTimestamp();
         const std::string clock = left > 0 ? TimeUtil::FormatTournamentClock(TimeSpan::FromMilliseconds(left)) : "0s";
-        view.dailyEvent.Set("timer", TIMER_PREFIX + clock);
+        view.dailyEvent.timer.SetText(TIMER_PREFIX + clock);
     }
 
     Inject<UpdateProfileSignal> updateProfileSignal;

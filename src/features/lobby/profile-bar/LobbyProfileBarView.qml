@@ -14,7 +14,7 @@ Card {
         transformOrigin: Item.Bottom
         gradient: Gradient {
             GradientStop { position: 0; color: "#00FFDC80" }
-            GradientStop { position: 1; color: "#90FFDC80" }
+            GradientStop { position: 1; color: "#50FFDC80" }
         }
     }
 

@@ -10,8 +10,8 @@ Page {
         id: carousel
         x: (parent.width - width) / 2
         width: lobbyRoot.width
-        height: Math.min(1320, lobbyTicker.y - lobbyHeader.y - lobbyHeader.height - 32)
-        y: (lobbyHeader.y + lobbyHeader.height + lobbyTicker.y + 16 - height) / 2
+        height: Math.min(1320, lobbyTicker.y - lobbyHeader.y - lobbyHeader.height - 40)
+        y: (lobbyHeader.y + lobbyHeader.height + lobbyTicker.y + 8 - height) / 2
         pagesName: "lobbyCards"
     }
     Item {

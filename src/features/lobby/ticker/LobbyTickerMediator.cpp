@@ -38,6 +38,10 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
         OnTap(*this, view.spinWheelButton, &Self::OnSpinWheelClicked);
 
         Listen(updateMenuViewSignal, &Self::OnUpdateView);
+        // Some screens lead back to the lobby without loading it again.
+        Listen(view.shownChanged, [this](bool shown) {
+            if (shown && isFilled) SetupItems();
+        });
         Listen(lobbyClosedSignal, [this] { schedulerService->UnSubscribe(*this); });
         Listen(lobbySequenceEndedSignal, &Self::SetupChest);
         Listen(rewardedVideoAvailableSignal, [this](AdPlacements placement) {
@@ -48,7 +52,8 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
             if (gems > 0 && view.IsShown()) chestReward = gems;
         });
         Listen(activateHotChestRewardSignal, [this] {
-            SetupPowerPlay(playerModel->freePowerPlayExipryTimestamp);
+            freePowerPlayTimestamp = playerModel->freePowerPlayExipryTimestamp;
+            SetupPowerPlay();
             view.PlayPowerPlayReward();
         });
     }
@@ -57,7 +62,13 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
         adOpportunityLogSent = false;
         view.ShowCounts(lobby.onlineCount, lobby.gamesTodayCount);
         view.powerPlayTimer.SetAlpha(1);
-        SetupPowerPlay(lobby.freePowerPlayTimestamp);
+        freePowerPlayTimestamp = lobby.freePowerPlayTimestamp;
+        isFilled = true;
+        SetupItems();
+    }
+
+    void SetupItems() {
+        SetupPowerPlay();
         SetupChest();
         if (IsSpinWheelLocked())
             view.ShowLockedSpinWheel(GamesPlayed(*playerModel), settingsModel->unlockSpinWheelAfterGames);
@@ -129,8 +140,7 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
         analyticsService->Event(AnalyticsEventId::lobby_wheel_icon_tapped, context);
     }
 
-    void SetupPowerPlay(std::int64_t endTimestamp) {
-        freePowerPlayTimestamp = endTimestamp;
+    void SetupPowerPlay() {
         schedulerService->Subscribe(*this, &Self::TickPowerPlay);
         TickPowerPlay();
     }
@@ -165,6 +175,7 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
     Inject<ISchedulerService> schedulerService;
     Inject<IServerClock> serverClock;
 
+    bool isFilled = false;
     int chestReward = 0;
     bool adOpportunityLogSent = false;
     std::int64_t freePowerPlayTimestamp = 0;

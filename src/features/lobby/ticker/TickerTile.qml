@@ -18,7 +18,7 @@ Tappable {
         y: 28
         width: 104
         height: 104
-        Art { anchors.centerIn: parent; name: "Glow"; size: 150; visible: tileRoot.lit }
+        Art { anchors.centerIn: parent; name: "Glow"; size: 124; opacity: 0.7; visible: tileRoot.lit }
     }
     Stack {
         x: 124
