@@ -10,6 +10,9 @@ void BindSignInWithAppleService(Injector& injector);
 void BindProfilePic(Context& context);
 void BindProfilePanel(Context& context);
 void BindInviteDlg(Context& context);
+void BindProfilePictures(Injector& injector);
+void BindFriendLists(Injector& injector);
+void BindFriendOperations(Injector& injector);
 
 void BindSocial(Context& context) {
     BindLocalAccounts(context);
@@ -18,6 +21,9 @@ void BindSocial(Context& context) {
     BindProfilePic(context);
     BindProfilePanel(context);
     BindInviteDlg(context);
+    BindProfilePictures(context);
+    BindFriendLists(context);
+    BindFriendOperations(context);
 }
 
 } // namespace Quorvex
