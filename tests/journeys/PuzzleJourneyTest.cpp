@@ -1,4 +1,5 @@
 #include "contracts/chess/IChessService.h"
+#include "contracts/cpu/IPuzzleService.h"
 #include "contracts/launch/LaunchPrefs.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ISettingsModel.h"
@@ -44,6 +45,7 @@ protected:
     static constexpr int COINS = 5000;
     static constexpr int A_MATE_IN_TWO = 23;
     std::vector<std::string> line;
+    Owner listener;
 };
 
 TEST_F(PuzzleJourney, AWrongMoveRollsBackAndTheSolutionPays) {
@@ -71,9 +73,12 @@ TEST_F(PuzzleJourney, AWrongMoveRollsBackAndTheSolutionPays) {
 TEST_F(PuzzleJourney, TheBackKeyLeavesItAtOnceAndItDoesNotReturnThatDay) {
     OpenPuzzle(A_MATE_IN_TWO);
     DragMove(line[1]);
+    bool isClosed = false;
+    listener.ListenOnce(Get<PuzzleClosedSignal>(), [&] { isClosed = true; });
     Back();
     Wait(3);
     EXPECT_EQ(CurrentView(), V::LOBBY);
+    EXPECT_TRUE(isClosed) << "the lobby's pop-ups wait for it";
 
     ScriptComputer({"e7e5"});
     StartComputerGame(ChessColor::WHITE);

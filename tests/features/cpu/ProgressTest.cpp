@@ -1,5 +1,6 @@
 #include "backend-client/json/Records.h"
 #include "contracts/cpu/ICPUStatsModel.h"
+#include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "features/cpu/GameFixture.h"
 #include "features/cpu/states/LevelRewards.h"
@@ -81,6 +82,18 @@ TEST_F(Progression, AnUnchangedRecordIsSentAgainOnlyAfterAFailure) {
     failing.clear();
     EXPECT_EQ(save(), 2);
     EXPECT_EQ(save(), 2);
+}
+
+TEST_F(Progression, UnsentProgressOutlastsAReconnectionButNotAChangeOfAccount) {
+    failing = {"save"};
+    Start(WHITE);
+    WinAsWhite();
+    for (const auto& [playerId, unlockedLevel] : {std::pair("ann", 2), std::pair("bob", 1)}) {
+        Get<IPlayerModel>().id = playerId;
+        Progress().reset();
+        Send<LoadGameSignal>();
+        EXPECT_EQ(Game().unlockedLevel, unlockedLevel);
+    }
 }
 
 TEST_F(Progression, WhatCannotBeResumedIsCutOff) {

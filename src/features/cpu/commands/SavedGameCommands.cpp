@@ -95,6 +95,7 @@ struct LoadGameCommand : Command {
         positionAbandonedSignal->Dispatch();
         board->Reset();
         game->Reset();
+        progress->RestoreUnsent();
         statsModel->Load();
 
         const auto* record = progress->Find();

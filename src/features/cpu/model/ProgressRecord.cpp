@@ -15,10 +15,19 @@ void ProgressRecord::Store(VeltriaSDK::CPUStatsModel record) {
 }
 
 void ProgressRecord::Upload() {
+    const auto* record = Find();
+    if (!record) return;
+    lastUpload = *record;
+    lastUploaderId = playerModel->id;
     isUnsent = false;
     backendService->ChallengeOpSaveCpuProgress().Then(*this, [this](BackendResult result) {
         if (result != BackendResult::SUCCESS) isUnsent = true;
     });
+}
+
+void ProgressRecord::RestoreUnsent() {
+    isUnsent = isUnsent && lastUploaderId == playerModel->id;
+    if (isUnsent) Store(lastUpload);
 }
 
 VeltriaSDK::PlayerDataModel* ProgressRecord::PlayerData() const {

@@ -2,6 +2,7 @@
 
 #include "backend-client/Veltria.h"
 #include "contracts/backend/IVLBackendService.h"
+#include "contracts/models/IPlayerModel.h"
 #include "core/Injector.h"
 
 namespace Quorvex::CPU {
@@ -14,6 +15,8 @@ public:
     /// Does nothing while nobody is signed in.
     void Store(VeltriaSDK::CPUStatsModel record);
     void Upload();
+    /// A reconnection replaces the cached player data with the backend's, which lacks what could not be uploaded.
+    void RestoreUnsent();
 
     /// The last upload failed, so the next save must send the record even if it has not changed.
     bool isUnsent = false;
@@ -21,6 +24,10 @@ public:
 private:
     VeltriaSDK::PlayerDataModel* PlayerData() const;
 
+    VeltriaSDK::CPUStatsModel lastUpload;
+    std::string lastUploaderId;
+
+    Inject<IPlayerModel> playerModel;
     Inject<VeltriaSDK::Veltria> veltria;
     Inject<IVLBackendService> backendService;
 };

@@ -102,6 +102,7 @@ private:
         if (navigatorModel->CurrentViewId() == V::DAILY_EVENT_RULES_DLG) dailyEventDlgClosedSignal->Dispatch();
 
         const V view = navigatorModel->CurrentViewId();
+        if (view == V::CPU && appInfoModel->gameMode == GameMode::PUZZLE) return puzzleService->ClosePuzzle();
         if (view == V::SELECT_TIME_MODE || view == V::CPU_POWER_MODE) toggleBannerSignal->Dispatch(false);
         navigatorEventSignal->Dispatch(NavigatorEvent::ESCAPE);
         if (view == V::WARMUP_PUZZLE_RESULT_DLG) puzzleService->ClosePuzzle();
