@@ -162,6 +162,18 @@ TEST_F(ComputerGameJourney, AHintCostsGemsUnlessTheEngineFails) {
     EXPECT_TRUE(IsVisible("gemsCost"));
 }
 
+TEST_F(ComputerGameJourney, APlayerWhoFallsBehindIsOfferedAHintUntilTheyWaveItAway) {
+    StartScripted(WHITE, {"g8f6", "f6h5", "h5f6"});
+    Play({"e2e4"});
+    EXPECT_FALSE(IsVisible("freeHintTooltip"));
+    Play({"d1h5"});
+    Look("computer-stuck");
+    Tap("freeHintTooltip", 0);
+    Play({"a2a3"});
+    EXPECT_FALSE(IsVisible("freeHintTooltip"));
+    EXPECT_EQ(Gems(), 500);
+}
+
 TEST_F(ComputerGameJourney, TheMoveMeterAndTheCoachEndTheirWaiting) {
     StartScripted(WHITE, {"e7e5"});
     Screen().aids.hints.hintButton.SetActive(true);

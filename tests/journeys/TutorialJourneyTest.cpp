@@ -1,4 +1,6 @@
+#include "contracts/app/ABTest.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
 #include "journeys/ChessJourney.h"
 
 namespace Quorvex {
@@ -73,6 +75,22 @@ TEST_F(TutorialJourney, SkippingWhileTheCoachThinksStillEndsInTheGift) {
     EXPECT_EQ(DrawnPosition(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR");
     TakeTutorialGift();
     ExpectRewardCreditedOnce();
+}
+
+using SkippableTutorialJourney = ChessJourney;
+
+TEST_F(SkippableTutorialJourney, OneTestGroupMaySkipFromTheWelcome) {
+    Launch();
+    Tap("acceptButton");
+    Until(NavigatorViewId::ONBOARDING);
+    UntilVisible("tapToContinue");
+    EXPECT_FALSE(IsVisible("skipTutorialButton"));
+
+    Get<ABTest>().NEW_USER_TEST_GROUP = "v2";
+    Get<NavigatorShowViewSignal>().Dispatch(NavigatorViewId::ONBOARDING);
+    Tap("skipTutorialButton");
+    TakeTutorialGift();
+    EXPECT_TRUE(OnServer().info.isOnboardingCompleted);
 }
 
 } // namespace
