@@ -390,8 +390,6 @@ using FirstLobbyJourney = ChessJourney;
 TEST_F(FirstLobbyJourney, OpensOnTheComputersCardAndPointsAtPlay) {
     Launch();
     FinishTutorial();
-    Wait(2);
-    Tap("woodCard");
     UntilVisible("startMatchOnboardingHand");
     Wait(1);
     EXPECT_FALSE(Get<IOnboardingModel>().isOnboardingInProgress);
