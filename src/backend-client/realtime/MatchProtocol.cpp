@@ -63,7 +63,16 @@ MatchProtocol::MatchProtocol(const RealtimeConnection& connection, RoomService& 
                              VeltriaEvents& events, const ServerClock& clock)
     : connection(connection), room(room), outbox(outbox), events(events), clock(clock) {
     Listen(room.seated, [this] { hasReportedEnd = false; });
-    Listen(room.eventReceived, [this](int code, const PropertyDictionary& message) { OnEvent(code, message); });
+    Listen(room.eventReceived, [this](int code, const PropertyDictionary& message) {
+        eventSender = MemberOf<std::string>(message.AsJson(), "sender");
+        try {
+            OnEvent(code, message);
+        } catch (...) {
+            eventSender.clear();
+            throw;
+        }
+        eventSender.clear();
+    });
     Listen(room.propertiesChanged, [this](const PropertyDictionary& changed) { OnPropertiesChanged(changed); });
     Listen(room.caughtUp, [this](const ChallengeModel& challenge) { OnCaughtUp(challenge); });
 }

@@ -42,6 +42,9 @@ public:
     int MatchStartTime() const;
     int TurnStartTime() const;
 
+    /// While a match event is being raised on the hub: its sender, as the server knows them. Otherwise empty.
+    const std::string& EventSender() const { return eventSender; }
+
 private:
     void Raise(int code, const Json& content);
     void OnEvent(int code, const PropertyDictionary& message);
@@ -58,6 +61,7 @@ private:
     RoomOutbox& outbox;
     VeltriaEvents& events;
     const ServerClock& clock;
+    std::string eventSender;
     int readyPlayersCount = 0;
     bool hasReportedEnd = false;
 };

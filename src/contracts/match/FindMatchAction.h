@@ -30,6 +30,8 @@ public:
                 const std::string& avatarBgColor, const std::string& actionCode, NotificationStatus notificationStatus);
 
     bool IsRandomMatch() const { return IsRandomMatch(actionData.action); }
+    /// The bot was asked for, as in the first game of a new player.
+    bool IsBotRequest() const { return actionData.action == ToString(ActionCode::RandomBot); }
     static bool IsRandomMatch(std::string_view action);
     /// Random for any text that names no time control, "RandomLong" and "Accept" included.
     static ActionCode StringToActionCode(std::string_view action);

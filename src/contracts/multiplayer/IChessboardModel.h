@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/chess/AiRecords.h"
 #include "contracts/chess/ChessRecords.h"
-#include "contracts/chess/ChessTypes.h"
 #include "core/Enum.h"
 
 #include <cstdint>
@@ -12,72 +12,80 @@
 
 namespace Quorvex::Multiplayer {
 
-class CCS;
-
-QUORVEX_ENUM(AiOverrideStrength, NONE, STUPID, SMART);
-
-QUORVEX_ENUM(AiOverrideResignBehaviour, NONE, ALWAYS, NEVER);
+/// The states of the online board. A piece may be selected in either side's turn, and stays so while a draw that the
+/// opponent's move made claimable is on offer.
+QUORVEX_ENUM(CCS, Default, PlayerTurn, PromoDialog, SafeMoveDialog, DrawOnPlayerTurnAvailable, OpponentTurn,
+             DrawOnOpponentTurnAvailable, GameEnded, AnnounceResults);
 
 /// The board of one online match, shared by its state machine, its commands and the backend service.
 /// Times are milliseconds; instants are on the server's clock.
 struct Chessboard {
-    std::shared_ptr<CCS> currentState; ///< When empty, the next event starts the state machine afresh.
-    std::shared_ptr<CCS> previousState;
+    CCS currentState = CCS::Default;
 
+    // The position, with a move of the player that the room may not have confirmed yet
     ChessGrid squares;
-    std::optional<ChessSquare> playerFromSquare;
-    std::optional<ChessSquare> playerToSquare;
-    std::optional<ChessSquare> opponentFromSquare;
-    std::optional<ChessSquare> opponentToSquare;
-    std::optional<ChessSquare> capturedSquare;
-    std::optional<ChessSquare> clickedSquare;
-    ChessMoveFlag playerMoveFlag = ChessMoveFlag::NONE;
-    ChessMoveFlag opponentMoveFlag = ChessMoveFlag::NONE;
-    std::optional<std::string> selectedPromo;
-    std::optional<ChessMove> lastPlayerMove;
-
-    ChessColor playerColor = ChessColor::NONE;
-    ChessColor opponentColor = ChessColor::NONE;
-    int playerScore = 0;
-    int opponentScore = 0;
-    bool isPlayerTurn = false;
-    bool isPlayerInCheck = false;
-    bool isOpponentInCheck = false;
+    std::vector<std::string> notation;
+    MoveVO lastMove;
+    std::string fenBeforeLastMove;
     bool fiftyMoveDrawAvailable = false;
     bool threefoldRepeatDrawAvailable = false;
     GameEndReason gameEndReason = GameEndReason::NONE;
+
+    // The game as both players have it
+    ChessColor playerColor = ChessColor::NONE;
+    ChessColor opponentColor = ChessColor::NONE;
+    std::optional<std::string> overrideFen; ///< A start other than the usual one.
+    std::vector<ChessMove> moveList;        ///< Replayed whenever the board is rebuilt.
+    std::optional<ChessMove> lastPlayerMove;
+    bool isPlayerTurn = false;
+
+    // What the next event is about
+    FileRank clickedSquare;
+    std::string selectedPromo;
+    ChessMove opponentMove;
+
+    // The player's input
+    std::optional<FileRank> selectedSquare;
+    ChessMove playerMove;                    ///< The move being made.
+    bool isPlayerMoveInFlight = false;       ///< It has been sent and has not come back.
     bool opponentMoveRenderComplete = false; ///< No move of the player is accepted until it is.
+    bool isEnding = false;                   ///< The end is being settled, and the board takes no input.
     bool inSafeMode = false;
     bool inPlaybackMode = false;
 
+    // The clocks
     std::int64_t gameDuration = 0;       ///< For each side.
-    std::int64_t backendPlayerTimer = 0; ///< As last reported by a turn.
+    std::int64_t backendPlayerTimer = 0; ///< As last reported by a turn, which leaves out the time earned.
     std::int64_t backendOpponentTimer = 0;
+    std::int64_t playerTimeEarned = 0; ///< Speed-chess increments, and what a bot is given back after a pause.
+    std::int64_t opponentTimeEarned = 0;
     std::int64_t lastMoveTime = 0;
-    bool timersStopped = false;
+    bool timersStopped = false; ///< For good.
 
-    std::vector<std::string> notation;
-    std::vector<ChessMove> moveList; ///< Replayed whenever the board is rebuilt.
-    std::vector<MoveVO> moveVOCache; ///< The moves of the last rebuild.
-    std::optional<std::string> fenBeforeLastMove;
-    std::optional<std::string> previousPlayerTurnFen;
-    std::optional<std::string> overrideFen; ///< When set, the game starts here and moveList is not replayed.
-
+    // The bot
     bool isAiGame = false;
     bool aiWillResign = false;
     int aiMoveNumber = 0;
     float botDelay = 0.0f;             ///< Seconds of the current think time.
     std::int64_t botMoveTimestamp = 0; ///< When it began.
-    AiOverrideStrength overrideAiStrength = AiOverrideStrength::NONE;
-    AiOverrideResignBehaviour overrideAiResignBehaviour = AiOverrideResignBehaviour::NONE;
+
+    // Both clients work the clocks out from the same turns, so they agree whatever happens to the link.
+    std::int64_t PlayerTimeLeft(std::int64_t now) const {
+        return backendPlayerTimer + playerTimeEarned - (isPlayerTurn ? now - lastMoveTime : 0);
+    }
+    std::int64_t OpponentTimeLeft(std::int64_t now) const {
+        return backendOpponentTimer + opponentTimeEarned - (isPlayerTurn ? 0 : now - lastMoveTime);
+    }
 };
+
+using ChessboardPtr = std::shared_ptr<Chessboard>;
 
 /// Holds the board of the running online match. A models reset drops it.
 class IChessboardModel {
 public:
     virtual ~IChessboardModel() = default;
 
-    std::shared_ptr<Chessboard> activeChessboard;
+    ChessboardPtr activeChessboard;
 
     bool IsValidChallenge() const { return activeChessboard != nullptr; }
 };

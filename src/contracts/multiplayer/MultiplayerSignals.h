@@ -20,7 +20,6 @@ struct SocialStarReceivedSignal : Signal<int, int> {}; ///< Stars received today
 struct StopTimersSignal : Signal<> {};
 struct PlayerTimerExpiredSignal : Signal<> {};
 struct OpponentTimerExpiredSignal : Signal<> {};
-struct UpdateOpponentTimerSignal : Signal<std::int64_t> {};   ///< Milliseconds left.
-struct SetPlayerTurnSwapTimeSignal : Signal<std::int64_t> {}; ///< Server time of the move.
+struct UpdateOpponentTimerSignal : Signal<std::int64_t> {}; ///< Milliseconds left.
 
 } // namespace Quorvex::Multiplayer

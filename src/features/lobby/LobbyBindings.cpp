@@ -1,5 +1,7 @@
 #include "features/lobby/LobbyBindings.h"
 
+#include "platform/scene/Context.h"
+
 namespace Quorvex {
 
 void BindLoadLobby(Context& context);
@@ -19,6 +21,9 @@ void BindVIPClubCard(Context& context);
 void BindCrossPromoCard(Context& context);
 void BindCPUPowerMode(Context& context);
 void BindSelectTimeMode(Context& context);
+void BindFindMatch(Injector& injector);
+void BindOpponentCommands(Injector& injector);
+void BindStartGame(Injector& injector);
 
 void BindLobby(Context& context) {
     BindLoadLobby(context);
@@ -42,6 +47,10 @@ void BindLobby(Context& context) {
 
     BindCPUPowerMode(context);
     BindSelectTimeMode(context);
+
+    BindFindMatch(context);
+    BindOpponentCommands(context);
+    BindStartGame(context);
 }
 
 } // namespace Quorvex

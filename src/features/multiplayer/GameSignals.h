@@ -50,9 +50,8 @@ struct InitTimersSignal : Signal<InitTimerVO> {};
 struct UpdatePlayerTimerSignal : Signal<std::int64_t> {};
 struct TakeTurnSwapTimeControlSignal : Signal<> {};
 struct ReceiveTurnSwapTimeControlSignal : Signal<> {};
-struct ShowTimeIncrementSignal : Signal<bool> {};   ///< True for the player's clock.
-struct PlayerMoveTimeoutSignal : Signal<> {};       ///< The player has 30 seconds left to move, or resigns.
-struct AddToOpponentTimerSignal : Signal<float> {}; ///< Seconds.
+struct ShowTimeIncrementSignal : Signal<bool> {}; ///< True for the player's clock.
+struct PlayerMoveTimeoutSignal : Signal<> {};     ///< The player has 30 seconds left to move, or resigns.
 
 // The aids.
 struct RenderHintSignal : Signal<HintVO> {};

@@ -1,10 +1,25 @@
 #include "features/multiplayer/MultiplayerBindings.h"
 
-#include "features/multiplayer/GameSignals.h"
 #include "platform/scene/Context.h"
 
 namespace Quorvex {
 
-void BindMultiplayer(Context&) {}
+namespace Multiplayer {
+void BindChessboard(Injector& injector);
+void BindClocks(Injector& injector);
+void BindBot(Injector& injector);
+void BindMoveCommands(Injector& injector);
+void BindEndCommands(Injector& injector);
+void BindEngineCommands(Injector& injector);
+} // namespace Multiplayer
+
+void BindMultiplayer(Context& context) {
+    Multiplayer::BindChessboard(context);
+    Multiplayer::BindClocks(context);
+    Multiplayer::BindBot(context);
+    Multiplayer::BindMoveCommands(context);
+    Multiplayer::BindEndCommands(context);
+    Multiplayer::BindEngineCommands(context);
+}
 
 } // namespace Quorvex

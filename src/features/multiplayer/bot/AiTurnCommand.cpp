@@ -1,0 +1,132 @@
+#include "contracts/app/AppSignals.h"
+#include "contracts/chess/AiMoveTimes.h"
+#include "contracts/chess/IChessAiService.h"
+#include "contracts/chess/IChessService.h"
+#include "contracts/match/FindMatchAction.h"
+#include "contracts/multiplayer/Promotions.h"
+#include "core/Random.h"
+#include "features/multiplayer/MatchCommand.h"
+#include "utils/IServerClock.h"
+
+#include <cmath>
+
+namespace Quorvex::Multiplayer {
+namespace {
+
+constexpr double WATCHDOG_SECONDS = 2;
+constexpr int HOPELESS_DEFICIT = 11;
+/// With less on the player's clock, the bot hopes for a win on time.
+constexpr std::int64_t PLAYER_TIME_TO_RESIGN_MS = 60'000;
+constexpr float ONE_MINUTE_PACE = 1.5f;
+
+struct Pacing {
+    AiMoveDelay kind;
+    AiMoveTimes::Range seconds;
+    float factor = 1;
+};
+
+Pacing PacingOf(const Chessboard& board, GameTimeMode mode, bool isBotRequest) {
+    using namespace AiMoveTimes;
+    const int move = board.aiMoveNumber;
+    if (isBotRequest) return {AiMoveDelay::ONLINE_BOT, M_3[move]};
+    if (board.backendOpponentTimer < 10'000) return {AiMoveDelay::LESS_10_S, LAST_10_S};
+    if (board.backendOpponentTimer < 20'000) return {AiMoveDelay::LESS_20_S, LAST_20_S};
+    if (board.backendOpponentTimer < 30'000) return {AiMoveDelay::CPU, {M_CPU, M_CPU}};
+    switch (mode) {
+    case GameTimeMode::OneMin: return {AiMoveDelay::ONLINE_1M, M_1[move], ONE_MINUTE_PACE};
+    case GameTimeMode::ThreeMin: return {AiMoveDelay::ONLINE_3M, M_3[move]};
+    case GameTimeMode::TenMin: return {AiMoveDelay::ONLINE_10M, M_10[move]};
+    case GameTimeMode::ThirtyMin: return {AiMoveDelay::ONLINE_30M, M_30[move]};
+    default: return {AiMoveDelay::ONLINE_5M, M_5[move]};
+    }
+}
+
+/// One move of the bot, made after a think time like a person's.
+class AiTurnCommand : public MatchCommand {
+public:
+    Routine Execute() {
+        if (!IsRunning()) co_return;
+        ply = board->moveList.size();
+        ++board->aiMoveNumber;
+        const Pacing pacing = PacingOf(*board, match->gameTimeMode, findMatchAction->IsBotRequest());
+        board->botDelay = Random::Range(pacing.seconds.min, pacing.seconds.max) * pacing.factor;
+        board->botMoveTimestamp = serverClock->currentTimestamp();
+        const double due = Clock::UnscaledTime() + board->botDelay;
+        Listen(gameAppEventSignal, &AiTurnCommand::OnAppEvent);
+        Delay(board->botDelay + WATCHDOG_SECONDS, &AiTurnCommand::OnWatchdog);
+
+        const auto [from, to, promo] = co_await chessAiService->GetAiMove(Request(pacing.kind));
+        CancelDelay(&AiTurnCommand::OnWatchdog);
+        co_await RealSeconds(due - Clock::UnscaledTime());
+        if (IsStillToMove()) {
+            if (isReportedGone) backendService->OnOpponentReturned();
+            Answer(promo == BOT_MOVE_CRASHED ? Random::Pick(chessService->GetLegalMoves())
+                                             : ChessMove{from, to, {}, promo});
+        }
+        Release();
+    }
+
+private:
+    AiMoveInputVO Request(AiMoveDelay pacing) const {
+        return {.aiColor = board->opponentColor,
+                .playerColor = board->playerColor,
+                .lastPlayerMove = board->lastPlayerMove,
+                .squares = board->squares,
+                .opponentTimer = board->backendOpponentTimer,
+                .aiMoveDelay = pacing,
+                .aiMoveNumber = board->aiMoveNumber,
+                .cpuStrengthPct = findMatchAction->IsBotRequest() ? 0 : match->botDifficulty,
+                .fen = chessService->GetFen(),
+                .isBot = true};
+    }
+
+    bool IsStillToMove() const { return IsRunning() && board->moveList.size() == ply && !board->isEnding; }
+
+    void OnWatchdog() {
+        if (!IsStillToMove()) return Release();
+        isReportedGone = true;
+        backendService->OnOpponentLeft();
+    }
+
+    void Answer(const ChessMove& move) {
+        if (board->aiWillResign && chessService->GetScore(board->playerColor) >= HOPELESS_DEFICIT &&
+            board->backendPlayerTimer > PLAYER_TIME_TO_RESIGN_MS && !chessAiService->IsReactionaryCaptureAvailable())
+            return backendService->OnResigned(match->opponentPublicProfile->playerId, false);
+
+        backendService->BotMatchTakeTurn({.fromSquare = board->squares[move.from],
+                                          .toSquare = board->squares[move.to],
+                                          .promo = move.promo,
+                                          .moveFlag = GetMoveFlagFromPromo(move.promo)},
+                                         true);
+    }
+
+    /// The bot gets back the time for which a pause of the app kept it from moving.
+    void OnAppEvent(AppEvent event) {
+        if (!IsStillToMove() || isReportedGone) return;
+        const std::int64_t now = serverClock->currentTimestamp();
+        if (event == AppEvent::PAUSED) timeAtAppPaused = now;
+        if (event != AppEvent::RESUMED || !timeAtAppPaused) return;
+
+        const std::int64_t due = board->botMoveTimestamp + std::llround(board->botDelay * 1000);
+        const std::int64_t heldUpSince = std::max(due, *std::exchange(timeAtAppPaused, std::nullopt));
+        board->opponentTimeEarned += std::max<std::int64_t>(now - heldUpSince, 0);
+    }
+
+    std::size_t ply = 0;
+    bool isReportedGone = false;
+    std::optional<std::int64_t> timeAtAppPaused;
+
+    Inject<FindMatchAction> findMatchAction;
+    Inject<IServerClock> serverClock;
+    Inject<IChessService> chessService;
+    Inject<IChessAiService> chessAiService;
+    Inject<GameAppEventSignal> gameAppEventSignal;
+};
+
+} // namespace
+
+void BindBot(Injector& injector) {
+    injector.BindCommand<AiTurnSignal, AiTurnCommand>();
+}
+
+} // namespace Quorvex::Multiplayer
