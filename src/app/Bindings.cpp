@@ -21,7 +21,6 @@
 
 namespace Quorvex {
 
-void BindStandIns(Injector& injector);
 
 void BindProcess(Context& process) {
     BindPlatformServices(process);
@@ -48,7 +47,6 @@ void BindGame(Context& context) {
     BindSettings(context);
     BindAdsAnalytics(context);
     BindFramework(context);
-    BindStandIns(context);
 }
 
 } // namespace Quorvex

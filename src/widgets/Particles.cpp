@@ -13,6 +13,8 @@ constexpr float BURST_SECONDS = 0.8f;
 constexpr float SPREAD_RADIUS = 170;
 constexpr float SPREAD_SECONDS = 0.35f;
 constexpr float FLIGHT_SECONDS = 0.5f;
+constexpr float FLIGHT_SPIN = 240;
+constexpr float LANDING_SCALE = 0.1f;
 constexpr float FLIGHT_GAP_SECONDS = 0.05f;
 
 /// The `index`th of `count` points scattered around a circle.
@@ -63,6 +65,8 @@ Promise<> Particles::Fly(const Picture& picture, Vec2 from, Vec2 to, int count) 
                           .Append(item.Tween().Move(start + Scatter(i, count, SPREAD_RADIUS), SPREAD_SECONDS))
                           .AppendInterval(i * FLIGHT_GAP_SECONDS)
                           .Append(item.Tween().Move(FromWorld(to), FLIGHT_SECONDS).Ease(Ease::InCubic))
+                          .Join(item.Tween().Scale(LANDING_SCALE, FLIGHT_SECONDS).Ease(Ease::InExpo))
+                          .Join(item.Tween().Rotate(Random::Range(-FLIGHT_SPIN, FLIGHT_SPIN), FLIGHT_SECONDS))
                           .AppendCallback([this, allLanded, isLast = i == count - 1] {
                               landed.Dispatch();
                               if (isLast) allLanded.Dispatch();

@@ -31,6 +31,7 @@ const std::map<std::string_view, const char*> STORE_ICONS{
     {"SpecialItemContinueWithoutAd", "Bolt"},
     {"FullGameAnalysis", "Analysis"},
     {"PowerUpSafeMove", "SafeMove"},
+    {"trophies2", "Trophy"},
     {"RankSticker", "Trophy"},
     {"LeaguePromotionSticker", "Crown"},
 };

@@ -6,8 +6,10 @@ namespace Quorvex {
 
 void BindCareerProgression(Context&);
 void BindTournamentCommands(Injector& injector);
+void BindLeaguePromotionDlg(Context&);
 
 void BindCompetition(Context& context) {
+    BindLeaguePromotionDlg(context);
     BindCareerProgression(context);
     BindTournamentCommands(context);
 }

@@ -5,11 +5,27 @@ namespace Quorvex {
 void BindRewardsService(Injector&);
 void BindLobbyPopups(Injector&);
 void BindLoadRewardDlgCommand(Injector&);
+void BindRewardDlgV2(Context&);
+void BindDailyRewardDlg(Context&);
+void BindWelcomeGift(Context&);
+void BindAnnouncement(Context&);
+void BindHotChestSelect(Context&);
+void BindHotChestOnboarding(Context&);
+void BindPayday(Context&);
+void BindChestInfo(Context&);
 
 void BindRewards(Context& context) {
     BindRewardsService(context);
     BindLobbyPopups(context);
     BindLoadRewardDlgCommand(context);
+    BindRewardDlgV2(context);
+    BindDailyRewardDlg(context);
+    BindWelcomeGift(context);
+    BindAnnouncement(context);
+    BindHotChestSelect(context);
+    BindHotChestOnboarding(context);
+    BindPayday(context);
+    BindChestInfo(context);
 }
 
 } // namespace Quorvex

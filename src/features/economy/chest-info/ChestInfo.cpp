@@ -1,0 +1,56 @@
+#include "contracts/competition/TournamentSignals.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "platform/scene/Context.h"
+#include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
+#include "widgets/Sprites.h"
+#include "widgets/rewards/RewardEffects.h"
+
+#include <map>
+
+namespace Quorvex {
+namespace {
+
+const std::map<std::string, std::string> CHEST_TITLES{{TournamentConstants::ChestType::COMMON, "Arena Common Chest"},
+                                                      {TournamentConstants::ChestType::EPIC, "Arena Epic Chest"},
+                                                      {TournamentConstants::ChestType::RARE, "Arena Rare Chest"}};
+
+/// What the chest of a tournament's prize band holds.
+class ChestInfoDialogView : public DialogView {
+public:
+    void UpdateView(const TournamentReward& reward) {
+        chestImage.SetPicture(Sprites::Chest(reward.chestType));
+        if (const auto title = CHEST_TITLES.find(reward.chestType); title != CHEST_TITLES.end())
+            Set("title", title->second);
+
+        contents.Clear();
+        contents.Add("gems", fmt::format("x{}", reward.gems));
+        contents.Add("SpecialItemHint", fmt::format("x{}", reward.hints));
+        if (reward.ratingBoosters > 0)
+            contents.Add("SpecialItemRatingBooster", fmt::format("x{}", reward.ratingBoosters));
+    }
+
+    Button okButton{this, "okButton"};
+
+private:
+    Image chestImage{this, "chestImage"};
+    RewardSlots contents{this, "contents"};
+};
+
+struct ChestContentDialogMediator : ScreenMediator<ChestInfoDialogView> {
+    Inject<UpdateChestInfoDlgViewSignal> updateViewSignal;
+
+    ChestContentDialogMediator() : ScreenMediator(NavigatorViewId::CHEST_INFO_DLG) {}
+    void OnRegister() override {
+        Listen(updateViewSignal, [this](const TournamentReward& reward) { view.UpdateView(reward); });
+        OnTap(*this, view.okButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
+    }
+};
+
+} // namespace
+
+void BindChestInfo(Context& context) {
+    context.AddView<ChestInfoDialogView, ChestContentDialogMediator>(Layer::Dialogs);
+}
+
+} // namespace Quorvex

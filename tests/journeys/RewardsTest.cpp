@@ -1,0 +1,328 @@
+#include "contracts/ads/AdSignals.h"
+#include "contracts/competition/CareerSignals.h"
+#include "contracts/competition/DailyEventSignals.h"
+#include "contracts/economy/RewardDlgSignals.h"
+#include "contracts/economy/RewardSignals.h"
+#include "contracts/launch/LaunchPrefs.h"
+#include "contracts/lobby/LobbySignals.h"
+#include "contracts/models/ILeaguesModel.h"
+#include "contracts/models/IMatchInfoModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
+#include "features/ads-analytics/house-ads/HouseAds.h"
+#include "journeys/Journey.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "server/game/Inbox.h"
+#include "utils/FormatUtil.h"
+#include "utils/TimeUtil.h"
+
+#include <deque>
+
+namespace Quorvex {
+namespace {
+
+using V = NavigatorViewId;
+using Server::Player;
+namespace MessageType = Server::MessageType;
+
+constexpr std::int64_t DAY = 24 * 60 * 60 * 1000;
+
+class RewardsJourney : public Journey {
+protected:
+    void SetUp() override {
+        LaunchPrefs::SetTermsAndConditionsAccepted(true);
+        LaunchPrefs::IncrementLaunchCounter();
+        LaunchPrefs::IncrementLaunchCounter();
+        PlayerPrefs::SetLong("puzzleTime", TimeUtil::unixTimestampMilliseconds());
+        Prepare([](Player& player) {
+            player.info.isOnboardingCompleted = true;
+            player.coins = 1200;
+            player.gems = 35;
+        });
+    }
+
+    /// Counts the dispatches of a signal from now on.
+    template <class S>
+    const int& Count() {
+        int& count = counts.emplace_back();
+        listener.Listen(Get<S>(), [&count] { ++count; });
+        return count;
+    }
+
+    void ShowSequence(const RewardDlgV2VO& sequence) {
+        Get<NavigatorEventSignal>().Dispatch(NavigatorEvent::SHOW_REWARD_DLG_V2);
+        Get<UpdateRewardDlgV2ViewSignal>().Dispatch(sequence);
+    }
+
+    void ExpectPage(std::int64_t amount, const std::string& picture = {}) {
+        Until(V::REWARD_DLG_V2);
+        Wait(3.8);
+        EXPECT_EQ(TextOf("rewardCount"), FormatUtil::WithThousandsSeparators(amount));
+        if (!picture.empty()) Look(picture);
+        Tap("RewardDlgV2View/continueButton");
+    }
+
+    void ExpectBalances(std::int64_t coins, std::int64_t gems) {
+        EXPECT_EQ(std::pair(Get<IPlayerModel>().coins, Get<IPlayerModel>().gems), std::pair(coins, gems));
+        EXPECT_EQ(std::pair(OnServer().coins, OnServer().gems), std::pair(coins, gems));
+    }
+
+    void ExpectQuietLobby() {
+        Wait(2);
+        EXPECT_EQ(CurrentView(), V::LOBBY);
+    }
+
+    std::int64_t DailyReward(const std::string& currency) {
+        return Get<ILeaguesModel>().GetCurrentLeagueInfo().dailyReward[currency];
+    }
+
+    void SkipThroughVideos() { Get<HouseAds>().rewarded.viewer = HouseFullScreenAd::Viewer::Finishes; }
+
+    void WinRatedMatch(int league, int trophiesBefore, int trophies, bool promoted) {
+        auto& player = Get<IPlayerModel>();
+        player.league = league;
+        player.trophiesPrev = trophiesBefore;
+        player.trophies = trophies;
+        player.leaguePromoted = promoted;
+        const auto match = Get<IMatchInfoModel>().lastCompletedMatch = std::make_shared<MatchInfo>();
+        match->winnerId = player.id;
+        match->isRanked = true;
+        Get<ResetCareerprogressionViewSignal>().Dispatch();
+        Get<LoadLobbySignal>().Dispatch();
+    }
+
+    std::deque<int> counts;
+    Owner listener;
+};
+
+TEST_F(RewardsJourney, PendingPopupsOpenOnceInOrderAndPayOnce) {
+    Prepare([](Player& player) { player.info.league = 2; });
+    server->Post(PlayerId(), {.type = MessageType::LeaguePromotion, .reward = {{"coins", 1500}, {"gems", 20}}});
+    server->Post(PlayerId(), {.type = MessageType::Announcement,
+                              .heading = "A new season",
+                              .body = "The <b>weekly championship</b> now pays twice the trophies. Good luck!"});
+    Launch();
+    Until(V::ANNOUNCEMENT_DLG);
+    std::vector<V> shown;
+    Owner watcher;
+    watcher.Listen(Get<NavigatorShowViewSignal>(), [&](V view) { shown.push_back(view); });
+    const int& runsEnded = Count<LobbySequenceEndedSignal>();
+    const std::int64_t coins = 1200 + DailyReward("coins"), gems = 35 + DailyReward("gems");
+    Wait(1);
+    Look("announcement");
+    Tap("AnnouncementView/okButton");
+
+    Until(V::DAILY_REWARD_DLG);
+    Wait(0.6);
+    Look("daily-reward");
+    Tap("DailyRewardDlgView/collectButton");
+    Wait(0.8);
+    Look("daily-reward-flying");
+    Pause();
+    Resume();
+    EXPECT_FALSE(IsTappable("DailyRewardDlgView/collectButton"));
+    Until([&] { return TextOf("DailyRewardDlgView/coinsBalance") == FormatUtil::WithThousandsSeparators(coins); }, 2);
+
+    Until(V::LEAGUE_PROMOTION_DLG);
+    Wait(5);
+    Look("league-promotion");
+    EXPECT_TRUE(IsVisible("1k"));
+    EXPECT_TRUE(IsVisible("x20"));
+    Tap("LeaguePromotionDlgView/collectButton");
+    ExpectPage(1500, "reward-coins");
+    EXPECT_EQ(runsEnded, 0);
+    ExpectPage(20);
+
+    ExpectQuietLobby();
+    EXPECT_THAT(shown, testing::ElementsAre(V::DAILY_REWARD_DLG, V::DAILY_REWARD_DLG /* resumed */,
+                                            V::LEAGUE_PROMOTION_DLG, V::REWARD_DLG_V2));
+    EXPECT_EQ(runsEnded, 1);
+    ExpectBalances(coins + 1500, gems + 20);
+
+    Restart();
+    Until(V::LOBBY);
+    ExpectQuietLobby();
+    ExpectBalances(coins + 1500, gems + 20);
+}
+
+TEST_F(RewardsJourney, AnnouncementsAndFutureMessagesDoNotHoldUpTheRun) {
+    server->Post(PlayerId(), {.type = MessageType::Announcement, .heading = "First"});
+    server->Post(PlayerId(), {.type = MessageType::Announcement, .heading = "Second"});
+    server->Post(PlayerId(),
+                 {.type = MessageType::LeaguePromotion, .startTime = TimeUtil::unixTimestampMilliseconds() + DAY});
+    Launch();
+    UntilVisible("First");
+    const int& runsEnded = Count<LobbySequenceEndedSignal>();
+    Back();
+
+    server->Fail("collect", 1);
+    Tap("DailyRewardDlgView/collectButton");
+    Wait(3);
+    ExpectBalances(1200, 35);
+    Tap("DailyRewardDlgView/collectButton");
+    Until(V::LOBBY);
+    ExpectQuietLobby();
+    EXPECT_EQ(runsEnded, 1);
+}
+
+TEST_F(RewardsJourney, VideoDoublesTheDailyReward) {
+    Prepare([](Player& player) { player.info.dailyRewardCollectCounter = 7; });
+    Launch();
+    Until(V::DAILY_REWARD_DLG);
+    const int& runsEnded = Count<LobbySequenceEndedSignal>();
+    Get<HouseAds>().rewarded.hasFill = false;
+    Tap("collect2xButton");
+    UntilVisible("DailyRewardDlgView/noAdTooltip");
+    Look("daily-reward-no-video");
+
+    Get<HouseAds>().rewarded.hasFill = true;
+    SkipThroughVideos();
+    Tap("collect2xButton");
+    ExpectPage(2 * DailyReward("coins"));
+    ExpectPage(2 * DailyReward("gems"), "reward-video");
+    ExpectQuietLobby();
+    EXPECT_EQ(runsEnded, 1);
+    ExpectBalances(1200 + 2 * DailyReward("coins"), 35 + 2 * DailyReward("gems"));
+}
+
+TEST_F(RewardsJourney, RefusedDoublingClosesTheDialogOnceWithoutReward) {
+    Launch();
+    Until(V::DAILY_REWARD_DLG);
+    const int& runsEnded = Count<LobbySequenceEndedSignal>();
+    const int& navigations = Count<NavigatorEventSignal>();
+    Prepare([](Player& player) { player.entitlements.dailyRewardAt = TimeUtil::unixTimestampMilliseconds() + DAY; });
+    SkipThroughVideos();
+    Tap("collect2xButton");
+    Until(V::LOBBY);
+    Get<RewardedVideoResultSignal>().Dispatch(AdsResult::FINISHED, AdPlacements::Rewarded_daily_reward);
+
+    ExpectQuietLobby();
+    EXPECT_EQ(navigations, 1);
+    EXPECT_EQ(runsEnded, 1);
+    ExpectBalances(1200, 35);
+}
+
+TEST_F(RewardsJourney, EverySequenceEndsExactlyOnce) {
+    LaunchToLobby();
+    const int& completed = Count<RewardsFullScreenSequenceCompletedSignal>();
+    const int& glows = Count<EventsWinnerGlowAwardedSignal>();
+
+    ShowSequence({.Rewards = {{"coins", 5}, {"gems", 5}}});
+    Wait(1);
+    Back();
+    ExpectQuietLobby();
+    EXPECT_EQ(completed, 1);
+
+    ShowSequence({.Rewards = {{"Unheard", 3}, {"trophies2", 12}}, .winnerGlowReward = true, .TrophiesCount = 12});
+    ExpectPage(3, "reward-unknown");
+    ExpectPage(12);
+    ExpectQuietLobby();
+    EXPECT_EQ(std::pair(completed, glows), std::pair(2, 0));
+
+    Get<DailyEventFinishedSignal>().Dispatch(true);
+    ShowSequence({.Rewards = {{"coins", 12500}}, .winnerGlowReward = true});
+    ExpectPage(12500);
+    Wait(1.5);
+    EXPECT_TRUE(IsVisible("winnerGlowText"));
+    Look("reward-glow");
+    Tap("RewardDlgV2View/continueButton");
+    ExpectQuietLobby();
+    EXPECT_EQ(std::pair(completed, glows), std::pair(3, 1));
+}
+
+TEST_F(RewardsJourney, PaydayIsOfferedOnceADayBeforeTheDailyReward) {
+    Prepare([](Player& player) { player.info.created -= 7 * DAY / 2; });
+    Launch();
+    Until(V::PAYDAY_REWARD_DLG);
+    Wait(2);
+    Look("payday");
+    SkipThroughVideos();
+    Tap("PaydayRewardDlgView/collectButton");
+    ExpectPage(15);
+    Until(V::DAILY_REWARD_DLG);
+    ExpectBalances(1200, 50);
+
+    Restart();
+    Until(V::DAILY_REWARD_DLG);
+}
+
+TEST_F(RewardsJourney, HotChestIsExplainedAndPaysTheChosenReward) {
+    LaunchToLobby();
+    const int& runsEnded = Count<LobbySequenceEndedSignal>();
+    Get<IPreferencesModel>().gamesPlayedPerDay = 1;
+    Get<IPreferencesModel>().minutesSpentToday = 25;
+    Get<LoadLobbySignal>().Dispatch();
+    Until(V::FLOATING_HOTCHEST_ONBOARDING_DLG);
+    Wait(0.5);
+    Look("hot-chest-rules");
+    Tap("FloatingHotChestOnboardingDlgView/okButton");
+
+    SkipThroughVideos();
+    Wait(2);
+    Tap("floatingHotChest");
+    Until(V::FLOATING_HOTCHEST_SELECT_REWARD_DLG);
+    Wait(0.7);
+    Look("hot-chest");
+    const int gems = std::stoi(TextOf("selectGemsReward"));
+    server->Fail("balloonGems", 1);
+    Tap("selectGemsReward");
+    Wait(1);
+    EXPECT_EQ(runsEnded, 0);
+    Tap("selectGemsReward");
+    ExpectPage(gems, "reward-chest");
+    ExpectQuietLobby();
+    EXPECT_EQ(runsEnded, 1);
+    ExpectBalances(1200, 35 + gems);
+
+    const int& balloons = Count<StartHotChestBalloonAnimationSingal>();
+    Get<LoadLobbySignal>().Dispatch();
+    ExpectQuietLobby();
+    EXPECT_EQ(balloons, 0);
+}
+
+TEST_F(RewardsJourney, WelcomeGiftCountsCoinsAndThenGems) {
+    const std::string id =
+        server->Post(PlayerId(), {.type = "WelcomeGift", .reward = {{"coins", 500}, {"gems", 20}}});
+    LaunchToLobby();
+    const auto closed = std::make_shared<Signal<>>();
+    int closings = 0;
+    listener.Listen(*closed, [&] { ++closings; });
+    Get<NavigatorEventSignal>().Dispatch(NavigatorEvent::SHOW_WELCOME_GIFT_REWARD_DLG);
+    Get<UpdateRewardDlgViewSignal>().Dispatch(
+        {.msgId = id, .items = {{"coins", 500}, {"gems", 20}}, .onCloseSignal = closed});
+    Tap("WelcomeGiftRewardView/collectButton");
+    Wait(3);
+    Look("welcome-gift");
+    EXPECT_EQ(TextOf("WelcomeGiftRewardView/coinsBalance"), "1,700");
+    EXPECT_EQ(TextOf("WelcomeGiftRewardView/gemsBalance"), "35");
+    Until(V::LOBBY, 2);
+    Get<DailyRewardClaimFailedSignal>().Dispatch();
+    EXPECT_EQ(closings, 1);
+    ExpectBalances(1700, 55);
+}
+
+TEST_F(RewardsJourney, CareerProgressionPlaysOncePerRatedWin) {
+    LaunchToLobby();
+    const int& runsEnded = Count<LobbySequenceEndedSignal>();
+    const int goal = Get<ILeaguesModel>().GetLeagueInfo(3).qualifyTrophies;
+
+    WinRatedMatch(2, goal - 90, goal - 60, false);
+    Wait(4);
+    EXPECT_EQ(TextOf("trophyCount"), std::to_string(goal - 60));
+    Until(V::LOBBY, 2);
+    Get<LoadLobbySignal>().Dispatch();
+    EXPECT_EQ(CurrentView(), V::LOBBY);
+    EXPECT_EQ(runsEnded, 2);
+
+    WinRatedMatch(3, goal - 10, goal + 5, true);
+    Wait(6.2);
+    Look("career-progression");
+    EXPECT_EQ(TextOf("trophyCount"), std::to_string(goal));
+    Tap("CareerProgressionView/continueButton");
+    Until(V::LOBBY, 1);
+    EXPECT_EQ(runsEnded, 3);
+}
+
+} // namespace
+} // namespace Quorvex
