@@ -16,17 +16,20 @@ void Journey::Launch() {
     Driver::Launch({.profile = Files::profileFolder, .server = server});
 }
 
-void Journey::LaunchToLobby() {
+void Journey::PrepareReturningPlayer() {
     LaunchPrefs::SetTermsAndConditionsAccepted(true);
     // The first two launches have screens of their own.
     while (LaunchPrefs::LaunchCounter() < 2)
         LaunchPrefs::IncrementLaunchCounter();
     // The warm-up puzzle has just been played.
     PlayerPrefs::SetLong("puzzleTime", TimeUtil::unixTimestampMilliseconds());
-    Prepare([](Server::Player& player) {
-        player.info.isOnboardingCompleted = true;
-        player.entitlements.dailyRewardAt = std::numeric_limits<std::int64_t>::max();
-    });
+    Prepare([](Server::Player& player) { player.info.isOnboardingCompleted = true; });
+}
+
+void Journey::LaunchToLobby() {
+    PrepareReturningPlayer();
+    Prepare(
+        [](Server::Player& player) { player.entitlements.dailyRewardAt = std::numeric_limits<std::int64_t>::max(); });
     Launch();
     Until([this] { return IsTappable("CareerCardView/playButton") && CurrentView() == NavigatorViewId::LOBBY; }, 30,
           "the lobby");

@@ -11,6 +11,8 @@ namespace Quorvex {
 class Journey : public testing::Test, public Driver {
 protected:
     void Launch();
+    /// Puts the consent screen, the tutorial and the warm-up puzzle behind the player.
+    void PrepareReturningPlayer();
     /// Brings a returning player to the lobby with no pop-up pending. `Prepare` the account before it.
     void LaunchToLobby();
     /// Turns the lobby's carousel to a card, as "CPUCardView", by swiping.

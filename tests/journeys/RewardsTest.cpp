@@ -3,7 +3,6 @@
 #include "contracts/competition/DailyEventSignals.h"
 #include "contracts/economy/RewardDlgSignals.h"
 #include "contracts/economy/RewardSignals.h"
-#include "contracts/launch/LaunchPrefs.h"
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/models/ILeaguesModel.h"
 #include "contracts/models/IMatchInfoModel.h"
@@ -12,7 +11,6 @@
 #include "contracts/navigation/NavigatorSignals.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
 #include "journeys/Journey.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "server/game/Inbox.h"
 #include "utils/FormatUtil.h"
 #include "utils/TimeUtil.h"
@@ -31,12 +29,8 @@ constexpr std::int64_t DAY = 24 * 60 * 60 * 1000;
 class RewardsJourney : public Journey {
 protected:
     void SetUp() override {
-        LaunchPrefs::SetTermsAndConditionsAccepted(true);
-        LaunchPrefs::IncrementLaunchCounter();
-        LaunchPrefs::IncrementLaunchCounter();
-        PlayerPrefs::SetLong("puzzleTime", TimeUtil::unixTimestampMilliseconds());
+        PrepareReturningPlayer();
         Prepare([](Player& player) {
-            player.info.isOnboardingCompleted = true;
             player.coins = 1200;
             player.gems = 35;
         });
@@ -156,10 +150,11 @@ TEST_F(RewardsJourney, AnnouncementsAndFutureMessagesDoNotHoldUpTheRun) {
     const int& runsEnded = Count<LobbySequenceEndedSignal>();
     Back();
 
-    server->Fail("collect", 1);
+    server->Fail("collect");
     Tap("DailyRewardDlgView/collectButton");
-    Wait(3);
+    Until([&] { return IsTappable("DailyRewardDlgView/collectButton"); });
     ExpectBalances(1200, 35);
+    server->StopFailing();
     Tap("DailyRewardDlgView/collectButton");
     Until(V::LOBBY);
     ExpectQuietLobby();
@@ -265,10 +260,11 @@ TEST_F(RewardsJourney, HotChestIsExplainedAndPaysTheChosenReward) {
     Wait(0.7);
     Look("hot-chest");
     const int gems = std::stoi(TextOf("selectGemsReward"));
-    server->Fail("balloonGems", 1);
+    server->Fail("balloonGems");
     Tap("selectGemsReward");
-    Wait(1);
+    Until([&] { return IsTappable("selectGemsReward"); });
     EXPECT_EQ(runsEnded, 0);
+    server->StopFailing();
     Tap("selectGemsReward");
     ExpectPage(gems, "reward-chest");
     ExpectQuietLobby();
@@ -282,8 +278,7 @@ TEST_F(RewardsJourney, HotChestIsExplainedAndPaysTheChosenReward) {
 }
 
 TEST_F(RewardsJourney, WelcomeGiftCountsCoinsAndThenGems) {
-    const std::string id =
-        server->Post(PlayerId(), {.type = "WelcomeGift", .reward = {{"coins", 500}, {"gems", 20}}});
+    const std::string id = server->Post(PlayerId(), {.type = "WelcomeGift", .reward = {{"coins", 500}, {"gems", 20}}});
     LaunchToLobby();
     const auto closed = std::make_shared<Signal<>>();
     int closings = 0;
@@ -305,6 +300,7 @@ TEST_F(RewardsJourney, WelcomeGiftCountsCoinsAndThenGems) {
 TEST_F(RewardsJourney, CareerProgressionPlaysOncePerRatedWin) {
     LaunchToLobby();
     const int& runsEnded = Count<LobbySequenceEndedSignal>();
+    Get<IPreferencesModel>().hasRated = true;
     const int goal = Get<ILeaguesModel>().GetLeagueInfo(3).qualifyTrophies;
 
     WinRatedMatch(2, goal - 90, goal - 60, false);
