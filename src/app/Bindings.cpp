@@ -21,7 +21,6 @@
 
 namespace Quorvex {
 
-
 void BindProcess(Context& process) {
     BindPlatformServices(process);
     BindAdsAnalyticsProcess(process);
