@@ -1,6 +1,9 @@
 #include "contracts/ads/AdSignals.h"
+#include "contracts/app/ABTest.h"
 #include "contracts/competition/CareerSignals.h"
 #include "contracts/competition/DailyEventSignals.h"
+#include "contracts/competition/TournamentSignals.h"
+#include "contracts/economy/IRewardsService.h"
 #include "contracts/economy/RewardDlgSignals.h"
 #include "contracts/economy/RewardSignals.h"
 #include "contracts/lobby/LobbySignals.h"
@@ -11,6 +14,7 @@
 #include "contracts/navigation/NavigatorSignals.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
 #include "journeys/Journey.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "server/game/Inbox.h"
 #include "utils/FormatUtil.h"
 #include "utils/TimeUtil.h"
@@ -318,6 +322,54 @@ TEST_F(RewardsJourney, CareerProgressionPlaysOncePerRatedWin) {
     Tap("CareerProgressionView/continueButton");
     Until(V::LOBBY, 1);
     EXPECT_EQ(runsEnded, 3);
+}
+
+TEST_F(RewardsJourney, WarmupPuzzleComesOnceAfterItsHours) {
+    LaunchToLobby();
+    PlayerPrefs::SetLong("puzzleTime", TimeUtil::unixTimestampMilliseconds() - DAY);
+    Get<ABTest>().NEW_USER_TEST_GROUP = "v2";
+    const int& runsEnded = Count<LobbySequenceEndedSignal>();
+    Get<LoadLobbySignal>().Dispatch();
+    ExpectQuietLobby();
+    EXPECT_EQ(runsEnded, 0);
+
+    Get<IPreferencesModel>().gameCountCPU = 4;
+    Get<LoadLobbySignal>().Dispatch();
+    Until(V::CPU);
+    Wait(2);
+    Back();
+    ExpectQuietLobby();
+    EXPECT_GT(runsEnded, 0);
+
+    Restart();
+    Until(V::LOBBY);
+    ExpectQuietLobby();
+}
+
+TEST_F(RewardsJourney, FreeCoinsAreAnnouncedOnceWhenTheirCooldownEnds) {
+    Prepare([](Player& player) {
+        player.economy.shopRvRewardCooldownTimestamp = TimeUtil::unixTimestampMilliseconds() + 20'000;
+    });
+    LaunchToLobby();
+    std::vector<bool> announced;
+    Owner watcher;
+    watcher.Listen(Get<FreeCoinsAvailableSignal>(), [&](bool isAvailable) { announced.push_back(isAvailable); });
+    Get<IRewardsService>().ConfigureShopRvRewardSchedular();
+    Wait(25);
+    EXPECT_THAT(announced, testing::ElementsAre(false, true));
+}
+
+TEST_F(RewardsJourney, ChestInfoListsRatingBoostersOnlyWhenThereAreAny) {
+    LaunchToLobby();
+    Get<NavigatorShowViewSignal>().Dispatch(V::CHEST_INFO_DLG);
+    auto& update = Get<UpdateChestInfoDlgViewSignal>();
+    update.Dispatch({.chestType = "epic", .gems = 40, .hints = 5, .ratingBoosters = 2});
+    Wait(0.5);
+    Look("chest-info");
+    EXPECT_TRUE(IsVisible("Arena Epic Chest") && IsVisible("x2"));
+    update.Dispatch({.chestType = "common", .gems = 10, .hints = 1});
+    EXPECT_TRUE(IsVisible("x10"));
+    EXPECT_FALSE(IsVisible("x2") || IsVisible("x0"));
 }
 
 } // namespace

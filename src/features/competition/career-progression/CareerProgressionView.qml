@@ -2,16 +2,25 @@ import QtQuick
 
 // The way to the next league, after a rated win.
 Popup {
+    id: careerRoot
     blurred: true
     front: Particles { id: particles }
 
+    // Quietens the lobby's bright buttons, in a window of any shape.
+    Rectangle {
+        anchors.centerIn: parent
+        width: careerRoot.width * 1.25
+        height: careerRoot.height * 1.25
+        color: Theme.alpha(Theme.backgroundBottom, 0.7)
+    }
     Item {
         id: careerSection
+        readonly property bool centered: true
         x: 160
-        y: 640
+        y: 560
         width: 640
         height: 560
-        Heading { width: parent.width; size: 60; text: qsTranslate("LobbyPopupsTable", "careerProgressionTitle") }
+        Heading { y: -20; width: parent.width; size: 60; text: qsTranslate("LobbyPopupsTable", "careerProgressionTitle") }
         Showcase { anchors.horizontalCenter: parent.horizontalCenter; y: 70; name: "Trophy"; size: 210; rays: true }
         Heading { id: trophyCount; y: 340; width: parent.width; size: Theme.title; color: Theme.gold }
         ProgressBar { id: trophyBar; x: 84; y: 462; width: 472; height: 36; color: Theme.gold; trackColor: Theme.raised }
@@ -22,7 +31,7 @@ Popup {
     Stack {
         id: congratulation
         x: 128
-        y: 1350
+        y: 1290
         width: 704
         spacing: 24
         Heading { size: Theme.title; color: Theme.gold; text: qsTranslate("GlobalTable", "globalCongratulationsCap") }

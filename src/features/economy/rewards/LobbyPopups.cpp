@@ -16,6 +16,7 @@
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/models/IStoreSettingsModel.h"
+#include "contracts/navigation/INavigatorModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
 #include "contracts/settings/IRateAppService.h"
 #include "contracts/settings/SettingsSignals.h"
@@ -115,6 +116,9 @@ private:
         if (TotalGames() >= settings->unlockSpinWheelAfterGames && !preferences->spinWheelUnlockedAnimationPlayed) {
             preferences->spinWheelUnlockedAnimationPlayed = true;
             navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_SPIN_WHEEL_UNLOCK_DLG);
+            // It cannot open over a hot chest's reward, and is then kept for the next run.
+            if (navigatorModel->CurrentViewId() != NavigatorViewId::SPIN_WHEEL_UNLOCK_DLG)
+                preferences->spinWheelUnlockedAnimationPlayed = false;
         }
         LoadLobby();
     }
@@ -177,6 +181,7 @@ private:
     Inject<IStoreSettingsModel> store;
     Inject<IAppInfoModel> appInfo;
     Inject<IMetaDataModel> metaDataModel;
+    Inject<INavigatorModel> navigatorModel;
     Inject<ABTest> abTest;
     Inject<PlayingPeriod> period;
 
