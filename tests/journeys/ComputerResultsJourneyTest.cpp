@@ -41,6 +41,13 @@ TEST_F(ComputerResultsJourney, AWinAnnouncesTheLevelAndItsVideoFillsAGoldChest) 
     EXPECT_EQ(chest->Rewards.at(0).Quantity, game.rvGems);
     EXPECT_EQ(OnServer().gems, before.gems + game.rvGems);
     EXPECT_EQ(OnServer().coins, before.coins + game.rvCoins);
+
+    for (std::size_t page = 0; page < chest->Rewards.size(); ++page) {
+        Wait(4);
+        Tap("RewardDlgV2View/continueButton");
+    }
+    Tap("CPUResultsMirrorDlgView/continueButton");
+    Until(V::LOBBY);
 }
 
 } // namespace

@@ -70,6 +70,21 @@ TEST_F(PuzzleJourney, AWrongMoveRollsBackAndTheSolutionPays) {
     EXPECT_EQ(OnServer().puzzleIndex, A_MATE_IN_TWO + 1);
 }
 
+TEST_F(PuzzleJourney, TheVideoOpensAChestOfGemsAndLeadsToTheLobby) {
+    OpenPuzzle();
+    Solve();
+    const auto gems = OnServer().gems;
+    Tap("showVideoButton");
+    Tap("closeAdButton", 60);
+    Until(V::REWARD_DLG_V2);
+    UntilVisible("rewardCount");
+    Wait(2);
+    EXPECT_GT(OnServer().gems, gems);
+    EXPECT_EQ(TextOf("rewardCount"), std::to_string(OnServer().gems - gems));
+    Tap("RewardDlgV2View/continueButton");
+    Until(V::LOBBY);
+}
+
 TEST_F(PuzzleJourney, TheBackKeyLeavesItAtOnceAndItDoesNotReturnThatDay) {
     OpenPuzzle(A_MATE_IN_TWO);
     DragMove(line[1]);
