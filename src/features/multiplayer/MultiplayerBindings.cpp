@@ -1,5 +1,7 @@
 #include "features/multiplayer/MultiplayerBindings.h"
 
+#include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/screen/GameScreenBindings.h"
 #include "platform/scene/Context.h"
 
 namespace Quorvex {
@@ -20,6 +22,8 @@ void BindMultiplayer(Context& context) {
     Multiplayer::BindMoveCommands(context);
     Multiplayer::BindEndCommands(context);
     Multiplayer::BindEngineCommands(context);
+void BindMultiplayer(Context& context) {
+    Multiplayer::BindGameScreen(context);
 }
 
 } // namespace Quorvex

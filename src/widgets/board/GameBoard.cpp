@@ -1,7 +1,5 @@
 #include "widgets/board/GameBoard.h"
 
-#include "contracts/settings/IAudioService.h"
-
 namespace Quorvex {
 namespace {
 
@@ -117,6 +115,13 @@ void GameBoard::UpdateScores(const MoveVO& move) const {
 void GameBoard::ResetCapturedPieces() {
     playerStrip.Clear();
     opponentStrip.Clear();
+}
+
+void GameBoard::EndGame() {
+    input.CancelDrag();
+    HidePossibleMoves();
+    // Without its start, this marker is a selection and not the last move.
+    if (!chessboard.playerFromIndicator.IsActive()) chessboard.playerToIndicator.Hide();
 }
 
 void GameBoard::Land(const MoveVO& move) {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "contracts/chess/ChessRecords.h"
+#include "contracts/settings/IAudioService.h"
 #include "widgets/board/BoardInput.h"
 #include "widgets/board/CapturedStrip.h"
 #include "widgets/board/PlayerBar.h"
 
 namespace Quorvex {
-
-class IAudioService;
 
 /// The board of a game in progress, with both sides' bars and captured pieces. It draws what the game announces,
 /// with its sounds, and reports square clicks; it never changes the game.
@@ -39,6 +38,8 @@ public:
     void UpdateKingCheckIndicator(const MoveVO& move, bool isResume);
     void UpdateScores(const MoveVO& move) const;
     void ResetCapturedPieces();
+    /// Drops the selection, and leaves only the last move marked.
+    void EndGame();
 
     ChessBoard chessboard{this, "chessboard"};
     BoardInput input{chessboard, Find("tapOff")};

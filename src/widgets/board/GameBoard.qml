@@ -8,7 +8,10 @@ Item {
     default property alias overBoard: gameBoardOverlay.data
     property alias opponentTrailing: opponentBar.trailing
     property alias playerTrailing: playerBar.trailing
+    property alias overOpponentAvatar: opponentBar.overAvatar
+    property alias overPlayerAvatar: playerBar.overAvatar
     property bool showBars: true
+    property bool showPlayerBar: true
     readonly property real barsHeight: 2 * (playerBar.height + playerStrip.height)
     readonly property real room: parent.height - Theme.titleBarHeight - Theme.bottomBarHeight - Theme.margin
 
@@ -25,8 +28,8 @@ Item {
 
         CapturedStrip { id: opponentStrip; width: parent.width }
         PlayerBar { id: opponentBar; y: opponentStrip.height; width: parent.width }
-        PlayerBar { id: playerBar; y: playerStrip.y - height; width: parent.width }
-        CapturedStrip { id: playerStrip; y: parent.height - height; width: parent.width }
+        PlayerBar { id: playerBar; y: playerStrip.y - height; width: parent.width; visible: gameBoardRoot.showPlayerBar }
+        CapturedStrip { id: playerStrip; y: parent.height - height; width: parent.width; visible: playerBar.visible }
     }
     ChessBoard {
         id: chessboard

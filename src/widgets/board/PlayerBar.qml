@@ -5,6 +5,7 @@ Item {
     id: playerBarRoot
 
     default property alias trailing: playerBarTrailing.data
+    property alias overAvatar: playerBarOverAvatar.data
     property string playerName
     property string detail
     property url flag
@@ -19,6 +20,7 @@ Item {
         pressedScale: 1
 
         Avatar { id: avatar; anchors.verticalCenter: parent.verticalCenter; playerName: playerBarRoot.playerName }
+        Item { id: playerBarOverAvatar; anchors.fill: avatar }
         Stack {
             x: avatar.width + 24
             anchors.verticalCenter: parent.verticalCenter

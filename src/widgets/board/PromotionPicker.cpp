@@ -19,6 +19,14 @@ PromotionPicker::PromotionPicker(View* parent, std::string_view name) : DialogVi
         Listen(Button(this, choice.button).clicked, [this, choice] { OnPromoClicked(choice.letter); });
 }
 
+void PromotionPicker::Serve(NavigatorLink& navigator, NavigatorViewId id, Signal<ChessColor>& update,
+                            Signal<ChessColor>& autoQueen, Signal<std::string>& selected) {
+    navigator.Attach(*this, id, [this] { Show(); }, [this] { HideAtOnce(); });
+    Listen(update, &PromotionPicker::UpdatePromoDialog);
+    Listen(autoQueen, &PromotionPicker::AutoQueenPromotion);
+    Listen(promoClickedSignal, [&selected](const std::string& piece) { selected.Dispatch(piece); });
+}
+
 void PromotionPicker::UpdatePromoDialog(ChessColor pawnColor) {
     color = pawnColor;
     Set("squareColor", skinRefs->Current().light);

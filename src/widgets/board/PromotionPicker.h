@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/chess/ChessTypes.h"
+#include "contracts/navigation/NavigatorLink.h"
 #include "widgets/DialogView.h"
 
 namespace Quorvex {
@@ -13,11 +14,15 @@ class PromotionPicker : public DialogView {
 public:
     PromotionPicker(View* parent, std::string_view name);
 
+    /// Works for a game: opens with its view id, and answers with the `ChessPieceName` letter. `autoQueen` is
+    /// answered without opening.
+    void Serve(NavigatorLink& navigator, NavigatorViewId id, Signal<ChessColor>& update, Signal<ChessColor>& autoQueen,
+               Signal<std::string>& selected);
+
     void UpdatePromoDialog(ChessColor pawnColor);
-    /// Answers without being shown.
     void AutoQueenPromotion(ChessColor pawnColor);
 
-    Signal<std::string> promoClickedSignal; ///< The `ChessPieceName` letter.
+    Signal<std::string> promoClickedSignal;
 
 private:
     char LetterFor(char whiteLetter) const;

@@ -13,6 +13,14 @@ SafeMoveControls::SafeMoveControls(View* screen) : button(screen, "safeMoveButto
     });
 }
 
+void SafeMoveControls::Serve(NavigatorLink& navigator, NavigatorViewId id, Signal<int>& count, Signal<bool>& state,
+                             Signal<bool>& enable) {
+    navigator.Attach(*this, id, [this] { dialog.SetActive(true); }, [this] { dialog.SetActive(false); });
+    Listen(count, &SafeMoveControls::UpdateSafeMoveCount);
+    Listen(state, &SafeMoveControls::ToggleSafeMove);
+    Listen(enable, [this](bool on) { button.SetEnabled(on); });
+}
+
 void SafeMoveControls::UpdateSafeMoveCount(int count) const {
     button.Set("count", count);
     dialog.Set("count", count);

@@ -30,12 +30,8 @@ private:
 
     void RegisterSafeMove() {
         auto& safeMove = view.safeMove;
-        navigator.Attach(
-            *this, NavigatorViewId::CPU_SAFE_MOVE_DLG, [&] { safeMove.dialog.SetActive(true); },
-            [&] { safeMove.dialog.SetActive(false); });
-        Listen(updateSafeMoveCountSignal, [&](int count) { safeMove.UpdateSafeMoveCount(count); });
-        Listen(updateSafeMoveStateSignal, [&](bool on) { safeMove.ToggleSafeMove(on); });
-        Listen(disableUndoBtnSignal, [&](bool on) { safeMove.button.SetEnabled(on); });
+        safeMove.Serve(navigator, NavigatorViewId::CPU_SAFE_MOVE_DLG, *updateSafeMoveCountSignal,
+                       *updateSafeMoveStateSignal, *disableUndoBtnSignal);
         Listen(safeMove.safeMoveBtnClickedSignal, [this] { toggleSafeModeSignal->Dispatch(); });
         Listen(safeMove.answered, [this](bool keep) { safeMoveSignal->Dispatch(keep); });
     }

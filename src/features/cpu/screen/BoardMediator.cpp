@@ -5,12 +5,13 @@
 #include "features/cpu/screen/BoardSection.h"
 #include "platform/scene/Context.h"
 #include "widgets/Sprites.h"
+#include "widgets/board/GameBoardMediator.h"
 
 namespace Quorvex::CPU {
 namespace {
 
 /// Draws what the board's state machine announces, and tells it of clicks and finished animations.
-class BoardMediator : public Mediator<BoardSection> {
+class BoardMediator : public GameBoardMediator<BoardSection> {
 public:
     void OnRegister() override {
         RegisterMoves();
@@ -55,20 +56,8 @@ private:
         Listen(receiveTurnSwapTimeControlSignal, [this] { view.ShowTurn(true); });
         Listen(updateResultDialogSignal, [this] {
             view.ShowTurn(std::nullopt);
-            view.HidePossibleMoves();
-            // Without its start, this marker is a selection and not the last move.
-            if (!view.chessboard.playerFromIndicator.IsActive()) view.chessboard.playerToIndicator.Hide();
+            view.EndGame();
         });
-    }
-
-    template <class... Values>
-    void Draw(auto& signal, void (GameBoard::*draw)(Values...)) {
-        Listen(signal, [this, draw](Values... values) { (view.*draw)(values...); });
-    }
-
-    void Mark(auto& show, auto& hide, const BoardMarker& marker) {
-        Listen(show, [&marker](const ChessSquare& square) { marker.Show(square.fileRank); });
-        Listen(hide, [&marker] { marker.Hide(); });
     }
 
     void OnUpdateGameInfo(const GameInfoVO& info) {

@@ -39,26 +39,8 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 88
 
-                Tappable {
-                    id: infoButton
-                    width: infoChip.width
-                    height: infoChip.height
-                    reach: 24
-
-                    Chip {
-                        id: infoChip
-                        icon: "info"
-                        text: qsTranslate("ComputerTable", "infoTitle")
-                        textColor: Theme.muted
-                    }
-                }
-                Chip {
-                    id: powerplayImage
-                    visible: gameRoot.powerMode
-                    art: "PowerMode"
-                    text: qsTranslate("ComputerTable", "computerBoardPowerMode")
-                    textColor: Theme.gold
-                }
+                AidsInfoButton { id: infoButton }
+                PowerModeChip { id: powerplayImage; visible: gameRoot.powerMode }
             }
         },
         PuzzlePanel { id: puzzleView; table: gameBoard; visible: gameRoot.mode === "puzzle" },

@@ -30,7 +30,8 @@ public:
     void OnRegister() override {
         RegisterShell();
         RegisterMenu();
-        RegisterPromotion();
+        view.promotionPicker.Serve(navigator, NavigatorViewId::CPU_PROMO_DLG, *updatePromoDialogSignal,
+                                   *autoQueenPromoSignal, *promoSelectedSignal);
     }
 
 private:
@@ -65,14 +66,6 @@ private:
             audioService->PlayStandardClick();
             menuOpensResultsDlg ? Navigate(NavigatorEvent::SHOW_CPU_RESULTS_DLG) : SaveAndExit();
         });
-    }
-
-    void RegisterPromotion() {
-        auto& picker = view.promotionPicker;
-        navigator.Attach(*this, NavigatorViewId::CPU_PROMO_DLG, [&] { picker.Show(); }, [&] { picker.HideAtOnce(); });
-        Listen(updatePromoDialogSignal, [&](ChessColor color) { picker.UpdatePromoDialog(color); });
-        Listen(autoQueenPromoSignal, [&](ChessColor color) { picker.AutoQueenPromotion(color); });
-        Listen(picker.promoClickedSignal, [this](const std::string& piece) { promoSelectedSignal->Dispatch(piece); });
     }
 
     void ListenWhileShown(auto& signal, std::function<void()> action) {

@@ -13,7 +13,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/View.h"
 #include "widgets/OnTap.h"
-#include "widgets/Particles.h"
+#include "widgets/SocialStars.h"
 #include "widgets/Sprites.h"
 
 namespace Quorvex {
@@ -22,18 +22,6 @@ namespace {
 /// The lobby's row of today's stars, the chess set, and the button to connect or, once connected, to invite.
 class ProfileView : public View {
 public:
-    void ShowStars(int stars, int level) const {
-        dailyStars.SetText(std::to_string(stars));
-        starLevel.SetPicture(Sprites::LikeIcon(level));
-    }
-
-    Routine CelebrateStar(int stars, int level) {
-        starParticles.Burst(starLevel.WorldPosition(), "Like", 1, 120);
-        co_await Seconds(1);
-        ShowStars(stars, level);
-        PlayLevelSequence();
-    }
-
     void ShowConnected(bool connected) const {
         socialConnectionButton.SetActive(!connected);
         inviteButton.SetActive(connected);
@@ -45,30 +33,7 @@ public:
     Button inviteButton{this, "inviteButton"};
     Button changeThemesButton{this, "changeThemesButton"};
     Image themeIcon{this, "themeIcon"};
-
-private:
-    void PlayLevelSequence() const {
-        levelEffect.SetActive(true);
-        starLevel.KillTweens();
-        starLevel.SetScale(0);
-        starLevel.SetRotation(-20);
-        const NodeTweens icon = starLevel.Tween();
-        icon.Sequence()
-            .Append(icon.Scale(0.5f, 0.5f))
-            .Join(icon.Rotate(-15, 0.5f))
-            .Append(icon.Scale(0.3f, 0.1f))
-            .Join(icon.Rotate(-10, 0.1f))
-            .Append(icon.Scale(1.3f, 0.2f))
-            .Join(icon.Rotate(0, 0.2f))
-            .Append(icon.Scale(0.7f, 0.3f))
-            .Append(icon.Scale(1, 1))
-            .AppendCallback([this] { levelEffect.SetActive(false); });
-    }
-
-    Label dailyStars{this, "dailyStars"};
-    Image starLevel{this, "starLevel"};
-    Node levelEffect{this, "levelEffect"};
-    Particles starParticles{this, "starParticles"};
+    SocialStars stars{this, "socialStars"};
 };
 
 class ProfileMediator : public Mediator<ProfileView> {
@@ -88,17 +53,12 @@ class ProfileMediator : public Mediator<ProfileView> {
         Listen(skinUpdatedSignal, [this] {
             if (const Picture icon = Sprites::StoreIcon(playerModel->activeSkinId)) view.themeIcon.SetPicture(icon);
         });
-        Listen(socialStarReceivedSignal, [this](int stars, int level) {
-            if (view.IsShown())
-                view.CelebrateStar(stars, level);
-            else
-                view.ShowStars(stars, level);
-        });
+        Listen(socialStarReceivedSignal, [this](int stars, int level) { view.stars.AddStar(stars, level); });
     }
 
     void OnUpdateProfile(const ProfileVO& profile) {
         offersApple = profile.isAppleSignInSupported;
-        view.ShowStars(profile.dailyStarsReceived, profile.dailySocialLevel);
+        view.stars.ShowStars(profile.dailyStarsReceived, profile.dailySocialLevel);
         view.ShowConnecting(false);
         view.ShowConnected(profile.isFacebookLoggedIn || profile.isAppleSignedIn);
     }

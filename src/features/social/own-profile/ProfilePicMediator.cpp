@@ -95,6 +95,7 @@ class ProfilePicMediator : public Mediator<ProfilePicView> {
 
 void BindProfilePic(Context& context) {
     context.AddView<ProfilePicView, ProfilePicMediator>("lobbyProfilePicSlot");
+    context.AddView<ProfilePicView, ProfilePicMediator>("gameProfilePicSlot");
 }
 
 } // namespace Quorvex

@@ -27,10 +27,7 @@ Item {
         Spinner { anchors.centerIn: parent; visible: pillRoot.busy; size: 40; color: Theme.text }
     }
 
-    Art { id: levelEffect; anchors.centerIn: starLevel; name: "Rays"; size: 140; visible: false }
-    Art { id: starLevel; x: 20; y: 19; size: 44; name: "likes/0" }
-    Label { id: dailyStars; x: 72; width: 64; height: parent.height; size: 30; bold: true }
-    Particles { id: starParticles }
+    SocialStars { id: socialStars; x: 12 }
 
     Tappable {
         id: changeThemesButton

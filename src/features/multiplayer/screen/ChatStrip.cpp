@@ -1,0 +1,85 @@
+#include "features/multiplayer/screen/ChatStrip.h"
+
+namespace Quorvex::Multiplayer {
+namespace {
+
+constexpr int MAX_BUBBLE_CHARACTERS = 60;
+constexpr float FADE_SECONDS = 0.5f;
+constexpr float STAY_SECONDS = 6.5f;
+
+std::string Shortened(const std::string& utf8) {
+    int characters = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const bool startsCharacter = (utf8[i] & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > MAX_BUBBLE_CHARACTERS) return utf8.substr(0, i) + "..";
+    }
+    return utf8;
+}
+
+} // namespace
+
+void GameChatBubble::Say(const std::string& text) {
+    auto line = Shortened(text);
+    // A peer's line breaks would stretch the bubble over the screen.
+    std::ranges::replace(line, '\n', ' ');
+    Set("text", line);
+    KillTweens();
+    SetAlpha(0);
+    Show();
+    Tween()
+        .Sequence()
+        .Append(Tween().Fade(1, FADE_SECONDS))
+        .AppendInterval(STAY_SECONDS)
+        .Append(Tween().Fade(0, FADE_SECONDS))
+        .AppendCallback([this] { Hide(); });
+}
+
+void GameChatBubble::OnDisable() {
+    KillTweens();
+    Hide();
+}
+
+ChatStrip::ChatStrip(View* screen)
+    : View(screen, "chatStrip"), opponentChatBubble(screen, "opponentChatBubble"),
+      playerChatBubble(screen, "playerChatBubble"), unreadMessagesIndicator(screen, "unreadMessagesIndicator") {
+    Listen(Button(screen, "chatButton").clicked, [this] {
+        chatInputContainer.SetActive(true);
+        inputField.SetFocus(inputField.IsEnabled());
+    });
+    Listen(Button(this, "closeChatButton").clicked, [this] { chatInputContainer.SetActive(false); });
+    Listen(Button(this, "submitChatButton").clicked, &ChatStrip::OnSubmit);
+    Listen(inputField.submitted, &ChatStrip::OnSubmit);
+    for (auto* button : {&chatOnButton, &chatOffButton})
+        Listen(button->clicked, [this] { muteClickedSignal.Dispatch(); });
+    for (const auto* name : {"maximizeChatDlgBtn", "opponentChatBubble", "playerChatBubble"})
+        Listen(Button(screen, name).clicked, [this] {
+            ShowUnread(0);
+            openChatDlgSignal.Dispatch();
+        });
+}
+
+void ChatStrip::Reset() {
+    inputField.SetText("");
+    chatInputContainer.SetActive(false);
+}
+
+void ChatStrip::ChatMute(bool isMute) const {
+    chatOnButton.SetActive(!isMute);
+    chatOffButton.SetActive(isMute);
+    inputField.SetEnabled(!isMute);
+}
+
+void ChatStrip::ShowUnread(int count) const {
+    unreadMessagesIndicator.SetText(std::to_string(count));
+    unreadMessagesIndicator.SetActive(count > 0);
+}
+
+void ChatStrip::OnSubmit() {
+    const auto text = inputField.Text();
+    if (text.empty()) return;
+    Reset();
+    playerChatBubble.Say(text);
+    chatSubmitSignal.Dispatch(text);
+}
+
+} // namespace Quorvex::Multiplayer

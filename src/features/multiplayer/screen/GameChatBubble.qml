@@ -1,0 +1,11 @@
+import QtQuick
+
+// A chat line beside its author's picture, no wider than its text.
+Tooltip {
+    id: bubbleRoot
+
+    width: Math.max(140, Math.min(parent.width, bubbleMeasure.implicitWidth + 60))
+    pointerX: 58
+
+    Label { id: bubbleMeasure; visible: false; text: bubbleRoot.text; size: 30; bold: true }
+}

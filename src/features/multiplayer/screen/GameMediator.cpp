@@ -1,0 +1,183 @@
+#include "contracts/ads/AdSignals.h"
+#include "contracts/app/SystemScreenSignals.h"
+#include "contracts/backend/IVLBackendService.h"
+#include "contracts/lobby/LobbySignals.h"
+#include "contracts/match/FindMatchSignals.h"
+#include "contracts/match/MatchSignals.h"
+#include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IMatchInfoModel.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "contracts/settings/IAudioService.h"
+#include "contracts/social/IScreenCaptureService.h"
+#include "contracts/social/ProfileSignals.h"
+#include "contracts/social/ShareSignals.h"
+#include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/screen/GameScreenBindings.h"
+#include "features/multiplayer/screen/GameView.h"
+#include "platform/scene/Context.h"
+#include "utils/FormatUtil.h"
+
+namespace Quorvex::Multiplayer {
+namespace {
+
+constexpr float MUSIC_FADE_SECONDS = 2;
+constexpr double SHARE_DIALOG_DELAY = 0.25;
+constexpr std::int64_t MILLISECONDS_PER_MINUTE = 60'000;
+
+/// The shell of the game screen: showing and leaving it, its top panel, its blocker, promotion, stars and sharing.
+class GameMediator : public ScreenMediator<GameView> {
+public:
+    GameMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER) {}
+
+    void OnRegister() override {
+        RegisterModes();
+        RegisterButtons();
+        RegisterPlayerCard();
+        view.promotionPicker.Serve(navigator, NavigatorViewId::MULTIPLAYER_PROMO_DLG, *updatePromoDialogSignal,
+                                   *autoQueenPromoSignal, *promoSelectedSignal);
+    }
+
+private:
+    void RegisterModes() {
+        // A rematch is sought without the screen having been hidden.
+        Listen(updateFindViewSignal, &GameMediator::SetupFindMode);
+        Listen(setupChessboardSignal, &GameMediator::OnSetupChessboard);
+        Listen(updateResultDialogSignal, [this] { view.uiBlocker.Disable(); });
+        Listen(showViewBoardResultsPanelSignal, [this](bool show) {
+            view.viewBoardResultPanel.SetActive(show);
+            view.uiBlocker.Disable();
+        });
+        Listen(disableModalBlockersSignal, [this] { view.uiBlocker.Disable(); });
+        Listen(enableModalBlockersSignal, [this] {
+            if (view.IsShown()) view.uiBlocker.Enable(Colors::UI_BLOCKER_DARK_ALPHA);
+        });
+        navigator.Attach(
+            *this, NavigatorViewId::AD_COVER, [this] { view.adCover.SetActive(true); },
+            [this] { view.adCover.SetActive(false); });
+        Listen(navigatorShowViewSignal, [this](NavigatorViewId id) {
+            view.board.input.CancelDrag();
+            if (id == NavigatorViewId::MULTIPLAYER_GAME_ANALYSIS) view.SetMode(ScreenMode::analysis);
+        });
+        Listen(navigatorHideViewSignal, [this](NavigatorViewId id) {
+            if (id == NavigatorViewId::MULTIPLAYER_GAME_ANALYSIS) view.SetMode(ScreenMode::game);
+        });
+    }
+
+    void RegisterButtons() {
+        Listen(view.menuButton.clicked, &GameMediator::OnMenuButtonClicked);
+        Listen(view.viewBoardResultPanel.clicked, &GameMediator::OnMenuButtonClicked);
+        Listen(view.infoButton.clicked, [this] { Navigate(NavigatorEvent::SHOW_MULTIPLAYER_INFO_DLG); });
+        Listen(view.sendStarBtn.clicked, &GameMediator::SendStarToOpponentClicked);
+        Listen(view.shareScreenButton.clicked, [this] {
+            screenCaptureService->CaptureScreenShot("Logo");
+            Delay(SHARE_DIALOG_DELAY, [this] { shareScreenDialogSignal->Dispatch(); });
+        });
+    }
+
+    void RegisterPlayerCard() {
+        Listen(updateProfileSignal, [this](const ProfileVO& profile) {
+            view.board.playerBar.SetProfile(profile);
+            view.playerStars.ShowStars(profile.dailyStarsReceived, profile.dailySocialLevel);
+        });
+        Listen(updateEloScoresSignal,
+               [this](const EloVO& scores) { view.board.playerBar.SetRating(scores.playerEloScore); });
+        Listen(socialStarReceivedSignal, [this](int stars, int level) { view.playerStars.AddStar(stars, level); });
+    }
+
+    void OnShow() override {
+        showBottomNavSignal->Dispatch(false);
+        view.Show();
+    }
+
+    void OnHide() override {
+        stopTimersSignal->Dispatch();
+        view.board.input.CancelDrag();
+        view.uiBlocker.Disable();
+        view.Hide();
+        toggleBannerSignal->Dispatch(false);
+        audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
+        appInfoModel->gameMode = GameMode::NONE;
+    }
+
+    void SetupFindMode() {
+        view.SetMode(ScreenMode::find);
+        view.board.SetupChessboard(true);
+        view.board.UpdateChessboard({});
+        view.promotionPicker.HideAtOnce();
+        view.sendStarBtn.SetEnabled(true);
+    }
+
+    void OnSetupChessboard(const SetupChessboardVO& vo) {
+        view.SetMode(ScreenMode::game);
+        view.uiBlocker.Disable();
+        view.viewBoardResultPanel.SetActive(false);
+        view.Set("powerMode", vo.powerMode);
+        view.Set("matchType", Tr("GlobalTable", vo.isRanked && !vo.isEventMatch ? "globalRanked" : "globalFriendly"));
+        const auto match = matchInfoModel->activeMatch;
+        if (!match) return;
+        view.Set("matchTime",
+                 Tr("DynamicTable", "multiplayerBoardMinutes", match->gameDuration / MILLISECONDS_PER_MINUTE));
+        view.Set("stake", match->betValue > 0 ? FormatUtil::WithThousandsSeparators(match->betValue) : "");
+    }
+
+    void OnMenuButtonClicked() {
+        if (appInfoModel->isReconnecting != DisconnectStates::FALSE) return;
+        const auto match = matchInfoModel->activeMatch;
+        const bool isLive = match && match->endGameResult == EndGameResult::NONE;
+        audioService->PlayStandardClick();
+        Navigate(isLive ? NavigatorEvent::SHOW_MULTIPLAYER_EXIT_DLG : NavigatorEvent::SHOW_MULTIPLAYER_RESULTS_DLG);
+    }
+
+    void SendStarToOpponentClicked() {
+        audioService->Play(Sound::SFX_BUTTON_TAP);
+        view.sendStarBtn.SetEnabled(false);
+        backendService->FriendOpSendStar();
+        dailySocialStarSentSignal->Dispatch();
+    }
+
+    Inject<IAppInfoModel> appInfoModel;
+    Inject<IAudioService> audioService;
+    Inject<IMatchInfoModel> matchInfoModel;
+    Inject<IScreenCaptureService> screenCaptureService;
+    Inject<IVLBackendService> backendService;
+
+    Inject<AutoQueenPromoSignal> autoQueenPromoSignal;
+    Inject<DailySocialStarSentSignal> dailySocialStarSentSignal;
+    Inject<DisableModalBlockersSignal> disableModalBlockersSignal;
+    Inject<EnableModalBlockersSignal> enableModalBlockersSignal;
+    Inject<NavigatorHideViewSignal> navigatorHideViewSignal;
+    Inject<NavigatorShowViewSignal> navigatorShowViewSignal;
+    Inject<PromoSelectedSignal> promoSelectedSignal;
+    Inject<SetupChessboardSignal> setupChessboardSignal;
+    Inject<ShowBottomNavSignal> showBottomNavSignal;
+    Inject<ShowShareScreenDialogSignal> shareScreenDialogSignal;
+    Inject<ShowViewBoardResultsPanelSignal> showViewBoardResultsPanelSignal;
+    Inject<SocialStarReceivedSignal> socialStarReceivedSignal;
+    Inject<StopTimersSignal> stopTimersSignal;
+    Inject<ToggleBannerSignal> toggleBannerSignal;
+    Inject<UpdateEloScoresSignal> updateEloScoresSignal;
+    Inject<UpdateFindViewSignal> updateFindViewSignal;
+    Inject<UpdateProfileSignal> updateProfileSignal;
+    Inject<UpdatePromoDialogSignal> updatePromoDialogSignal;
+    Inject<UpdateResultDialogSignal> updateResultDialogSignal;
+};
+
+} // namespace
+
+void BindBoard(Context& context);
+void BindClocks(Context& context);
+void BindOpponentProfile(Context& context);
+void BindAids(Context& context);
+void BindChatStrip(Context& context);
+void BindDraws(Context& context);
+void BindFindDialog(Context& context);
+void BindGameMenu(Context& context);
+
+void BindGameScreen(Context& context) {
+    context.AddView<GameView, GameMediator>(Layer::Screens);
+    for (const auto bind :
+         {BindBoard, BindClocks, BindOpponentProfile, BindAids, BindChatStrip, BindDraws, BindFindDialog, BindGameMenu})
+        bind(context);
+}
+
+} // namespace Quorvex::Multiplayer

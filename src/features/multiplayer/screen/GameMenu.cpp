@@ -1,0 +1,78 @@
+#include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/match/MatchSignals.h"
+#include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IMatchInfoModel.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "features/multiplayer/GameSignals.h"
+#include "platform/scene/Context.h"
+#include "widgets/DialogView.h"
+
+namespace Quorvex::Multiplayer {
+namespace {
+
+/// Resume, offer a draw, or resign.
+struct OnlineGameMenu : DialogView {
+    Button closeButton{this, "closeButton"};
+    Button continueButton{this, "continueButton"};
+    Button offerDrawButton{this, "offerDrawButton"};
+    Button resignButton{this, "resignButton"};
+};
+
+struct MenuMediator : ScreenMediator<OnlineGameMenu> {
+    Inject<IAnalyticsService> analyticsService;
+    Inject<IAppInfoModel> appInfoModel;
+    Inject<IMatchInfoModel> matchInfoModel;
+    Inject<CancelHintSingal> cancelHintSingal;
+    Inject<OfferDrawSignal> offerDrawSignal;
+    Inject<ResignSignal> resignSignal;
+    Inject<UpdateOfferDrawSignal> updateOfferDrawSignal;
+
+    MenuMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER_EXIT_DLG) {}
+
+    void OnRegister() override {
+        Listen(view.closeButton.clicked, &MenuMediator::Close);
+        Listen(view.continueButton.clicked, &MenuMediator::Close);
+        Listen(view.offerDrawButton.clicked, &MenuMediator::OnOfferDrawClicked);
+        Listen(view.resignButton.clicked, &MenuMediator::OnResignClicked);
+        Listen(updateOfferDrawSignal, [this](const OfferDrawVO& offer) {
+            view.offerDrawButton.SetEnabled(offer.status != OfferDrawStatus::OFFERED);
+        });
+    }
+
+    void Close() { Navigate(NavigatorEvent::SHOW_MULTIPLAYER); }
+
+    void OnOfferDrawClicked() {
+        if (!matchInfoModel->activeMatch) return;
+        offerDrawSignal->Dispatch(OfferDrawStatus::OFFERED);
+        Close();
+        analyticsService->Event(AnalyticsEventId::offer_draw, AnalyticsContext::sent);
+    }
+
+    void OnResignClicked() {
+        if (appInfoModel->isReconnecting != DisconnectStates::FALSE || appInfoModel->syncInProgress) return;
+        Close();
+        resignSignal->Dispatch("");
+        cancelHintSingal->Dispatch();
+    }
+};
+
+/// Explains the aids.
+struct OnlineInfoDialog : DialogView {};
+
+struct InfoMediator : ScreenMediator<OnlineInfoDialog> {
+    InfoMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER_INFO_DLG) {}
+
+    void OnRegister() override {
+        for (const auto* name : {"closeButton", "okButton"})
+            Listen(Button(&view, name).clicked, [this] { Navigate(NavigatorEvent::SHOW_MULTIPLAYER); });
+    }
+};
+
+} // namespace
+
+void BindGameMenu(Context& context) {
+    context.AddView<OnlineGameMenu, MenuMediator>(Layer::Dialogs);
+    context.AddView<OnlineInfoDialog, InfoMediator>(Layer::Dialogs);
+}
+
+} // namespace Quorvex::Multiplayer

@@ -1,0 +1,5 @@
+import QtQuick
+
+AidsInfoDialog {
+    powerModeText: qsTranslate("MultiplayerTable", "infoOnlinePowerMode")
+}

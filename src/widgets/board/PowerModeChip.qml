@@ -1,0 +1,7 @@
+import QtQuick
+
+Chip {
+    art: "PowerMode"
+    text: qsTranslate("ComputerTable", "computerBoardPowerMode")
+    textColor: Theme.gold
+}
