@@ -22,7 +22,6 @@ void BindMultiplayer(Context& context) {
     Multiplayer::BindMoveCommands(context);
     Multiplayer::BindEndCommands(context);
     Multiplayer::BindEngineCommands(context);
-void BindMultiplayer(Context& context) {
     Multiplayer::BindGameScreen(context);
 }
 

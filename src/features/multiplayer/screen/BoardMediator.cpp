@@ -72,7 +72,7 @@ private:
 
 } // namespace
 
-void BindBoard(Context& context) {
+void BindBoardSection(Context& context) {
     context.BindMediator<BoardSection, BoardMediator>();
 }
 

@@ -99,7 +99,7 @@ private:
 
 } // namespace
 
-void BindClocks(Context& context) {
+void BindClockPanel(Context& context) {
     context.BindMediator<ClockPanel, ClockMediator>();
 }
 

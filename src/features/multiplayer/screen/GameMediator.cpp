@@ -164,8 +164,8 @@ private:
 
 } // namespace
 
-void BindBoard(Context& context);
-void BindClocks(Context& context);
+void BindBoardSection(Context& context);
+void BindClockPanel(Context& context);
 void BindOpponentProfile(Context& context);
 void BindAids(Context& context);
 void BindChatStrip(Context& context);
@@ -175,8 +175,8 @@ void BindGameMenu(Context& context);
 
 void BindGameScreen(Context& context) {
     context.AddView<GameView, GameMediator>(Layer::Screens);
-    for (const auto bind :
-         {BindBoard, BindClocks, BindOpponentProfile, BindAids, BindChatStrip, BindDraws, BindFindDialog, BindGameMenu})
+    for (const auto bind : {BindBoardSection, BindClockPanel, BindOpponentProfile, BindAids, BindChatStrip, BindDraws,
+                            BindFindDialog, BindGameMenu})
         bind(context);
 }
 
