@@ -45,7 +45,11 @@ void ChessJourney::TakeTutorialGift(const std::string& card) {
     Wait(2.5);
     Look("tutorial-gift");
     Tap(card);
-    Until(NavigatorViewId::LOBBY);
+    Until([this] {
+        for (const char* button : {"DailyRewardDlgView/collectButton", "RewardDlgV2View/continueButton"})
+            if (IsTappable(button)) Tap(button);
+        return CurrentView() == NavigatorViewId::LOBBY;
+    });
 }
 
 void ChessJourney::FinishTutorial() {

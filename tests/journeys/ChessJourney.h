@@ -15,7 +15,7 @@ protected:
     void AwaitStep(OnboardingStep step);
     /// From the tutorial's first step to its mate. `beforeTap` runs at each step.
     void PlayTutorial(const std::function<void()>& beforeTap = [] {});
-    /// From the end of the tutorial's game to the lobby, taking "darkCard" or "woodCard".
+    /// From the end of the tutorial's game to the lobby, taking "darkCard" or "woodCard" and any daily reward.
     void TakeTutorialGift(const std::string& card = "woodCard");
     /// All of these: from a first `Launch` to the lobby.
     void FinishTutorial();

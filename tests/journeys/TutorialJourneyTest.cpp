@@ -11,6 +11,8 @@ using enum OnboardingStep;
 class TutorialJourney : public ChessJourney {
 protected:
     void SetUp() override {
+        // Without a daily reward, the balances show the first game's reward alone.
+        Prepare([](Server::Player& player) { player.entitlements.dailyRewardAt = INT64_MAX; });
         Launch();
         BeginTutorial();
         coinsBefore = OnServer().coins;
@@ -46,7 +48,6 @@ TEST_F(TutorialJourney, ANewPlayerMatesInFourChoosesASetAndIsNotTaughtAgain) {
     Look("tutorial-lobby");
     ExpectRewardCreditedOnce();
 
-    Prepare([](Server::Player& player) { player.entitlements.dailyRewardAt = INT64_MAX; });
     Restart();
     Wait(10);
     EXPECT_FALSE(IsVisible("tutorial"));
