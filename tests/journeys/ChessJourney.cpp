@@ -4,6 +4,7 @@
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/model/IChessboardModel.h"
 #include "features/cpu/screen/GameView.h"
+#include "features/multiplayer/screen/GameView.h"
 #include "platform/scene/Context.h"
 
 namespace Quorvex {
@@ -105,7 +106,9 @@ void ChessJourney::AwaitComputer() {
 }
 
 std::string ChessJourney::DrawnPosition() {
-    const auto& board = CurrentContext().ViewOf<CPU::GameView>().board.chessboard;
+    const auto& online = CurrentContext().ViewOf<Multiplayer::GameView>();
+    const auto& board =
+        online.IsShown() ? online.board.chessboard : CurrentContext().ViewOf<CPU::GameView>().board.chessboard;
     std::string text;
     for (int rank = BOARD_SIZE - 1; rank >= 0; --rank) {
         for (int file = 0; file < BOARD_SIZE; ++file) {

@@ -29,7 +29,7 @@ protected:
     void DragMove(const std::string& move);
     /// Until the computer's reply has been drawn, or the game is over.
     void AwaitComputer();
-    /// The pieces that the computer game's screen shows, as the first field of a FEN.
+    /// The pieces that the game screen shows, as the first field of a FEN.
     std::string DrawnPosition();
 
     ScriptedComputer computer;

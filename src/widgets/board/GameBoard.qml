@@ -11,7 +11,6 @@ Item {
     property alias overOpponentAvatar: opponentBar.overAvatar
     property alias overPlayerAvatar: playerBar.overAvatar
     property bool showBars: true
-    property bool showPlayerBar: true
     readonly property real barsHeight: 2 * (playerBar.height + playerStrip.height)
     readonly property real room: parent.height - Theme.titleBarHeight - Theme.bottomBarHeight - Theme.margin
 
@@ -28,8 +27,8 @@ Item {
 
         CapturedStrip { id: opponentStrip; width: parent.width }
         PlayerBar { id: opponentBar; y: opponentStrip.height; width: parent.width }
-        PlayerBar { id: playerBar; y: playerStrip.y - height; width: parent.width; visible: gameBoardRoot.showPlayerBar }
-        CapturedStrip { id: playerStrip; y: parent.height - height; width: parent.width; visible: playerBar.visible }
+        PlayerBar { id: playerBar; y: playerStrip.y - height; width: parent.width }
+        CapturedStrip { id: playerStrip; y: parent.height - height; width: parent.width }
     }
     ChessBoard {
         id: chessboard

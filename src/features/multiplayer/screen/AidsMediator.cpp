@@ -151,7 +151,7 @@ private:
         if (on && IsOnboarding()) specialHint.Pulse();
     }
 
-    bool IsOnboarding() const { return findMatchAction->actionData.action == ToString(ActionCode::RandomBot); }
+    bool IsOnboarding() const { return findMatchAction->IsBotRequest(); }
 
     HintControls& hints = view.hints;
     SpecialHintButton& specialHint = hints.specialHint;

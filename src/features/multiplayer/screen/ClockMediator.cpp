@@ -25,7 +25,14 @@ public:
         Listen(opponentPingedForConnectionSignal, &ClockMediator::OnOpponentPingedForConnection);
         Listen(playerMoveTimeoutSignal, [this] { view.playerAutoResign.Start(PLAYER_AUTO_RESIGN_SECONDS); });
         Listen(updateFindViewSignal, [this] { view.HideNotices(); });
-        Listen(updateResultDialogSignal, [this] { view.HideNotices(); });
+        Listen(updateResultDialogSignal, [this](const ResultsVO& results, bool) {
+            view.HideNotices();
+            // The other side may have seen the flag fall first.
+            if (results.reason == GameEndReason::TIMER_EXPIRED)
+                (results.playerWins ? view.opponent : view.player).SetTime(0);
+            view.player.SetRunning(false);
+            view.opponent.SetRunning(false);
+        });
     }
 
 private:

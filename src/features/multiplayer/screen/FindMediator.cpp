@@ -4,6 +4,7 @@
 #include "contracts/competition/TournamentSignals.h"
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/match/FindMatchAction.h"
+#include "contracts/match/TimeControl.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
@@ -17,21 +18,6 @@ namespace Quorvex::Multiplayer {
 namespace {
 
 constexpr float MUSIC_FADE_SECONDS = 2;
-
-int MinutesOf(std::string_view action) {
-    switch (FindMatchAction::StringToActionCode(action)) {
-    case ActionCode::Random1:
-    case ActionCode::Challenge1: return 1;
-    case ActionCode::Random3:
-    case ActionCode::Challenge3:
-    case ActionCode::RandomBot: return 3;
-    case ActionCode::Random10:
-    case ActionCode::Challenge10: return 10;
-    case ActionCode::Random30:
-    case ActionCode::Challenge30: return 30;
-    default: return 5;
-    }
-}
 
 /// Runs the search's countdown, and gives the search up when that ends or the match cannot start.
 class FindMediator : public ScreenMediator<FindDialog> {
@@ -67,7 +53,7 @@ private:
         vo.player.playerName = playerModel->name;
         vo.player.countryId = playerModel->countryId;
         vo.player.eloScore = playerModel->eloScore;
-        view.UpdateFind(vo, MinutesOf(findMatchAction->actionData.EffectiveActionCode()));
+        view.UpdateFind(vo, TimeControl::Of(findMatchAction->actionData.EffectiveActionCode()).minutes);
         CountDown(vo.timeoutSeconds);
     }
 
@@ -106,7 +92,7 @@ private:
         if (request.action == ToString(ActionCode::Accept)) return {};
         if (request.action == ToString(ActionCode::RandomLong)) return "classic";
         if (request.action == ToString(ActionCode::RandomBot)) return "5m";
-        return fmt::format("{}m", MinutesOf(request.action));
+        return TimeControl::Of(request.action).Label();
     }
 
     std::string FriendTypeOf(const ActionData& request) const {

@@ -4,6 +4,7 @@
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/match/FindMatchSignals.h"
 #include "contracts/match/MatchSignals.h"
+#include "contracts/match/TimeControl.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/navigation/ScreenMediator.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr float MUSIC_FADE_SECONDS = 2;
 constexpr double SHARE_DIALOG_DELAY = 0.25;
-constexpr std::int64_t MILLISECONDS_PER_MINUTE = 60'000;
 
 /// The shell of the game screen: showing and leaving it, its top panel, its blocker, promotion, stars and sharing.
 class GameMediator : public ScreenMediator<GameView> {
@@ -54,13 +54,8 @@ private:
         navigator.Attach(
             *this, NavigatorViewId::AD_COVER, [this] { view.adCover.SetActive(true); },
             [this] { view.adCover.SetActive(false); });
-        Listen(navigatorShowViewSignal, [this](NavigatorViewId id) {
-            view.board.input.CancelDrag();
-            if (id == NavigatorViewId::MULTIPLAYER_GAME_ANALYSIS) view.SetMode(ScreenMode::analysis);
-        });
-        Listen(navigatorHideViewSignal, [this](NavigatorViewId id) {
-            if (id == NavigatorViewId::MULTIPLAYER_GAME_ANALYSIS) view.SetMode(ScreenMode::game);
-        });
+        // The back key can open a dialog in mid-drag.
+        Listen(navigatorShowViewSignal, [this] { view.board.input.CancelDrag(); });
     }
 
     void RegisterButtons() {
@@ -100,7 +95,7 @@ private:
     }
 
     void SetupFindMode() {
-        view.SetMode(ScreenMode::find);
+        view.ShowGame(false);
         view.board.SetupChessboard(true);
         view.board.UpdateChessboard({});
         view.promotionPicker.HideAtOnce();
@@ -108,16 +103,14 @@ private:
     }
 
     void OnSetupChessboard(const SetupChessboardVO& vo) {
-        view.SetMode(ScreenMode::game);
+        view.ShowGame(true);
         view.uiBlocker.Disable();
         view.viewBoardResultPanel.SetActive(false);
         view.Set("powerMode", vo.powerMode);
         view.Set("matchType", Tr("GlobalTable", vo.isRanked && !vo.isEventMatch ? "globalRanked" : "globalFriendly"));
+        view.Set("matchTime", Tr("DynamicTable", "multiplayerBoardMinutes", TimeControl::Of(vo.gameTimeMode).minutes));
         const auto match = matchInfoModel->activeMatch;
-        if (!match) return;
-        view.Set("matchTime",
-                 Tr("DynamicTable", "multiplayerBoardMinutes", match->gameDuration / MILLISECONDS_PER_MINUTE));
-        view.Set("stake", match->betValue > 0 ? FormatUtil::WithThousandsSeparators(match->betValue) : "");
+        view.Set("stake", match && match->betValue > 0 ? FormatUtil::WithThousandsSeparators(match->betValue) : "");
     }
 
     void OnMenuButtonClicked() {
@@ -145,7 +138,6 @@ private:
     Inject<DailySocialStarSentSignal> dailySocialStarSentSignal;
     Inject<DisableModalBlockersSignal> disableModalBlockersSignal;
     Inject<EnableModalBlockersSignal> enableModalBlockersSignal;
-    Inject<NavigatorHideViewSignal> navigatorHideViewSignal;
     Inject<NavigatorShowViewSignal> navigatorShowViewSignal;
     Inject<PromoSelectedSignal> promoSelectedSignal;
     Inject<SetupChessboardSignal> setupChessboardSignal;

@@ -9,8 +9,6 @@
 
 namespace Quorvex::Multiplayer {
 
-QUORVEX_ENUM(ScreenMode, find, game, analysis);
-
 /// The shared board, as a class of its own so that it gets the online game's mediator.
 class BoardSection : public GameBoard {
 public:
@@ -22,7 +20,8 @@ class GameView : public View {
 public:
     GameView() : View("OnlineGameView") {}
 
-    void SetMode(ScreenMode mode) const { Set("mode", ToString(mode)); }
+    /// While an opponent is sought, there is only the empty board.
+    void ShowGame(bool isGame) const { Set("isGame", isGame); }
 
     ModalBlocker uiBlocker{this, "uiBlocker"};
     BoardSection board{this, "gameBoard"};

@@ -3,20 +3,17 @@ import QtQuick
 Page {
     id: gameRoot
 
-    // "find", "game" or "analysis"
-    property string mode: "find"
+    property bool isGame: false
     property string matchType
     property string matchTime
     property string stake
     property bool powerMode: false
-    readonly property bool isGame: mode === "game"
 
     overlay: [
         GameBoard {
             id: gameBoard
 
-            showBars: gameRoot.mode !== "find"
-            showPlayerBar: gameRoot.isGame
+            showBars: gameRoot.isGame
             overOpponentAvatar: Art { id: opponentMood; x: -12; y: parent.height - 44; size: 52 }
             overPlayerAvatar: Item { id: gameProfilePicSlot; anchors.fill: parent }
             opponentTrailing: [
@@ -32,8 +29,6 @@ Page {
                 SocialStars { id: playerStars; height: 56 },
                 GameClock { id: playerClock }
             ]
-
-            BoardLayer { id: analysisBoardSlot }
         },
         // The middle of the top edge is left to the banner ad.
         Item {
@@ -152,13 +147,6 @@ Page {
                     IconButton { id: closeChatButton; icon: "keyboard_arrow_down"; color: Theme.muted }
                 }
             }
-        },
-        Item {
-            id: analysisSlot
-
-            readonly property real boardBottom: gameBoard.y + gameBoard.height - gameBoard.barsHeight / 2
-
-            anchors.fill: parent
         },
         ModalBlocker { id: uiBlocker },
         SafeMoveDialog { id: safeMoveDialog },

@@ -1,0 +1,158 @@
+#include "contracts/models/IMatchInfoModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/multiplayer/IChessboardModel.h"
+#include "journeys/OnlineJourney.h"
+#include "platform/audio/IAudioOutput.h"
+
+namespace Quorvex {
+namespace {
+
+using testing::StartsWith;
+
+constexpr char START[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
+
+class BotMatchJourney : public OnlineJourney {
+protected:
+    MatchInfo& Match() { return *Get<IMatchInfoModel>().activeMatch; }
+};
+
+TEST_F(BotMatchJourney, AloneThePlayerMeetsABotAndWinsTheBetByMate) {
+    LaunchToLobby();
+    const auto before = OnServer();
+    ScriptComputer({"e7e5", "b8c6", "g8f6"});
+    WishFor(ChessColor::WHITE);
+    StartSearch();
+    Wait(2);
+    Look("online-search");
+    EXPECT_EQ(TextOf("gameModeLabel"), "5 min game");
+    EXPECT_EQ(TextOf("timerText"), "Search ends in 00:38");
+    Back();
+    Wait(12);
+    EXPECT_EQ(TextOf("searchingText"), "Finding an opponent...");
+    Until([&] { return TextOf("searchingText") == "Placing the bets..."; });
+    Wait(1);
+    Look("online-found");
+
+    AwaitStart();
+    EXPECT_EQ(DrawnPosition(), START);
+    EXPECT_EQ(TextOf("matchTypeText"), "Rated · 5 min");
+    EXPECT_EQ(TextOf("opponentBar/nameLabel"), Match().opponentPublicProfile->name);
+    EXPECT_EQ(TextOf("opponentClock/clockText"), "05:00");
+    Play({"e2e4", "f1c4"});
+    AwaitTurn();
+    DragMove("d1h5");
+    AwaitTurn();
+    TapOver("h5");
+    Look("online-game");
+    TapOver("f7");
+
+    EXPECT_EQ(AwaitResults().reason, GameEndReason::CHECKMATE);
+    EXPECT_TRUE(results->playerWins);
+    EXPECT_EQ(DrawnPosition(), "r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR");
+    EXPECT_EQ(OnServer().coins, before.coins + 100);
+    EXPECT_EQ(Get<IPlayerModel>().coins, before.coins + 100);
+    EXPECT_EQ(TextOf("playerBar/detailLabel"), std::to_string(OnServer().info.eloScore));
+}
+
+TEST_F(BotMatchJourney, AsBlackThePlayerFacesTheRealEngineAndResigns) {
+    LaunchToLobby();
+    const auto coins = OnServer().coins;
+    WishFor(ChessColor::BLACK);
+    StartSearch();
+    AwaitStart();
+    Play({"g8f6"});
+    AwaitTurn();
+    EXPECT_THAT(Fen().value(), StartsWith(DrawnPosition() + " b"));
+    EXPECT_LT(Find("a1")->Centre().y, Find("a8")->Centre().y);
+
+    Tap("infoButton");
+    Wait(0.4);
+    Look("online-info");
+    Tap("okButton");
+    Back();
+    Wait(0.4);
+    Look("online-menu");
+    Tap("resignButton");
+    EXPECT_EQ(AwaitResults().reason, GameEndReason::RESIGNATION);
+    EXPECT_FALSE(results->playerWins);
+    EXPECT_EQ(OnServer().coins, coins - 100);
+}
+
+TEST_F(BotMatchJourney, TheClockWarnsOnceAndTheFlagFalls) {
+    LaunchToLobby();
+    StartBotGame(ChessColor::WHITE, {"e7e5"}, -2);
+    Play({"e2e4"});
+    Until([&] { return TextOf("playerClock/clockText") == "00:07"; }, 90);
+    Look("online-time-trouble");
+    EXPECT_EQ(AwaitResults().reason, GameEndReason::TIMER_EXPIRED);
+    EXPECT_FALSE(results->playerWins);
+    EXPECT_EQ(TextOf("playerClock/clockText"), "00:00");
+    EXPECT_EQ(std::ranges::count(Get<IAudioOutput>().state.recentEffects, "SFX_CLOCK_WARNING"), 1);
+}
+
+TEST_F(BotMatchJourney, AHintIsPaidInGemsAndWithoutThemTheBoardStaysOpen) {
+    LaunchToLobby();
+    StartBotGame(ChessColor::WHITE, {"e7e5", "b8c6"});
+    const auto gems = OnServer().gems;
+    const int price = std::stoi(TextOf("gemsCost"));
+
+    Tap("specialHintButton");
+    Wait(2);
+    EXPECT_EQ(Match().playerPowerupUsedCount, 0) << "the engine failed, so the hint is owed";
+    computer.hint = "e2e4";
+    Tap("specialHintButton");
+    UntilVisible("coachView");
+    Wait(1);
+    Look("online-hint");
+    EXPECT_EQ(OnServer().gems, gems - price);
+    EXPECT_EQ(Match().playerPowerupUsedCount, 1);
+
+    Play({"e2e4"});
+    AwaitTurn();
+    Get<IPlayerModel>().gems = price - 1;
+    Tap("specialHintButton");
+    EXPECT_TRUE(IsVisible("notEnoughGemsTooltip"));
+    Play({"g1f3"});
+    AwaitTurn();
+    EXPECT_EQ(DrawnPosition(), "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R");
+}
+
+TEST_F(BotMatchJourney, ASafeMoveIsTakenBackAndAPawnIsUnderPromoted) {
+    Prepare([](Server::Player& player) { player.inventory["PowerUpSafeMove"] = 3; });
+    LaunchToLobby();
+    StartBotGame(ChessColor::WHITE, {"b7b5", "a7a6", "c8b7", "h7h6"});
+    Tap("safeMoveButton");
+    Play({"e2e4"});
+    Wait(0.3);
+    Look("online-safe-move");
+    Tap("undoButton");
+    Wait(0.5);
+    EXPECT_EQ(DrawnPosition(), START);
+
+    Play({"a2a4"});
+    Tap("confirmButton");
+    Tap("safeMoveButton");
+    Play({"a4b5", "b5a6", "a6b7", "b7a8n"});
+    Wait(0.5);
+    EXPECT_EQ(DrawnPosition(), "Nn1qkbnr/2ppppp1/7p/8/8/8/1PPPPPPP/RNBQKBNR");
+}
+
+TEST_F(BotMatchJourney, AFailedStartRefundsPowerModeAndTheNextSearchTakesOneBet) {
+    LaunchToLobby();
+    const auto before = OnServer();
+    server->Fail("startChallenge");
+    StartSearch(0, true);
+    EXPECT_LT(OnServer().gems, before.gems);
+    Until(NavigatorViewId::LOBBY, 60);
+    Wait(2);
+    EXPECT_EQ(OnServer().gems, before.gems);
+    EXPECT_EQ(Get<IPlayerModel>().coins, before.coins);
+
+    server->StopFailing();
+    StartBotGame(ChessColor::WHITE, {});
+    EXPECT_EQ(Get<IPlayerModel>().coins, before.coins - 100);
+    EXPECT_EQ(DrawnPosition(), START);
+}
+
+} // namespace
+} // namespace Quorvex
