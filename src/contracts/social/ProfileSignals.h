@@ -7,6 +7,7 @@
 
 namespace Quorvex {
 
+struct LoadOwnProfileSignal : Signal<> {}; ///< Sends the player's profile and league to the views again.
 struct UpdateProfileSignal : Signal<ProfileVO> {};
 struct UpdateTrophiesSignal : Signal<int> {};
 struct ChangeUserDetailsSignal : Signal<std::string> {}; ///< The new display name.

@@ -31,37 +31,16 @@
 namespace Quorvex {
 namespace {
 
-/// The one way into the lobby: shows it, refreshes each of its parts and opens the dialog that follows an arrival.
-class LoadLobbyCommand : public Command {
-public:
+struct LoadOwnProfileCommand : Command {
+    Inject<UpdateProfileSignal> updateProfileSignal;
+    Inject<UpdateLeagueProfileSignal> updateLeagueProfileSignal;
+    Inject<IPicsModel> picsModel;
+    Inject<ITournamentsModel> tournamentsModel;
+    Inject<IPlayerModel> playerModel;
+    Inject<IFacebookService> facebookService;
+    Inject<ISignInWithAppleService> appleService;
+
     void Execute() {
-        toggleBannerSignal->Dispatch(false);
-        setSkinSignal->Dispatch(playerModel->activeSkinId);
-        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_LOBBY);
-        resetActiveMatchSignal->Dispatch();
-        loadGameSignal->Dispatch();
-        updateInboxMessageCountViewSignal->Dispatch(inboxModel->inboxMessageCount);
-        showLobbyCrossPromoSignal->Dispatch();
-        DispatchFriendSignals();
-        updateMenuViewSignal->Dispatch(MakeLobbyVO(*cpuGameModel, *playerModel, *appInfoModel));
-        DispatchProfileSignal();
-        updateDailyEventLobbyStateSignal->Dispatch(MakeDailyEventLobbyVO(*playerModel, *settingsModel));
-
-        // Only the launch's own promotion step offers the update banner.
-        appInfoModel->showGameUpdateBanner = false;
-        loadPromotionSignal->Dispatch();
-        loadCareerCardSignal->Dispatch();
-        ShowClosingDialog();
-    }
-
-private:
-    void DispatchFriendSignals() {
-        friendsShowConnectFacebookSignal->Dispatch(!facebookService->isLoggedIn() && !appleService->IsSignedIn());
-        for (const auto& [id, record] : FriendMap(playerModel->friends))
-            updateFriendBarSignal->Dispatch(record, id);
-    }
-
-    void DispatchProfileSignal() {
         const IPlayerModel& player = *playerModel;
         const std::string league = std::to_string(player.league);
         const LeagueAsset* leagueAsset = tournamentsModel->GetLeagueSprites(league);
@@ -87,6 +66,37 @@ private:
         updateProfileSignal->Dispatch(profile);
         updateLeagueProfileSignal->Dispatch(league);
     }
+};
+
+/// The one way into the lobby: shows it, refreshes each of its parts and opens the dialog that follows an arrival.
+class LoadLobbyCommand : public Command {
+public:
+    void Execute() {
+        toggleBannerSignal->Dispatch(false);
+        setSkinSignal->Dispatch(playerModel->activeSkinId);
+        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_LOBBY);
+        resetActiveMatchSignal->Dispatch();
+        loadGameSignal->Dispatch();
+        updateInboxMessageCountViewSignal->Dispatch(inboxModel->inboxMessageCount);
+        showLobbyCrossPromoSignal->Dispatch();
+        DispatchFriendSignals();
+        updateMenuViewSignal->Dispatch(MakeLobbyVO(*cpuGameModel, *playerModel, *appInfoModel));
+        loadOwnProfileSignal->Dispatch();
+        updateDailyEventLobbyStateSignal->Dispatch(MakeDailyEventLobbyVO(*playerModel, *settingsModel));
+
+        // Only the launch's own promotion step offers the update banner.
+        appInfoModel->showGameUpdateBanner = false;
+        loadPromotionSignal->Dispatch();
+        loadCareerCardSignal->Dispatch();
+        ShowClosingDialog();
+    }
+
+private:
+    void DispatchFriendSignals() {
+        friendsShowConnectFacebookSignal->Dispatch(!facebookService->isLoggedIn() && !appleService->IsSignedIn());
+        for (const auto& [id, record] : FriendMap(playerModel->friends))
+            updateFriendBarSignal->Dispatch(record, id);
+    }
 
     void ShowClosingDialog() {
         const MatchInfoPtr lastMatch = matchInfoModel->lastCompletedMatch;
@@ -109,8 +119,7 @@ private:
     Inject<FriendsShowConnectFacebookSignal> friendsShowConnectFacebookSignal;
     Inject<UpdateFriendBarSignal> updateFriendBarSignal;
     Inject<UpdateMenuViewSignal> updateMenuViewSignal;
-    Inject<UpdateProfileSignal> updateProfileSignal;
-    Inject<UpdateLeagueProfileSignal> updateLeagueProfileSignal;
+    Inject<LoadOwnProfileSignal> loadOwnProfileSignal;
     Inject<UpdateDailyEventLobbyStateSignal> updateDailyEventLobbyStateSignal;
     Inject<LoadPromotionSingal> loadPromotionSignal;
     Inject<LoadCareerCardSignal> loadCareerCardSignal;
@@ -119,18 +128,17 @@ private:
     Inject<IFacebookService> facebookService;
     Inject<ISignInWithAppleService> appleService;
     Inject<IPlayerModel> playerModel;
-    Inject<IPicsModel> picsModel;
     Inject<IAppInfoModel> appInfoModel;
     Inject<ISettingsModel> settingsModel;
     Inject<CPU::ICPUGameModel> cpuGameModel;
     Inject<IInboxModel> inboxModel;
-    Inject<ITournamentsModel> tournamentsModel;
     Inject<IMatchInfoModel> matchInfoModel;
 };
 
 } // namespace
 
 void BindLoadLobby(Context& context) {
+    context.BindCommand<LoadOwnProfileSignal, LoadOwnProfileCommand>();
     context.BindCommand<LoadLobbySignal, LoadLobbyCommand>();
 }
 

@@ -13,6 +13,15 @@ void BindInviteDlg(Context& context);
 void BindProfilePictures(Injector& injector);
 void BindFriendLists(Injector& injector);
 void BindFriendOperations(Injector& injector);
+void BindPhotoPicker(Injector& injector);
+void BindChatCommands(Injector& injector);
+void BindShowProfileDialog(Injector& injector);
+void BindSignInCommands(Injector& injector);
+void BindChat(Context& context);
+void BindProfileDialog(Context& context);
+void BindSelectMoodDlg(Context& context);
+void BindLaunchDialogs(Context& context);
+void BindSocialConnectionDlg(Context& context);
 
 void BindSocial(Context& context) {
     BindLocalAccounts(context);
@@ -24,6 +33,15 @@ void BindSocial(Context& context) {
     BindProfilePictures(context);
     BindFriendLists(context);
     BindFriendOperations(context);
+    BindPhotoPicker(context);
+    BindChatCommands(context);
+    BindShowProfileDialog(context);
+    BindSignInCommands(context);
+    BindChat(context);
+    BindProfileDialog(context);
+    BindSelectMoodDlg(context);
+    BindLaunchDialogs(context);
+    BindSocialConnectionDlg(context);
 }
 
 } // namespace Quorvex

@@ -92,8 +92,7 @@ private:
 
     bool IsBackKeyBlocked(V view) const {
         return IsReconnecting() || appInfoModel->isVideoLoading || launchManager->gdprRequested ||
-               appInfoModel->appBackgroundState == AppBackgroundState::SHOWING_AD ||
-               appInfoModel->appBackgroundState == AppBackgroundState::SOCIAL_LOGIN || prizeWheel->isSpinning ||
+               appInfoModel->appBackgroundState != AppBackgroundState::NONE || prizeWheel->isSpinning ||
                std::ranges::count(VIEWS_WITHOUT_BACK_KEY, view) > 0;
     }
 
