@@ -27,6 +27,19 @@ std::set<std::string> NamesOf(const Wire::HttpRequest& request) {
 
 } // namespace
 
+/// Stands between the server and a client's socket.
+struct TestServer::Socket : Wire::ISocketPeer {
+    std::shared_ptr<Wire::ISocketPeer> client;
+    Wire::SocketId realId = 0;
+    std::string playerId; ///< Known for a rooms socket that has said hello.
+    bool isSilent = false;
+
+    void Send(std::string text) override {
+        if (!isSilent) client->Send(std::move(text));
+    }
+    void Close() override { client->Close(); }
+};
+
 TestServer::TestServer() : dataFolder(Files::profileFolder / "server") {
     Restart();
 }
@@ -45,6 +58,9 @@ void TestServer::Configure(const std::string& file, const std::string& patch) {
 }
 
 void TestServer::Restart() {
+    for (const auto& [id, socket] : std::exchange(sockets, {}))
+        socket->Close();
+    real.reset();
     real = std::make_unique<GameServer>(ServerOptions{.dataFolder = dataFolder});
 }
 
@@ -88,7 +104,42 @@ Wire::HttpResponse TestServer::Handle(const Wire::HttpRequest& request) {
 }
 
 Wire::SocketId TestServer::SocketOpened(const Wire::HttpRequest& request, std::shared_ptr<Wire::ISocketPeer> peer) {
-    return real->SocketOpened(request, std::move(peer));
+    const auto socket = std::make_shared<Socket>();
+    socket->client = std::move(peer);
+    socket->realId = real->SocketOpened(request, socket);
+    // A restarted server counts from the beginning, so the clients get numbers of ours.
+    sockets[++lastSocket] = socket;
+    return lastSocket;
+}
+
+void TestServer::SocketMessage(Wire::SocketId id, std::string_view text) {
+    if (!sockets.contains(id)) return;
+    Socket& socket = *sockets[id];
+    if (socket.playerId.empty()) {
+        const Json hello = Json::parse(text, nullptr, false);
+        if (const Json& name = Fields(hello).Any("username"); name.is_string())
+            socket.playerId = name.get<std::string>();
+        if (links[socket.playerId] != Link::Up) return Cut(id);
+    }
+    if (!socket.isSilent) real->SocketMessage(socket.realId, text);
+}
+
+void TestServer::SocketClosed(Wire::SocketId id) {
+    if (const auto entry = sockets.extract(id)) real->SocketClosed(entry.mapped()->realId);
+}
+
+void TestServer::SetLink(const std::string& playerId, Link state) {
+    links[playerId] = state;
+    for (const auto& [id, socket] : decltype(sockets)(sockets)) {
+        if (socket->playerId != playerId) continue;
+        if (state == Link::Silent) socket->isSilent = true;
+        if (state == Link::Down) Cut(id);
+    }
+}
+
+void TestServer::Cut(Wire::SocketId id) {
+    sockets.at(id)->Close();
+    SocketClosed(id);
 }
 
 } // namespace Quorvex

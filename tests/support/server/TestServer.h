@@ -18,7 +18,7 @@ public:
     /// Keeps its data in the test's profile folder.
     TestServer();
 
-    /// Lays a JSON merge patch over a file of assets/server and restarts, which forgets every socket:
+    /// Lays a JSON merge patch over a file of assets/server and restarts, which closes every socket:
     /// `Configure("game-settings.json", R"({"Common": {"maintenanceFlag": true}})")`.
     void Configure(const std::string& file, const std::string& patch);
     void Restart();
@@ -38,16 +38,28 @@ public:
     /// How many requests of that name have come, failed ones included.
     int Requests(const std::string& name) { return requests[name]; }
 
+    /// A link that is down is closed and cannot be opened. A silent one loses what is sent until a heartbeat ends it.
+    enum class Link { Up, Down, Silent };
+    /// The state of one player's link to the rooms; calls and the hub are not affected.
+    void SetLink(const std::string& playerId, Link state);
+
     Wire::HttpResponse Handle(const Wire::HttpRequest& request) override;
     Wire::SocketId SocketOpened(const Wire::HttpRequest& request, std::shared_ptr<Wire::ISocketPeer> peer) override;
-    void SocketMessage(Wire::SocketId socket, std::string_view text) override { real->SocketMessage(socket, text); }
-    void SocketClosed(Wire::SocketId socket) override { real->SocketClosed(socket); }
+    void SocketMessage(Wire::SocketId socket, std::string_view text) override;
+    void SocketClosed(Wire::SocketId socket) override;
     void Tick() override { real->Tick(); }
 
     /// Its folder "content" may hold "bundles" and "videos".
     const std::filesystem::path dataFolder;
 
 private:
+    struct Socket;
+
+    void Cut(Wire::SocketId socket);
+
+    std::map<Wire::SocketId, std::shared_ptr<Socket>> sockets;
+    Wire::SocketId lastSocket = 0;
+    std::map<std::string, Link> links;
     std::unique_ptr<Server::GameServer> real;
     std::map<std::string, int> failures;
     std::map<std::string, int> requests;

@@ -135,6 +135,9 @@ void MatchTurns::CheckForEnd(const Chessboard& board, const TurnModel& turn) {
         matchEnd->EndBackendChallenge(GameEndReason::DRAW_BY_FIFTY_MOVE_RULE_WITH_MOVE, "");
     } else if (turn.claimThreefoldRepeatDraw && board.threefoldRepeatDrawAvailable) {
         matchEnd->EndBackendChallenge(GameEndReason::DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE, "");
+    } else if (std::min(board.PlayerTimeLeft(board.lastMoveTime), board.OpponentTimeLeft(board.lastMoveTime)) <= 0) {
+        // The move was made between the flag's fall and the clock's next tick, or it waited too long for a link.
+        matchEnd->EndChallengeByTime(board.isPlayerTurn);
     }
 }
 
