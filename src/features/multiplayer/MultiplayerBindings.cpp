@@ -13,6 +13,7 @@ void BindBot(Injector& injector);
 void BindMoveCommands(Injector& injector);
 void BindEndCommands(Injector& injector);
 void BindEngineCommands(Injector& injector);
+void BindNotificationCount(Injector& injector);
 } // namespace Multiplayer
 
 void BindMultiplayer(Context& context) {
@@ -22,6 +23,7 @@ void BindMultiplayer(Context& context) {
     Multiplayer::BindMoveCommands(context);
     Multiplayer::BindEndCommands(context);
     Multiplayer::BindEngineCommands(context);
+    Multiplayer::BindNotificationCount(context);
     Multiplayer::BindGameScreen(context);
 }
 

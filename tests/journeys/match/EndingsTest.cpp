@@ -189,7 +189,6 @@ TEST_P(MatchEndings, AMoveMadeAfterTheFlagFellDoesNotSaveTheGame) {
     Start({.color = BLACK, .action = "Random1"});
     Idle(59);
     auto turn = peer->Turn("e2e4");
-    turn.lastMoveTimestamp += 1500;
     turn.senderTimer -= 1500;
     peer->Room().TakeTurn(turn);
     ExpectEndHere(TIMER_EXPIRED, PlayerId(), 12);
