@@ -45,7 +45,7 @@ Dialog {
         Chip {
             id: friendLabel
             anchors.horizontalCenter: opponentAvatar.horizontalCenter
-            y: -76
+            y: -58
             visible: profileRoot.isFriend && !profileRoot.thinking
             icon: "star"
             size: Theme.tiny
