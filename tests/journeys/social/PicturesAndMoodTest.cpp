@@ -68,6 +68,18 @@ TEST_F(Photos, BackingOutOfTheChooserLeavesEverythingAsItWas) {
     EXPECT_TRUE(IsTappable("moodButton"));
 }
 
+TEST_F(Photos, ScrollingReachesTheEndOfALongFolder) {
+    for (int album = 0; album < 80; ++album)
+        std::filesystem::create_directory(Files::InProfile("Pictures") / ("Album " + std::to_string(album)));
+    Get<IPhotoService>().PickPhoto(512, 512);
+    const Vec2 centre = Automation::WindowSize() / 2;
+    for (int swipes = 0; swipes < 30 && !IsTappable("chest.jpg"); ++swipes) {
+        Drag(Vec2{centre.x, centre.y * 1.8f}, Vec2{centre.x, centre.y * 0.4f});
+        Wait(0.3);
+    }
+    EXPECT_TRUE(IsTappable("chest.jpg"));
+}
+
 TEST_F(Photos, ARefusedPermissionIsGivenInTheSettings) {
     PlayerPrefs::SetInt("photo_access_denied", 1);
     EXPECT_FALSE(Get<IPhotoService>().HasGalleryPermission());

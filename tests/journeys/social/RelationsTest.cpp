@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         server->Edit(grace, [](Server::Player& player) {
             player.name = "Grace Hopwell";
+            player.lastLogin = TimeUtil::unixTimestampMilliseconds();
             player.country = "DE";
             player.info.eloScore = 1432;
             player.info.league = 3;
