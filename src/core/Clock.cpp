@@ -31,6 +31,7 @@ struct State {
     std::optional<std::int64_t> virtualEpoch;
     std::atomic<int> holds = 0;
     std::optional<WallClock::time_point> heldSince;
+    WallClock::time_point lastRealFrame = WallClock::now();
     std::array<std::vector<std::shared_ptr<Task>>, static_cast<int>(Clock::Phase::EndOfFrame) + 1> phases;
 } state;
 
@@ -110,6 +111,7 @@ void Clock::UseVirtualTime(std::int64_t utcMilliseconds) {
 
 void Clock::UseRealTime() {
     state.virtualEpoch.reset();
+    state.lastRealFrame = WallClock::now();
 }
 
 bool Clock::IsVirtual() {
@@ -118,15 +120,14 @@ bool Clock::IsVirtual() {
 
 void Clock::Advance(double seconds, double frameSeconds) {
     const double end = state.unscaledTime + seconds;
-    static auto lastRealFrame = WallClock::now();
     do {
         if (IsVirtual()) {
             WaitWhileHeld();
             Step(std::min(frameSeconds, end - state.unscaledTime));
         } else {
-            std::this_thread::sleep_until(lastRealFrame + std::chrono::duration<double>(frameSeconds));
-            const auto before = std::exchange(lastRealFrame, WallClock::now());
-            Step(std::chrono::duration<double>(lastRealFrame - before).count());
+            std::this_thread::sleep_until(state.lastRealFrame + std::chrono::duration<double>(frameSeconds));
+            const auto before = std::exchange(state.lastRealFrame, WallClock::now());
+            Step(std::chrono::duration<double>(state.lastRealFrame - before).count());
         }
     } while (!Reached(state.unscaledTime, end));
 }

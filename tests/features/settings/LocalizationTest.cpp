@@ -18,10 +18,10 @@ struct Localization : testing::Test, Owner {
 
     Injector injector;
     Inject<ILocalizationService> service;
+    int changes = 0;
 };
 
 TEST_F(Localization, AnnouncesEachChangeOnceAfterLoadEvents) {
-    int changes = 0;
     Listen(injector.Get<StringLocalizeEventSignal>(), [&] { ++changes; });
     Strings::Select(1);
     EXPECT_EQ(changes, 0);
