@@ -214,6 +214,23 @@ def gift():
     )
 
 
+def piggy_bank():
+    skin = shaded("#F58FB0"), "#9C3A5E"
+    return (
+        circle(47, 17, 12, *GILT)
+        + line("M14,54 Q3,52 6,44 Q10,40 12,46", "#F58FB0", 3)
+        + rect(25, 72, 14, 20, 5, *skin)
+        + rect(55, 72, 14, 20, 5, *skin)
+        + path("M12,56 C12,18 82,18 84,56 C84,94 12,94 12,56Z", *skin)
+        + path("M60,34 Q62,20 75,20 Q78,30 73,40Z", *skin)
+        + rect(78, 48, 17, 20, 7, shaded("#EE6F9A"), "#9C3A5E")
+        + circle(88, 58, 2, "#9C3A5E")
+        + circle(69, 50, 3.2, "#4A1A2C")
+        + line("M37,36 Q46,33 55,35", "#7A2747", 3.5)
+        + line("M21,54 Q22,46 28,41", WHITE, 3, 0.5)
+    )
+
+
 def book():
     return (
         path("M4,28 H96 V84 H58 Q50,90 42,84 H4Z", shaded("#2E9E68"), "#14523A")
@@ -284,6 +301,7 @@ def pictures():
         "Bolt": bolt(),
         "Stopwatch": stopwatch(),
         "Gift": gift(),
+        "PiggyBank": piggy_bank(),
         "Book": book(),
         "Puzzle": puzzle(),
         "Lock": padlock(),

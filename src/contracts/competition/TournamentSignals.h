@@ -25,7 +25,6 @@ struct UnlockCurrentJoinedTournamentSignal : Signal<> {};
 struct OnTournamentEndRewardViewClickedSignal : Signal<std::string> {}; ///< Inbox message id.
 struct TournamentOverDialogueClosedSignal : Signal<> {};
 struct UpdateChestInfoDlgViewSignal : Signal<TournamentReward> {};
-struct UpdateNewRankChampionshipDlgViewSignal : Signal<float> {}; ///< Seconds of the transition.
 struct RankPromotedDlgClosedSignal : Signal<> {};
 struct StartLobbyChampionshipTimerSignal : Signal<> {};
 

@@ -17,7 +17,6 @@ struct BuyGameAnalysisVO {
     std::int64_t coolDownTime = 0; ///< Server time from which the next video may be watched.
 };
 
-struct UpdateGetGameAnalysisDlgSignal : Signal<BuyGameAnalysisVO> {};
 struct GetFullAnalysisSignal : Signal<> {};
 struct FullAnalysisBoughtSignal : Signal<> {};
 

@@ -14,6 +14,8 @@ void BindMoveCommands(Injector& injector);
 void BindEndCommands(Injector& injector);
 void BindEngineCommands(Injector& injector);
 void BindNotificationCount(Injector& injector);
+void BindAnalysis(Context& context);
+void BindResults(Context& context);
 } // namespace Multiplayer
 
 void BindMultiplayer(Context& context) {
@@ -25,6 +27,8 @@ void BindMultiplayer(Context& context) {
     Multiplayer::BindEngineCommands(context);
     Multiplayer::BindNotificationCount(context);
     Multiplayer::BindGameScreen(context);
+    Multiplayer::BindAnalysis(context);
+    Multiplayer::BindResults(context);
 }
 
 } // namespace Quorvex

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "features/cpu/results/OfferCountdown.h"
 #include "widgets/Controls.h"
 #include "widgets/CounterService.h"
 #include "widgets/DialogView.h"
+#include "widgets/OfferCountdown.h"
 
 namespace Quorvex {
 
@@ -20,7 +20,7 @@ public:
     Button closeButton{this, "closeButton"};
     Button showVideoButton{this, "showVideoButton"};
     Tooltip noVideoTooltip{this, "noVideoTooltip"};
-    CPU::OfferCountdown countdown{expiresInPanel};
+    OfferCountdown countdown{expiresInPanel};
 
 private:
     Routine Play(int coins);

@@ -8,10 +8,10 @@
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
-#include "features/cpu/results/OfferCountdown.h"
 #include "platform/scene/Context.h"
 #include "widgets/Controls.h"
 #include "widgets/DialogView.h"
+#include "widgets/OfferCountdown.h"
 
 namespace Quorvex::CPU {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/scene/Node.h"
 #include "utils/ISchedulerService.h"
 
-namespace Quorvex::CPU {
+namespace Quorvex {
 
 /// Counts a video offer's seconds down on a label, and lets the offer expire on the tick after 0.
 class OfferCountdown : public Owner {
@@ -25,4 +25,4 @@ private:
     Inject<ISchedulerService> schedulerService;
 };
 
-} // namespace Quorvex::CPU
+} // namespace Quorvex

@@ -1,6 +1,6 @@
-#include "features/cpu/results/OfferCountdown.h"
+#include "widgets/OfferCountdown.h"
 
-namespace Quorvex::CPU {
+namespace Quorvex {
 
 void OfferCountdown::Start(int seconds) {
     secondsLeft = seconds;
@@ -22,4 +22,4 @@ void OfferCountdown::ShowSeconds() const {
     label.SetText(Tr("DynamicTable", "globalExpiresIn", secondsLeft));
 }
 
-} // namespace Quorvex::CPU
+} // namespace Quorvex

@@ -1,0 +1,154 @@
+#include "contracts/backend/ConnectionSignals.h"
+#include "contracts/backend/IVLBackendService.h"
+#include "contracts/competition/LeagueSignals.h"
+#include "contracts/competition/TournamentSignals.h"
+#include "contracts/models/ILeaderboardModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "contracts/models/ISettingsModel.h"
+#include "contracts/models/ITournamentsModel.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "core/Clock.h"
+#include "core/Command.h"
+#include "features/competition/standings/Standings.h"
+#include "platform/scene/Context.h"
+#include "utils/ISchedulerService.h"
+#include "utils/IServerClock.h"
+#include "widgets/OnTap.h"
+
+namespace Quorvex {
+namespace {
+
+/// The player's championship and the all-time ranking.
+struct LeaderboardView : View {
+    void ChooseTab(bool allStars) const { Set("allStars", allStars); }
+
+    Button backButton{this, "backButton"};
+    Button championshipTab{this, "championshipTab"};
+    Button allStarsTab{this, "allStarsTab"};
+    Node worldAlert{this, "worldAlert"};
+    LeagueTitle leagueTitle{this, "leagueTitle"};
+    Label championshipType{this, "championshipType"};
+    Label countdown{this, "countdown"};
+    Standings championship{this, "championship"};
+    Standings world{this, "world"};
+};
+
+/// Fills each tab once a visit, from the model or when the server has answered.
+class LeaderboardMediator : public ScreenMediator<LeaderboardView> {
+public:
+    LeaderboardMediator() : ScreenMediator(NavigatorViewId::LEADERBOARD_VIEW) {}
+
+private:
+    void OnRegister() override {
+        OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
+        OnTap(*this, view.championshipTab, [this] { view.ChooseTab(false); });
+        OnTap(*this, view.allStarsTab, &LeaderboardMediator::OnAllStarsTab);
+        Listen(updateTournamentsViewSignal, [this] {
+            if (view.IsShown() && view.championship.rows.Count() == 0) FillChampionship();
+        });
+        Listen(updateAllStarLeaderboardSignal, [this] {
+            if (view.IsShown() && view.world.rows.Count() == 0) FillAllStars();
+        });
+        Listen(reconnectResetStateSignal, &LeaderboardMediator::AskAgain);
+    }
+
+    void OnShow() override {
+        view.ChooseTab(false);
+        view.worldAlert.SetActive(!preferences->allStarTabVisited);
+        view.Show();
+        FillChampionship();
+        if (joined && joined->entries.empty()) view.championship.ShowPleaseWait();
+        schedulerService->Subscribe(*this, &LeaderboardMediator::UpdateCountdown);
+    }
+
+    void OnHide() override {
+        schedulerService->UnSubscribe(*this);
+        view.Hide();
+        view.championship.ShowEmpty();
+        view.world.ShowEmpty();
+    }
+
+    void FillChampionship() {
+        joined = tournamentsModel->GetJoinedTournament();
+        view.championshipType.SetText(joined ? ChampionshipTitle(*joined) : "");
+        if (joined) view.championship.Populate(*joined, player->id);
+        UpdateCountdown();
+    }
+
+    void FillAllStars() { view.world.Populate(leaderboardModel->allStarLeaderboardEntries, player->id); }
+
+    void OnAllStarsTab() {
+        view.ChooseTab(true);
+        view.worldAlert.SetActive(false);
+        preferences->allStarTabVisited = true;
+        if (leaderboardModel->allStarLeaderboardEntries.empty()) {
+            view.world.ShowPleaseWait();
+            getAllStarLeaderboardSignal->Dispatch();
+        } else if (view.world.rows.Count() == 0) {
+            FillAllStars();
+        }
+    }
+
+    void UpdateCountdown() {
+        if (!joined) return view.countdown.SetText("");
+        const auto clock = ChampionshipClock(*joined, serverClock->currentTimestamp());
+        view.countdown.SetText(clock ? Tr("DynamicTable", "globalEndsIn", *clock) : Tr("GlobalTable", "globalEnded"));
+    }
+
+    void AskAgain() {
+        if (!view.IsShown()) return;
+        if (const JoinedTournamentPtr tournament = tournamentsModel->GetJoinedTournament()) {
+            updateTournamentLeaderboardPartialSignal->Dispatch(tournament->id);
+            getTournamentLeaderboardSignal->Dispatch(tournament->id, false);
+        } else if (const LiveTournamentPtr open = tournamentsModel->GetOpenTournament()) {
+            updateTournamentLeaderboardPartialSignal->Dispatch(open->shortCode);
+            fetchLiveTournamentRewardsSignal->Dispatch(open->shortCode);
+        }
+    }
+
+    JoinedTournamentPtr joined;
+
+    Inject<ILeaderboardModel> leaderboardModel;
+    Inject<IPlayerModel> player;
+    Inject<IPreferencesModel> preferences;
+    Inject<ITournamentsModel> tournamentsModel;
+    Inject<ISchedulerService> schedulerService;
+    Inject<IServerClock> serverClock;
+    Inject<UpdateTournamentsViewSignal> updateTournamentsViewSignal;
+    Inject<GetAllStarLeaderboardSignal> getAllStarLeaderboardSignal;
+    Inject<UpdateAllStarLeaderboardSignal> updateAllStarLeaderboardSignal;
+    Inject<ReconnectResetStateSignal> reconnectResetStateSignal;
+    Inject<UpdateTournamentLeaderboardPartialSignal> updateTournamentLeaderboardPartialSignal;
+    Inject<GetTournamentLeaderboardSignal> getTournamentLeaderboardSignal;
+    Inject<FetchLiveTournamentRewardsSignal> fetchLiveTournamentRewardsSignal;
+};
+
+/// Fetches the all-time ranking, at most once a minute.
+class GetAllStarLeaderboardCommand : public Command {
+public:
+    Routine Execute() {
+        constexpr int FRESH_SECONDS = 60;
+        if (Clock::UtcMilliseconds() / 1000 - settings->allStarLeaderboardLastFetchTime >= FRESH_SECONDS) {
+            if (co_await backendService->GetAllStarLeaderboard() != BackendResult::SUCCESS)
+                co_return opFailedSignal->Dispatch();
+            settings->allStarLeaderboardLastFetchTime = Clock::UtcMilliseconds() / 1000;
+        }
+        updateAllStarLeaderboardSignal->Dispatch();
+    }
+
+private:
+    Inject<ISettingsModel> settings;
+    Inject<IVLBackendService> backendService;
+    Inject<TournamentOpFailedSignal> opFailedSignal;
+    Inject<UpdateAllStarLeaderboardSignal> updateAllStarLeaderboardSignal;
+};
+
+} // namespace
+
+void BindLeaderboard(Context& context) {
+    context.BindCommand<GetAllStarLeaderboardSignal, GetAllStarLeaderboardCommand>();
+    context.AddView<LeaderboardView, LeaderboardMediator>(Layer::Screens);
+}
+
+} // namespace Quorvex

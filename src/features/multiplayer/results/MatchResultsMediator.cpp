@@ -1,0 +1,159 @@
+#include "contracts/ads/AdSignals.h"
+#include "contracts/ads/IPreGameAdsService.h"
+#include "contracts/app/ABTest.h"
+#include "contracts/match/ActionData.h"
+#include "contracts/match/FindMatchAction.h"
+#include "contracts/match/MatchSignals.h"
+#include "contracts/models/GameTimeMode.h"
+#include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "contracts/models/ISettingsModel.h"
+#include "contracts/multiplayer/MultiplayerSignals.h"
+#include "contracts/settings/IAudioService.h"
+#include "contracts/social/FriendSignals.h"
+#include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/analysis/GameAnalysis.h"
+#include "features/multiplayer/results/EndDialogMediator.h"
+#include "features/multiplayer/results/MatchExit.h"
+#include "features/multiplayer/results/MatchResultsView.h"
+#include "platform/scene/Context.h"
+#include "widgets/OnTap.h"
+
+namespace Quorvex::Multiplayer {
+namespace {
+
+ActionCode ChallengeFor(GameTimeMode mode) {
+    switch (mode) {
+    case GameTimeMode::OneMin: return ActionCode::Challenge1;
+    case GameTimeMode::ThreeMin: return ActionCode::Challenge3;
+    case GameTimeMode::TenMin: return ActionCode::Challenge10;
+    case GameTimeMode::ThirtyMin: return ActionCode::Challenge30;
+    default: return ActionCode::Challenge;
+    }
+}
+
+/// Shows the results, and leads from them to the board, a rematch or out of the game.
+class MatchResultsMediator : public EndDialogMediator<MatchResultsView> {
+public:
+    MatchResultsMediator() : EndDialogMediator(NavigatorViewId::MULTIPLAYER_RESULTS_DLG) {}
+
+private:
+    static constexpr AdPlacements CHEER_PLACEMENT = AdPlacements::Rewarded_collect_win_reward;
+    static constexpr double LAST_MOVE_SECONDS = 0.5;
+    static constexpr float MUSIC_FADE_SECONDS = 2;
+
+    void AddListeners() override {
+        Listen(botMatchResultSignal, [this](bool isBotMatch, bool playerWins) {
+            audioService->Play(playerWins ? Sound::SFX_VICTORY : Sound::SFX_DEFEAT);
+            view.OfferFriendlyButtons(!isBotMatch);
+        });
+        Listen(updateEloScoresSignal, [this](const EloVO& scores) { view.SetRating(scores.playerEloScore); });
+        Listen(ratingBoostedSignal, [this](int points, int) { view.PlayEloBoostedAnimation(points); });
+        Listen(rewardedVideoResultSignal, [this](AdsResult, AdPlacements placement) {
+            // Whatever became of the video: the results have the only way on.
+            if (placement == CHEER_PLACEMENT) view.ShowResultsPage();
+        });
+
+        OnTap(*this, view.continueButton, &MatchResultsMediator::Continue);
+        OnTap(*this, view.viewBoardButton, &MatchResultsMediator::ViewBoard);
+        OnTap(*this, view.rematchButton, &MatchResultsMediator::Rematch);
+        OnTap(*this, view.addFriendButton, &MatchResultsMediator::AddFriend);
+        OnTap(*this, view.declinedLobbyButton, [this] { exitLongMatchSignal->Dispatch(); });
+        OnTap(*this, view.collectWinRewardButton, [this] {
+            view.collectWinRewardButton.Set("busy", true);
+            showRewardedAdSignal->Dispatch(CHEER_PLACEMENT);
+        });
+    }
+
+    void OnResults(bool) override {
+        appInfo->gameMode = GameMode::NONE;
+        preferences->isRateAppDialogueShown = false;
+        followsLastMove = !results.isRanked;
+        view.UpdateResults(results);
+        if (results.playerWins && results.betValue > 0 && abTest->CHEER_UP_WIN != ABTest::CHEER_UP_WIN_DEFAULT)
+            view.ShowCheerPage(results.betValue);
+    }
+
+    void OnShow() override { Open(); }
+
+    Routine Open() {
+        if (std::exchange(followsLastMove, false)) co_await Seconds(LAST_MOVE_SECONDS);
+        view.Show();
+        audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
+    }
+
+    void Continue() {
+        if (results.isRanked) {
+            matchExit->ToChampionship(!appInfo->rvWatchedInGameLoop);
+            return;
+        }
+        Navigate(NavigatorEvent::ESCAPE);
+        matchExit->ToLobby();
+    }
+
+    void ViewBoard() {
+        Navigate(NavigatorEvent::SHOW_MULTIPLAYER);
+        showViewBoardResultsPanelSignal->Dispatch(true);
+        reviewGameSignal->Dispatch();
+    }
+
+    void Rematch() {
+        Navigate(NavigatorEvent::ESCAPE);
+        const std::string code{ToString(ChallengeFor(player->lastGameMode))};
+        preGameAdsService->ShowPreGameAd(code).Then(
+            *this, [this, code] { findMatchAction->Challenge(false, player->lastOpponentID, code); });
+    }
+
+    void AddFriend() {
+        if (player->playerFriendsCount >= settings->maxFriendsCount) {
+            view.alertDialog->Show();
+            return;
+        }
+        const std::string id = player->lastOpponentID;
+        if (!player->friendCache.ContainsKey(id) && player->search.ContainsKey(id))
+            player->friendCache.Add(id, player->search[id]);
+        newFriendSignal->Dispatch({.friendId = id, .isFavourite = true});
+        view.addFriendButton.SetEnabled(false);
+    }
+
+    /// No other dialog has come since the game ended, so the final position is left in view for a moment.
+    bool followsLastMove = false;
+
+    Inject<MatchExit> matchExit;
+    Inject<ABTest> abTest;
+    Inject<FindMatchAction> findMatchAction;
+    Inject<IAppInfoModel> appInfo;
+    Inject<IPlayerModel> player;
+    Inject<IPreferencesModel> preferences;
+    Inject<ISettingsModel> settings;
+    Inject<IAudioService> audioService;
+    Inject<IPreGameAdsService> preGameAdsService;
+    Inject<BotMatchResultSignal> botMatchResultSignal;
+    Inject<UpdateEloScoresSignal> updateEloScoresSignal;
+    Inject<RatingBoostedSignal> ratingBoostedSignal;
+    Inject<ShowRewardedAdSignal> showRewardedAdSignal;
+    Inject<RewardedVideoResultSignal> rewardedVideoResultSignal;
+    Inject<ShowViewBoardResultsPanelSignal> showViewBoardResultsPanelSignal;
+    Inject<ReviewGameSignal> reviewGameSignal;
+    Inject<ExitLongMatchSignal> exitLongMatchSignal;
+    Inject<NewFriendSignal> newFriendSignal;
+};
+
+} // namespace
+
+void BindMatchRewards(Context& context);
+void BindDefeatDialogs(Context& context);
+void BindWinBonus(Context& context);
+void BindRatingBoost(Context& context);
+
+void BindResults(Context& context) {
+    context.Bind<MatchExit>();
+    BindMatchRewards(context);
+    BindDefeatDialogs(context);
+    BindWinBonus(context);
+    BindRatingBoost(context);
+    context.AddView<MatchResultsView, MatchResultsMediator>(Layer::Dialogs);
+}
+
+} // namespace Quorvex::Multiplayer

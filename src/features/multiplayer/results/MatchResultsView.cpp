@@ -1,0 +1,69 @@
+#include "features/multiplayer/results/MatchResultsView.h"
+
+#include "contracts/chess/ChessTypes.h"
+#include "features/multiplayer/results/Outcome.h"
+#include "platform/scene/Context.h"
+#include "utils/FormatUtil.h"
+#include "widgets/Colors.h"
+#include "widgets/OnTap.h"
+
+namespace Quorvex::Multiplayer {
+
+using FormatUtil::WithThousandsSeparators;
+
+void MatchResultsView::PostConstruct() {
+    alertDialog = MakeView<FriendsFullAlert>(*this);
+    OnTap(*this, alertDialog->okButton, [this] { alertDialog->Hide(); });
+}
+
+void MatchResultsView::UpdateResults(const ResultsVO& results) {
+    Set("page", std::string(results.reason == GameEndReason::DECLINED ? "declined" : "results"));
+    Set("won", results.playerWins);
+    Set("drawn", IsDraw(results));
+    Set("ranked", results.isRanked);
+    reason.SetText(ReasonText(results));
+    reason.SetColor(results.reason == GameEndReason::DRAW_BY_DRAW_OFFERED ? Colors::BLUE : Colors::MUTED);
+
+    SetRating(results.currentEloScore);
+    ratingChange = results.eloScoreDelta;
+    ShowRatingChange();
+    coinsTile.SetText(WithThousandsSeparators(CoinsAtStake(results)));
+    starsAmount.SetText(fmt::format("+{}", results.earnedStars * (results.powerMode ? 2 : 1)));
+    powerPlayImage.SetActive(results.isRanked && results.playerWins && results.powerMode);
+}
+
+void MatchResultsView::OfferFriendlyButtons(bool offer) const {
+    friendlyButtons.SetActive(offer);
+    addFriendButton.SetEnabled(true);
+}
+
+void MatchResultsView::SetRating(int rating) const {
+    ratingTile.SetText(WithThousandsSeparators(rating));
+}
+
+void MatchResultsView::PlayEloBoostedAnimation(int points) {
+    constexpr float SECONDS = 3;
+    ratingChange += points;
+    ShowRatingChange();
+    boostAddedCount.KillTweens();
+    boostAddedCount.SetText(fmt::format("+{}", points));
+    boostAddedCount.SetOffset({0, 60});
+    boostAddedCount.SetAlpha(1);
+    boostAddedCount.Tween().Fade(0, SECONDS);
+    boostAddedCount.Tween().Offset({0, 160}, SECONDS);
+    audioService->Play(Sound::SFX_REWARD_UNLOCKED);
+}
+
+void MatchResultsView::ShowCheerPage(std::int64_t coins) const {
+    Set("page", std::string("cheer"));
+    cheerCoins.SetText("+" + WithThousandsSeparators(coins));
+    cheerText.SetText(fmt::format("You won {} coins", coins));
+    collectWinRewardButton.Set("busy", false);
+}
+
+void MatchResultsView::ShowRatingChange() const {
+    ratingTile.Set("note", ratingChange == 0 ? "" : fmt::format("({:+})", ratingChange));
+    ratingTile.Set("noteColor", ratingChange > 0 ? Colors::GREEN_LIGHT : Colors::RED_LIGHT);
+}
+
+} // namespace Quorvex::Multiplayer

@@ -1,0 +1,84 @@
+#include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/chess/ChessTypes.h"
+#include "contracts/match/ActionData.h"
+#include "contracts/match/FindMatchAction.h"
+#include "contracts/models/ILeaguesModel.h"
+#include "contracts/models/IMatchInfoModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/ISettingsModel.h"
+#include "features/multiplayer/results/EndDialogMediator.h"
+#include "features/multiplayer/results/MatchExit.h"
+#include "features/multiplayer/results/MatchRewardsView.h"
+#include "features/multiplayer/results/Outcome.h"
+#include "platform/scene/Context.h"
+#include "widgets/OnTap.h"
+
+namespace Quorvex::Multiplayer {
+namespace {
+
+/// Plays a rated game's rewards, and leads on to the chests, the consolation or the results.
+class MatchRewardsMediator : public EndDialogMediator<MatchRewardsView> {
+public:
+    MatchRewardsMediator() : EndDialogMediator(NavigatorViewId::MULTIPLAYER_REWARDS_DLG) {}
+
+private:
+    void AddListeners() override {
+        OnTap(*this, view.tapToContinueButton, [this] {
+            analyticsService->Event(AnalyticsEventId::onboarding_result_continue_tapped);
+            matchExit->ToLobby();
+        });
+    }
+
+    void OnResults(bool) override {
+        rewards = {
+            .isOnboarding = findMatchAction->actionData.action == ToString(ActionCode::RandomBot),
+            .isEventMatch = matchInfoModel->activeMatch->isEventMatch,
+            .isPiggyBankUnlocked = player->IsPiggyBankUnlocked(),
+            .isPiggyBankMaxedOut = player->IsPiggyBankMaxedOut() && results.piggyBankReward == 0,
+            .piggyBankLeague = leaguesModel->GetLeagueInfo(settings->piggyBankUnlocksAtLeague).name,
+        };
+    }
+
+    void OnShow() override {
+        if (view.IsOpen()) return;
+        view.Reset(results, rewards);
+        view.Show();
+        PlayAndLeave();
+    }
+
+    Routine PlayAndLeave() {
+        if (results.reason != GameEndReason::DECLINED) co_await view.Play();
+        co_await Seconds(1);
+        if (rewards.isOnboarding)
+            view.ShowTapToContinue();
+        else if (rewards.isEventMatch)
+            matchExit->ToLobby();
+        else
+            Navigate(NextDialog());
+    }
+
+    NavigatorEvent NextDialog() const {
+        using enum NavigatorEvent;
+        if (IsDraw(results) || results.reason == GameEndReason::DECLINED) return SHOW_MULTIPLAYER_RESULTS_DLG;
+        return results.playerWins ? SHOW_MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG
+                                  : SHOW_MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG;
+    }
+
+    MatchRewardsVO rewards;
+
+    Inject<MatchExit> matchExit;
+    Inject<FindMatchAction> findMatchAction;
+    Inject<IMatchInfoModel> matchInfoModel;
+    Inject<IPlayerModel> player;
+    Inject<ILeaguesModel> leaguesModel;
+    Inject<ISettingsModel> settings;
+    Inject<IAnalyticsService> analyticsService;
+};
+
+} // namespace
+
+void BindMatchRewards(Context& context) {
+    context.AddView<MatchRewardsView, MatchRewardsMediator>(Layer::Dialogs);
+}
+
+} // namespace Quorvex::Multiplayer

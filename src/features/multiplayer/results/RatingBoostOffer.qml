@@ -1,0 +1,44 @@
+import QtQuick
+
+// More rating points for gems or a video.
+Well {
+    id: boostRoot
+
+    property bool offered: true
+
+    height: 136
+
+    Art { x: 20; y: 24; size: 88; name: "RatingBooster"; opacity: boostRoot.offered && enabled ? 1 : 0.4 }
+    Label {
+        x: 124
+        width: boostButtons.x - x - 12
+        height: parent.height
+        bold: true
+        wrap: true
+        size: 32
+        muted: !boostRoot.offered || !enabled
+        text: qsTranslate("MultiplayerTable", "resultsBoostRating")
+    }
+    Line {
+        id: boostButtons
+        x: parent.width - width - 20
+        y: 22
+
+        Button {
+            id: boostRatingButton
+            width: 180
+            compact: true
+            kind: boostRoot.offered ? "blue" : "disabled"
+
+            ShineSheen { id: boostSheen; visible: boostRoot.offered && enabled }
+        }
+        VideoButton { id: boostVideoButton; width: 210; compact: true; kind: "gold" }
+    }
+    Tooltip {
+        id: boostTooltip
+        x: parent.width - width
+        y: -height
+        pointerX: width - 110
+        text: qsTranslate("MultiplayerTable", "resultsRatingBoostTooltipFriendly")
+    }
+}

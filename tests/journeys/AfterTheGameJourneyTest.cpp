@@ -1,0 +1,273 @@
+#include "contracts/app/ABTest.h"
+#include "contracts/models/IMatchInfoModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "features/ads-analytics/house-ads/HouseAds.h"
+#include "journeys/OnlineJourney.h"
+#include "utils/FormatUtil.h"
+
+namespace Quorvex {
+namespace {
+
+using enum NavigatorViewId;
+using FormatUtil::WithThousandsSeparators;
+using Viewer = HouseFullScreenAd::Viewer;
+
+class AfterTheGameJourney : public OnlineJourney {
+protected:
+    void WinByMate(bool powerMode = false) {
+        StartBotGame(ChessColor::WHITE, {"e7e5", "b8c6", "g8f6"}, 0, powerMode);
+        Play({"e2e4", "f1c4", "d1h5", "h5f7"});
+        Until(MULTIPLAYER_REWARDS_DLG);
+    }
+
+    void Resign() {
+        StartBotGame(ChessColor::WHITE, {"e7e5"});
+        Play({"e2e4"});
+        AwaitTurn();
+        ChooseFromMenu("resignButton");
+        Until(MULTIPLAYER_REWARDS_DLG);
+    }
+
+    void Reach(NavigatorViewId view, const std::string& picture = "") {
+        Until(view);
+        Wait(0.6);
+        if (!picture.empty()) Look(picture);
+    }
+
+    void OpenChests(std::initializer_list<int> chests) {
+        for (const int chest : chests) {
+            Tap(fmt::format("chest{}", chest));
+            Wait(0.3);
+        }
+    }
+
+    void SkipToResults() {
+        Tap("declineButton", 30);
+        Reach(MULTIPLAYER_RESULTS_DLG);
+    }
+
+    void LeaveThroughTheRankDialog() {
+        Reach(CHAMPIONSHIP_NEW_RANK_DLG);
+        Tap("ChampionshipNewRankDlgView/continueButton");
+        UntilVisible("CareerCardView");
+        Wait(0.5);
+        EXPECT_FALSE(IsVisible("standings"));
+        ExpectTheServersBalances();
+    }
+
+    void ExpectTheServersBalances() {
+        const auto account = OnServer();
+        EXPECT_EQ(Get<IPlayerModel>().coins, account.coins);
+        EXPECT_EQ(Get<IPlayerModel>().gems, account.gems);
+        EXPECT_EQ(Get<IPlayerModel>().eloScore, account.info.eloScore);
+    }
+};
+
+TEST_F(AfterTheGameJourney, AWinLeadsThroughSixChestsAndABoostToTheLobby) {
+    Prepare([](Server::Player& player) {
+        player.gems = 100;
+        player.info.league = 2;
+    });
+    LaunchToLobby();
+    WinByMate(true);
+    Wait(1.6);
+    Look("end-confetti");
+    Wait(9);
+    Look("end-rewards-win");
+    EXPECT_EQ(TextOf("MatchRewardsView/coinsAmount"), "200");
+
+    Reach(MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG, "end-chests");
+    const auto coins = OnServer().coins;
+    int bonus = 0;
+    for (const auto& [key, amount] : *Get<IMatchInfoModel>().lastCompletedMatch->bonusRewards)
+        bonus += amount;
+    OpenChests({1, 5, 9, 2});
+    EXPECT_TRUE(IsVisible("noKeyTooltip"));
+    Wait(4.5);
+    Look("end-chests-offer");
+    Get<HouseAds>().rewarded.viewer = Viewer::Finishes;
+    Tap("moreKeysButton");
+    Until([&] { return TextOf("keysPill") == "3"; });
+    OpenChests({2, 3, 4});
+
+    Reach(MULTIPLAYER_RESULTS_DLG, "end-results-win");
+    EXPECT_EQ(OnServer().coins, coins + bonus);
+    EXPECT_EQ(TextOf("MatchResultsView/subtitleLabel"), "by checkmate");
+    EXPECT_FALSE(IsVisible("rematchButton")) << "the opponent was a bot";
+    const int rating = OnServer().info.eloScore;
+    EXPECT_EQ(TextOf("ratingTile"), WithThousandsSeparators(rating));
+    Tap("boostRatingButton");
+    Wait(0.6);
+    Look("end-boosted");
+    EXPECT_EQ(TextOf("ratingTile"), WithThousandsSeparators(rating + 5));
+    EXPECT_FALSE(IsTappable("boostRatingButton"));
+
+    Tap("MatchResultsView/continueButton");
+    Reach(CHAMPIONSHIP_NEW_RANK_DLG);
+    Wait(1);
+    Look("end-rank");
+    EXPECT_TRUE(IsVisible("YOU"));
+    LeaveThroughTheRankDialog();
+}
+
+TEST_F(AfterTheGameJourney, QuickTapsOpenOneChestAndAMissingVideoLeavesAWayOut) {
+    LaunchToLobby();
+    WinByMate();
+    Reach(MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG);
+    server->Fail("ClaimReward");
+    OpenChests({1, 2, 3, 4});
+    EXPECT_EQ(server->Requests("ClaimReward"), 2) << "one claim and its first retry";
+    server->StopFailing();
+    Until([&] { return TextOf("keysPill") == "2"; });
+
+    OpenChests({2, 3});
+    Get<HouseAds>().rewarded.hasFill = false;
+    Tap("moreKeysButton");
+    UntilVisible("videoTooltip");
+    SkipToResults();
+    ExpectTheServersBalances();
+}
+
+TEST_F(AfterTheGameJourney, ADefeatGivesCoinsBackForAVideo) {
+    LaunchToLobby();
+    const auto coins = OnServer().coins;
+    Resign();
+    Wait(7);
+    Look("end-rewards-defeat");
+    Reach(MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG, "end-defeat-offer");
+    const int offered = std::stoi(TextOf("rewardCount"));
+    Get<HouseAds>().rewarded.viewer = Viewer::Finishes;
+    Tap("collectButton");
+    Reach(MULTIPLAYER_DEFEAT_CLAIM_REWARD_DLG);
+    Wait(1.2);
+    Look("end-defeat-claim");
+    Reach(MULTIPLAYER_RESULTS_DLG, "end-results-defeat");
+    EXPECT_EQ(OnServer().coins, coins - 100 + offered);
+    Tap("MatchResultsView/continueButton");
+    LeaveThroughTheRankDialog();
+}
+
+TEST_F(AfterTheGameJourney, ADrawGoesStraightToTheResultsWithTheBetReturned) {
+    LaunchToLobby();
+    const auto coins = OnServer().coins;
+    StartBotGame(ChessColor::WHITE, {"a7a5", "a8a6", "h7h5", "a6h6", "f7f6", "e8f7", "d8d3", "d3h7", "f7g6"});
+    Play({"e2e3", "d1h5", "h5a5", "h2h4", "a5c7", "c7d7", "d7b7", "b7b8", "b8c8", "c8e6"});
+    Reach(MULTIPLAYER_RESULTS_DLG, "end-results-draw");
+    EXPECT_EQ(TextOf("MatchResultsView/subtitleLabel"), "by stalemate");
+    EXPECT_FALSE(IsVisible("boostRatingButton"));
+    Tap("MatchResultsView/continueButton");
+    LeaveThroughTheRankDialog();
+    EXPECT_EQ(OnServer().coins, coins);
+}
+
+TEST_F(AfterTheGameJourney, TheLockedMovesOfferTheAnalysisWhichLeadsOutThroughTheRankDialog) {
+    LaunchToLobby();
+    WishFor(ChessColor::WHITE);
+    StartSearch();
+    AwaitStart();
+    Play({"g1f3", "f3e5", "b1a3"});
+    AwaitTurn();
+    ChooseFromMenu("resignButton");
+    Until(MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG);
+    Reach(MULTIPLAYER_RESULTS_DLG); // The offer expires.
+
+    Tap("viewBoardButton");
+    Wait(2);
+    Look("end-analysis-locked");
+    EXPECT_EQ(CurrentView(), MULTIPLAYER);
+    Tap("move5");
+    Reach(BUY_GAME_ANALYSIS_DLG, "end-analysis-offer");
+    Tap("fullAnalysisButton");
+    Reach(GAME_ANALYZING_DLG, "end-analysing");
+    Reach(MULTIPLAYER_GAME_ANALYSIS);
+    Wait(1.5);
+    EXPECT_EQ(TextOf("move1"), "g1 f3");
+    Drag("move3", "move1");
+    Wait(3);
+    Tap("firstMoveButton");
+    Wait(1);
+    Tap("move3");
+    Wait(0.5);
+    Tap("gradeButton");
+    Wait(0.3);
+    Look("end-analysis");
+    EXPECT_NEAR(Find("gradeButton")->Centre().x, Find("analysisBoard/e5")->Centre().x, 60);
+    EXPECT_TRUE(IsVisible("bestMoveButton"));
+    Tap("analysisInfoButton");
+    Wait(0.5);
+    Look("end-analysis-legend");
+    Tap("legend/closeButton");
+
+    Tap("exitButton");
+    LeaveThroughTheRankDialog();
+    EXPECT_EQ(OnServer().Amount("FullGameAnalysis"), 1);
+}
+
+TEST_F(AfterTheGameJourney, OnceTheFreeOnesAreUsedTheAnalysisCostsGemsAndAFailedPurchaseCanBeRepeated) {
+    Prepare([](Server::Player& player) {
+        player.gems = 100;
+        player.inventory["FullGameAnalysis"] = 3;
+    });
+    LaunchToLobby();
+    Resign();
+    SkipToResults();
+    server->Edit(PlayerId(), [](Server::Player& player) { player.gems = 0; });
+    Tap("fullAnalysisButton");
+    Wait(25);
+    EXPECT_EQ(CurrentView(), MULTIPLAYER_RESULTS_DLG);
+    server->Edit(PlayerId(), [](Server::Player& player) { player.gems = 100; });
+    Tap("fullAnalysisButton");
+    Reach(MULTIPLAYER_GAME_ANALYSIS);
+    EXPECT_LT(OnServer().gems, 100);
+    Back();
+    LeaveThroughTheRankDialog();
+}
+
+TEST_F(AfterTheGameJourney, APlayerShortOfGemsBoostsByVideoAndThenWaitsForTheNextOne) {
+    Prepare([](Server::Player& player) {
+        player.gems = 0;
+        player.inventory["FullGameAnalysis"] = 3;
+    });
+    LaunchToLobby();
+    Resign();
+    SkipToResults();
+    Tap("boostRatingButton");
+    EXPECT_TRUE(IsVisible("NotEnoughGemsView"));
+    Wait(4);
+    Look("end-results-videos");
+    const int rating = OnServer().info.eloScore;
+    Get<HouseAds>().rewarded.viewer = Viewer::Finishes;
+    Tap("boostVideoButton");
+    Until([&] { return TextOf("ratingTile") == WithThousandsSeparators(rating + 3); });
+    Wait(0.2);
+    Tap("analysisVideoButton");
+    EXPECT_TRUE(IsVisible("videoTooltip"));
+    Look("end-results-cool-down");
+    ExpectTheServersBalances();
+}
+
+TEST_F(AfterTheGameJourney, TheOtherTestGroupCollectsAWinAndIsConsoledForALoss) {
+    LaunchToLobby();
+    Get<ABTest>().CHEER_UP_WIN = "v2";
+    Get<HouseAds>().rewarded.viewer = Viewer::Finishes;
+    Resign();
+    SkipToResults();
+    const auto coins = OnServer().coins;
+    Tap("MatchResultsView/continueButton");
+    Tap("ChampionshipNewRankDlgView/continueButton");
+    UntilVisible("cheerUpText");
+    Wait(2.5);
+    Look("end-cheer-up");
+    Reach(LOBBY);
+    EXPECT_EQ(OnServer().coins, coins + 25);
+
+    WinByMate();
+    SkipToResults();
+    Look("end-cheer-win");
+    Tap("collectWinRewardButton");
+    Tap("MatchResultsView/continueButton");
+    LeaveThroughTheRankDialog();
+}
+
+} // namespace
+} // namespace Quorvex
