@@ -1,15 +1,14 @@
 #include "contracts/app/ABTest.h"
+#include "contracts/match/FindMatchAction.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
 #include "journeys/OnlineJourney.h"
-#include "utils/FormatUtil.h"
 
 namespace Quorvex {
 namespace {
 
 using enum NavigatorViewId;
-using FormatUtil::WithThousandsSeparators;
 using Viewer = HouseFullScreenAd::Viewer;
 
 class AfterTheGameJourney : public OnlineJourney {
@@ -95,11 +94,11 @@ TEST_F(AfterTheGameJourney, AWinLeadsThroughSixChestsAndABoostToTheLobby) {
     EXPECT_EQ(TextOf("MatchResultsView/subtitleLabel"), "by checkmate");
     EXPECT_FALSE(IsVisible("rematchButton")) << "the opponent was a bot";
     const int rating = OnServer().info.eloScore;
-    EXPECT_EQ(TextOf("ratingTile"), WithThousandsSeparators(rating));
+    EXPECT_EQ(TextOf("ratingTile"), std::to_string(rating));
     Tap("boostRatingButton");
     Wait(0.6);
     Look("end-boosted");
-    EXPECT_EQ(TextOf("ratingTile"), WithThousandsSeparators(rating + 5));
+    EXPECT_EQ(TextOf("ratingTile"), std::to_string(rating + 5));
     EXPECT_FALSE(IsTappable("boostRatingButton"));
 
     Tap("MatchResultsView/continueButton");
@@ -120,6 +119,8 @@ TEST_F(AfterTheGameJourney, QuickTapsOpenOneChestAndAMissingVideoLeavesAWayOut) 
     server->StopFailing();
     Until([&] { return TextOf("keysPill") == "2"; });
 
+    Pause();
+    Resume();
     OpenChests({2, 3});
     Get<HouseAds>().rewarded.hasFill = false;
     Tap("moreKeysButton");
@@ -134,6 +135,9 @@ TEST_F(AfterTheGameJourney, ADefeatGivesCoinsBackForAVideo) {
     Resign();
     Wait(7);
     Look("end-rewards-defeat");
+    Pause();
+    Wait(5);
+    Resume();
     Reach(MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG, "end-defeat-offer");
     const int offered = std::stoi(TextOf("rewardCount"));
     Get<HouseAds>().rewarded.viewer = Viewer::Finishes;
@@ -238,7 +242,7 @@ TEST_F(AfterTheGameJourney, APlayerShortOfGemsBoostsByVideoAndThenWaitsForTheNex
     const int rating = OnServer().info.eloScore;
     Get<HouseAds>().rewarded.viewer = Viewer::Finishes;
     Tap("boostVideoButton");
-    Until([&] { return TextOf("ratingTile") == WithThousandsSeparators(rating + 3); });
+    Until([&] { return TextOf("ratingTile") == std::to_string(rating + 3); });
     Wait(0.2);
     Tap("analysisVideoButton");
     EXPECT_TRUE(IsVisible("videoTooltip"));
@@ -267,6 +271,34 @@ TEST_F(AfterTheGameJourney, TheOtherTestGroupCollectsAWinAndIsConsoledForALoss) 
     Tap("collectWinRewardButton");
     Tap("MatchResultsView/continueButton");
     LeaveThroughTheRankDialog();
+}
+
+TEST_F(AfterTheGameJourney, TheFirstGameEndsOnATapAndAnEventGameByItself) {
+    LaunchToLobby();
+    Get<HouseAds>().interstitial.viewer = Viewer::Finishes;
+    ScriptComputer({});
+    Get<FindMatchAction>().Random({.actionCode = "RandomBot", .betValue = 100});
+    Until(MULTIPLAYER_FIND_DLG);
+    AwaitStart();
+    ChooseFromMenu("resignButton");
+    UntilVisible("tapToContinueButton");
+    Wait(1);
+    Look("end-first-game");
+    EXPECT_FALSE(IsVisible("piggyBankPanel"));
+    Tap("tapToContinueButton");
+    Until(LOBBY);
+
+    WishFor(ChessColor::WHITE);
+    ScriptComputer({"e7e5", "b8c6", "g8f6"});
+    Get<FindMatchAction>().Random({.actionCode = "Random", .isEventMatch = true});
+    Until(MULTIPLAYER_FIND_DLG);
+    AwaitStart();
+    Play({"e2e4", "f1c4", "d1h5", "h5f7"});
+    Until(MULTIPLAYER_REWARDS_DLG);
+    Wait(6);
+    Look("end-event-game");
+    UntilVisible("CareerCardView");
+    ExpectTheServersBalances();
 }
 
 } // namespace

@@ -36,7 +36,7 @@ Rectangle {
         id: winnings
         x: parent.width - width - (barRoot.withPrize ? 164 : 24)
         anchors.verticalCenter: parent.verticalCenter
-        art: "Star"
+        art: barRoot.withPrize ? "Star" : "Coin"
         text: barRoot.score
         size: 30
         color: Theme.gold

@@ -12,7 +12,7 @@
 
 namespace Quorvex::Multiplayer {
 
-/// The two ways out of a finished game. Each may wait for an ad; a request made meanwhile is dropped.
+/// The two ways out of a finished game. Each may wait for an ad.
 class MatchExit : public Owner {
 public:
     Routine ToLobby();
@@ -20,8 +20,6 @@ public:
     Routine ToChampionship(bool showAd);
 
 private:
-    bool isAwaitingAd = false;
-
     Inject<IMatchInfoModel> matchInfoModel;
     Inject<IInterstitialAdsService> interstitialAdsService;
     Inject<NavigatorEventSignal> navigatorEventSignal;

@@ -12,7 +12,7 @@ namespace Quorvex::Multiplayer {
 using FormatUtil::WithThousandsSeparators;
 
 void MatchResultsView::PostConstruct() {
-    alertDialog = MakeView<FriendsFullAlert>(*this);
+    alertDialog = MakeView<FriendsFullAlert>(Parent());
     OnTap(*this, alertDialog->okButton, [this] { alertDialog->Hide(); });
 }
 
@@ -38,7 +38,7 @@ void MatchResultsView::OfferFriendlyButtons(bool offer) const {
 }
 
 void MatchResultsView::SetRating(int rating) const {
-    ratingTile.SetText(WithThousandsSeparators(rating));
+    ratingTile.SetText(std::to_string(rating));
 }
 
 void MatchResultsView::PlayEloBoostedAnimation(int points) {
@@ -47,10 +47,10 @@ void MatchResultsView::PlayEloBoostedAnimation(int points) {
     ShowRatingChange();
     boostAddedCount.KillTweens();
     boostAddedCount.SetText(fmt::format("+{}", points));
-    boostAddedCount.SetOffset({0, 60});
+    boostAddedCount.SetOffset({});
     boostAddedCount.SetAlpha(1);
     boostAddedCount.Tween().Fade(0, SECONDS);
-    boostAddedCount.Tween().Offset({0, 160}, SECONDS);
+    boostAddedCount.Tween().Offset({0, 100}, SECONDS);
     audioService->Play(Sound::SFX_REWARD_UNLOCKED);
 }
 

@@ -27,7 +27,7 @@ OutcomeDialog {
                 height: 264
                 caption: qsTranslate("MultiplayerTable", "resultsRating")
 
-                Heading { id: boostAddedCount; width: parent.width; y: 90; centered: true; color: Theme.lime; opacity: 0 }
+                Heading { id: boostAddedCount; x: parent.width - width - 14; y: 100; color: Theme.lime; opacity: 0 }
             }
             StatTile {
                 id: coinsTile

@@ -31,6 +31,7 @@ Well {
             kind: boostRoot.offered ? "blue" : "disabled"
 
             ShineSheen { id: boostSheen; visible: boostRoot.offered && enabled }
+            Pulse { item: boostRatingButton; running: boostSheen.visible; alwaysRunToEnd: true }
         }
         VideoButton { id: boostVideoButton; width: 210; compact: true; kind: "gold" }
     }

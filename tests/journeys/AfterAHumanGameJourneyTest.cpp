@@ -1,0 +1,145 @@
+#include "contracts/match/FindMatchAction.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "contracts/models/ISettingsModel.h"
+#include "features/ads-analytics/house-ads/HouseAds.h"
+#include "journeys/MatchJourney.h"
+
+namespace Quorvex {
+namespace {
+
+using enum NavigatorViewId;
+
+class AfterAHumanGameJourney : public MatchJourney {
+protected:
+    void PlayOpening() {
+        Wait(0.5);
+        TapMove("e2e4");
+        PeerPlays("e7e5");
+        Wait(1);
+        Get<HouseAds>().interstitial.viewer = HouseFullScreenAd::Viewer::Finishes;
+    }
+
+    void AwaitResultsDialog() {
+        Until(MULTIPLAYER_RESULTS_DLG);
+        Wait(1);
+    }
+
+    Color ReasonColor() { return Node::Of(Layer::Dialogs).Find("MatchResultsView/subtitleLabel").GetColor(); }
+
+    void ContinueToTheRankDialog() {
+        Tap("MatchResultsView/continueButton", 30);
+        Until(CHAMPIONSHIP_NEW_RANK_DLG);
+        Wait(1.5);
+    }
+};
+
+TEST_F(AfterAHumanGameJourney, AnAgreedDrawIsFollowedByARematchWithResultsOfItsOwn) {
+    StartMatch({.action = "Challenge10"});
+    PlayOpening();
+    peer->OfferDraw("offered");
+    Tap("Accept");
+    AwaitResultsDialog();
+    Look("end-results-friendly-draw");
+    EXPECT_TRUE(IsVisible("Friendly game"));
+    const Color agreed = ReasonColor();
+
+    Tap("viewBoardButton");
+    UntilVisible("move2");
+    Back();
+    Seek({.action = "Challenge10"}, [&] { Tap("rematchButton"); });
+    AwaitStart();
+    EXPECT_EQ(Get<FindMatchAction>().actionData.action, "Challenge10");
+    EXPECT_FALSE(IsVisible("movesDial"));
+    EXPECT_FALSE(IsVisible("MatchResultsView"));
+
+    peer->Resign();
+    AwaitResultsDialog();
+    EXPECT_EQ(TextOf("MatchResultsView/subtitleLabel"), "your opponent resigned");
+    EXPECT_NE(ReasonColor(), agreed);
+    EXPECT_FALSE(IsTappable("fullAnalysisButton")) << "nobody has moved in this game";
+    Tap("boostRatingButton");
+    EXPECT_TRUE(IsVisible("boostTooltip"));
+    Look("end-results-friendly");
+    Tap("MatchResultsView/continueButton");
+    UntilVisible("CareerCardView");
+}
+
+TEST_F(AfterAHumanGameJourney, TheOpponentBecomesAFriendUnlessTheListIsFull) {
+    StartMatch();
+    PlayOpening();
+    peer->Resign();
+    Tap("declineButton", 30);
+    AwaitResultsDialog();
+    Look("end-results-human");
+
+    const int limit = std::exchange(Get<ISettingsModel>().maxFriendsCount, 0);
+    Tap("addFriendButton");
+    Wait(0.5);
+    Look("end-friends-full");
+    Tap("FriendsFullAlert/okButton");
+    Get<ISettingsModel>().maxFriendsCount = limit;
+    Tap("addFriendButton");
+    Wait(2);
+    EXPECT_FALSE(IsTappable("addFriendButton"));
+    ASSERT_TRUE(Get<IPlayerModel>().IsFriend(peer->id));
+    EXPECT_EQ(Get<IPlayerModel>().GetFriend(peer->id)->friendType, "FAVOURITE");
+}
+
+TEST_F(AfterAHumanGameJourney, TheAnalysisOfAFriendsGameIsPaidOnceAndLeadsToTheLobby) {
+    StartMatch({.action = "Challenge"});
+    PlayOpening();
+    peer->Resign();
+    Tap("viewBoardButton");
+    Tap("analysisChatButton");
+    Until(CHAT);
+    Back();
+    Wait(0.5);
+    Look("end-after-chat");
+    Back();
+    Tap("fullAnalysisButton");
+    Until(MULTIPLAYER_GAME_ANALYSIS);
+    Back();
+    Wait(0.5);
+    Back();
+    Tap("fullAnalysisButton");
+    EXPECT_EQ(CurrentView(), MULTIPLAYER_GAME_ANALYSIS);
+    EXPECT_EQ(OnServer().Amount("FullGameAnalysis"), 1);
+    Tap("exitButton");
+    UntilVisible("CareerCardView");
+    EXPECT_FALSE(IsVisible("movesDial"));
+}
+
+TEST_F(AfterAHumanGameJourney, SkippingTheAdAfterSpeedChessCostsMoreEachTimeAndIsOfferedOnlyWhenAffordable) {
+    Prepare([](Server::Player& player) { player.gems = 14; });
+    StartMatch({.isSpeedChess = true});
+    PlayOpening();
+    Tap("menuButton");
+    Tap("resignButton");
+    Get<HouseAds>().rewarded.viewer = HouseFullScreenAd::Viewer::Finishes;
+    Tap("DefeatCollectView/collectButton", 30);
+    ContinueToTheRankDialog();
+    EXPECT_EQ(OnServer().coins, COINS) << "speed chess gives the whole bet back";
+    Look("end-rank-speed-chess");
+    server->Edit(PlayerId(), [](Server::Player& player) { player.gems = 0; });
+    Tap("continueWithoutAdsButton");
+    Wait(20);
+    EXPECT_EQ(CurrentView(), CHAMPIONSHIP_NEW_RANK_DLG) << "the server refused the payment";
+
+    server->Edit(PlayerId(), [](Server::Player& player) { player.gems = 14; });
+    Tap("continueWithoutAdsButton");
+    UntilVisible("CareerCardView");
+    EXPECT_EQ(OnServer().gems, 9);
+    EXPECT_EQ(Get<IPlayerModel>().gems, 9);
+    EXPECT_EQ(Get<IPreferencesModel>().currentContinueWithoutAdLevel, 2);
+
+    Until(LOBBY);
+    StartMatch({.isSpeedChess = true});
+    peer->Resign();
+    Tap("declineButton", 30);
+    ContinueToTheRankDialog();
+    EXPECT_FALSE(IsVisible("continueWithoutAdsButton"));
+}
+
+} // namespace
+} // namespace Quorvex
