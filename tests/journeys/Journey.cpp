@@ -1,6 +1,7 @@
 #include "journeys/Journey.h"
 
 #include "contracts/launch/LaunchPrefs.h"
+#include "contracts/models/IPreferencesModel.h"
 #include "platform/device/EngineInfo.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -26,11 +27,16 @@ void Journey::PrepareReturningPlayer() {
     Prepare([](Server::Player& player) { player.info.isOnboardingCompleted = true; });
 }
 
-void Journey::LaunchToLobby() {
+void Journey::LaunchToFirstPopup() {
     PrepareReturningPlayer();
     Prepare(
         [](Server::Player& player) { player.entitlements.dailyRewardAt = std::numeric_limits<std::int64_t>::max(); });
     Launch();
+}
+
+void Journey::LaunchToLobby() {
+    LaunchToFirstPopup();
+    Get<IPreferencesModel>().spinWheelUnlockedAnimationPlayed = true;
     Until([this] { return IsTappable("CareerCardView/playButton") && CurrentView() == NavigatorViewId::LOBBY; }, 30,
           "the lobby");
 }

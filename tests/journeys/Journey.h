@@ -13,6 +13,8 @@ protected:
     void Launch();
     /// Puts the consent screen, the tutorial and the warm-up puzzle behind the player.
     void PrepareReturningPlayer();
+    /// Starts as `LaunchToLobby` does, for a journey that expects a pop-up and waits for it itself.
+    void LaunchToFirstPopup();
     /// Brings a returning player to the lobby with no pop-up pending. `Prepare` the account before it.
     void LaunchToLobby();
     /// Turns the lobby's carousel to a card, as "CPUCardView", by swiping.

@@ -276,7 +276,9 @@ TEST_F(LobbyJourney, AChestResultThatFindsTheLobbyHiddenStillLiftsTheOverlay) {
 
 TEST_F(LobbyJourney, BannersComeWhenDueAndGoWhenNoLongerDue) {
     Prepare([](Server::Player& player) { player.coins = 99; });
-    LaunchToLobby();
+    LaunchToFirstPopup();
+    Tap("SpotCoinPurchaseView/closeButton");
+    Wait(1);
     UntilVisible("CoinsBanner");
     Look("lobby-coins-banner");
     SwipeToCard("CPUCardView");

@@ -9,7 +9,7 @@ class ILocalizationService {
 public:
     virtual ~ILocalizationService() = default;
 
-    /// Selects the first language.
+    /// Selects the language that was chosen last, or else the first.
     virtual void Init() = 0;
     /// From now on each change of language dispatches `StringLocalizeEventSignal`.
     virtual void LoadEvents() = 0;

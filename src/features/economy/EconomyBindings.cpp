@@ -10,6 +10,7 @@ void BindBonusReward(Injector& injector);
 void BindTransactions(Injector& injector);
 void BindSavePlayerInventory(Injector& injector);
 void BindInbox(Context& context);
+void BindStore(Context& context);
 
 void BindEconomy(Context& context) {
     BindRewards(context);
@@ -17,6 +18,7 @@ void BindEconomy(Context& context) {
     BindTransactions(context);
     BindSavePlayerInventory(context);
     BindInbox(context);
+    BindStore(context);
     BindOnboardingRewardDlg(context);
 }
 

@@ -7,6 +7,8 @@
 namespace Quorvex {
 
 void BindSupport(Context& context);
+void BindSettingsScreen(Context& context);
+void BindSelectLanguageDlg(Context& context);
 void BindDeviceNotifications(Injector& process);
 void BindPushMessaging(Injector& process);
 void BindPushNotifications(Injector& injector);
@@ -29,6 +31,8 @@ void BindSettings(Context& context) {
     BindNotificationBanner(context);
     BindNotificationPermission(context);
     BindRateAppService(context);
+    BindSettingsScreen(context);
+    BindSelectLanguageDlg(context);
     BindSupport(context);
     BindRateAppDialog(context);
 }

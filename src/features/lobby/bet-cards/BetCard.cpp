@@ -59,7 +59,6 @@ void BetCard::Play(std::int64_t bet) const {
     const bool isSpeedChess = mode == BetMode::SpeedChess;
     if (playerModel->coins < bet) {
         loadSpotCoinPurchaseSignal->Dispatch(bet, isSpeedChess);
-        if (isSpeedChess) updateItsSpeedChess->Dispatch();
         return;
     }
 

@@ -56,7 +56,6 @@ private:
     Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<LoadTimeSelectDlgSignal> loadTimeSelectDlgSignal;
     Inject<LoadSpotCoinPurchaseSignal> loadSpotCoinPurchaseSignal;
-    Inject<UpdateItsSpeedChess> updateItsSpeedChess;
     Inject<IPlayerModel> playerModel;
     Inject<IPreferencesModel> preferencesModel;
     Inject<ISettingsModel> settingsModel;

@@ -1,9 +1,14 @@
 #include "features/settings/localization/LocalizationService.h"
 
+#include "platform/storage/PlayerPrefs.h"
+
+#include <algorithm>
+
 namespace Quorvex {
 namespace {
 
 constexpr std::size_t HINDI_INDEX = 2;
+constexpr char LOCALE_KEY[] = "selected-locale";
 
 constexpr std::pair<std::string_view, std::string_view> LANGUAGES[] = {
     {"English (en)", "english"},
@@ -22,11 +27,18 @@ void LocalizationService::Init() {
     Strings::correct = [this](std::string text) {
         return Strings::SelectedIndex() == HINDI_INDEX ? hindiCorrectorService->CorrectText(std::move(text)) : text;
     };
-    Strings::Select(0);
+    const auto locales = Strings::Locales();
+    const auto saved = std::ranges::find(locales, PlayerPrefs::GetString(LOCALE_KEY), &Locale::code);
+    Strings::Select(saved == locales.end() ? 0 : saved - locales.begin());
 }
 
 void LocalizationService::LoadEvents() {
     Listen(Strings::LocaleChanged(), &LocalizationService::SelectedLocaleChanged);
+}
+
+void LocalizationService::SelectedLocaleChanged() {
+    PlayerPrefs::SetString(LOCALE_KEY, std::string(Strings::Locales()[Strings::SelectedIndex()].code));
+    stringLocalizeEventSignal->Dispatch();
 }
 
 std::string LocalizationService::GetLanguage(const Locale& locale) const {

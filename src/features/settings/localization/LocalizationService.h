@@ -17,7 +17,7 @@ public:
     std::string GetLanguage(const Locale& locale) const override;
 
 private:
-    void SelectedLocaleChanged() { stringLocalizeEventSignal->Dispatch(); }
+    void SelectedLocaleChanged();
 
     Inject<StringLocalizeEventSignal> stringLocalizeEventSignal;
     Inject<IHindiCorrectorService> hindiCorrectorService;

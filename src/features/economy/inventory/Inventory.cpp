@@ -1,0 +1,59 @@
+#include "features/economy/chess-sets/ChessSetsMediator.h"
+#include "features/economy/inventory/InventoryItemView.h"
+#include "widgets/Effects.h"
+
+namespace Quorvex {
+namespace {
+
+constexpr const char* SPECIAL_ITEMS[] = {"SpecialItemHint", "SpecialItemRatingBooster", "SpecialItemTicket"};
+
+/// The player's chess sets and special items.
+struct InventoryView : View {
+    TileGrid<SkinItemView> skinMenuItems{this, "skinMenuItems"};
+    TileGrid<InventoryItemView> specialItems{this, "specialItems"};
+    Node processing{this, "processing"};
+    ViewTransitionEffect transition{this};
+};
+
+class InventoryMediator : public ChessSetsMediator<InventoryView> {
+public:
+    InventoryMediator() : ChessSetsMediator(NavigatorViewId::INVENTORY) {}
+
+    void OnRegister() override {
+        ChessSetsMediator::OnRegister();
+        Listen(storeAvailableSignal, &InventoryMediator::SetupSpecialItems);
+    }
+
+private:
+    void OnShow() override {
+        if (!view.IsActive()) {
+            RememberSkin();
+            view.Show();
+            view.transition.Show();
+        }
+        analytics->ScreenVisit(AnalyticsScreen::inventory);
+    }
+
+    void OnHide() override {
+        if (!view.IsActive()) return;
+        view.transition.Kill();
+        view.Hide();
+        SaveChangedSkin();
+    }
+
+    void SetupSpecialItems() {
+        std::vector<StoreItemPtr> items;
+        for (const char* key : SPECIAL_ITEMS) {
+            if (StoreItemPtr item = store->items.GetOr(key, nullptr)) items.push_back(std::move(item));
+        }
+        view.specialItems.Fill(items);
+    }
+};
+
+} // namespace
+
+void BindInventory(Context& context) {
+    context.AddView<InventoryView, InventoryMediator>(Layer::Screens);
+}
+
+} // namespace Quorvex

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "contracts/economy/SpinWheelSignals.h"
+#include "contracts/settings/IAudioService.h"
+#include "core/Injector.h"
+#include "platform/scene/View.h"
+
+namespace Quorvex {
+
+/// The values of `SpinWheelRewardVO::id`.
+namespace PrizeId {
+inline constexpr int COINS = 0;
+inline constexpr int GEMS = 1;
+inline constexpr int POWER_PLAY = 2;
+inline constexpr int CHESS_SET = 4;
+} // namespace PrizeId
+
+Picture PrizeIcon(int id);
+
+/// One slot of the prize wheel.
+struct WheelPiece {
+    int index = 0;
+    int id = PrizeId::COINS;
+    int amount = 0;
+    int chance = 0; ///< A relative weight; 0 is never drawn.
+};
+
+/// The piece on which a draw from 0 up to 1 falls; the first when none has a chance.
+const WheelPiece& PickPiece(const std::vector<WheelPiece>& pieces, double draw);
+
+/// The prize wheel. Piece 0 lies under the pointer of the unturned wheel, and the others follow clockwise.
+class PickerWheelView : public View {
+public:
+    static constexpr int SPIN_SECONDS = 8;
+
+    using View::View;
+
+    void Setup(const std::vector<SpinWheelReward>& slots);
+    bool HasPieces() const { return !wheelPieces.empty(); }
+    /// Picks a piece by chance, and answers with it when it has come to rest under the pointer. Needs a piece.
+    Promise<WheelPiece> Spin();
+
+private:
+    float PieceAngle() const;
+    void DrawPiece(const WheelPiece& piece, const SpinWheelReward& slot);
+    void TickAtEachEdge();
+
+    Inject<IAudioService> audioService;
+    Node wheel{this, "wheelDisc"};
+    Node pointer{this, "wheelPointer"};
+    std::vector<WheelPiece> wheelPieces;
+    std::vector<Node> drawnPieces;
+    long edgesPassed = 0;
+};
+
+} // namespace Quorvex

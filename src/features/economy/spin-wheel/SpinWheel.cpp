@@ -1,0 +1,119 @@
+#include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/backend/IVLBackendService.h"
+#include "contracts/economy/PrizeWheelState.h"
+#include "contracts/navigation/INavigatorModel.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "features/economy/spin-wheel/PickerWheelView.h"
+#include "platform/scene/Context.h"
+#include "widgets/Controls.h"
+#include "widgets/DialogView.h"
+#include "widgets/Effects.h"
+#include "widgets/OnTap.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quorvex {
+namespace {
+
+constexpr char FREE_SPIN[] = "freeSpin";
+constexpr double MIDWAY_LIGHTS_AT = PickerWheelView::SPIN_SECONDS / 2.5;
+constexpr double STOP_LIGHTS_AT = PickerWheelView::SPIN_SECONDS - 3;
+constexpr double CLAIM_DELAY_SECONDS = 0.5;
+
+/// The prize wheel with its lights and its one spin.
+class SpinWheelView : public DialogView {
+public:
+    void SetLights(const std::string& pattern) const { lights.Set("pattern", pattern); }
+
+    Routine PlaySpinLights() {
+        SetLights("chase");
+        co_await Seconds(MIDWAY_LIGHTS_AT);
+        SetLights("midway");
+        co_await Seconds(STOP_LIGHTS_AT - MIDWAY_LIGHTS_AT);
+        SetLights("blink");
+    }
+
+    Button closeButton{this, "closeButton"};
+    Button spinButton{this, "spinButton"};
+    PickerWheelView pickerWheel{this, "pickerWheel"};
+    Tooltip claimFailedTooltip{this, "claimFailedTooltip"};
+
+private:
+    Node lights{this, "lights"};
+    ShineSheen spinButtonSheen{this, "spinButtonSheen"};
+};
+
+class SpinWheelMediator : public ScreenMediator<SpinWheelView> {
+public:
+    SpinWheelMediator() : ScreenMediator(NavigatorViewId::SPIN_WHEEL_DLG) {}
+
+    void OnRegister() override {
+        Listen(setupRewardsSignal,
+               [this](const std::vector<SpinWheelReward>& slots) { view.pickerWheel.Setup(slots); });
+        OnTap(*this, view.spinButton, [this] { SpinAndClaim(); }, Sound::SFX_SPIN_BUTTON);
+        OnTap(*this, view.closeButton, [this] {
+            Navigate(NavigatorEvent::ESCAPE);
+            dlgClosedSignal->Dispatch();
+        });
+    }
+
+private:
+    void OnShow() override {
+        if (view.IsOpen()) return;
+        const bool hasSpun = wheelState->isSpinning || navigatorModel->previousState == NS::SpinWheelRewardDlg;
+        view.spinButton.SetEnabled(!hasSpun && view.pickerWheel.HasPieces());
+        view.SetLights("idle");
+        view.Show();
+    }
+
+    Routine SpinAndClaim() {
+        SetBusy(true);
+        view.spinButton.SetEnabled(false);
+        view.PlaySpinLights();
+        analytics->Event(AnalyticsEventId::lobby_wheel_spin_wheel_spin_button_tapped);
+
+        const WheelPiece piece = co_await view.pickerWheel.Spin();
+        audioService->Play(Sound::SFX_SLOT_PRIZE);
+        analytics->Event(AnalyticsEventId::lobby_wheel_spin_wheel_prize_collected);
+        co_await Seconds(CLAIM_DELAY_SECONDS);
+        view.SetLights("won");
+
+        const Json claim{{"rewardType", FREE_SPIN}, {"index", piece.index}, {"skinShortCode", ""}};
+        const BackendResult result = co_await backendService->ClaimReward(FREE_SPIN, claim);
+        SetBusy(false);
+        if (result != BackendResult::SUCCESS) {
+            view.SetLights("idle");
+            co_return view.claimFailedTooltip.Show();
+        }
+
+        updateRewardViewSignal->Dispatch({.id = piece.id,
+                                          .gems = piece.amount,
+                                          .coins = piece.amount,
+                                          .timeForBoost = piece.amount,
+                                          .spinType = FREE_SPIN});
+        Navigate(NavigatorEvent::SHOW_SPIN_WHEEL_REWARD_DLG);
+    }
+
+    /// From the press to the claim's answer, neither the close button nor the back key leaves the dialog.
+    void SetBusy(bool busy) {
+        wheelState->isSpinning = busy;
+        view.closeButton.SetEnabled(!busy);
+    }
+
+    Inject<IAnalyticsService> analytics;
+    Inject<IAudioService> audioService;
+    Inject<INavigatorModel> navigatorModel;
+    Inject<IVLBackendService> backendService;
+    Inject<PrizeWheelState> wheelState;
+    Inject<SetupSpinWheelRewardsSignal> setupRewardsSignal;
+    Inject<SpinWheelDlgClosedSignal> dlgClosedSignal;
+    Inject<SpinWheelRewardUpdateViewSignal> updateRewardViewSignal;
+};
+
+} // namespace
+
+void BindSpinWheel(Context& context) {
+    context.AddView<SpinWheelView, SpinWheelMediator>(Layer::Dialogs);
+}
+
+} // namespace Quorvex

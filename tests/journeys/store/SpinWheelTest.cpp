@@ -1,0 +1,106 @@
+#include "features/economy/spin-wheel/PickerWheelView.h"
+#include "journeys/store/StoreJourney.h"
+#include "utils/TimeUtil.h"
+
+#include <cmath>
+
+namespace Quorvex {
+namespace {
+
+using enum NavigatorViewId;
+
+class SpinWheel : public StoreJourney {
+protected:
+    void LaunchToTheUnlockShow() {
+        Prepare([](Server::Player& player) {
+            player.info.gamesLost = 30;
+            player.coins = 2000;
+            player.gems = 0;
+        });
+        LaunchToFirstPopup();
+        Until(SPIN_WHEEL_UNLOCK_DLG);
+    }
+
+    /// The piece that is drawn under the pointer: its picture and its text.
+    std::pair<std::string, std::string> PieceUnderThePointer() {
+        const Node wheel = Node::Of(Layer::Dialogs).Find("wheelDisc");
+        for (const Node& piece : wheel.Children()) {
+            if (!piece.Has("pieceLabel")) continue;
+            if (std::abs(std::remainder(wheel.Rotation() + piece.Rotation(), 360)) < 17)
+                return {piece.GetText("art"), piece.GetText("text")};
+        }
+        throw std::runtime_error("The pointer is on an edge");
+    }
+};
+
+TEST_F(SpinWheel, StopsOnThePieceThatIsPaidAndCannotSpinAgainBeforeItsTime) {
+    LaunchToTheUnlockShow();
+    Wait(3);
+    Look("wheel-locked");
+    Wait(4);
+    Look("wheel-unlocked");
+    Until(SPIN_WHEEL_DLG, 2);
+    Wait(0.5);
+    Look("wheel");
+    Open("SpinWheelView/closeButton", LOBBY);
+    Open("spinWheelButton", SPIN_WHEEL_DLG);
+
+    Tap("spinButton");
+    Wait(8.2);
+    Back();
+    EXPECT_EQ(CurrentView(), SPIN_WHEEL_DLG);
+    EXPECT_FALSE(IsTappable("SpinWheelView/closeButton"));
+    const auto [art, amount] = PieceUnderThePointer();
+    Look("wheel-stopped");
+    Until(SPIN_WHEEL_REWARD_DLG);
+    Wait(3);
+    Look("wheel-prize");
+    std::string digits = amount;
+    std::erase(digits, ',');
+    ExpectBalance(2000 + (art == "Coin" ? std::stoi(digits) : 0), art == "Gem" ? std::stoi(digits) : 0);
+
+    Until(SPIN_WHEEL_DLG, 1.5);
+    Wait(0.5);
+    EXPECT_FALSE(IsTappable("spinButton"));
+    Open("SpinWheelView/closeButton", LOBBY);
+    RestartToLobby();
+    Tap("spinWheelButton");
+    Wait(1);
+    EXPECT_FALSE(IsVisible("spinButton"));
+}
+
+TEST_F(SpinWheel, AFailedClaimShowsNoPrizeAndLetsThePlayerLeave) {
+    server->Configure("economy.json", R"({"spinWheel": {"freeRewards": [
+        {"type": "coins", "value": 25000, "probability": 0, "color": "#FFFFFF", "label": ""},
+        {"type": "gems", "value": 4, "probability": 0, "color": "#5FD0FF", "label": "Lucky"},
+        {"type": "gems", "value": 24, "probability": 1, "color": "#FFFFFF", "label": ""}]}})");
+    LaunchToTheUnlockShow();
+    server->Fail("freeSpin");
+    Tap("spinButton");
+    UntilVisible("claimFailedTooltip");
+    Look("wheel-failed");
+    EXPECT_TRUE(IsVisible("25K"));
+    EXPECT_TRUE(IsVisible("Lucky"));
+    Open("SpinWheelView/closeButton", LOBBY);
+    ExpectBalance(2000, 0);
+}
+
+TEST_F(SpinWheel, WithoutAFreeSpinTheUnlockShowEndsInTheLobby) {
+    Prepare([](Server::Player& player) {
+        player.economy.freeSpinTimestamp = TimeUtil::unixTimestampMilliseconds() + 3'600'000;
+    });
+    LaunchToTheUnlockShow();
+    Until(LOBBY, 9);
+    Open("shopButton", SHOP);
+}
+
+TEST(PickPiece, FollowsTheChancesAndNeverTakesAPieceWithoutOne) {
+    const std::vector<WheelPiece> pieces{
+        {.index = 0, .chance = 0}, {.index = 1, .chance = 25}, {.index = 2, .chance = 0}, {.index = 3, .chance = 75}};
+    for (const auto [draw, index] : {std::pair{0.0, 1}, {0.25, 1}, {0.26, 3}, {0.999, 3}})
+        EXPECT_EQ(PickPiece(pieces, draw).index, index) << draw;
+    EXPECT_EQ(PickPiece({{.index = 0}, {.index = 1}}, 0.9).index, 0);
+}
+
+} // namespace
+} // namespace Quorvex
