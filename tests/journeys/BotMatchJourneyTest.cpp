@@ -33,7 +33,8 @@ TEST_F(BotMatchJourney, AloneThePlayerMeetsABotAndWinsTheBetByMate) {
     Wait(1);
     Look("online-found");
 
-    AwaitStart();
+    AwaitStart(40);
+    Wait(0.4);
     EXPECT_EQ(DrawnPosition(), START);
     EXPECT_EQ(TextOf("matchTypeText"), "Rated · 5 min");
     EXPECT_EQ(TextOf("opponentBar/nameLabel"), Match().opponentPublicProfile->name);
@@ -59,7 +60,8 @@ TEST_F(BotMatchJourney, AsBlackThePlayerFacesTheRealEngineAndResigns) {
     const auto coins = OnServer().coins;
     WishFor(ChessColor::BLACK);
     StartSearch();
-    AwaitStart();
+    AwaitStart(40);
+    Wait(0.4);
     Play({"g8f6"});
     AwaitTurn();
     EXPECT_THAT(Fen().value(), StartsWith(DrawnPosition() + " b"));

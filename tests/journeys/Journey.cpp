@@ -66,8 +66,9 @@ std::string Journey::PlayerId() {
 void Journey::Look(const std::string& name) {
     const char* folder = std::getenv("QUORVEX_SHOTS");
     if (!folder) return;
-    std::filesystem::create_directories(folder);
-    Shot(std::filesystem::path(folder) / (name + ".png"));
+    const auto file = std::filesystem::path(folder) / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    Shot(file);
 }
 
 void Journey::TearDown() {

@@ -46,15 +46,13 @@ void OnlineJourney::StartBotGame(ChessColor color, std::deque<std::string> botMo
     ScriptComputer(std::move(botMoves));
     WishFor(color);
     StartSearch(steps, powerMode);
-    AwaitStart();
-}
-
-void OnlineJourney::AwaitStart() {
-    Until(NavigatorViewId::MULTIPLAYER, 40);
+    AwaitStart(40);
     Wait(0.4);
 }
 
 void OnlineJourney::AwaitTurn() {
+    // A dialog that is fading out still covers the board.
+    Until([this] { return !IsVisible("FindDialog"); });
     Until(
         [this] {
             const auto board = Get<IChessboardModel>().activeChessboard;
@@ -83,7 +81,7 @@ void OnlineJourney::ChooseFromMenu(const std::string& button) {
 
 void OnlineJourney::TearDown() {
     EXPECT_LE(announcements, 1);
-    ChessJourney::TearDown();
+    MatchJourney::TearDown();
 }
 
 } // namespace Quorvex

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "features/multiplayer/GameRecords.h"
-#include "journeys/ChessJourney.h"
+#include "journeys/MatchJourney.h"
 
 namespace Quorvex {
 
-/// A journey with the steps of an online match.
-class OnlineJourney : public ChessJourney {
+/// A journey with the taps of an online match.
+class OnlineJourney : public MatchJourney {
 protected:
     /// From the lobby into the search for a rated game. `steps` lengthens (or shortens) the five-minute time control.
     void StartSearch(int steps = 0, bool powerMode = false);
@@ -15,7 +15,6 @@ protected:
     /// From the lobby to the first move of a game against a bot, which plays these moves.
     void StartBotGame(ChessColor color, std::deque<std::string> botMoves, int steps = 0, bool powerMode = false);
 
-    void AwaitStart();
     /// Until the opponent's move has been drawn, or the game is over.
     void AwaitTurn();
     /// Each in its turn, by taps.

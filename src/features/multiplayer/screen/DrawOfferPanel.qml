@@ -8,7 +8,7 @@ Card {
     property bool asking: false
 
     width: parent.width
-    height: asking ? 128 : 84
+    height: asking ? 112 : 84
     visible: false
     border.color: asking ? Theme.gold : Theme.edge
 
@@ -25,7 +25,7 @@ Card {
     }
     Cells {
         id: offerButtons
-        x: parent.width - width - 20
+        x: parent.width - width - 14
         anchors.verticalCenter: parent.verticalCenter
         width: 460
         spacing: 16

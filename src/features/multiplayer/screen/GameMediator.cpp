@@ -13,6 +13,7 @@
 #include "contracts/social/ProfileSignals.h"
 #include "contracts/social/ShareSignals.h"
 #include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/results/Outcome.h"
 #include "features/multiplayer/screen/GameScreenBindings.h"
 #include "features/multiplayer/screen/GameView.h"
 #include "platform/scene/Context.h"
@@ -42,7 +43,11 @@ private:
         // A rematch is sought without the screen having been hidden.
         Listen(updateFindViewSignal, &GameMediator::SetupFindMode);
         Listen(setupChessboardSignal, &GameMediator::OnSetupChessboard);
-        Listen(updateResultDialogSignal, [this] { view.uiBlocker.Disable(); });
+        Listen(updateResultDialogSignal, [this](const ResultsVO& results, bool) {
+            view.uiBlocker.Disable();
+            view.viewBoardResultPanel.Set("result", ResultLine(results));
+            view.viewBoardResultPanel.Set("reason", ReasonLine(results));
+        });
         Listen(showViewBoardResultsPanelSignal, [this](bool show) {
             view.viewBoardResultPanel.SetActive(show);
             view.uiBlocker.Disable();

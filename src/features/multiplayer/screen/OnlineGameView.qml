@@ -104,7 +104,7 @@ Page {
         },
         Column {
             x: gameBoard.x + Theme.margin
-            y: gameBoard.y + gameBoard.height - 72
+            y: gameBoard.y + gameBoard.height - 80
             width: gameBoard.width - 2 * Theme.margin
             visible: gameRoot.isGame
             spacing: 12
@@ -112,15 +112,7 @@ Page {
             DrawOfferPanel { id: offerDrawDialog }
             GameChatBubble { id: playerChatBubble; pointer: "up"; color: "#D7F7BF" }
             AutoResignNotice { id: playerAutoResignView; icon: "timer" }
-            Button {
-                id: viewBoardResultPanel
-                x: (parent.width - width) / 2
-                width: 440
-                visible: false
-                compact: true
-                icon: "flag"
-                text: qsTranslate("MultiplayerTable", "multiplayerBoardViewResults")
-            }
+            BoardResultPanel { id: viewBoardResultPanel }
         },
         Item {
             id: chatStrip
