@@ -75,6 +75,10 @@ std::string FormatTournamentClock(TimeSpan timer, bool showSecondsWithHours) {
     return fmt::format("{}s", std::max(timer.Seconds(), 0));
 }
 
+std::string FormatCountdown(std::int64_t millisecondsLeft) {
+    return millisecondsLeft > 1000 ? FormatTournamentClock(TimeSpan::FromMilliseconds(millisecondsLeft - 1000)) : "0s";
+}
+
 std::string FormatStripClock(TimeSpan timer) {
     constexpr int FULL_TURN_HOURS = 48;
     const int hours = static_cast<int>(timer.TotalHours());

@@ -31,6 +31,7 @@ std::optional<std::string> TimeToExpireString(std::int64_t msUTC, int expireDays
 std::string FormatPlayerClock(TimeSpan timer);                                        // "04:59", "01:02:03"
 std::string MillisecondsToMinutesAndSeconds(TimeSpan timer);                          // "1:06"
 std::string FormatTournamentClock(TimeSpan timer, bool showSecondsWithHours = false); // "1w 1d", "3h 5m"
+std::string FormatCountdown(std::int64_t millisecondsLeft);                           // "1m 4s" with 65 s left
 std::string FormatStripClock(TimeSpan timer);                                         // "47h+", "< 1h"
 std::string FormatSecondsInHoursMinutesAndSeconds(std::int64_t totalSeconds);         // "1 Hour 2 Mins 5 Secs"
 std::string FormatSecondsInMinutesAndSeconds(std::int64_t totalSeconds);              // "2 Min 5 Sec"

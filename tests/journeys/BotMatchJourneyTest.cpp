@@ -100,7 +100,8 @@ TEST_F(BotMatchJourney, AHintIsPaidInGemsAndWithoutThemTheBoardStaysOpen) {
 
     Tap("specialHintButton");
     Wait(2);
-    EXPECT_EQ(Match().playerPowerupUsedCount, 0) << "the engine failed, so the hint is owed";
+    EXPECT_EQ(Match().playerPowerupUsedCount, 0) << "the engine failed";
+    EXPECT_EQ(OnServer().gems, gems);
     computer.hint = "e2e4";
     Tap("specialHintButton");
     UntilVisible("coachView");

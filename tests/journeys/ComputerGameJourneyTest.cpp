@@ -3,6 +3,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
+#include "features/cpu/GameSignals.h"
 #include "features/cpu/model/IChessboardModel.h"
 #include "features/cpu/screen/GameView.h"
 #include "journeys/ChessJourney.h"
@@ -145,7 +146,7 @@ TEST_F(ComputerGameJourney, AHintCostsGemsUnlessTheEngineFails) {
     const auto price = Screen().aids.hints.specialHint.StoreEntry()->currency3Cost;
     Tap("specialHintButton");
     Wait(2);
-    EXPECT_EQ(Gems(), 500 - price);
+    EXPECT_EQ(Gems(), 500);
     EXPECT_EQ(Get<IPreferencesModel>().cpuPowerUpsUsedCount, 0);
 
     computer.hint = "g1f3";
@@ -160,6 +161,29 @@ TEST_F(ComputerGameJourney, AHintCostsGemsUnlessTheEngineFails) {
     EXPECT_FALSE(IsVisible("coachView"));
     EXPECT_TRUE(IsTappable("specialHintButton"));
     EXPECT_TRUE(IsVisible("gemsCost"));
+}
+
+TEST_F(ComputerGameJourney, AHintThatIsCancelledBeforeItIsShownCostsNothing) {
+    StartScripted(WHITE, {});
+    const auto price = Screen().aids.hints.specialHint.StoreEntry()->currency3Cost;
+    computer.hint = "g1f3";
+    Tap("specialHintButton", 0);
+    Get<CPU::CancelHintSingal>().Dispatch();
+    Wait(2);
+    EXPECT_FALSE(IsVisible("coachView"));
+    EXPECT_EQ(Gems(), 500);
+
+    // The purchase is on its way by now, so it pays for the next hint.
+    Owner listener;
+    listener.ListenOnce(Get<PurchaseStoreItemSignal>(), [&] { Get<CPU::CancelHintSingal>().Dispatch(); });
+    Tap("specialHintButton");
+    Wait(2);
+    EXPECT_FALSE(IsVisible("coachView"));
+    EXPECT_TRUE(IsVisible("freeTag"));
+    Tap("specialHintButton");
+    UntilVisible("coachView");
+    EXPECT_EQ(Gems(), 500 - price);
+    EXPECT_EQ(Get<IPreferencesModel>().cpuPowerUpsUsedCount, 1);
 }
 
 TEST_F(ComputerGameJourney, APlayerWhoFallsBehindIsOfferedAHintUntilTheyWaveItAway) {
@@ -239,7 +263,7 @@ TEST_F(ComputerGameJourney, TheVideoForPowerModeWorksOnceItsCoolDownEnds) {
     Get<IPlayerModel>().rvUnlockTimestamp = Clock::UtcMilliseconds() + 10'000;
     Tap("stepBackwardButton");
     Tap("rewardedVideoButton");
-    EXPECT_TRUE(IsVisible("timerRunningTooltip"));
+    EXPECT_TRUE(IsVisible("noVideoTooltip"));
     Wait(0.3);
     Look("computer-power-mode-video");
 

@@ -29,9 +29,4 @@ DailyEventLobbyVO MakeDailyEventLobbyVO(const IPlayerModel& player, const ISetti
             .currentEventProgress = player.dailyEventProgress};
 }
 
-std::string CountdownText(std::int64_t millisecondsLeft) {
-    if (millisecondsLeft <= 0) return "0s";
-    return TimeUtil::FormatTournamentClock(TimeSpan::FromMilliseconds(millisecondsLeft - 1000));
-}
-
 } // namespace Quorvex

@@ -15,7 +15,4 @@ int GamesPlayed(const IPlayerModel& player);
 LobbyVO MakeLobbyVO(const CPU::ICPUGameModel& cpuGame, const IPlayerModel& player, const IAppInfoModel& appInfo);
 DailyEventLobbyVO MakeDailyEventLobbyVO(const IPlayerModel& player, const ISettingsModel& settings);
 
-/// The text of a countdown that is read on the second: it shows one second less than is left, and "0s" at the end.
-std::string CountdownText(std::int64_t millisecondsLeft);
-
 } // namespace Quorvex

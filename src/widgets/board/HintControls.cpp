@@ -1,5 +1,6 @@
 #include "widgets/board/HintControls.h"
 
+#include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/settings/IAudioService.h"
 #include "widgets/board/SkinRefs.h"
 
@@ -8,19 +9,20 @@ namespace Quorvex {
 HintControls::HintControls(View* screen, GameBoard& board, ModalBlocker blocker)
     : hintButton(screen, "hintButton"), hindsightButton(screen, "hindsightButton"),
       specialHint(screen, "specialHintButton"), strengthOnboardingTooltip(screen, "hintButton/onboardingTooltip"),
-      coachOnboardingTooltip(screen, "hindsightButton/onboardingTooltip"), board(board), blocker(std::move(blocker)) {
-    Listen(hintButton.clicked, [this] {
-        BeginWaiting(hintButton);
-        hintClickedSignal.Dispatch();
+      coachOnboardingTooltip(screen, "hindsightButton/onboardingTooltip"), board(board), blocker(std::move(blocker)) {}
+
+void HintControls::Serve(const Game& game) {
+    Listen(hintButton.clicked, [this, game] { Ask(game, false); });
+    Listen(hindsightButton.clicked, [this, game] { Ask(game, true); });
+    Listen(specialHint.requested, [this, game] {
+        BeginWaiting(game, specialHint);
+        specialHintClickedSignal.Dispatch();
     });
-    Listen(hindsightButton.clicked, [this] {
-        BeginWaiting(hindsightButton);
-        hindsightClickedSignal.Dispatch();
-    });
-    Listen(specialHint.requested, [this](bool isFree) {
-        BeginWaiting(specialHint);
-        specialHintClickedSignal.Dispatch(isFree);
-    });
+    Listen(game.cancelHint, &HintControls::Cancel);
+    Listen(game.hintFailed, &HintControls::Cancel);
+    Listen(game.hintAvailable, [this](bool on) { hintButton.SetEnabled(on); });
+    Listen(game.hindsightAvailable, [this](bool on) { hindsightButton.SetEnabled(on); });
+    Listen(purchaseStoreItemResultSignal, &HintControls::OnItemPurchased);
 }
 
 void HintControls::Reset() {
@@ -32,24 +34,48 @@ void HintControls::Reset() {
 }
 
 void HintControls::Render(const HintVO& hint, bool isOnboarding, bool playSound) {
-    const bool looksBack = hindsightButton.GetBool("thinking");
     const auto from = hint.fromSquare.fileRank;
     const auto to = hint.toSquare.fileRank;
-    EndWaiting();
-
-    if (!hint.isHindsight) {
+    if (isOnboarding) {
+        EndWaiting();
+        specialHint.Toggle(false);
+        coachView.Show({from, to, std::nullopt, true, playSound});
+    } else if (waiting == &hintButton && !hint.isHindsight) {
+        EndWaiting();
         const char letter = LetterOf(hint.piece);
         hintButton.SetEnabled(false);
         audioService->Play(Sound::SFX_HINT);
         strengthPanel.ShowStrengthPanel({hint.strength, from, to, skinRefs->Piece(letter), std::isupper(letter) != 0});
-    } else if (looksBack) {
+    } else if (waiting == &hindsightButton && hint.isHindsight) {
+        EndWaiting();
         hindsightButton.SetEnabled(false);
-        coachView.Show({from, to, hint.didPlayerMadeBestMove, isOnboarding, playSound});
-    } else {
-        specialHint.Toggle(false);
-        specialHint.ShowLimit();
-        coachView.Show({from, to, std::nullopt, isOnboarding, playSound});
+        coachView.Show({from, to, hint.didPlayerMadeBestMove, false, playSound});
+    } else if (waiting == &specialHint && hint.isHindsight) {
+        if (!specialHint.CostsGems() || std::exchange(specialHint.isPrepaid, false)) return DeliverSpecialHint(hint);
+        found = hint;
+        if (!std::exchange(isBuying, true)) purchaseStoreItemSignal->Dispatch(specialHint.StoreEntry()->key, true);
     }
+}
+
+void HintControls::OnItemPurchased(const StoreItemPtr& item, PurchaseResult result) {
+    if (!isBuying || !item || item->key != specialHint.StoreEntry()->key) return;
+    isBuying = false;
+    if (result != PurchaseResult::PURCHASE_SUCCESS) return Cancel();
+
+    analyticsService->Event(AnalyticsEventId::gems_used, AnalyticsContext::hint);
+    analyticsService->ResourceEvent(ResourceFlowType::Sink, "gems", item->currency3Cost, "booster_used",
+                                    ToString(AnalyticsContext::hint));
+    if (const auto hint = found) return DeliverSpecialHint(*hint);
+    specialHint.isPrepaid = true;
+    specialHint.Refresh();
+}
+
+void HintControls::DeliverSpecialHint(const HintVO& hint) {
+    EndWaiting();
+    specialHintUsed.Dispatch();
+    specialHint.Toggle(false);
+    specialHint.ShowLimit();
+    coachView.Show({hint.fromSquare.fileRank, hint.toSquare.fileRank, std::nullopt, false, true});
 }
 
 void HintControls::Cancel() {
@@ -60,15 +86,23 @@ void HintControls::Cancel() {
     coachOnboardingTooltip.Hide();
 }
 
-void HintControls::BeginWaiting(const Node& button) {
-    cancelRequested.Dispatch();
+void HintControls::Ask(const Game& game, bool isHindsight) {
+    BeginWaiting(game, isHindsight ? hindsightButton : hintButton);
+    game.getHint.Dispatch(isHindsight);
+    analyticsService->Event(AnalyticsEventId::power_ups_used,
+                            isHindsight ? AnalyticsContext::coach : AnalyticsContext::move_meter);
+}
+
+void HintControls::BeginWaiting(const Game& game, const Node& button) {
+    game.cancelHint.Dispatch();
+    waiting = &button;
     button.Set("thinking", true);
     blocker.Enable();
 }
 
 void HintControls::EndWaiting() {
-    for (const Node* button : std::initializer_list<const Node*>{&hintButton, &hindsightButton, &specialHint})
-        button->Set("thinking", false);
+    if (const Node* button = std::exchange(waiting, nullptr)) button->Set("thinking", false);
+    found.reset();
     blocker.Disable();
 }
 

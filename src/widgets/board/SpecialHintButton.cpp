@@ -37,10 +37,9 @@ void SpecialHintButton::Update(int usedCount, int powerModeHints) {
 
 void SpecialHintButton::Refresh() const {
     if (!StoreEntry()) return;
-    const bool costsGems = !isOnboarding && !hasFreeHint && setup.powerModeHints < 1;
-    Set("price", costsGems ? std::to_string(StoreEntry()->currency3Cost) : "");
+    Set("price", CostsGems() && !isPrepaid ? std::to_string(StoreEntry()->currency3Cost) : "");
     Set("freeHints", setup.powerModeHints > 0 ? std::to_string(setup.powerModeHints) : "");
-    Set("free", hasFreeHint && !isOnboarding);
+    Set("free", (hasFreeHint || isPrepaid) && !isOnboarding);
     Set("usable", setup.isAvailable);
 }
 
@@ -74,14 +73,13 @@ void SpecialHintButton::Pulse() {
 
 void SpecialHintButton::OnClicked() {
     if (!setup.isAvailable && !isOnboarding) return ShowLimit();
-    const bool isFree = isOnboarding || hasFreeHint || setup.powerModeHints > 0;
-    if (!isFree && !(StoreEntry() && playerModel->gems >= StoreEntry()->currency3Cost)) {
+    if (CostsGems() && !isPrepaid && !(StoreEntry() && playerModel->gems >= StoreEntry()->currency3Cost)) {
         audioService->PlayStandardClick();
         return notEnoughGems.Dispatch();
     }
     usedAfterBubble = bubbleShown;
     stuckTooltip.Hide();
-    requested.Dispatch(isFree);
+    requested.Dispatch();
 }
 
 } // namespace Quorvex

@@ -29,14 +29,18 @@ public:
     /// Three beats.
     void Pulse();
 
+    /// Neither a first game, a free hint nor power mode pays for the next one.
+    bool CostsGems() const { return !isOnboarding && !hasFreeHint && setup.powerModeHints < 1; }
     const StoreItemPtr& StoreEntry() const { return setup.specialHintStoreItem; }
 
     /// The player has a free hint besides power mode's.
     bool hasFreeHint = false;
+    /// Gems were paid for a hint that came too late to be shown, and pay for the next.
+    bool isPrepaid = false;
     /// A first game: the hint is given away, and shows no price.
     bool isOnboarding = false;
 
-    Signal<bool> requested; ///< It is a free one.
+    Signal<> requested;
     Signal<> notEnoughGems;
 
 private:

@@ -6,19 +6,16 @@ Dialog {
     // What is left of the wait for the next video; empty when it is over.
     property string coolDown
 
-    component VideoTip: Tooltip {
+    art: "PowerMode"
+    title: qsTranslate("ComputerTable", "computerBoardActivatePowerplay")
+    overlay: Tooltip {
+        id: noVideoTooltip
         x: (parent.width - width) / 2
         y: parent.height - powerplayRoot.padding - rewardedVideoButton.height - height - 16
         width: 600
         disableObjAfterSeconds: 5
+        text: qsTranslate("GlobalTable", powerplayRoot.coolDown ? "globalNoAdTooltip" : "powerplayNoAdTooltip")
     }
-
-    art: "PowerMode"
-    title: qsTranslate("ComputerTable", "computerBoardActivatePowerplay")
-    overlay: [
-        VideoTip { id: timerRunningTooltip; text: qsTranslate("GlobalTable", "globalNoAdTooltip") },
-        VideoTip { id: videoNotAvailableTooltip; text: qsTranslate("GlobalTable", "powerplayNoAdTooltip") }
-    ]
 
     Panel {
         sunken: true

@@ -5,8 +5,6 @@
 #include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/match/MatchSignals.h"
-#include "contracts/models/IAppInfoModel.h"
-#include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "contracts/settings/NotificationSignals.h"
 #include "features/cpu/GameSignals.h"
@@ -23,11 +21,12 @@ constexpr float MUSIC_FADE_SECONDS = 2;
 constexpr int NO_RESULT = -1;
 
 /// The shell of the game screen: showing and leaving it, its menu buttons, its blocker, and promotion.
-class GameMediator : public ScreenMediator<GameView> {
+class GameMediator : public GameScreenMediator<GameView> {
 public:
-    GameMediator() : ScreenMediator(NavigatorViewId::CPU) {}
+    GameMediator() : GameScreenMediator(NavigatorViewId::CPU) {}
 
     void OnRegister() override {
+        GameScreenMediator::OnRegister();
         RegisterShell();
         RegisterMenu();
         view.promotionPicker.Serve(navigator, NavigatorViewId::CPU_PROMO_DLG, *updatePromoDialogSignal,
@@ -36,21 +35,14 @@ public:
 
 private:
     void RegisterShell() {
-        navigator.Attach(
-            *this, NavigatorViewId::AD_COVER, [this] { view.adCover.SetActive(true); },
-            [this] { view.adCover.SetActive(false); });
         ListenWhileShown(modelsSaveToDiskSignal, [this] { SaveGame(); });
         ListenWhileShown(gameDisconnectingSignal, [this] { SaveGame(); });
         ListenWhileShown(preShowNotificationSignal, [this] { toggleBannerSignal->Dispatch(false); });
         ListenWhileShown(postShowNotificationSignal, [this] { requestToggleBannerSignal->Dispatch(); });
-        ListenWhileShown(disableModalBlockersSignal, [this] { view.uiBlocker.Disable(); });
-        ListenWhileShown(enableModalBlockersSignal, [this] { view.uiBlocker.Enable(Colors::UI_BLOCKER_DARK_ALPHA); });
         Listen(updateResultDialogSignal, [this] { view.uiBlocker.Enable(Colors::UI_BLOCKER_LIGHT_ALPHA); });
         Listen(updateResultSummarySignal, [this](const std::string& text) { view.viewBoardResultPanel.SetText(text); });
         Listen(showViewBoardResultsPanelSignal, &GameMediator::OnShowViewBoardResultsPanel);
         Listen(powerModeGrantedSignal, [this] { view.Set("powerMode", true); });
-        // The back key can open a dialog in mid-drag.
-        Listen(navigatorShowViewSignal, [this] { view.board.input.CancelDrag(); });
     }
 
     void RegisterMenu() {
@@ -77,19 +69,17 @@ private:
     void OnShow() override {
         const bool isTutorial = onboardingModel->isOnboardingInProgress;
         const bool isPuzzle = appInfoModel->gameMode == GameMode::PUZZLE;
-        showBottomNavSignal->Dispatch(false);
         menuOpensResultsDlg = false;
         view.Set("powerMode", chessboardModel->powerMode);
-        view.Open(isPuzzle ? ScreenMode::puzzle : isTutorial ? ScreenMode::tutorial : ScreenMode::game);
+        view.Prepare(isPuzzle ? ScreenMode::puzzle : isTutorial ? ScreenMode::tutorial : ScreenMode::game);
+        GameScreenMediator::OnShow();
         requestToggleBannerSignal->Dispatch();
         if (!isTutorial) audioService->AdjustVolume(0, MUSIC_FADE_SECONDS);
     }
 
     void OnHide() override {
         stopTimersSignal->Dispatch();
-        view.Hide();
-        toggleBannerSignal->Dispatch(false);
-        appInfoModel->gameMode = GameMode::NONE;
+        GameScreenMediator::OnHide();
     }
 
     void OnShowViewBoardResultsPanel(bool show) {
@@ -113,19 +103,15 @@ private:
     bool menuOpensResultsDlg = false;
 
     Inject<IAudioService> audioService;
-    Inject<IAppInfoModel> appInfoModel;
     Inject<IChessboardModel> chessboardModel;
     Inject<IOnboardingModel> onboardingModel;
 
     Inject<AutoQueenPromoSignal> autoQueenPromoSignal;
     Inject<CancelHintSingal> cancelHintSingal;
     Inject<DisableMenuButtonSignal> disableMenuButtonSignal;
-    Inject<DisableModalBlockersSignal> disableModalBlockersSignal;
-    Inject<EnableModalBlockersSignal> enableModalBlockersSignal;
     Inject<GameDisconnectingSignal> gameDisconnectingSignal;
     Inject<LoadLobbySignal> loadLobbySignal;
     Inject<ModelsSaveToDiskSignal> modelsSaveToDiskSignal;
-    Inject<NavigatorShowViewSignal> navigatorShowViewSignal;
     Inject<PostShowNotificationSignal> postShowNotificationSignal;
     Inject<PowerModeGrantedSignal> powerModeGrantedSignal;
     Inject<PreShowNotificationSignal> preShowNotificationSignal;
@@ -133,15 +119,15 @@ private:
     Inject<RequestToggleBannerSignal> requestToggleBannerSignal;
     Inject<SaveAndExitSignal> saveAndExitSignal;
     Inject<SaveGameSignal> saveGameSignal;
-    Inject<ShowBottomNavSignal> showBottomNavSignal;
     Inject<ShowViewBoardResultsPanelSignal> showViewBoardResultsPanelSignal;
     Inject<StopTimersSignal> stopTimersSignal;
-    Inject<ToggleBannerSignal> toggleBannerSignal;
     Inject<TurnSwapSignal> turnSwapSignal;
     Inject<UpdatePromoDialogSignal> updatePromoDialogSignal;
     Inject<UpdateResultDialogSignal> updateResultDialogSignal;
     Inject<UpdateResultSummarySignal> updateResultSummarySignal;
 };
+
+struct CPUInfoDialog : DialogView {};
 
 } // namespace
 
@@ -150,7 +136,6 @@ void BindAidsBar(Context& context);
 void BindPuzzlePanel(Context& context);
 void BindTutorialLayer(Context& context);
 void BindExitMenu(Context& context);
-void BindInfoDialog(Context& context);
 void BindPowerplayDialog(Context& context);
 void BindResultsDialog(Context& context);
 
@@ -161,7 +146,8 @@ void BindGameScreen(Context& context) {
     BindPuzzlePanel(context);
     BindTutorialLayer(context);
     BindExitMenu(context);
-    BindInfoDialog(context);
+    context.AddView<CPUInfoDialog, AidsInfoMediator<NavigatorViewId::CPU_INFO_DLG, NavigatorEvent::SHOW_CPU>>(
+        Layer::Dialogs);
     BindPowerplayDialog(context);
     BindResultsDialog(context);
 }

@@ -4,24 +4,23 @@
 #include "features/cpu/screen/BoardSection.h"
 #include "features/cpu/screen/PuzzlePanel.h"
 #include "features/cpu/screen/TutorialLayer.h"
-#include "widgets/board/PromotionPicker.h"
+#include "widgets/board/GameScreen.h"
 
 namespace Quorvex::CPU {
 
 QUORVEX_ENUM(ScreenMode, game, tutorial, puzzle);
 
 /// The screen of the game against the computer. Each section has a mediator of its own.
-class GameView : public View {
+class GameView : public GameScreen {
 public:
-    GameView() : View("CPUGameView") {}
+    GameView() : GameScreen("CPUGameView") {}
 
-    void Open(ScreenMode mode) {
+    void Prepare(ScreenMode mode) {
         Set("mode", ToString(mode));
         viewBoardResultPanel.SetActive(false);
         promotionPicker.HideAtOnce();
         uiBlocker.Disable();
         EnableMenuButton(true);
-        Show();
     }
 
     void EnableMenuButton(bool enable) const {
@@ -29,18 +28,13 @@ public:
         backToLobbyButton.SetEnabled(enable);
     }
 
-    ModalBlocker uiBlocker{this, "uiBlocker"};
     BoardSection board{this, "gameBoard"};
-    AidsBar aids{this, board, uiBlocker};
+    AidsBar aids{this, board};
     PuzzlePanel puzzle{this, board.chessboard};
     TutorialLayer tutorial{this, board.chessboard, aids.hints};
-    PromotionPicker promotionPicker{this, "promotionPicker"};
 
-    Button menuButton{this, "menuButton"};
     Button backToLobbyButton{this, "backToLobbyButton"};
-    Button infoButton{this, "infoButton"};
     Label viewBoardResultPanel{this, "viewBoardResultPanel"};
-    Node adCover{this, "adCover"};
 };
 
 } // namespace Quorvex::CPU

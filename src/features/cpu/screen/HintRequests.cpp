@@ -5,9 +5,6 @@ namespace Quorvex::CPU {
 void HintRequests::Register() {
     RegisterButtons();
     Listen(renderHintSignal, &HintRequests::OnRenderHint);
-    Listen(hintFailedSignal, &HintRequests::OnHintFailed);
-    Listen(cancelHintSingal, [this] { hints.Cancel(); });
-    Listen(purchaseStoreItemResultSignal, &HintRequests::OnItemPurchased);
     Listen(powerModeGrantedSignal, &HintRequests::UpdateSpecialHint);
     Listen(bar.board.opponentMoveRenderComplete, [this](const MoveVO& move) {
         if (appInfoModel->gameMode == GameMode::CPU && chessboardModel->gameEndReason == GameEndReason::NONE &&
@@ -17,13 +14,11 @@ void HintRequests::Register() {
 }
 
 void HintRequests::RegisterButtons() {
-    Listen(hints.cancelRequested, [this] { cancelHintSingal->Dispatch(); });
-    Listen(hints.hintClickedSignal, [this] { Request(false); });
-    Listen(hints.hindsightClickedSignal, [this] { Request(true); });
+    hints.Serve(
+        {*getHintSignal, *cancelHintSingal, *hintFailedSignal, *hintAvailableSignal, *hindsightAvailableSignal});
+    Listen(hints.specialHintUsed, &HintRequests::ConsumeHint);
     Listen(hints.specialHintClickedSignal, &HintRequests::OnGetSpecialHint);
 
-    Listen(hintAvailableSignal, [this](bool on) { hints.hintButton.SetEnabled(on); });
-    Listen(hindsightAvailableSignal, [this](bool on) { hints.hindsightButton.SetEnabled(on); });
     Listen(setupSpecialHintSignal, &HintRequests::OnSetupSpecialHint);
     Listen(specialHintAvailableSignal, &HintRequests::ToggleSpecialHint);
     Listen(turnSwapSignal, &HintRequests::ToggleSpecialHint);
@@ -31,55 +26,19 @@ void HintRequests::RegisterButtons() {
     Listen(showCoachOnboardingTooltipSignal, [this](bool on) { hints.coachOnboardingTooltip.SetActive(on); });
 }
 
-void HintRequests::Request(bool isHindsight) {
-    charge = Charge::None;
-    getHintSignal->Dispatch(isHindsight);
-    analyticsService->Event(AnalyticsEventId::power_ups_used,
-                            isHindsight ? AnalyticsContext::coach : AnalyticsContext::move_meter);
-}
-
-void HintRequests::OnGetSpecialHint(bool isFree) {
+void HintRequests::OnGetSpecialHint() {
     if (IsTutorial()) return onboardingNextStepSignal->Dispatch();
     if (appInfoModel->gameMode == GameMode::PUZZLE) analyticsService->Event(AnalyticsEventId::warmup_puzzle_hint_used);
-    if (isFree) return ConsumeHint();
-    purchaseStoreItemSignal->Dispatch(specialHint.StoreEntry()->key, true);
-}
-
-void HintRequests::OnItemPurchased(const StoreItemPtr& item, PurchaseResult result) {
-    if (!bar.IsShown() || !item || !specialHint.StoreEntry() || item->key != specialHint.StoreEntry()->key) return;
-    if (result != PurchaseResult::PURCHASE_SUCCESS) return hints.Cancel();
-    ConsumeHint();
-    analyticsService->Event(AnalyticsEventId::gems_used, AnalyticsContext::hint);
-    analyticsService->ResourceEvent(ResourceFlowType::Sink, "gems", item->currency3Cost, "booster_used",
-                                    ToString(AnalyticsContext::hint));
-}
-
-void HintRequests::ConsumeHint() {
-    charge = chessboardModel->freeHints > 0 ? Charge::PowerModeHint : Charge::Gems;
-    ++preferencesModel->cpuPowerUpsUsedCount;
-    if (charge == Charge::PowerModeHint)
-        --chessboardModel->freeHints;
-    else
-        specialHint.hasFreeHint = false;
-    UpdateSpecialHint();
     getHintSignal->Dispatch(true);
 }
 
-void HintRequests::OnHintFailed() {
-    hints.Cancel();
-    const auto refund = std::exchange(charge, Charge::None);
-    if (refund == Charge::None) return;
-    --preferencesModel->cpuPowerUpsUsedCount;
-    // Gems cannot be given back, so the hint that they paid for is owed.
-    if (refund == Charge::PowerModeHint)
-        ++chessboardModel->freeHints;
-    else
-        specialHint.hasFreeHint = true;
+void HintRequests::ConsumeHint() {
+    ++preferencesModel->cpuPowerUpsUsedCount;
+    if (chessboardModel->freeHints > 0) --chessboardModel->freeHints;
     UpdateSpecialHint();
 }
 
 void HintRequests::OnRenderHint(const HintVO& hint) {
-    charge = Charge::None;
     if (!bar.IsShown()) return;
     hints.Render(hint, IsTutorial(),
                  !IsTutorial() || onboardingModel->onboardingProgress == OnboardingStep::Checkmate1);

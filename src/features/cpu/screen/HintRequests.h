@@ -2,7 +2,6 @@
 
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/cpu/IOnboardingModel.h"
-#include "contracts/economy/StoreSignals.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "features/cpu/GameSignals.h"
@@ -12,7 +11,7 @@
 
 namespace Quorvex::CPU {
 
-/// The hints' part of the aids' mediator: asks for them, settles what the special hint costs, and draws the answers.
+/// The hints' part of the aids' mediator: asks for them, counts the special ones, and passes the answers on.
 class HintRequests : public Owner {
 public:
     explicit HintRequests(AidsBar& bar) : bar(bar), hints(bar.hints), specialHint(bar.hints.specialHint) {}
@@ -20,15 +19,9 @@ public:
     void Register();
 
 private:
-    /// What the special hint being worked out has cost.
-    enum class Charge { None, PowerModeHint, Gems };
-
     void RegisterButtons();
-    void Request(bool isHindsight);
-    void OnGetSpecialHint(bool isFree);
-    void OnItemPurchased(const StoreItemPtr& item, PurchaseResult result);
+    void OnGetSpecialHint();
     void ConsumeHint();
-    void OnHintFailed();
     void OnRenderHint(const HintVO& hint);
     void OnSetupSpecialHint(const SpecialHintVO& vo);
     void ToggleSpecialHint(bool on);
@@ -38,7 +31,6 @@ private:
     AidsBar& bar;
     HintControls& hints;
     SpecialHintButton& specialHint;
-    Charge charge = Charge::None;
 
     Inject<IAnalyticsService> analyticsService;
     Inject<IAppInfoModel> appInfoModel;
@@ -53,8 +45,6 @@ private:
     Inject<HintFailedSignal> hintFailedSignal;
     Inject<OnboardingNextStepSignal> onboardingNextStepSignal;
     Inject<PowerModeGrantedSignal> powerModeGrantedSignal;
-    Inject<PurchaseStoreItemResultSignal> purchaseStoreItemResultSignal;
-    Inject<PurchaseStoreItemSignal> purchaseStoreItemSignal;
     Inject<RenderHintSignal> renderHintSignal;
     Inject<SetupSpecialHintSignal> setupSpecialHintSignal;
     Inject<ShowCoachOnboardingTooltipSignal> showCoachOnboardingTooltipSignal;

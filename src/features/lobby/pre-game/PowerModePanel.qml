@@ -5,7 +5,6 @@ Well {
     id: powerRoot
     property string perk
     property bool isOn: false
-    property bool videoOffered: false
     // The time until the next video; empty when one may be watched.
     property string coolDown
 
@@ -32,7 +31,6 @@ Well {
         Button { id: powerPlayOnButton; compact: true; kind: "gold"; text: qsTranslate("GlobalTable", "globalActivate") }
         Button {
             id: rewardedVideoButton
-            visible: powerRoot.videoOffered
             compact: true
             kind: powerRoot.coolDown ? "secondary" : "blue"
             video: true

@@ -21,7 +21,7 @@ struct PreGameDialogView : DialogView {
     Label options{this, "options"};
     Button decreaseButton{this, "decreaseButton"};
     Button increaseButton{this, "increaseButton"};
-    PowerModePanel powerMode{this, "powerMode"};
+    View powerMode{this, "powerMode"};
     Button startButton{this, "startButton"};
     Button closeButton{this, "closeButton"};
 };

@@ -150,7 +150,7 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
 
     void TickChampionship() {
         const std::int64_t secondsLeft = endTimeUTCSeconds - serverClock->currentTimestamp() / 1000;
-        view.leaderboardTimer.SetText(TIMER_PREFIX + CountdownText(secondsLeft * 1000));
+        view.leaderboardTimer.SetText(TIMER_PREFIX + TimeUtil::FormatCountdown(secondsLeft * 1000));
     }
 
     void OfferLeaderboardTooltip() {

@@ -88,14 +88,14 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
             if (!std::exchange(adOpportunityLogSent, true))
                 analyticsService->Event(AnalyticsEventId::ad_opportunity, AnalyticsContext::rewarded_lobby_chest);
         } else {
-            view.chestButton.SetText(CountdownText(ChestTimeLeft()));
+            view.chestButton.SetText(TimeUtil::FormatCountdown(ChestTimeLeft()));
             if (view.IsShown()) schedulerService->Subscribe(*this, &Self::TickChest);
         }
     }
 
     void TickChest() {
         if (ChestTimeLeft() > 0)
-            view.chestButton.SetText(CountdownText(ChestTimeLeft()));
+            view.chestButton.SetText(TimeUtil::FormatCountdown(ChestTimeLeft()));
         else
             SetupChest();
     }

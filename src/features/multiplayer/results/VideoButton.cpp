@@ -38,7 +38,7 @@ void VideoButton::Tick() {
         return becameReady.Dispatch();
     }
     const std::int64_t left = coolDownEnd - serverClock->currentTimestamp();
-    Set("text", left > 0 ? TimeUtil::FormatTournamentClock(TimeSpan::FromMilliseconds(left - 1000)) : "0s");
+    Set("text", TimeUtil::FormatCountdown(left));
 }
 
 void VideoButton::Explain(const LocalizedText& text) {

@@ -1,5 +1,4 @@
 #include "contracts/analytics/IAnalyticsService.h"
-#include "contracts/economy/StoreSignals.h"
 #include "contracts/match/FindMatchAction.h"
 #include "contracts/match/FindMatchSignals.h"
 #include "contracts/models/IMatchInfoModel.h"
@@ -15,7 +14,7 @@ namespace {
 
 constexpr auto UNUSED_FREE_HINT = FreePowerUpStatus::NOT_CONSUMED | FreePowerUpStatus::AVAILABLE;
 
-/// Asks for hints, settles what the special hint costs, and works the safe move.
+/// Asks for hints, counts the special ones, and works the safe move.
 class AidsMediator : public Mediator<AidsBar> {
 public:
     void OnRegister() override {
@@ -23,7 +22,6 @@ public:
         RegisterSpecialHint();
         RegisterSafeMove();
         Listen(updateFindViewSignal, [this] {
-            charge.reset();
             hints.Reset();
             view.safeMove.button.SetEnabled(true);
         });
@@ -31,27 +29,18 @@ public:
     }
 
 private:
-    /// What the special hint that is being worked out has cost.
-    enum class Charge { Nothing, FreeHint, MatchHint, Gems };
-
     void RegisterHints() {
-        Listen(hints.cancelRequested, [this] { cancelHintSingal->Dispatch(); });
-        Listen(hints.hintClickedSignal, [this] { OnGetHint(false, AnalyticsContext::move_meter); });
-        Listen(hints.hindsightClickedSignal, [this] { OnGetHint(true, AnalyticsContext::coach); });
-        Listen(hintAvailableSignal, [this](bool on) { hints.hintButton.SetEnabled(on); });
-        Listen(hindsightAvailableSignal, [this](bool on) { hints.hindsightButton.SetEnabled(on); });
-        Listen(cancelHintSingal, [this] { hints.Cancel(); });
-        Listen(hintFailedSignal, &AidsMediator::OnHintFailed);
+        hints.Serve(
+            {*getHintSignal, *cancelHintSingal, *hintFailedSignal, *hintAvailableSignal, *hindsightAvailableSignal});
         Listen(renderHintSignal, [this](const HintVO& hint) {
-            charge.reset();
             if (view.IsShown() && chessboardModel->IsValidChallenge()) hints.Render(hint);
         });
     }
 
     void RegisterSpecialHint() {
         Listen(hints.specialHintClickedSignal, &AidsMediator::OnGetSpecialHint);
+        Listen(hints.specialHintUsed, &AidsMediator::ConsumeHint);
         Listen(specialHint.notEnoughGems, [this] { view.notEnoughGemsTooltip.Show(); });
-        Listen(purchaseStoreItemResultSignal, &AidsMediator::OnStoreItemBought);
         Listen(setupSpecialHintSignal, [this](const SpecialHintVO& vo) {
             specialHint.Setup(vo);
             RefreshFreeHint();
@@ -75,57 +64,23 @@ private:
         });
     }
 
-    void OnGetHint(bool isHindsight, AnalyticsContext context) {
-        if (!chessboardModel->IsValidChallenge()) return hints.Cancel();
-        getHintSignal->Dispatch(isHindsight);
-        analyticsService->Event(AnalyticsEventId::power_ups_used, context);
-    }
-
-    void OnGetSpecialHint(bool isFree) {
-        if (!chessboardModel->IsValidChallenge()) return hints.Cancel();
+    void OnGetSpecialHint() {
         if (IsOnboarding()) analyticsService->Event(AnalyticsEventId::onboarding_hint_used);
-        if (isFree) return ConsumeHint(Charge::Nothing);
-        isBuying = true;
-        purchaseStoreItemSignal->Dispatch(specialHint.StoreEntry()->key, true);
-    }
-
-    void OnStoreItemBought(const StoreItemPtr& item, PurchaseResult result) {
-        if (!isBuying || !item || item->key != specialHint.StoreEntry()->key) return;
-        isBuying = false;
-        if (result != PurchaseResult::PURCHASE_SUCCESS) return hints.Cancel();
-        ConsumeHint(Charge::Gems);
-        analyticsService->Event(AnalyticsEventId::gems_used, AnalyticsContext::hint);
-        analyticsService->ResourceEvent(ResourceFlowType::Sink, "gems", item->currency3Cost, "booster_used", "hint");
-    }
-
-    void ConsumeHint(Charge paid) {
-        const auto match = matchInfoModel->activeMatch;
-        if (!match) return hints.Cancel();
-        charge = paid;
-        auto& freeHint = preferencesModel->freeHint;
-        if (HasFlags(freeHint, UNUSED_FREE_HINT)) {
-            freeHint = FreePowerUpStatus::CONSUMED;
-            charge = Charge::FreeHint;
-        } else if (match->freeHints > 0) {
-            --match->freeHints;
-            charge = Charge::MatchHint;
-        }
-        if (IsOnboarding()) freeHint = freeHint | FreePowerUpStatus::AVAILABLE;
-        ++match->playerPowerupUsedCount;
-        UpdateSpecialHintButton(*match);
         getHintSignal->Dispatch(true);
     }
 
-    void OnHintFailed() {
-        hints.Cancel();
-        const auto refund = std::exchange(charge, std::nullopt);
+    void ConsumeHint() {
         const auto match = matchInfoModel->activeMatch;
-        if (!refund || !match) return;
-        --match->playerPowerupUsedCount;
-        if (refund == Charge::FreeHint) preferencesModel->freeHint = UNUSED_FREE_HINT;
-        // Gems cannot be given back, so the hint that they paid for is owed.
-        if (refund == Charge::MatchHint || refund == Charge::Gems) ++match->freeHints;
-        UpdateSpecialHintButton(*match);
+        if (!match) return;
+        auto& freeHint = preferencesModel->freeHint;
+        if (HasFlags(freeHint, UNUSED_FREE_HINT))
+            freeHint = FreePowerUpStatus::CONSUMED;
+        else if (match->freeHints > 0)
+            --match->freeHints;
+        if (IsOnboarding()) freeHint = freeHint | FreePowerUpStatus::AVAILABLE;
+        ++match->playerPowerupUsedCount;
+        specialHint.Update(match->playerPowerupUsedCount, match->freeHints);
+        RefreshFreeHint();
     }
 
     void OnGameEnded() {
@@ -134,11 +89,6 @@ private:
         RefreshFreeHint();
         hints.Reset();
         view.safeMove.button.SetEnabled(false);
-    }
-
-    void UpdateSpecialHintButton(const MatchInfo& match) {
-        specialHint.Update(match.playerPowerupUsedCount, match.freeHints);
-        RefreshFreeHint();
     }
 
     void RefreshFreeHint() {
@@ -156,8 +106,6 @@ private:
     HintControls& hints = view.hints;
     SpecialHintButton& specialHint = hints.specialHint;
     NavigatorLink navigator;
-    std::optional<Charge> charge;
-    bool isBuying = false;
 
     Inject<FindMatchAction> findMatchAction;
     Inject<IAnalyticsService> analyticsService;
@@ -172,8 +120,6 @@ private:
     Inject<HindsightAvailableSignal> hindsightAvailableSignal;
     Inject<HintAvailableSignal> hintAvailableSignal;
     Inject<HintFailedSignal> hintFailedSignal;
-    Inject<PurchaseStoreItemResultSignal> purchaseStoreItemResultSignal;
-    Inject<PurchaseStoreItemSignal> purchaseStoreItemSignal;
     Inject<RenderHintSignal> renderHintSignal;
     Inject<SafeMoveSignal> safeMoveSignal;
     Inject<SetupSpecialHintSignal> setupSpecialHintSignal;

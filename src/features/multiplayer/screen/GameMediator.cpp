@@ -5,9 +5,7 @@
 #include "contracts/match/FindMatchSignals.h"
 #include "contracts/match/MatchSignals.h"
 #include "contracts/match/TimeControl.h"
-#include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IMatchInfoModel.h"
-#include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "contracts/social/IScreenCaptureService.h"
 #include "contracts/social/ProfileSignals.h"
@@ -26,11 +24,12 @@ constexpr float MUSIC_FADE_SECONDS = 2;
 constexpr double SHARE_DIALOG_DELAY = 0.25;
 
 /// The shell of the game screen: showing and leaving it, its top panel, its blocker, promotion, stars and sharing.
-class GameMediator : public ScreenMediator<GameView> {
+class GameMediator : public GameScreenMediator<GameView> {
 public:
-    GameMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER) {}
+    GameMediator() : GameScreenMediator(NavigatorViewId::MULTIPLAYER) {}
 
     void OnRegister() override {
+        GameScreenMediator::OnRegister();
         RegisterModes();
         RegisterButtons();
         RegisterPlayerCard();
@@ -52,15 +51,6 @@ private:
             view.viewBoardResultPanel.SetActive(show);
             view.uiBlocker.Disable();
         });
-        Listen(disableModalBlockersSignal, [this] { view.uiBlocker.Disable(); });
-        Listen(enableModalBlockersSignal, [this] {
-            if (view.IsShown()) view.uiBlocker.Enable(Colors::UI_BLOCKER_DARK_ALPHA);
-        });
-        navigator.Attach(
-            *this, NavigatorViewId::AD_COVER, [this] { view.adCover.SetActive(true); },
-            [this] { view.adCover.SetActive(false); });
-        // The back key can open a dialog in mid-drag.
-        Listen(navigatorShowViewSignal, [this] { view.board.input.CancelDrag(); });
     }
 
     void RegisterButtons() {
@@ -84,19 +74,10 @@ private:
         Listen(socialStarReceivedSignal, [this](int stars, int level) { view.playerStars.AddStar(stars, level); });
     }
 
-    void OnShow() override {
-        showBottomNavSignal->Dispatch(false);
-        view.Show();
-    }
-
     void OnHide() override {
         stopTimersSignal->Dispatch();
-        view.board.input.CancelDrag();
-        view.uiBlocker.Disable();
-        view.Hide();
-        toggleBannerSignal->Dispatch(false);
+        GameScreenMediator::OnHide();
         audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
-        appInfoModel->gameMode = GameMode::NONE;
     }
 
     void SetupFindMode() {
@@ -133,7 +114,6 @@ private:
         dailySocialStarSentSignal->Dispatch();
     }
 
-    Inject<IAppInfoModel> appInfoModel;
     Inject<IAudioService> audioService;
     Inject<IMatchInfoModel> matchInfoModel;
     Inject<IScreenCaptureService> screenCaptureService;
@@ -141,17 +121,12 @@ private:
 
     Inject<AutoQueenPromoSignal> autoQueenPromoSignal;
     Inject<DailySocialStarSentSignal> dailySocialStarSentSignal;
-    Inject<DisableModalBlockersSignal> disableModalBlockersSignal;
-    Inject<EnableModalBlockersSignal> enableModalBlockersSignal;
-    Inject<NavigatorShowViewSignal> navigatorShowViewSignal;
     Inject<PromoSelectedSignal> promoSelectedSignal;
     Inject<SetupChessboardSignal> setupChessboardSignal;
-    Inject<ShowBottomNavSignal> showBottomNavSignal;
     Inject<ShowShareScreenDialogSignal> shareScreenDialogSignal;
     Inject<ShowViewBoardResultsPanelSignal> showViewBoardResultsPanelSignal;
     Inject<SocialStarReceivedSignal> socialStarReceivedSignal;
     Inject<StopTimersSignal> stopTimersSignal;
-    Inject<ToggleBannerSignal> toggleBannerSignal;
     Inject<UpdateEloScoresSignal> updateEloScoresSignal;
     Inject<UpdateFindViewSignal> updateFindViewSignal;
     Inject<UpdateProfileSignal> updateProfileSignal;

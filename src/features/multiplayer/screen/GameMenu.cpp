@@ -5,7 +5,7 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/multiplayer/GameSignals.h"
 #include "platform/scene/Context.h"
-#include "widgets/DialogView.h"
+#include "widgets/board/GameScreen.h"
 
 namespace Quorvex::Multiplayer {
 namespace {
@@ -59,14 +59,7 @@ struct MenuMediator : ScreenMediator<OnlineGameMenu> {
 /// Explains the aids.
 struct OnlineInfoDialog : DialogView {};
 
-struct InfoMediator : ScreenMediator<OnlineInfoDialog> {
-    InfoMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER_INFO_DLG) {}
-
-    void OnRegister() override {
-        for (const auto* name : {"closeButton", "okButton"})
-            Listen(Button(&view, name).clicked, [this] { Navigate(NavigatorEvent::SHOW_MULTIPLAYER); });
-    }
-};
+using InfoMediator = AidsInfoMediator<NavigatorViewId::MULTIPLAYER_INFO_DLG, NavigatorEvent::SHOW_MULTIPLAYER>;
 
 } // namespace
 

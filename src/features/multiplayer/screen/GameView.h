@@ -5,7 +5,7 @@
 #include "features/multiplayer/screen/ClockPanel.h"
 #include "features/multiplayer/screen/DrawOfferPanel.h"
 #include "features/multiplayer/screen/OpponentProfileView.h"
-#include "widgets/board/PromotionPicker.h"
+#include "widgets/board/GameScreen.h"
 
 namespace Quorvex::Multiplayer {
 
@@ -16,29 +16,24 @@ public:
 };
 
 /// The screen of an online game. Each section has a mediator of its own.
-class GameView : public View {
+class GameView : public GameScreen {
 public:
-    GameView() : View("OnlineGameView") {}
+    GameView() : GameScreen("OnlineGameView") {}
 
     /// While an opponent is sought, there is only the empty board.
     void ShowGame(bool isGame) const { Set("isGame", isGame); }
 
-    ModalBlocker uiBlocker{this, "uiBlocker"};
     BoardSection board{this, "gameBoard"};
     OpponentProfileView opponentProfile{this, board.opponentBar};
     ClockPanel clocks{this};
-    AidsBar aids{this, board, uiBlocker};
+    AidsBar aids{this, board};
     ChatStrip chat{this};
     DrawOfferPanel drawOffer{this, "offerDrawDialog"};
-    PromotionPicker promotionPicker{this, "promotionPicker"};
     SocialStars playerStars{this, "playerStars"};
 
-    Button menuButton{this, "menuButton"};
-    Button infoButton{this, "infoButton"};
     Button sendStarBtn{this, "sendStarBtn"};
     Button shareScreenButton{this, "shareScreenButton"};
     Button viewBoardResultPanel{this, "viewBoardResultPanel"};
-    Node adCover{this, "adCover"};
 };
 
 } // namespace Quorvex::Multiplayer
