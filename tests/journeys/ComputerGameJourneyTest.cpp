@@ -141,6 +141,15 @@ TEST_F(ComputerGameJourney, ATapOnTheSelectedPieceOrBesideTheBoardDeselects) {
     }
 }
 
+TEST_F(ComputerGameJourney, TheFifthRepetitionIsDrawnOnTheBoardAndAnnouncedAsADraw) {
+    StartScripted(WHITE, {"g8f6", "f6g8", "g8f6", "f6g8", "g8f6", "f6g8", "g8f6", "f6g8"});
+    Play({"g1f3", "f3g1", "g1f3", "f3g1", "g1f3", "f3g1", "g1f3", "f3g1"});
+    Wait(1.5);
+    Look("results-drawn");
+    EXPECT_EQ(DrawnPosition(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR");
+    EXPECT_EQ(TextOf("CPUResultsMirrorDlgView/titleLabel"), Tr("MultiplayerTable", "resultsDropPanelDraw").Text());
+}
+
 TEST_F(ComputerGameJourney, AHintCostsGemsUnlessTheEngineFails) {
     StartScripted(WHITE, {"e7e5"});
     const auto price = Screen().aids.hints.specialHint.StoreEntry()->currency3Cost;

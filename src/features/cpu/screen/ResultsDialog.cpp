@@ -13,6 +13,7 @@
 #include "features/cpu/screen/ScreenSignals.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
+#include "widgets/board/GameEndText.h"
 
 #include <algorithm>
 
@@ -22,42 +23,19 @@ namespace {
 constexpr char TABLE[] = "MultiplayerTable";
 constexpr char COMPUTER_NAME[] = "Computer";
 
-/// What is shown and reported for one way of ending.
-struct Ending {
-    GameEndReason reason;
-    const char* textKey;
-    bool isDraw = false;
-    std::optional<AnalyticsContext> context;
-    /// Where a win reads differently.
-    const char* winTextKey = textKey;
-    std::optional<AnalyticsContext> winContext = context;
-};
-
-using enum GameEndReason;
-using Outcome = AnalyticsContext;
-
-const Ending ENDINGS[] = {
-    {CHECKMATE, "resultReasonCheckmate", false, Outcome::lost_checkmate, "resultReasonCheckmate",
-     Outcome::won_checkmate},
-    {RESIGNATION, "resultReasonResignation", false, Outcome::lost_resign, "resultReasonOpponentResigned",
-     Outcome::won_resign},
-    {STALEMATE, "resultReasonStalemate", true, Outcome::draw_stalemate},
-    {DRAW_BY_INSUFFICIENT_MATERIAL, "resultReasonDrawInsufficientMaterial", true, Outcome::draw_insufficient_material},
-    {DRAW_BY_FIFTY_MOVE_RULE_WITH_MOVE, "resultReasonDrawFiftyMoveRule", true, Outcome::draw_fifty_move},
-    {DRAW_BY_FIFTY_MOVE_RULE_WITHOUT_MOVE, "resultReasonDrawFiftyMoveRule", true, Outcome::draw_fifty_move},
-    {DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE, "resultReasonDrawThreefoldRepeatRule", true,
-     Outcome::draw_threefold_repetition},
-    {DRAW_BY_THREEFOLD_REPEAT_RULE_WITHOUT_MOVE, "resultReasonDrawThreefoldRepeatRule", true,
-     Outcome::draw_threefold_repetition},
-    {DRAW_BY_DRAW_OFFERED, "resultReasonAgreement", true},
-    {TIMER_EXPIRED, "resultReasonTimeExpired"},
-    {PLAYER_DISCONNECTED, "resultReasonPlayerDisconnected"},
-};
-const Ending UNKNOWN_ENDING{NONE, "resultsDropPanelUnknownReason"};
-
-const Ending& EndingOf(GameEndReason reason) {
-    const auto* ending = std::ranges::find(ENDINGS, reason, &Ending::reason);
-    return ending == std::end(ENDINGS) ? UNKNOWN_ENDING : *ending;
+std::optional<AnalyticsContext> ContextOf(GameEndReason reason, bool playerWins) {
+    using enum GameEndReason;
+    switch (reason) {
+    case CHECKMATE: return playerWins ? AnalyticsContext::won_checkmate : AnalyticsContext::lost_checkmate;
+    case RESIGNATION: return playerWins ? AnalyticsContext::won_resign : AnalyticsContext::lost_resign;
+    case STALEMATE: return AnalyticsContext::draw_stalemate;
+    case DRAW_BY_INSUFFICIENT_MATERIAL: return AnalyticsContext::draw_insufficient_material;
+    case DRAW_BY_FIFTY_MOVE_RULE_WITH_MOVE:
+    case DRAW_BY_FIFTY_MOVE_RULE_WITHOUT_MOVE: return AnalyticsContext::draw_fifty_move;
+    case DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE:
+    case DRAW_BY_THREEFOLD_REPEAT_RULE_WITHOUT_MOVE: return AnalyticsContext::draw_threefold_repetition;
+    default: return std::nullopt;
+    }
 }
 
 /// The outcome at a glance, for a player who is back at the board after the game.
@@ -104,29 +82,18 @@ private:
     }
 
     void OnUpdateResults(ResultsVO results) {
-        const Ending& ending = EndingOf(results.gameEndReason);
-        results.isDraw = ending.isDraw;
+        const GameEndText text{results.gameEndReason, results.playerWins, playerModel->name, COMPUTER_NAME};
+        results.isDraw = text.IsDraw();
         results.isOnboarding = onboardingModel->isOnboardingInProgress;
-        const bool wasSkipped = results.isOnboarding && &ending == &UNKNOWN_ENDING;
-        if (!wasSkipped) results.gameEndReasonStr = Tr(TABLE, results.playerWins ? ending.winTextKey : ending.textKey);
-        if (const auto context = results.playerWins ? ending.winContext : ending.context)
+        const bool wasSkipped = results.isOnboarding && results.gameEndReason == GameEndReason::NONE;
+        if (!wasSkipped) results.gameEndReasonStr = text.Reason();
+        if (const auto context = ContextOf(results.gameEndReason, results.playerWins))
             analyticsService->Event(fmt::format("cpu_end_lvl_{}", cpuGameModel->cpuStrength), *context);
 
         fanfare = results.playerWins && !results.isDraw ? Sound::SFX_VICTORY : Sound::SFX_DEFEAT;
         view.Update(results);
-        updateResultSummarySignal->Dispatch(Summarise(results));
+        updateResultSummarySignal->Dispatch(fmt::format("{} · {}", text.ResultLine().Text(), text.ReasonLine().Text()));
         updateMirrorResultDialogSignal->Dispatch(results);
-    }
-
-    std::string Summarise(const ResultsVO& results) const {
-        const std::string winner = results.playerWins ? playerModel->name : COMPUTER_NAME;
-        const std::string loser = results.playerWins ? COMPUTER_NAME : playerModel->name;
-        const std::string outcome =
-            results.isDraw ? Tr(TABLE, "resultsDropPanelDrawn") : Tr("DynamicTable", "globalPlayerWon", winner);
-        const std::string reason = results.gameEndReason == RESIGNATION
-                                       ? Tr("DynamicTable", "globalPlayerResigned", loser).Text()
-                                       : results.gameEndReasonStr;
-        return fmt::format("{} · {}", outcome, reason);
     }
 
     /// Played when the dialog first opens after a game.
