@@ -1,5 +1,6 @@
 #include "contracts/match/FindMatchAction.h"
 #include "contracts/models/IChatModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
 #include "contracts/social/ChatSignals.h"
 #include "journeys/OnlineJourney.h"
 
@@ -198,6 +199,27 @@ TEST_F(GameScreenJourney, AFriendWhoHasLeftIsCountedOut) {
     EXPECT_EQ(TextOf("opponentConnectionMonitor"), "Auto-resign in 25 s");
     EXPECT_EQ(AwaitEnd().winnerId, PlayerId());
     EXPECT_FALSE(IsVisible("opponentConnectionMonitor"));
+}
+
+TEST_F(GameScreenJourney, AHardReconnectionLeavesTheChatOfALostMatch) {
+    StartMatch();
+    Tap("maximizeChatDlgBtn");
+    Until(NavigatorViewId::CHAT, 2);
+    Pause();
+    Idle(61);
+    Resume();
+    Until(NavigatorViewId::LOBBY);
+}
+
+TEST_F(GameScreenJourney, TheAcceptDialogDropsInAfterASecond) {
+    StartMatch();
+    Get<NavigatorEventSignal>().Dispatch(NavigatorEvent::SHOW_MULTIPLAYER_ACCEPT_DLG);
+    Wait(0.9);
+    EXPECT_FALSE(IsTappable("AcceptDialog/declineButton"));
+    Wait(0.7);
+    Look("online-accept");
+    Tap("AcceptDialog/declineButton");
+    EXPECT_FALSE(IsTappable("AcceptDialog/declineButton"));
 }
 
 TEST_F(GameScreenJourney, EveryPanelOverTheBoardLeavesItPlayable) {

@@ -301,6 +301,25 @@ TEST_F(RewardsJourney, WelcomeGiftCountsCoinsAndThenGems) {
     ExpectBalances(1700, 55);
 }
 
+TEST_F(RewardsJourney, ThePlainRewardDialogCollectsItsMessage) {
+    const std::string id = server->Post(PlayerId(), {.type = "WelcomeGift", .reward = {{"coins", 500}, {"gems", 20}}});
+    LaunchToLobby();
+    const auto closed = std::make_shared<Signal<>>();
+    int closings = 0;
+    listener.Listen(*closed, [&] { ++closings; });
+    Get<NavigatorEventSignal>().Dispatch(NavigatorEvent::SHOW_REWARD_DLG);
+    Get<UpdateRewardDlgViewSignal>().Dispatch({.type = "RewardLeaguePromotion",
+                                               .msgId = id,
+                                               .items = {{"coins", 500}, {"gems", 20}},
+                                               .onCloseSignal = closed});
+    Wait(1);
+    Look("plain-reward");
+    Tap("RewardDlgView/collectButton");
+    Until(V::LOBBY, 2);
+    EXPECT_EQ(closings, 1);
+    ExpectBalances(1700, 55);
+}
+
 TEST_F(RewardsJourney, CareerProgressionPlaysOncePerRatedWin) {
     LaunchToLobby();
     const int& runsEnded = Count<LobbySequenceEndedSignal>();

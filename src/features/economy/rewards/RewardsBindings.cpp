@@ -5,6 +5,7 @@ namespace Quorvex {
 void BindRewardsService(Injector&);
 void BindLobbyPopups(Injector&);
 void BindLoadRewardDlgCommand(Injector&);
+void BindRewardDlg(Context&);
 void BindRewardDlgV2(Context&);
 void BindDailyRewardDlg(Context&);
 void BindWelcomeGift(Context&);
@@ -18,6 +19,7 @@ void BindRewards(Context& context) {
     BindRewardsService(context);
     BindLobbyPopups(context);
     BindLoadRewardDlgCommand(context);
+    BindRewardDlg(context);
     BindRewardDlgV2(context);
     BindDailyRewardDlg(context);
     BindWelcomeGift(context);

@@ -176,6 +176,9 @@ void AddSocial(TransitionTable& table) {
         .Opens({SHOW_MULTIPLAYER_RESULTS_DLG, SHOW_MULTIPLAYER_REWARDS_DLG}, ShowMultiplayer)
         .BackTo({V::STATS, V::CPU})
         .BackTo({V::MULTIPLAYER}, DisableModalBlockers);
+    // A hard reconnection has left the match, so there is no board to go back to.
+    Rows(table, {NS::Chat, NS::ProfileDlg, NS::ShareDlg, NS::SpotInventory, NS::ConfirmDlg})
+        .Add({.event = SHOW_LOBBY, .origin = V::MULTIPLAYER, .next = NS::Lobby});
     Rows(table, {NS::FindFriendsDlg, NS::InviteDlg, NS::RemoveFriendDlg}).BackTo({V::LOBBY, V::FRIENDS});
     Rows(table, {NS::LimitReachedDlg})
         .Opens({SHOW_MULTIPLAYER, SHOW_CHAT, SHOW_ARENA, SHOW_INBOX})

@@ -142,13 +142,14 @@ void BindOpponentProfile(Context& context);
 void BindAids(Context& context);
 void BindChatStrip(Context& context);
 void BindDraws(Context& context);
+void BindAcceptDialog(Context& context);
 void BindFindDialog(Context& context);
 void BindGameMenu(Context& context);
 
 void BindGameScreen(Context& context) {
     context.AddView<GameView, GameMediator>(Layer::Screens);
     for (const auto bind : {BindBoardSection, BindClockPanel, BindOpponentProfile, BindAids, BindChatStrip, BindDraws,
-                            BindFindDialog, BindGameMenu})
+                            BindAcceptDialog, BindFindDialog, BindGameMenu})
         bind(context);
 }
 

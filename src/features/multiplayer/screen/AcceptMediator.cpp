@@ -1,0 +1,59 @@
+#include "contracts/navigation/ScreenMediator.h"
+#include "contracts/settings/IAudioService.h"
+#include "features/multiplayer/GameSignals.h"
+#include "platform/scene/Context.h"
+#include "widgets/DialogView.h"
+
+namespace Quorvex::Multiplayer {
+namespace {
+
+constexpr float ACCEPT_DIALOG_DELAY = 1;
+constexpr float ACCEPT_DIALOG_DURATION = 0.5f;
+
+/// Asks whether to take up a challenge. It drops in from above, once the player has seen the board.
+class AcceptDialog : public DialogView {
+public:
+    void Open() {
+        if (IsOpen()) return;
+        declineButton.SetEnabled(true);
+        Show();
+        DropIn();
+    }
+
+    Button acceptButton{this, "acceptButton"};
+    Button declineButton{this, "declineButton"};
+
+private:
+    Routine DropIn() {
+        stage.SetPosition({0, Size().y});
+        co_await Seconds(ACCEPT_DIALOG_DELAY);
+        stage.Tween().Move({}, ACCEPT_DIALOG_DURATION).Ease(Ease::OutBack);
+        audioService->Play(Sound::SFX_DEFEAT);
+    }
+
+    Inject<IAudioService> audioService;
+};
+
+struct AcceptMediator : ScreenMediator<AcceptDialog> {
+    Inject<ChessboardEventSignal> chessboardEventSignal;
+
+    AcceptMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER_ACCEPT_DLG) {}
+
+    void OnRegister() override {
+        Listen(view.acceptButton.clicked, [this] { chessboardEventSignal->Dispatch(ChessboardEvent::GAME_ACCEPTED); });
+        Listen(view.declineButton.clicked, [this] {
+            view.declineButton.SetEnabled(false);
+            chessboardEventSignal->Dispatch(ChessboardEvent::GAME_DECLINED);
+        });
+    }
+
+    void OnShow() override { view.Open(); }
+};
+
+} // namespace
+
+void BindAcceptDialog(Context& context) {
+    context.AddView<AcceptDialog, AcceptMediator>(Layer::Dialogs);
+}
+
+} // namespace Quorvex::Multiplayer
