@@ -28,6 +28,7 @@ GameServer::GameServer(const ServerOptions& options) : world(std::make_unique<Wo
     world->rooms.onClosed = [this](const Room& room) {
         Log::Catching([&] { world->Transact([&] { SettleRoom(*world, room); }); });
     };
+    world->rooms.hasOpenMatch = [this](const Room& room) { return OpenMatchIn(*world, room.name).has_value(); };
     world->hub.onPresence = [this](const std::string& playerId, bool online) {
         Log::Catching([&] { world->Transact([&] { AnnouncePresence(*world, playerId, online); }); });
     };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "server/IChessRules.h"
+
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace Quorvex::Server {
 
@@ -13,6 +17,8 @@ struct ServerOptions {
     std::filesystem::path dataFolder;
     /// Holds "bundles/<short code>" and "videos/<lesson id>.mp4".
     std::filesystem::path contentFolder = DefaultContentFolder();
+    /// With these, the reported end of a match between two people is checked against its moves.
+    std::function<std::unique_ptr<IChessRules>()> newChessRules;
 };
 
 } // namespace Quorvex::Server

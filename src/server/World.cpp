@@ -24,7 +24,8 @@ fs::path DefaultContentFolder() {
 }
 
 World::World(const ServerOptions& options)
-    : config(Config::Load(options.dataFolder)), database(DatabaseFile(options.dataFolder)) {
+    : config(Config::Load(options.dataFolder)), newChessRules(options.newChessRules),
+      database(DatabaseFile(options.dataFolder)) {
     if (!options.dataFolder.empty()) contentFolders.push_back(options.dataFolder / "content");
     contentFolders.push_back(options.contentFolder);
 

@@ -24,6 +24,7 @@ public:
     void Push(const std::string& playerId, const char* dataType, const Json& data);
 
     const Config config;
+    const std::function<std::unique_ptr<IChessRules>()> newChessRules;
     Database database;
     Players players{database};
     Tokens tokens{database};

@@ -8,6 +8,7 @@
 namespace Quorvex {
 
 void MatchJourney::LaunchWithPeer() {
+    if (hasReferee) server->UseReferee();
     peer = std::make_unique<ScriptedPeer>(*server);
     for (const std::string& id : {PlayerId(), peer->id})
         server->Edit(id, [](Server::Player& player) { player.coins = COINS; });
@@ -56,6 +57,8 @@ void MatchJourney::AwaitStart(double seconds) {
 }
 
 void MatchJourney::StartMatch(const MatchTerms& terms) {
+    // The referee knows only the usual start.
+    if (terms.fen) hasReferee = false;
     if (!IsRunning()) LaunchWithPeer();
     Seek(terms);
     AwaitStart();

@@ -45,6 +45,7 @@ protected:
     void TearDown() override;
 
     std::unique_ptr<ScriptedPeer> peer;
+    bool hasReferee = true; ///< Read by `LaunchWithPeer`.
 
 private:
     Owner setUp;

@@ -20,7 +20,7 @@ TEST_F(EconomyTest, PurchasesDoTheSumsThatTheCatalogueTellsTheClient) {
         if (price == 0) continue;
 
         ann.Edit([&](Player& player) { player.gems = price - 1; });
-        EXPECT_EQ(ann.Account("PurchaseItem", Order(id.c_str(), price))["errorCode"], 1059) << id;
+        EXPECT_EQ(ann.Account("PurchaseItem", Order(id.c_str(), price))["status"], false) << id;
         ann.Edit([&](Player& player) { player.gems = price; });
         const Player before = ann.State();
         EXPECT_EQ(ann.Account("PurchaseItem", Order(id.c_str(), price))["items"][0]["itemId"], id);
@@ -55,7 +55,7 @@ TEST_F(EconomyTest, TimedClaimsPayWhatTheyListAndThenWait) {
         {"chestGemsReward", "invalidChestReward", 120},
         {"shopRvReward", "invalidShopRvReward", 60},
         {"freeSpin", "invalidReward", 480},
-        {"paydayReward", "invalidReward", 1440},
+        {"paydayReward", "invalidReward", 1200},
         {"powerPlayReward", "invalidRVReward", 10},
         {"analysisReward", "invalidRVReward", 10},
     };

@@ -33,6 +33,13 @@ std::variant<ErrorModel, Json> OpenEnvelope(const HttpResponse& response) {
     }
 }
 
+/// An account call's result has no place for a no, so to its caller that is a failure; but one not worth a retry.
+std::optional<ErrorModel> RefusalIn(const Json& result) {
+    if (!result.is_object() || result.value("status", Json()) != false) return std::nullopt;
+    const Json reason = result.value("error", Json());
+    return ErrorModel{reason.is_string() ? reason.get<std::string>() : "", Wire::ErrorCode::NotAllowed};
+}
+
 std::string Describe(const ErrorModel& error) {
     return DebugLog::MaskLinks(ToJsonText(error));
 }
@@ -96,7 +103,11 @@ Routine RequestContainer::Run(std::shared_ptr<Request> request) {
         const std::string data = error ? Describe(*error) : Describe(std::get<Json>(reply));
         request->Note("RECEIVE", fmt::format("{{status: {}}}, {{elapseTime: {}ms}}, {{data: {}}} ",
                                              error ? "FAILURE" : "SUCCESS", Clock::UtcMilliseconds() - sentAt, data));
-        if (!error) co_return Succeed(*request, std::get<Json>(reply));
+        if (!error) {
+            const Json& result = std::get<Json>(reply);
+            const auto refusal = request->call.account ? RefusalIn(result) : std::nullopt;
+            co_return refusal ? Fail(*request, *refusal) : Succeed(*request, result);
+        }
         if (!request->MayRetry(*error)) co_return Fail(*request, *error);
 
         const int wait = RetrySchedule[std::min(retries, RetrySchedule.size() - 1)];

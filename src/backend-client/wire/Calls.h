@@ -76,7 +76,6 @@ inline constexpr int InvalidIdentityToken = 1013;
 inline constexpr int NotFound = 1047;
 inline constexpr int WrongPrice = 1053;
 inline constexpr int NameNotAvailable = 1058;
-inline constexpr int InsufficientFunds = 1059;
 inline constexpr int NotAuthenticated = 1074;
 inline constexpr int NotAllowed = 1089;
 inline constexpr int InternalError = 1110;

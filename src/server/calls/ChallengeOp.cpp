@@ -1,5 +1,6 @@
 #include "server/calls/Handlers.h"
 #include "server/game/Matches.h"
+#include "server/game/Referee.h"
 #include "server/support/CallError.h"
 #include "server/support/Time.h"
 
@@ -43,6 +44,8 @@ Json EndChallenge(Call& call) {
         if (!IsDecisive.contains(reason)) throw Refusal("There is no such reason for a match to end");
         const std::string winnerId = IsDecisive.at(reason) ? call.args.Text("winnerId") : "";
         if (IsDecisive.at(reason) && !match->Side(winnerId)) throw Refusal("The winner must be one of the two players");
+        if (!IsBorneOut(call.world, *match, call.player.id, winnerId))
+            throw Refusal("The match has not ended that way");
         EndMatch(call.world, *match, reason, winnerId);
     }
     return {{"challengeId", match->id}, {"challengeEndedInfo", Json::parse(match->endData)}};

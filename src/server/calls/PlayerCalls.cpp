@@ -104,9 +104,7 @@ Json GetPlayerInfo(Call& call) {
 
 Json SetDisplayName(Call& call) {
     const std::string name = CleanName(call.args.Text("displayName"));
-    if (CountWords(name, call.world.config.rules.profanity) > 0) {
-        throw BadRequest("Please choose another name", Wire::ErrorCode::NameNotAvailable);
-    }
+    if (CountWords(name, call.world.config.rules.profanity) > 0) throw Refusal("Please choose another name");
     call.player.name = call.player.info.editedName = name;
     return {{"displayName", name}};
 }

@@ -17,7 +17,7 @@ std::string CurrencyOf(const Fields& args) {
 }
 
 void Charge(Player& player, const std::string& currency, std::int64_t amount) {
-    if (!player.Spend(currency, amount)) throw BadRequest("Not enough " + currency, Wire::ErrorCode::InsufficientFunds);
+    if (!player.Spend(currency, amount)) throw Refusal("Not enough " + currency);
 }
 
 Json BalanceChange(const Call& call, std::int64_t before) {
@@ -110,7 +110,7 @@ Json PurchaseItem(Call& call) {
         throw BadRequest("That is not the item's price", Wire::ErrorCode::WrongPrice);
     }
     const bool lasts = item->kind == ItemKind::Skin || item->kind == ItemKind::VideoLesson;
-    if (lasts && call.player.Amount(item->id) > 0) throw NotAllowed("You own that already");
+    if (lasts && call.player.Amount(item->id) > 0) throw Refusal("You own that already");
 
     Charge(call.player, Gems, item->gems);
     call.player.Grant(item->coins > 0 ? Goods{{Coins, item->coins}} : Goods{{item->id, 1}});

@@ -17,7 +17,7 @@ QUORVEX_CONFIG_RECORD(CommonSettings::Premium, maxFriendsCount)
 QUORVEX_CONFIG_RECORD(CommonSettings, android, premium, matchCoinsMultiplyer, betLossAversionRatio, bonusCoinsFreeRatio,
                       bonusCoinsRVRatio, bonusCoinsRewards, dailyRewardProgression, matchmakingRandomRange,
                       piggyBankMaxCap, piggyBankRewardPerGame, piggyBankUnlocksAtLeague, puzzleCompletedCoinsReward,
-                      unlockPuzzleAfterHours)
+                      speedChessTimeIncrement, unlockPuzzleAfterHours)
 QUORVEX_CONFIG_RECORD(GameSettings::FriendsSettings, searchPageMax)
 QUORVEX_CONFIG_RECORD(GameSettings, Common, Friends, AvatarBgColors, videoLessonsBaseURL)
 QUORVEX_CONFIG_RECORD(RewardSettings, chestGemsReward, onboardingReward, coinPurchaseReward, dailyReward,

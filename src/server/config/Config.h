@@ -42,6 +42,7 @@ struct CommonSettings {
     int piggyBankRewardPerGame = 0;
     int piggyBankUnlocksAtLeague = 0;
     int puzzleCompletedCoinsReward = 0;
+    int speedChessTimeIncrement = 0;
     int unlockPuzzleAfterHours = 0;
 };
 

@@ -49,11 +49,6 @@ void SeatHuman(World& world, Match& match, const std::string& opponentId) {
     match.sides.push_back(ReadTerms(world.players.Get(opponentId), Fields(terms)));
 }
 
-std::optional<Match> OpenMatchIn(World& world, const std::string& room) {
-    const auto id = world.database.Text("SELECT id FROM matches WHERE room = ? AND NOT ended", room);
-    return id ? FindMatch(world, *id) : std::nullopt;
-}
-
 void TakeBet(World& world, const Match& match, const Contestant& side) {
     Player& player = world.players.Get(side.playerId);
     ForfeitBotMatch(world, player);
@@ -199,6 +194,11 @@ bool Match::UseOnce(Contestant& side, const std::string& what) {
 std::optional<Match> FindMatch(World& world, const std::string& id) {
     const auto document = world.database.Text("SELECT document FROM matches WHERE id = ?", id);
     return document ? std::optional(Json::parse(*document).get<Match>()) : std::nullopt;
+}
+
+std::optional<Match> OpenMatchIn(World& world, const std::string& room) {
+    const auto id = world.database.Text("SELECT id FROM matches WHERE room = ? AND NOT ended", room);
+    return id ? FindMatch(world, *id) : std::nullopt;
 }
 
 void SaveMatch(World& world, const Match& match) {

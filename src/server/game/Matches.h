@@ -41,6 +41,7 @@ struct Match {
 };
 
 std::optional<Match> FindMatch(World& world, const std::string& id);
+std::optional<Match> OpenMatchIn(World& world, const std::string& room);
 void SaveMatch(World& world, const Match& match);
 
 /// Registers the match that a player's `ChallengeStartRequestModel` describes, and takes the bets. Throws `Refusal`.

@@ -85,6 +85,11 @@ std::string Room::LastContent(const std::string& playerId, int code) const {
     return content.is_string() ? content.get<std::string>() : "";
 }
 
+void Room::ForEachEvent(const std::function<void(int, const std::string&, const Json&)>& visit) const {
+    for (const Event& event : events)
+        visit(event.code, event.sender, Json::parse(event.frame)["content"]);
+}
+
 void Room::Welcome(const Seat& seat, bool created, std::int64_t afterSeq) const {
     Json room = Describe();
     for (const Seat& each : seats)
@@ -137,7 +142,8 @@ void Room::Leave(const std::string& playerId) {
     std::erase_if(seats, [&](const Seat& seat) { return seat.playerId == playerId; });
     gone.insert(playerId);
     // Whoever takes the seat of a match that has not begun must not be introduced to the one who left it.
-    if (open) std::erase_if(events, [&](const Event& event) { return event.sender == playerId; });
+    if (open && !settings.hasOpenMatch(*this))
+        std::erase_if(events, [&](const Event& event) { return event.sender == playerId; });
     EnsureMaster();
     Broadcast({{"op", ServerOp::PlayerLeft}, {"userId", playerId}, {"inactive", false}});
 }
@@ -178,6 +184,10 @@ void Room::RequireMaster(const Seat& seat) const {
     if (seat.actor != masterActor) throw NotAllowed("Only the room's master may do that");
 }
 
+void Room::RequireEndedMatch() const {
+    if (settings.hasOpenMatch(*this)) throw NotAllowed("The match has not ended");
+}
+
 bool Room::TakeNumber(Seat& seat, const Fields& message) {
     const std::int64_t n = message.Integer("n", 1);
     return std::exchange(seat.lastN, std::max(seat.lastN, n)) < n;
@@ -185,6 +195,7 @@ bool Room::TakeNumber(Seat& seat, const Fields& message) {
 
 void Room::CheckSender(const Seat& seat, int code, const Fields& message) const {
     if (IsMasterOnly(code)) RequireMaster(seat);
+    if (code == SEND_CHALLENGE_ENDED_INFO) RequireEndedMatch();
     if (const char* key = AuthorKey(code)) {
         const Json content = ParseObject(message.Text("content", Fields::LongText));
         const std::string author = Fields(content).Text(key);
@@ -220,6 +231,7 @@ void Room::SetRoom(const std::string& playerId, const Fields& message) {
     for (const char* key : {PropKeys::MatchStartKey, PropKeys::MatchFinishedKey, PropKeys::ChallengeEndData}) {
         if (changes.contains(key)) RequireMaster(seat);
     }
+    if (changes.contains(PropKeys::ChallengeEndData)) RequireEndedMatch();
     // The client plays this property as a turn, so it is held to the same rule.
     if (changes.contains(PropKeys::LastTurnTaken)) {
         const Json turn = {{"content", changes.at(PropKeys::LastTurnTaken)}};

@@ -3,6 +3,7 @@
 #include "backend-client/wire/IServer.h"
 #include "core/Json.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,7 @@ public:
         bool speedChess = false;
         int maxPlayers = 0;
         std::int64_t playerTtl = 0;
+        std::function<bool(const Room&)> hasOpenMatch;
     };
 
     Room(Settings settings, const Json& properties);
@@ -49,6 +51,8 @@ public:
 
     /// The content of the player's last event with that code, if it is text; otherwise empty.
     std::string LastContent(const std::string& playerId, int code) const;
+    /// Oldest first.
+    void ForEachEvent(const std::function<void(int code, const std::string& sender, const Json& content)>& visit) const;
 
     void Join(const std::string& playerId, Peer peer);
     void Rejoin(const std::string& playerId, Peer peer, std::int64_t afterSeq);
@@ -92,6 +96,8 @@ private:
     void EnsureMaster();
     void MakeMaster(int actor);
     void RequireMaster(const Seat& seat) const;
+    /// The other player ends on the master's word, so that must not come before the server's.
+    void RequireEndedMatch() const;
     /// Whether the message is new; it uses its number up even if it is then refused.
     static bool TakeNumber(Seat& seat, const Fields& message);
     void CheckSender(const Seat& seat, int code, const Fields& message) const;

@@ -166,7 +166,8 @@ void Rooms::FindRoom(Link& link, const Fields& message) {
     try {
         Room::Settings settings{.lobby = link.lobby.value_or(Lobby{}),
                                 .maxPlayers = static_cast<int>(message.Integer("maxPlayers", 1, MaxSeats)),
-                                .playerTtl = message.Integer("playerTtl", 0, MaxPlayerTtlMs)};
+                                .playerTtl = message.Integer("playerTtl", 0, MaxPlayerTtlMs),
+                                .hasOpenMatch = hasOpenMatch};
         auto room = Search(link, message, settings);
         if (room == rooms.end()) room = rooms.emplace(rooms.end(), settings, message.Object("properties"));
 

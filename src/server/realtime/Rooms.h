@@ -27,6 +27,8 @@ public:
 
     /// Called when the last seat of a room is given up.
     std::function<void(const Room&)> onClosed;
+    /// Whether a match has been registered in the room and has not ended.
+    std::function<bool(const Room&)> hasOpenMatch;
 
 private:
     struct Link {

@@ -38,7 +38,7 @@ inline CallError TooLarge(const std::string& text) {
     return {413, Wire::ErrorCode::InvalidRequest, text};
 }
 
-/// Ends a function with a successful reply that says no, because the client retries every error.
+/// Ends a call with a successful reply that says no, because the client retries every error.
 /// Whatever the request had changed is rolled back.
 class Refusal : public std::runtime_error {
 public:

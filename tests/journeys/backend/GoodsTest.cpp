@@ -2,6 +2,7 @@
 #include "contracts/economy/InboxSignals.h"
 #include "contracts/economy/StoreSignals.h"
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
+#include "contracts/match/GameAnalysisSignals.h"
 #include "contracts/models/IInboxModel.h"
 #include "journeys/backend/BackendJourney.h"
 #include "server/game/Inbox.h"
@@ -39,11 +40,13 @@ TEST_F(GoodsTest, EachClaimLeavesTheBalancesAndTimersAsOnTheServer) {
         player.entitlements.dailyRewardAt = 0;
         player.entitlements.puzzleGift = true;
         player.events.dailyEventProgress = 2;
+        player.events.dailyEventState = Server::DailyEvent::Lost;
     });
 
-    for (const char* type : {"coinPurchaseReward", "chestGemsReward", "shopRvReward", "freeSpin", "dailyReward",
-                             "dailyEventReward", "paydayReward", "puzzleReward", "freeFullGameAnalysis",
-                             "powerPlayReward", "premiumEmoji", "balloonRVRewards", "balloonGems"}) {
+    for (const char* type :
+         {"coinPurchaseReward", "chestGemsReward", "shopRvReward", "freeSpin", "dailyReward", "dailyEventContinue",
+          "dailyEventReward", "paydayReward", "puzzleReward", "freeFullGameAnalysis", "powerPlayReward", "premiumEmoji",
+          "balloonRVRewards", "balloonGems"}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(Claim(type, {{"index", 0}, {"defaultBet", 100}}), SUCCESS);
         ExpectGoodsAsOnServer();
@@ -57,6 +60,11 @@ TEST_F(GoodsTest, EachClaimLeavesTheBalancesAndTimersAsOnTheServer) {
     EXPECT_EQ(Player().rvUnlockTimestamp, account.economy.rvUnlockTimestamp);
     EXPECT_EQ(Player().selectedEmojiExpiryTimestamp, account.info.selectedEmojiExpiryTimestamp);
     EXPECT_EQ(Player().dailyEventState, "completed");
+
+    Prepare([](Server::Player& player) { player.economy.rvUnlockTimestamp = 1; });
+    const auto& analyses = Record<FullAnalysisBoughtSignal>();
+    EXPECT_EQ(Claim("analysisReward"), SUCCESS);
+    EXPECT_EQ(analyses.size(), 1u);
 }
 
 TEST_F(GoodsTest, TheBalloonOffersItsChoicesAndOneOfThemIsTaken) {
@@ -111,6 +119,17 @@ TEST_F(GoodsTest, PurchasesAreMirroredAndFailuresChangeNothing) {
 
     EXPECT_EQ(bought.size(), 1u);
     EXPECT_EQ(Player().gems, 7);
+    ExpectGoodsAsOnServer();
+}
+
+TEST_F(GoodsTest, ARefusedPurchaseSpendOrNameFailsAtOnce) {
+    SignIn([](Server::Player& player) { player.gems = 1; });
+    EXPECT_EQ(Purchase("SpecialItemHint"), PurchaseResult::PURCHASE_FAILURE);
+    EXPECT_EQ(Result(Backend().AddGems(-2)), UPDATE_VIRUTAL_CURRENCY_FAILED);
+    EXPECT_EQ(Result(Backend().ChangeUserDetails("Bull shit")), SET_PLAYER_SOCIAL_NAME_FAILED);
+    for (const char* call : {"PurchaseItem", "SubtractCurrency", "SetDisplayName"})
+        EXPECT_EQ(server->Requests(call), 1) << call;
+    EXPECT_EQ(Player().name, OnServer().name);
     ExpectGoodsAsOnServer();
 }
 

@@ -1,5 +1,6 @@
 #include "support/server/TestServer.h"
 
+#include "app/shared-server/ChessRules.h"
 #include "platform/storage/Files.h"
 #include "server/game/Accounts.h"
 #include "server/game/Inbox.h"
@@ -61,7 +62,12 @@ void TestServer::Restart() {
     for (const auto& [id, socket] : std::exchange(sockets, {}))
         socket->Close();
     real.reset();
-    real = std::make_unique<GameServer>(ServerOptions{.dataFolder = dataFolder});
+    real = std::make_unique<GameServer>(options);
+}
+
+void TestServer::UseReferee() {
+    options.newChessRules = NewChessRules;
+    Restart();
 }
 
 std::string TestServer::AccountOf(const std::string& deviceId) {

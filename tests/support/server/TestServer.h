@@ -22,6 +22,8 @@ public:
     /// `Configure("game-settings.json", R"({"Common": {"maintenanceFlag": true}})")`.
     void Configure(const std::string& file, const std::string& patch);
     void Restart();
+    /// Restarts as a shared server does, which checks each reported end against the moves from the usual start.
+    void UseReferee();
 
     /// The id of the device's player, who is created if the device has not signed in yet.
     std::string AccountOf(const std::string& deviceId);
@@ -60,6 +62,7 @@ private:
     std::map<Wire::SocketId, std::shared_ptr<Socket>> sockets;
     Wire::SocketId lastSocket = 0;
     std::map<std::string, Link> links;
+    Server::ServerOptions options{.dataFolder = dataFolder};
     std::unique_ptr<Server::GameServer> real;
     std::map<std::string, int> failures;
     std::map<std::string, int> requests;

@@ -1,3 +1,4 @@
+#include "app/shared-server/ChessRules.h"
 #include "server/GameServer.h"
 #include "server/net/SocketFront.h"
 
@@ -22,7 +23,7 @@ constexpr char Usage[] = R"(Usage: quorvex-server [--listen HOST:PORT] [--data D
 struct Arguments {
     std::string host = "127.0.0.1";
     std::uint16_t port = 8470;
-    ServerOptions options{.dataFolder = "quorvex-data"};
+    ServerOptions options{.dataFolder = "quorvex-data", .newChessRules = Quorvex::NewChessRules};
 };
 
 bool ReadAddress(std::string_view address, Arguments& arguments) {

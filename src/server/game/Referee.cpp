@@ -1,0 +1,170 @@
+#include "server/game/Referee.h"
+
+#include "backend-client/wire/Rooms.h"
+#include "server/support/CallError.h"
+#include "server/support/Time.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quorvex::Server {
+namespace {
+
+using namespace Wire::Rooms;
+
+constexpr int WhiteOnTheWire = 1;
+/// How far a client lets the other's times stray from its own.
+constexpr std::int64_t ClockToleranceMs = 2 * SecondMs;
+constexpr std::int64_t LargestTime = std::int64_t{1} << 50;
+
+std::int64_t DurationOf(const Room& room) {
+    static const std::map<std::string, int> minutes = {{"Random1", 1},      {"Challenge1", 1}, {"Random3", 3},
+                                                       {"Challenge3", 3},   {"RandomBot", 3},  {"Random10", 10},
+                                                       {"Challenge10", 10}, {"Random30", 30},  {"Challenge30", 30}};
+    constexpr int UsualMinutes = 5;
+
+    const Json& friendlyCode = Fields(room.Properties()).Any("ACTION_CODE");
+    const std::string code =
+        !room.IsRated() && friendlyCode.is_string() ? friendlyCode.get<std::string>() : room.settings.lobby.name;
+    return (minutes.contains(code) ? minutes.at(code) : UsualMinutes) * MinuteMs;
+}
+
+/// A match as an honest client makes it of the room's events: what such a client drops is dropped here.
+class Replay {
+public:
+    Replay(const World& world, const Match& match, const Room& room)
+        : now(world.now), duration(DurationOf(room)), rules(world.newChessRules()),
+          increment(match.isSpeedChess ? world.config.game.Common.speedChessTimeIncrement * SecondMs : 0),
+          sides{Side{match.sides.front().playerId, duration}, Side{match.sides.back().playerId, duration}} {
+        room.ForEachEvent([this](int code, const std::string& sender, const Json& content) {
+            try {
+                if (Side* side = Find(sender); side && !IsOver()) Apply(code, *side, content);
+            } catch (const CallError&) {
+                // Malformed, so it has changed nothing.
+            }
+        });
+    }
+
+    /// By mate or by resignation.
+    bool HasLost(const std::string& playerId) const { return loser && loser->playerId == playerId; }
+
+    bool ShowsLossOf(const std::string& playerId) {
+        const Side& side = *Find(playerId);
+        return HasLost(playerId) || (HasRunOut(side) && CanMate(Other(side)));
+    }
+
+    bool ShowsDraw() {
+        const auto runsOutUnpunished = [&](const Side& side) { return HasRunOut(side) && !CanMate(Other(side)); };
+        return isDrawn || (!loser && position.isDrawClaimable) || std::ranges::any_of(sides, runsOutUnpunished);
+    }
+
+private:
+    struct Side {
+        std::string playerId;
+        std::int64_t timer = 0;
+        std::int64_t earned = 0; ///< The increments of speed chess.
+        bool hasIntroduced = false;
+    };
+
+    Side* Find(const std::string& playerId) {
+        const auto found = std::ranges::find(sides, playerId, &Side::playerId);
+        return found == sides.end() ? nullptr : &*found;
+    }
+    Side& Other(const Side& side) { return &side == &sides.front() ? sides.back() : sides.front(); }
+
+    bool IsOver() const { return loser || isDrawn; }
+    bool CanMate(const Side& side) const { return &side == white ? position.whiteCanMate : position.blackCanMate; }
+    bool HasRunOut(const Side& side) const {
+        const std::int64_t left = side.timer + side.earned - (&side == toMove ? now - lastMoveTime : 0);
+        return toMove && !IsOver() && left <= ClockToleranceMs;
+    }
+
+    void Apply(int code, Side& sender, const Json& content) {
+        if (code == UPDATE_PLAYER_PROPERTIES) sender.hasIntroduced = true;
+        if (code == SEND_GAME_START_TIME && white && !toMove && content.is_number_integer()) {
+            lastMoveTime = std::clamp<std::int64_t>(content.get<std::int64_t>(), 0, now + ClockToleranceMs);
+            toMove = white;
+        }
+        if (code == CLAIM_FIFTY_MOVE_DRAW || code == CLAIM_THREEFOLD_REPEAT_DRAW)
+            isDrawn = &sender == toMove && position.isDrawClaimable;
+        if (!content.is_string()) return;
+
+        const Json record = ParseObject(content.get_ref<const std::string&>());
+        const Fields fields(record);
+        if (code == SEND_CHALLENGE_STARTED_INFO && sender.hasIntroduced && !white) {
+            white = fields.Number("masterColor") == WhiteOnTheWire ? &sender : &Other(sender);
+        } else if (code == RESIGN) {
+            loser = Find(fields.Text("playerId"));
+        } else if (code == OFFER_DRAW && fields.Text("senderId") == sender.playerId) {
+            Bargain(sender, fields.Text("status"));
+        } else if (code == TAKE_TURN && &sender == toMove && fields.Text("senderId") == sender.playerId) {
+            Move(sender, fields);
+        }
+    }
+
+    void Bargain(const Side& sender, const std::string& status) {
+        if (status == "offered") {
+            drawOfferedBy = &sender;
+        } else if (drawOfferedBy == &Other(sender) && (status == "accepted" || status == "rejected")) {
+            isDrawn = status == "accepted";
+            drawOfferedBy = nullptr;
+        }
+    }
+
+    void Move(Side& mover, const Fields& turn) {
+        const std::int64_t statedTime = turn.Integer("lastMoveTimestamp", -LargestTime, LargestTime);
+        const std::int64_t statedTimer = turn.Integer("senderTimer", -LargestTime, LargestTime);
+        const bool claimsDraw = turn.Flag("claimFiftyMoveDraw") || turn.Flag("claimThreefoldRepeatDraw");
+        if (!rules->Play(turn.Text("from"), turn.Text("to"), turn.Text("moveFlag"))) return;
+
+        SwapClocks(mover, statedTime, statedTimer);
+        position = rules->Describe();
+        if (position.isMate) loser = toMove;
+        isDrawn = !loser && (position.isDrawn || (claimsDraw && position.isDrawClaimable));
+    }
+
+    void SwapClocks(Side& mover, std::int64_t statedTime, std::int64_t statedTimer) {
+        const std::int64_t latest = std::max(now, lastMoveTime) + ClockToleranceMs;
+        const std::int64_t time = std::clamp(statedTime, lastMoveTime - ClockToleranceMs, latest);
+        const std::int64_t expected = mover.timer - (time - lastMoveTime);
+        mover.timer = std::clamp(statedTimer, expected - ClockToleranceMs, expected);
+        lastMoveTime = time;
+        toMove = &Other(mover);
+        if (increment > 0) toMove->earned += std::min(increment, duration - toMove->timer - toMove->earned);
+    }
+
+    const std::int64_t now;
+    const std::int64_t duration;
+    const std::unique_ptr<IChessRules> rules;
+    const std::int64_t increment;
+    std::array<Side, 2> sides;
+
+    IChessRules::Position position;
+    Side* white = nullptr;
+    Side* toMove = nullptr; ///< Nobody until the start.
+    std::int64_t lastMoveTime = 0;
+    const Side* drawOfferedBy = nullptr;
+    const Side* loser = nullptr;
+    bool isDrawn = false;
+};
+
+const Room* RoomOf(const World& world, const Match& match) {
+    for (const Contestant& side : match.sides) {
+        if (const Room* room = world.rooms.RoomOf(side.playerId); room && room->name == match.room) return room;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool IsBorneOut(World& world, Match& match, const std::string& reporterId, const std::string& winnerId) {
+    const std::string& opponentId = match.Opponent(*match.Side(reporterId)).playerId;
+    if (!world.newChessRules || match.room.empty() || winnerId == opponentId) return true;
+    const Room* room = RoomOf(world, match);
+    if (!room) return false;
+
+    Replay replay(world, match, *room);
+    if (!room->HasSeat(opponentId) && !replay.HasLost(reporterId)) return true;
+    return winnerId.empty() ? replay.ShowsDraw() : replay.ShowsLossOf(opponentId);
+}
+
+} // namespace Quorvex::Server

@@ -1,0 +1,113 @@
+#include "backend-client/wire/Rooms.h"
+#include "core/Clock.h"
+#include "server/ServerFixture.h"
+
+#include <sstream>
+
+namespace Quorvex::Server {
+namespace {
+
+using namespace Wire::Rooms;
+
+/// A three-minute match in which `ann`, the master, has white.
+class RefereeTest : public ServerTest {
+protected:
+    void SetUp() override {
+        server.UseReferee();
+        Meet();
+        matchId = StartTogether()["challengeId"];
+        ann.Raise(SEND_CHALLENGE_STARTED_INFO, {{"challengeId", matchId}, {"masterColor", 1}});
+        ann.Raise(SEND_GAME_START_TIME, Clock::UtcMilliseconds());
+    }
+
+    /// Both overstate their time.
+    void Turn(User& mover, const std::string& move, bool claimsDraw = false) {
+        mover.Raise(TAKE_TURN, {{"from", move.substr(0, 2)},
+                                {"to", move.substr(2)},
+                                {"senderId", mover.id},
+                                {"moveFlag", "standard"},
+                                {"claimThreefoldRepeatDraw", claimsDraw},
+                                {"lastMoveTimestamp", Clock::UtcMilliseconds()},
+                                {"senderTimer", 9'000'000}});
+    }
+
+    void Play(const std::string& moves) {
+        std::istringstream list(moves);
+        bool isWhite = true;
+        for (std::string move; list >> move; isWhite = !isWhite)
+            Turn(isWhite ? ann : bob, move);
+    }
+
+    bool Wins(User& reporter) { return reporter.EndMatch(matchId, reporter.id)["status"]; }
+    bool Draws(User& reporter) { return reporter.EndMatch(matchId, "", "DRAW_BY_DRAW_OFFERED")["status"]; }
+
+    std::string matchId;
+};
+
+TEST_F(RefereeTest, OnlyARealMateWinsAlsoAfterTheWinnerHasGone) {
+    Play("f2f3 e7e5 g2g4");
+    EXPECT_FALSE(Wins(ann) || Wins(bob) || Draws(ann));
+    Turn(ann, "d8h4");
+    Turn(bob, "d8e1");
+    EXPECT_FALSE(Wins(bob)) << "neither was a move";
+
+    Turn(bob, "d8h4");
+    bob.Say({{"op", "leaveRoom"}});
+    EXPECT_FALSE(Wins(ann) || Draws(ann));
+    EXPECT_EQ(ann.State().coins, 1900);
+    EXPECT_TRUE(Wins(bob));
+    EXPECT_EQ(bob.State().coins, 2100);
+}
+
+TEST_F(RefereeTest, AFlagFallsByTheServersReckoning) {
+    Turn(ann, "e2e4");
+    Wait(100, {&ann, &bob});
+    Turn(bob, "e7e5");
+    Turn(ann, "g1f3");
+    Wait(75, {&ann, &bob});
+    EXPECT_FALSE(Wins(ann));
+    Wait(5, {&ann, &bob});
+    EXPECT_FALSE(Wins(bob));
+    EXPECT_TRUE(Wins(ann));
+}
+
+TEST_F(RefereeTest, ADrawTakesTwo) {
+    for (const char* status : {"accepted", "offered", "accepted"})
+        ann.Raise(OFFER_DRAW, {{"senderId", ann.id}, {"status", status}});
+    EXPECT_FALSE(Draws(ann));
+    bob.Raise(OFFER_DRAW, {{"senderId", bob.id}, {"status", "accepted"}});
+    EXPECT_TRUE(Draws(ann));
+}
+
+TEST_F(RefereeTest, NothingUndoesAClaimedDraw) {
+    Play("g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1");
+    EXPECT_FALSE(Draws(bob));
+    Turn(bob, "f6g8", true);
+    Turn(ann, "e2e4");
+    Wait(200, {&ann, &bob});
+    EXPECT_FALSE(Wins(ann));
+    EXPECT_TRUE(Draws(bob));
+}
+
+TEST_F(RefereeTest, WhoeverLeavesGivesUpTheSay) {
+    ann.Say({{"op", "leaveRoom"}});
+    EXPECT_FALSE(Wins(ann));
+    EXPECT_TRUE(Wins(bob));
+}
+
+TEST_F(RefereeTest, TheMasterCannotAnnounceAnEndThatTheServerHasNotAccepted) {
+    const auto announce = [&] {
+        bob.rooms->Take();
+        ann.Raise(SEND_CHALLENGE_ENDED_INFO, {{"winnerId", ann.id}});
+        ann.Say({{"op", "setRoom"}, {"n", ++ann.n}, {"properties", {{"FK", true}, {"CED", "{}"}}}});
+        return bob.rooms->Take().size();
+    };
+    EXPECT_EQ(announce(), 0u);
+    bob.Raise(RESIGN, {{"playerId", bob.id}});
+    EXPECT_FALSE(Wins(bob));
+    EXPECT_TRUE(Wins(ann));
+    EXPECT_EQ(announce(), 2u);
+}
+
+} // namespace
+} // namespace Quorvex::Server
