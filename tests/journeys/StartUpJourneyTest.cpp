@@ -1,0 +1,54 @@
+#include "contracts/launch/LaunchPrefs.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "journeys/Journey.h"
+#include "platform/storage/Files.h"
+
+namespace Quorvex {
+namespace {
+
+using V = NavigatorViewId;
+
+using StartUpJourney = Journey;
+
+TEST_F(StartUpJourney, TheWatchdogRebuildsTheWholeGameWhichThenReachesTheLobby) {
+    server->Fail("GetMetaData");
+    LaunchToFirstPopup();
+    const int launches = LaunchPrefs::LaunchCounter();
+    Wait(20);
+    EXPECT_EQ(TextOf("loadingPercentageTxt"), "99%");
+    Look("stalled-launch");
+    Wait(11);
+    EXPECT_NE(TextOf("loadingPercentageTxt"), "99%");
+
+    server->StopFailing();
+    Until(V::LOBBY, 20);
+    EXPECT_EQ(LaunchPrefs::LaunchCounter(), launches);
+}
+
+TEST_F(StartUpJourney, OnlyMoreThanAMinuteAwayFetchesEverythingAgain) {
+    LaunchToLobby();
+    for (const auto& [secondsAway, fetches] : {std::pair{59.9, 1}, {60.1, 2}}) {
+        Pause();
+        Clock::Advance(secondsAway, 0.1);
+        Resume();
+        Wait(3);
+        EXPECT_EQ(server->Requests("GetMetaData"), fetches) << secondsAway;
+        EXPECT_TRUE(IsTappable("CareerCardView/playButton")) << secondsAway;
+    }
+}
+
+TEST_F(StartUpJourney, PreferencesSurviveARestartAndADamagedFileGivesTheDefaults) {
+    LaunchToLobby();
+    Get<IPreferencesModel>().autoPromotionToQueen = true;
+    Quit();
+    LaunchToLobby();
+    EXPECT_TRUE(Get<IPreferencesModel>().autoPromotionToQueen);
+
+    Quit();
+    Files::Write(Files::InProfile("saves") / "prefs", "damaged");
+    LaunchToLobby();
+    EXPECT_FALSE(Get<IPreferencesModel>().autoPromotionToQueen);
+}
+
+} // namespace
+} // namespace Quorvex
