@@ -86,6 +86,7 @@ void DialogView::StopFading() {
 }
 
 float DialogView::BackdropAlpha() const {
+    if (GetBool("opaque")) return 1;
     return GetBool("blurred") ? 1 - Colors::BLUR_BG_BRIGHTNESS_NORMAL : BACKDROP_ALPHA;
 }
 

@@ -7,13 +7,15 @@ Item {
     property alias front: dialogFront.data
     // Shows over a blurred copy of the screen.
     property bool blurred: false
+    // Hides what lies behind it.
+    property bool opaque: false
 
     anchors.fill: parent
     visible: false
 
     Blocker {}
     Image { id: dialogBlur; anchors.fill: parent; cache: false }
-    Rectangle { id: dialogBackdrop; anchors.fill: parent; color: Theme.dim; opacity: 0.8 }
+    Rectangle { id: dialogBackdrop; anchors.fill: parent; color: parent.opaque ? Theme.backgroundBottom : Theme.dim; opacity: 0.8 }
     Item { id: dialogStage; anchors.centerIn: parent; width: 960; height: 2048 }
     Item { id: dialogFront; anchors.fill: parent }
     Blocker { id: dialogShield; visible: false }
