@@ -15,6 +15,10 @@ namespace VeltriaSDK {
 
 using namespace Quorvex;
 
+namespace {
+constexpr double TokenRetrySeconds = 5;
+}
+
 struct AuthModule::SignIn {
     std::string playerId;
     std::string sessionTicket;
@@ -73,12 +77,13 @@ void AuthModule::OnAuthenticationSuccess(const SignIn& signIn) {
     session.sessionTicket = signIn.sessionTicket;
     titleContext.player = signIn.login.player;
     titleContext.titleData = signIn.login.titleData;
-    RequestRealtimeToken();
+    RequestRealtimeToken(ReportFailure());
     // A copy, because the callback may sign in again.
     if (const auto callback = authenticationSuccessCallback) callback(signIn.login);
 }
 
-void AuthModule::RequestRealtimeToken() {
+void AuthModule::RequestRealtimeToken(const Failure& failure) {
+    CancelAll();
     DebugLog::Msg("Start RealtimeAuthenticationRequest:: 0");
     const auto onSuccess = [this, playerId = session.servicePlayerId,
                             sentAt = Clock::UtcMilliseconds()](const std::string& token) {
@@ -92,8 +97,14 @@ void AuthModule::RequestRealtimeToken() {
         if (token.empty()) throw MalformedJson("expected a token");
         return token;
     };
-    requests.Send<std::string>(Calls::RealtimeAuthentication, {{"appId", Wire::Rooms::AppId}}, onSuccess,
-                               ReportFailure(), readToken);
+    const auto onFailure = [this, failure](const ErrorModel& error) {
+        if (session.sessionTicket && error.errorCode != Wire::ErrorCode::AccountBanned) {
+            Delay(TokenRetrySeconds, [this] { RequestRealtimeToken({}); });
+        }
+        if (failure) failure(error);
+    };
+    requests.Send<std::string>(Calls::RealtimeAuthentication, {{"appId", Wire::Rooms::AppId}}, onSuccess, onFailure,
+                               readToken);
 }
 
 Failure AuthModule::ReportFailure() {

@@ -2,6 +2,7 @@
 
 #include "backend-client/api/Callbacks.h"
 #include "backend-client/models/TitleContext.h"
+#include "core/Owner.h"
 
 namespace VeltriaSDK {
 
@@ -13,7 +14,8 @@ class Session;
 ///
 /// A sign-in creates the account when there is none, and fills the title context's player and title data. Replies go
 /// to the callbacks of the newest sign-in; the failure callback also hears of a refused realtime token, after success.
-class AuthModule {
+/// The token is then asked for again, since nothing else would bring the link up.
+class AuthModule : Quorvex::Owner {
 public:
     AuthModule(RequestContainer& requests, Session& session, TitleContextModel& titleContext,
                MultiplayerModule& multiplayer)
@@ -35,7 +37,7 @@ private:
     void Authenticate(const Call& call, const char* key, const std::string& credential, Success<LoginModel> success,
                       Failure failure);
     void OnAuthenticationSuccess(const SignIn& signIn);
-    void RequestRealtimeToken();
+    void RequestRealtimeToken(const Failure& failure);
     Failure ReportFailure();
 
     RequestContainer& requests;

@@ -205,5 +205,11 @@ TEST_F(SignInTest, ThePlatformAccountExistsOnlyWhereTheSettingsSaySo) {
     EXPECT_EQ(Player().id, PlayerId());
 }
 
+TEST_F(SignInTest, TheRealtimeLinkComesUpAlthoughItsTokenFailedAtFirst) {
+    server->Fail("GetRealtimeToken", 2);
+    SignIn();
+    Until([&] { return Get<VeltriaSDK::Veltria>().Multiplayer.IsConnected(); }, 15, "the realtime link");
+}
+
 } // namespace
 } // namespace Quorvex
