@@ -16,6 +16,7 @@ class HumanMatchJourney : public OnlineJourney, public testing::WithParamInterfa
 protected:
     void Meet(MatchTerms terms = {}, int steps = 0) {
         terms.isMaster = GetParam();
+        hasReferee = !terms.fen;
         LaunchWithPeer();
         Seek(terms, [&] { StartSearch(steps); });
         AwaitStart();
