@@ -4,7 +4,7 @@ namespace Quorvex {
 namespace {
 
 LeagueAsset MakeAsset(const std::string& typeID, const char* name, std::uint32_t color, const std::string& chest) {
-    return {.typeName = name,
+    return {.typeName = Tr("LeaguesTable", name),
             .typeID = typeID,
             .borderColor = Color::Rgb(color),
             .trophyImg = Picture("leagues/" + typeID),

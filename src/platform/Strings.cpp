@@ -103,4 +103,11 @@ std::string Strings::Get(std::string_view table, std::string_view key, std::span
     return Fill(correct ? correct(*text) : *text, arguments);
 }
 
+std::string LocalizedText::Text() const {
+    std::vector<std::string> texts;
+    for (const auto& argument : arguments)
+        texts.push_back(argument());
+    return Strings::Get(table, key, texts);
+}
+
 } // namespace Quorvex

@@ -42,19 +42,20 @@ public:
 struct LocalizedText {
     std::string table;
     std::string key;
-    std::vector<std::string> arguments;
+    /// Asked anew each time, so that an argument which is itself a table text follows the language too.
+    std::vector<std::function<std::string()>> arguments;
 
-    std::string Text() const { return Strings::Get(table, key, arguments); }
+    std::string Text() const;
     operator std::string() const { return Text(); }
 };
 
 template <class... Arguments>
 LocalizedText Tr(std::string_view table, std::string_view key, const Arguments&... arguments) {
-    [[maybe_unused]] const auto print = []<class T>(const T& value) -> std::string {
-        if constexpr (std::is_convertible_v<const T&, std::string>)
-            return value;
+    [[maybe_unused]] const auto print = []<class T>(const T& value) -> std::function<std::string()> {
+        if constexpr (std::is_same_v<T, LocalizedText>)
+            return [value] { return value.Text(); };
         else
-            return fmt::to_string(value);
+            return [text = fmt::to_string(value)] { return text; };
     };
     return {std::string(table), std::string(key), {print(arguments)...}};
 }

@@ -1,6 +1,7 @@
 #include "utils/TimeUtil.h"
 
 #include "core/Clock.h"
+#include "platform/Strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +15,14 @@ std::int64_t StartedSeconds(TimeSpan timer) {
     return timer.ticks > 0 ? (timer.TotalMilliseconds() + 999) / 1000 : 0;
 }
 
+std::string Unit(int count, std::string_view unit) {
+    return Tr("TimeTable", unit, count);
+}
+
 // "3h 5m", or "3h" when the second count is zero.
-std::string TwoUnits(int large, char largeUnit, int small, char smallUnit) {
-    if (small == 0) return fmt::format("{}{}", large, largeUnit);
-    return fmt::format("{}{} {}{}", large, largeUnit, small, smallUnit);
+std::string TwoUnits(int large, std::string_view largeUnit, int small, std::string_view smallUnit) {
+    if (small == 0) return Unit(large, largeUnit);
+    return Unit(large, largeUnit) + " " + Unit(small, smallUnit);
 }
 
 std::string Counted(std::int64_t count, std::string_view unit) {
@@ -25,7 +30,7 @@ std::string Counted(std::int64_t count, std::string_view unit) {
 }
 
 std::string Ago(int count, std::string_view unit) {
-    return count == 1 ? fmt::format("a {} ago", unit) : fmt::format("{} {}s ago", count, unit);
+    return Tr("TimeTable", fmt::format("{}{}Ago", unit, count == 1 ? "" : "s"), count);
 }
 
 } // namespace
@@ -65,25 +70,26 @@ std::string MillisecondsToMinutesAndSeconds(TimeSpan timer) {
 }
 
 std::string FormatTournamentClock(TimeSpan timer, bool showSecondsWithHours) {
-    if (timer.Days() > 7) return TwoUnits(timer.Days() / 7, 'w', timer.Days() % 7, 'd');
-    if (timer.Days() >= 1) return TwoUnits(timer.Days(), 'd', timer.Hours(), 'h');
+    if (timer.Days() > 7) return TwoUnits(timer.Days() / 7, "weeks", timer.Days() % 7, "days");
+    if (timer.Days() >= 1) return TwoUnits(timer.Days(), "days", timer.Hours(), "hours");
     if (timer.Hours() >= 1) {
-        const std::string text = TwoUnits(timer.Hours(), 'h', timer.Minutes(), 'm');
-        return showSecondsWithHours && timer.Minutes() != 0 ? fmt::format("{} {}s", text, timer.Seconds()) : text;
+        const std::string text = TwoUnits(timer.Hours(), "hours", timer.Minutes(), "minutes");
+        return showSecondsWithHours && timer.Minutes() != 0 ? text + " " + Unit(timer.Seconds(), "seconds") : text;
     }
-    if (timer.Minutes() >= 1) return TwoUnits(timer.Minutes(), 'm', timer.Seconds(), 's');
-    return fmt::format("{}s", std::max(timer.Seconds(), 0));
+    if (timer.Minutes() >= 1) return TwoUnits(timer.Minutes(), "minutes", timer.Seconds(), "seconds");
+    return Unit(std::max(timer.Seconds(), 0), "seconds");
 }
 
 std::string FormatCountdown(std::int64_t millisecondsLeft) {
-    return millisecondsLeft > 1000 ? FormatTournamentClock(TimeSpan::FromMilliseconds(millisecondsLeft - 1000)) : "0s";
+    return millisecondsLeft > 1000 ? FormatTournamentClock(TimeSpan::FromMilliseconds(millisecondsLeft - 1000))
+                                   : Unit(0, "seconds");
 }
 
 std::string FormatStripClock(TimeSpan timer) {
     constexpr int FULL_TURN_HOURS = 48;
     const int hours = static_cast<int>(timer.TotalHours());
-    if (hours < 1) return "< 1h";
-    return fmt::format("{}h{}", hours, hours == FULL_TURN_HOURS ? "" : "+");
+    if (hours < 1) return "< " + Unit(1, "hours");
+    return Unit(hours, "hours") + (hours == FULL_TURN_HOURS ? "" : "+");
 }
 
 std::string FormatSecondsInHoursMinutesAndSeconds(std::int64_t totalSeconds) {
@@ -92,7 +98,7 @@ std::string FormatSecondsInHoursMinutesAndSeconds(std::int64_t totalSeconds) {
 }
 
 std::string FormatSecondsInMinutesAndSeconds(std::int64_t totalSeconds) {
-    return fmt::format("{} Min {} Sec", totalSeconds / 60, totalSeconds % 60);
+    return Tr("TimeTable", "minutesAndSeconds", totalSeconds / 60, totalSeconds % 60);
 }
 
 std::string FormatMinutesInHoursAndMins(std::int64_t totalMinutes) {
@@ -109,9 +115,9 @@ std::string DateTimeToRelativeTime(DateTime dateTime) {
     const TimeSpan past{std::abs((now - dateTime).ticks)};
     if (past.TotalMinutes() < 1) return Ago(past.Seconds(), "second");
     if (past.TotalMinutes() < 45) return Ago(past.Minutes(), "minute");
-    if (past.TotalHours() < 2) return "an hour ago";
+    if (past.TotalHours() < 2) return Ago(1, "hour");
     if (past.Days() < 1) return Ago(past.Hours(), "hour");
-    if (past.Days() < 2) return "yesterday";
+    if (past.Days() < 2) return Ago(1, "day");
     if (past.Days() < 30) return Ago(past.Days(), "day");
     if (past.Days() < 360) return Ago(past.Days() / 30, "month");
     return Ago(std::max(past.Days() / 365, 1), "year");

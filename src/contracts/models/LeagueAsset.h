@@ -2,6 +2,7 @@
 
 #include "core/Geometry.h"
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace Quorvex {
 
 /// The looks of one league. Its title is set in type, and its backgrounds are tinted with `borderColor`.
 struct LeagueAsset {
-    std::string typeName;
+    LocalizedText typeName;
     std::string typeID; ///< The league's number as decimal text.
     Color borderColor;
     Picture trophyImg; ///< The badge.

@@ -28,8 +28,10 @@ void CapturedStrip::Clear() {
 }
 
 void CapturedStrip::SetAdvantage(int score) const {
-    scoreText.SetText(
-        score > 0 ? fmt::format("{} +{}", Tr("MultiplayerTable", "multiplayerBoardAdvantage").Text(), score) : "");
+    if (score > 0)
+        scoreText.SetText(Tr("MultiplayerTable", "multiplayerBoardAdvantage", score));
+    else
+        scoreText.SetText("");
 }
 
 void CapturedStrip::Draw() {

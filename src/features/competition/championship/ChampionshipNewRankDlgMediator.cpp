@@ -16,6 +16,7 @@
 #include "contracts/models/ITournamentsModel.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/competition/standings/Standings.h"
+#include "platform/Strings.h"
 #include "platform/scene/Context.h"
 #include "utils/ISchedulerService.h"
 #include "utils/IServerClock.h"
@@ -40,7 +41,7 @@ public:
 
     Routine PlayCheerUp(int coins) {
         Set("cheeringUp", true);
-        cheerUpText.SetText(fmt::format("Here's {} of your coins to cheer you up", coins));
+        cheerUpText.SetText(Tr("DynamicTable", "championshipCheerUpCoins", coins));
         counter.Reset(0);
         co_await Seconds(1);
         counter.SetValue(coins);

@@ -52,7 +52,7 @@ private:
         if (HasPrize())
             view.continueButton.SetText(Tr("GlobalTable", "btnCollectReward"));
         else if (lastMatch && !lastMatch->isSpeedChess)
-            view.continueButton.SetText("Continue with ad");
+            view.continueButton.SetText(Tr("LobbyPopupsTable", "championshipContinueWithAd"));
         else
             view.continueButton.SetText(Tr("GlobalTable", "btnContinue"));
         view.standings.ShowPleaseWait();

@@ -15,8 +15,8 @@ Page {
         spacing: 24
 
         Tabs {
-            Tab { id: championshipTab; text: "CHAMPIONSHIP"; selected: !root.allStars }
-            Tab { id: allStarsTab; text: "ALL STARS"; selected: root.allStars; Badge { id: worldAlert } }
+            Tab { id: championshipTab; text: qsTranslate("LobbyPopupsTable", "leaderboardChampionshipTab"); selected: !root.allStars }
+            Tab { id: allStarsTab; text: qsTranslate("LobbyPopupsTable", "leaderboardAllStarsTab"); selected: root.allStars; Badge { id: worldAlert } }
         }
         LeagueTitle {
             id: leagueTitle

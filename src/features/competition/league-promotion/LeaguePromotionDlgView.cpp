@@ -18,7 +18,7 @@ void LeaguePromotionDlgView::UpdateView(const RewardDlgVO& reward, const League&
     playerPic.SetRing({});
     leagueRing.SetPicture(art ? art->ringSprite : Picture());
     leagueTitle.Set("art", art ? art->trophyImg : Picture());
-    leagueTitle.SetText(art ? art->typeName : reward.league);
+    leagueTitle.Set("text", art ? Value(art->typeName) : reward.league);
 
     dailyPerks.Clear();
     for (const auto& [key, amount] : league.dailyReward)

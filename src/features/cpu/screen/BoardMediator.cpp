@@ -65,7 +65,7 @@ private:
             return view.opponentBar.SetCharacter("Coach", Tr("ComputerTable", "onboardingCoach"), std::string());
         view.opponentBar.SetCharacter(
             Sprites::CPUAvatar(info.cpuStrength), ICPUStatsModel::GetLevelName(info.cpuStrength),
-            fmt::format("{} {}", Tr("ComputerTable", "computerBoardLevel").Text(), info.cpuStrength));
+            Tr("DynamicTable", "lobbyNamedNumber", Tr("ComputerTable", "computerBoardLevel"), info.cpuStrength));
     }
 
     Inject<IOnboardingModel> onboardingModel;

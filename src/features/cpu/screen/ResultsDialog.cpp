@@ -21,7 +21,6 @@ namespace Quorvex::CPU {
 namespace {
 
 constexpr char TABLE[] = "MultiplayerTable";
-constexpr char COMPUTER_NAME[] = "Computer";
 
 std::optional<AnalyticsContext> ContextOf(GameEndReason reason, bool playerWins) {
     using enum GameEndReason;
@@ -82,7 +81,8 @@ private:
     }
 
     void OnUpdateResults(ResultsVO results) {
-        const GameEndText text{results.gameEndReason, results.playerWins, playerModel->name, COMPUTER_NAME};
+        const GameEndText text{results.gameEndReason, results.playerWins, playerModel->name,
+                               Tr("LobbyTable", "lobbyComputerTitle")};
         results.isDraw = text.IsDraw();
         results.isOnboarding = onboardingModel->isOnboardingInProgress;
         const bool wasSkipped = results.isOnboarding && results.gameEndReason == GameEndReason::NONE;

@@ -11,17 +11,17 @@
 namespace Quorvex {
 namespace {
 
-const std::map<std::string, std::string> CHEST_TITLES{{TournamentConstants::ChestType::COMMON, "Arena Common Chest"},
-                                                      {TournamentConstants::ChestType::EPIC, "Arena Epic Chest"},
-                                                      {TournamentConstants::ChestType::RARE, "Arena Rare Chest"}};
+const std::map<std::string, std::string> CHEST_TITLE_KEYS{{TournamentConstants::ChestType::COMMON, "chestInfoCommon"},
+                                                          {TournamentConstants::ChestType::EPIC, "chestInfoEpic"},
+                                                          {TournamentConstants::ChestType::RARE, "chestInfoRare"}};
 
 /// What the chest of a tournament's prize band holds.
 class ChestInfoDialogView : public DialogView {
 public:
     void UpdateView(const TournamentReward& reward) {
         chestImage.SetPicture(Sprites::Chest(reward.chestType));
-        if (const auto title = CHEST_TITLES.find(reward.chestType); title != CHEST_TITLES.end())
-            Set("title", title->second);
+        if (const auto title = CHEST_TITLE_KEYS.find(reward.chestType); title != CHEST_TITLE_KEYS.end())
+            Set("title", Tr("LobbyPopupsTable", title->second));
 
         contents.Clear();
         contents.Add("gems", fmt::format("x{}", reward.gems));

@@ -9,7 +9,7 @@ Dialog {
     Paragraph { color: Theme.text; text: qsTranslate("LobbyPopupsTable", "hotChestRulesInfoText") }
     ListRow { art: "Coins2"; text: qsTranslate("GlobalTable", "globalCoinsCap"); detail: qsTranslate("LobbyPopupsTable", "hotChestRulesCoinsText") }
     ListRow { art: "Gems2"; text: qsTranslate("GlobalTable", "globalGemsCap"); detail: qsTranslate("LobbyPopupsTable", "hotChestRulesGemsText") }
-    ListRow { art: "PowerMode"; text: "Powerplay"; detail: qsTranslate("LobbyPopupsTable", "hotChestRulesPowerplayText") }
+    ListRow { art: "PowerMode"; text: qsTranslate("LobbyTable", "lobbyPowerMode"); detail: qsTranslate("LobbyPopupsTable", "hotChestRulesPowerplayText") }
     Gap {}
     Button { id: okButton; text: qsTranslate("GlobalTable", "btnOk") }
 }

@@ -79,7 +79,7 @@ void PickerWheelView::DrawPiece(const WheelPiece& piece, const SpinWheelReward& 
     drawn.Set("art", PrizeIcon(piece.id));
     drawn.Set("text", slot.label.empty() ? FormatUtil::AbbreviateNumber(piece.amount, false) : slot.label);
     drawn.SetColor(Colors::Parse(slot.color));
-    if (piece.id == PrizeId::POWER_PLAY) drawn.Set("hours", fmt::format("{}hr", piece.amount));
+    if (piece.id == PrizeId::POWER_PLAY) drawn.Set("hours", Tr("DynamicTable", "spinWheelHours", piece.amount));
 }
 
 float PickerWheelView::PieceAngle() const {

@@ -51,9 +51,10 @@ private:
 
 /// Rated play with a time increment, for a bet that the ladder sets.
 struct SpeedChessCardView : BetCardView {
-    void ShowTimeIncrement(int seconds) const { Set("subtitle", fmt::format("+{} sec increment per turn", seconds)); }
+    void ShowTimeIncrement(int seconds) const { Set("subtitle", Tr("DynamicTable", "lobbyBlitzIncrement", seconds)); }
     void ShowCountdown(std::int64_t seconds) const {
-        remainingTime.SetText(TimeUtil::FormatSecondsInMinutesAndSeconds(seconds) + " until reset");
+        remainingTime.SetText(
+            Tr("DynamicTable", "lobbyBlitzUntilReset", TimeUtil::FormatSecondsInMinutesAndSeconds(seconds)));
     }
 
     Label remainingTime{this, "remainingTime"};

@@ -58,7 +58,9 @@ class VIPClubCardMediator : public Mediator<VIPClubCardView> {
         return ids;
     }
 
-    void ShowOnlineCount() { view.onlineMembers.SetText(fmt::format("{} members online", OnlineFriendIds().size())); }
+    void ShowOnlineCount() {
+        view.onlineMembers.SetText(Tr("DynamicTable", "lobbyMembersOnline", OnlineFriendIds().size()));
+    }
 
     void OnPlay() {
         const std::vector<std::string> online = OnlineFriendIds();

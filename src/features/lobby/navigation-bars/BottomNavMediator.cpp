@@ -6,6 +6,7 @@
 #include "contracts/social/FriendSignals.h"
 #include "core/Promise.h"
 #include "features/lobby/navigation-bars/NavBarMediator.h"
+#include "platform/Strings.h"
 #include "platform/scene/Context.h"
 #include "platform/scene/View.h"
 #include "widgets/Effects.h"
@@ -20,8 +21,6 @@ public:
     using View::View;
 
 private:
-    static constexpr std::string_view FREE = "FREE!";
-    static constexpr std::string_view COINS = "COINS";
     static constexpr int LETTERS = 5;
     static constexpr Vec2 COIN_LEFT{-55, 0};
     static constexpr Vec2 COIN_RIGHT{54, 0};
@@ -54,8 +53,18 @@ private:
     }
 
     void ShowLetters(int coinsLetters) {
-        coinsTxt.SetText(std::string(COINS.substr(0, coinsLetters)));
-        freeTxt.SetText(std::string(FREE.substr(coinsLetters)));
+        const LocalizedText coins = Tr("GlobalTable", "globalCoinsCap");
+        const LocalizedText free = Tr("GlobalTable", "navShopFreeBadge");
+        coinsTxt.Set("text", coinsLetters == LETTERS ? Value(coins) : Cut(coins, coinsLetters).first);
+        freeTxt.Set("text", coinsLetters == 0 ? Value(free) : Cut(free, coinsLetters).second);
+    }
+
+    /// The wipe has as many steps as the English words have letters; other words are cut in proportion.
+    static std::pair<std::string, std::string> Cut(const std::string& word, int step) {
+        std::size_t at = word.size() * step / LETTERS;
+        while ((word[at] & 0xC0) == 0x80) // inside a UTF-8 character
+            ++at;
+        return {word.substr(0, at), word.substr(at)};
     }
 
     Label freeTxt{this, "freeTxt"};

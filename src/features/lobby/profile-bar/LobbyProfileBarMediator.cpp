@@ -142,7 +142,7 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
         if (!view.IsShown()) return;
         if (const JoinedTournamentPtr joined = tournamentsModel->GetJoinedTournament()) {
             endTimeUTCSeconds = joined->endTimeUTCSeconds;
-            view.leaderboardTooltip.SetText("Win coins to play the " + ToLower(joined->name) + "!");
+            view.leaderboardTooltip.SetText(Tr("DynamicTable", "lobbyChampionshipTooltip", ToLower(joined->name)));
         }
         TickChampionship();
         schedulerService->Subscribe(*this, &Self::TickChampionship);

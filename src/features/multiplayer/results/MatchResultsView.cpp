@@ -57,7 +57,7 @@ void MatchResultsView::PlayEloBoostedAnimation(int points) {
 void MatchResultsView::ShowCheerPage(std::int64_t coins) const {
     Set("page", std::string("cheer"));
     cheerCoins.SetText("+" + WithThousandsSeparators(coins));
-    cheerText.SetText(fmt::format("You won {} coins", coins));
+    cheerText.SetText(Tr("DynamicTable", "resultsCoinsWon", coins));
     collectWinRewardButton.Set("busy", false);
 }
 

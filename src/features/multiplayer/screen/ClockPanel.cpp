@@ -31,7 +31,7 @@ Routine GameClock::Blink() {
 }
 
 void GameClock::ShowTimeIncrement(int seconds) {
-    timeIncrement.SetText(fmt::format("+{} sec", seconds));
+    timeIncrement.SetText(Tr("DynamicTable", "multiplayerBoardIncrement", seconds));
     timeIncrement.SetActive(true);
     hideIncrement.Stop();
     hideIncrement = Delay(INCREMENT_SECONDS, [this] { timeIncrement.SetActive(false); });

@@ -7,6 +7,7 @@
 namespace Quorvex {
 namespace {
 
+constexpr char TABLE[] = "NotificationsTable";
 constexpr int EVENING = 19;
 constexpr double LUNCHTIME = 12.5;
 constexpr int CHURN_DAYS = 7;
@@ -21,17 +22,16 @@ Notification Reminder(std::string title, std::string body, DateTime due, const c
 }
 
 /// A level's name may begin with the title already.
-std::string WithKingsTitle(std::string_view name) {
+std::string_view WithoutKingsTitle(std::string_view name) {
     constexpr std::string_view title = "King";
     if (name.starts_with(title)) name.remove_prefix(title.size());
-    return "King " + std::string(name);
+    return name;
 }
 
 } // namespace
 
 Notification Reminders::DailyReward() const {
-    return Reminder(Tr("NotificationsTable", "notificationDailyRewardTitle"),
-                    Tr("NotificationsTable", "notificationDailyRewardBody"),
+    return Reminder(Tr(TABLE, "notificationDailyRewardTitle"), Tr(TABLE, "notificationDailyRewardBody"),
                     At(1, settingsModel->dailyNotificationDeadlineHour), LEAGUE);
 }
 
@@ -51,30 +51,27 @@ Notification Reminders::Churn() const {
 }
 
 std::optional<Notification> Reminders::FirstDay(int priority, DateTime due) const {
-    const auto reminder = [&](const char* invitation, std::string body) {
-        return Reminder(Greeting(invitation), std::move(body), due, RETAIN_PLAYER);
+    const auto reminder = [&](const char* invitationKey, std::string body) {
+        return Reminder(Greeting(invitationKey), std::move(body), due, RETAIN_PLAYER);
     };
     switch (priority) {
-    case 1: return reminder("Claim your Rewards 💰", "Your Rewards Chest is Ready! 💎");
+    case 1: return reminder("reminderChestTitle", Tr(TABLE, "reminderChestBody"));
     case 2:
-        return reminder("Start a game now! ⭐",
-                        WithKingsTitle(ICPUStatsModel::GetLevelName(cpuGameModel->unlockedLevel)) +
-                            " wants a match! ♟️");
-    case 3: return reminder("Start an online Chess Match! ♟️", "Today about 20K players are playing. Enjoy a game 🏆");
-    case 4:
-        return reminder("Improve your Chess Skills! 🏆",
-                        "Today about 20K players are playing. Tap to Enjoy and Learn Chess♟️");
+        return reminder("reminderComputerTitle",
+                        Tr(TABLE, "reminderComputerBody",
+                           WithoutKingsTitle(ICPUStatsModel::GetLevelName(cpuGameModel->unlockedLevel))));
+    case 3: return reminder("reminderOnlineTitle", Tr(TABLE, "reminderOnlineBody"));
+    case 4: return reminder("reminderLessonsTitle", Tr(TABLE, "reminderLessonsBody"));
     default: return std::nullopt;
     }
 }
 
 Notification Reminders::PlayChess(DateTime due, const char* sender) const {
-    return Reminder(Greeting("Play a game of Chess!♟️"), "Your chess community has played about 70K games today 🥇", due,
-                    sender);
+    return Reminder(Greeting("reminderPlayTitle"), Tr(TABLE, "reminderPlayBody"), due, sender);
 }
 
-std::string Reminders::Greeting(const char* invitation) const {
-    return "Hi " + playerModel->name + " 🙂, " + invitation;
+std::string Reminders::Greeting(const char* invitationKey) const {
+    return Tr(TABLE, "reminderGreeting", playerModel->name, Tr(TABLE, invitationKey));
 }
 
 } // namespace Quorvex

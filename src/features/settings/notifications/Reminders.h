@@ -25,7 +25,7 @@ public:
 private:
     std::optional<Notification> FirstDay(int priority, DateTime due) const;
     Notification PlayChess(DateTime due, const char* sender) const;
-    std::string Greeting(const char* invitation) const;
+    std::string Greeting(const char* invitationKey) const;
 
     Inject<IServerClock> serverClock;
     Inject<IPlayerModel> playerModel;

@@ -3,7 +3,7 @@ import QtQuick
 Dialog {
     icon: "person_add"
     title: qsTranslate("FriendsTable", "friendsInviteTitleText")
-    subtitle: "Unlock the Fun: Invite Friends to Join!"
+    subtitle: qsTranslate("FriendsTable", "friendsInviteSubtitle")
 
     Panel {
         sunken: true

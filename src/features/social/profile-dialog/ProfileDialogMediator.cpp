@@ -51,7 +51,7 @@ private:
     void Fill(const ProfileDialogVO& vo) {
         viewedId = vo.playerId;
         limitDialog->HideAtOnce();
-        confirmDialog->Set("title", Tr("FriendsTable", "friendsBlockText").Text() + " " + vo.oppProfileName);
+        confirmDialog->Set("title", Tr("DynamicTable", "friendsBlockPlayer", vo.oppProfileName));
         view.Fill(vo, tournamentsModel->GetLeagueSprites(std::to_string(vo.league)));
     }
 

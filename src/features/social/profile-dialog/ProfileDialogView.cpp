@@ -36,9 +36,9 @@ void ProfileDialogView::FillIdentity(const ProfileDialogVO& vo, const LeagueAsse
     Find("opponentFlag").Set("source", Sprites::Flag(vo.oppCountryCode));
     Write("country", Flags::GetCountry(vo.oppCountryCode));
     Write("playingSince", Tr("DynamicTable", "profilePlayingSince", vo.oppPlayingSinceDate));
-    Write("lastSeen", Tr("DynamicTable", "friendsProfileLastPlayed").Text() + " " + vo.oppLastSeen);
+    Write("lastSeen", Tr("DynamicTable", "friendsProfileLastPlayed", vo.oppLastSeen));
 
-    Write("league", league ? league->typeName : "");
+    Write("league", league ? Value(league->typeName) : std::string());
     Find("league").Set("art", Sprites::League(vo.league));
     Write("trophies", Number(vo.trophies));
     Write("socialLevel", Number(vo.lifetimeStarsReceivedLevel));

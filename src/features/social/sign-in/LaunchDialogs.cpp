@@ -110,7 +110,7 @@ private:
         SignInChoiceMediator::OnRegister();
         view.icon.SetScale(ICON_START_SCALE);
         if (LaunchPrefs::IsFBLinked() && LaunchPrefs::ShowFBLinkedCount() <= MAX_LINKED_ACCOUNT_PROMPTS)
-            view.titleText.SetText("Linked Account Found \n Login to sync progress");
+            view.titleText.SetText(Tr("StartingScreen", "loginLinkedAccountFound"));
     }
 
     void OnShow() override {
