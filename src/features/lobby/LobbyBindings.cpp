@@ -24,6 +24,10 @@ void BindSelectTimeMode(Context& context);
 void BindFindMatch(Injector& injector);
 void BindOpponentCommands(Injector& injector);
 void BindStartGame(Injector& injector);
+void BindLongMatch(Injector& injector);
+void BindResumeMatch(Injector& injector);
+void BindQuickStart(Context& context);
+void BindClassicLobby(Context& context);
 
 void BindLobby(Context& context) {
     BindLoadLobby(context);
@@ -51,6 +55,10 @@ void BindLobby(Context& context) {
     BindFindMatch(context);
     BindOpponentCommands(context);
     BindStartGame(context);
+    BindLongMatch(context);
+    BindResumeMatch(context);
+    BindQuickStart(context);
+    BindClassicLobby(context);
 }
 
 } // namespace Quorvex

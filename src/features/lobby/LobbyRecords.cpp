@@ -29,4 +29,18 @@ DailyEventLobbyVO MakeDailyEventLobbyVO(const IPlayerModel& player, const ISetti
             .currentEventProgress = player.dailyEventProgress};
 }
 
+MatchInfoVO SmallestBetMatch(ActionCode code, const ISettingsModel& settings, const ITournamentsModel& tournaments) {
+    const JoinedTournamentPtr joined = tournaments.GetJoinedTournament();
+    return {.actionCode = std::string(ToString(code)),
+            .betValue = settings.bettingIncrements.empty() ? 0 : settings.bettingIncrements.front(),
+            .tournamentId = joined ? std::optional(joined->id) : std::nullopt};
+}
+
+std::string AnalyticsFriendType(const IPlayerModel& player, const std::string& opponentId) {
+    const FriendPtr known = player.friends.GetOr(opponentId, nullptr);
+    if (known && known->friendType == Friend::FRIEND_TYPE_SOCIAL) return "friends_facebook";
+    if (known && known->friendType == Friend::FRIEND_TYPE_FAVOURITE) return "friends_community";
+    return "community";
+}
+
 } // namespace Quorvex

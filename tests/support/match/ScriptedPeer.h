@@ -37,6 +37,8 @@ public:
     void SetLink(TestServer::Link state) { server.SetLink(id, state); }
     void Leave() { Room().ExitRoom(); }
     VeltriaSDK::MultiplayerModule& Room() { return veltria.Multiplayer; }
+    /// For what a player does outside a match.
+    VeltriaSDK::Veltria& Client() { return veltria; }
 
     // How it behaves; set these before `Seek`.
     ChessColor color = ChessColor::BLACK;         ///< Its choice as the master; otherwise what it is told.

@@ -21,6 +21,7 @@
 #include "contracts/social/PictureSignals.h"
 #include "core/Command.h"
 #include "core/Random.h"
+#include "features/lobby/LobbyRecords.h"
 #include "utils/IServerClock.h"
 
 namespace Quorvex {
@@ -154,11 +155,7 @@ private:
 
     std::string FriendType() const {
         if (findMatchAction->IsRandomMatch()) return "random";
-        std::string type = "community";
-        if (const FriendPtr known = playerModel->friends.GetOr(actionData.opponentId, nullptr)) {
-            if (known->friendType == Friend::FRIEND_TYPE_SOCIAL) type = "friends_facebook";
-            if (known->friendType == Friend::FRIEND_TYPE_FAVOURITE) type = "friends_community";
-        }
+        std::string type = AnalyticsFriendType(*playerModel, actionData.opponentId);
         if (actionData.notificationStatus == NotificationStatus::InGame) type += "_notification_in_app";
         if (actionData.notificationStatus == NotificationStatus::OutGame) type += "_notification_out_app";
         return type;

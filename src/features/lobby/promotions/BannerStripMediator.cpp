@@ -3,6 +3,7 @@
 #include "contracts/lobby/PromotionSignals.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "core/Promise.h"
+#include "features/lobby/promotions/BannerView.h"
 #include "features/lobby/promotions/LobbyPromotions.h"
 #include "platform/scene/Context.h"
 #include "platform/scene/Mediator.h"
@@ -14,12 +15,6 @@
 
 namespace Quorvex {
 namespace {
-
-struct BannerView : View {
-    explicit BannerView(const std::string& layout) : View(layout) {}
-
-    Button button{*this};
-};
 
 /// The strip of promotion banners above the cards. It takes no room while it is empty.
 struct BannerStripView : View {

@@ -112,9 +112,11 @@ struct UnblockFriendCommand : Command {
     Inject<IVLBackendService> backendService;
     Inject<ManageBlockedFriendsSignal> manageBlockedFriendsSignal;
     Inject<RefreshFriendsSignal> refreshFriendsSignal;
+    Inject<ResetUnblockButtonSignal> resetUnblockButtonSignal;
 
     Routine Execute(std::string id) {
-        if (co_await backendService->FriendsOpUnblock(id) != BackendResult::SUCCESS) co_return;
+        if (co_await backendService->FriendsOpUnblock(id) != BackendResult::SUCCESS)
+            co_return resetUnblockButtonSignal->Dispatch(id);
         manageBlockedFriendsSignal->Dispatch("", false);
         refreshFriendsSignal->Dispatch();
     }

@@ -1,0 +1,58 @@
+import QtQuick
+
+Dialog {
+    component FriendlyButton: Button {
+        property int minutes
+        kind: "blue"
+        size: 40
+        text: qsTranslate("DynamicTable", "friendsGameMode").replace("{0}", minutes)
+    }
+
+    title: qsTranslate("FriendsTable", "friendsStartGameTitle")
+    spacing: 20
+
+    Avatar { id: opponentAvatar; size: 200 }
+    Stack {
+        spacing: 8
+        Heading { id: opponentName }
+        Line {
+            Flag { id: opponentFlag; visible: source.toString() !== "" }
+            Label { id: opponentRating; muted: true }
+        }
+    }
+    Caption { topPadding: 16; text: qsTranslate("FriendsTable", "friendsStartGameFriendly") }
+    Cells {
+        FriendlyButton { id: confirmFriendly1MinGameBtn; minutes: 1 }
+        FriendlyButton { id: confirmFriendly3MinGameBtn; minutes: 3 }
+        FriendlyButton { id: confirmFriendly5MinGameBtn; minutes: 5; kind: "green" }
+    }
+    Cells {
+        FriendlyButton { id: confirmFriendly10MinGameBtn; minutes: 10 }
+        FriendlyButton { id: confirmFriendly30MinGameBtn; minutes: 30 }
+    }
+    Divider {}
+    Line {
+        spacing: 16
+
+        Button {
+            id: confirmRankedGameBtn
+            compact: true; width: 320; kind: "secondary"
+            text: qsTranslate("DynamicTable", "friendsClassicMode").replace("{0}", 48)
+        }
+        IconButton {
+            id: tooltipBtn
+            icon: "help_outline"; size: 52; color: Theme.muted
+
+            Tooltip {
+                id: classicTooltip
+                x: (parent.width - width) / 2
+                y: -height - 12
+                width: 600
+                disableObjAfterSeconds: 0
+                text: qsTranslate("FriendsTable", "friendsStartGameClassicGameTooltip")
+            }
+        }
+        Caption { width: 112; horizontalAlignment: Text.AlignRight; text: qsTranslate("GlobalTable", "globalRanked") }
+        Toggle { id: toggleRankButton }
+    }
+}

@@ -1,0 +1,63 @@
+#include "contracts/social/IScreenCaptureService.h"
+#include "contracts/social/IShareService.h"
+#include "core/Clock.h"
+#include "platform/device/IDeviceShell.h"
+#include "platform/device/LogoStamp.h"
+#include "platform/device/ScreenShotPath.h"
+#include "platform/scene/Context.h"
+
+namespace Quorvex {
+namespace {
+
+/// Saves the screen, with the logo on it, where the share dialog looks for it.
+class NativeScreenCapture : public IScreenCaptureService, Owner {
+public:
+    void CaptureScreenShot(const Picture& logo) override {
+        Delay(0, [logo] {
+            Files::Write(ScreenShotPath::GetScreenCapturePath(), StampLogo(Picture::CaptureScreen(), logo).ToPng());
+        });
+    }
+};
+
+struct ShareReceiptView : View {};
+
+/// The desktop's share sheet: a text goes to the clipboard, and a picture into the profile's folder "shared".
+class ShareSheetService : public IShareService, Owner {
+public:
+    void ShareApp(const std::string&, const std::string& text, const std::string&) override {
+        deviceShell->CopyToClipboard(text);
+        ShowReceipt(Tr("FriendsTable", "shareCopied"));
+    }
+
+    void ShareScreenShot(const std::string&, const std::string& text, const std::string& filePath,
+                         const std::string&) override {
+        if (!text.empty()) deviceShell->CopyToClipboard(text);
+        const auto copy = Files::InProfile("shared") / fmt::format("Screenshot-{}.png", Clock::UtcMilliseconds());
+        std::error_code error;
+        std::filesystem::create_directories(copy.parent_path(), error);
+        if (!error) std::filesystem::copy_file(filePath, copy, error);
+        ShowReceipt(error ? Tr("FriendsTable", "shareFailed") : Tr("FriendsTable", "shareSaved", copy.string()));
+    }
+
+private:
+    static constexpr double RECEIPT_SECONDS = 4;
+
+    void ShowReceipt(const LocalizedText& text) {
+        CancelAll();
+        receipt = MakeView<ShareReceiptView>(Node::Of(Layer::System));
+        receipt->Set("text", text);
+        Delay(RECEIPT_SECONDS, [this] { receipt.reset(); });
+    }
+
+    Inject<IDeviceShell> deviceShell;
+    ViewPtr<ShareReceiptView> receipt;
+};
+
+} // namespace
+
+void BindShareServices(Injector& injector) {
+    injector.Bind<IScreenCaptureService, NativeScreenCapture>();
+    injector.Bind<IShareService, ShareSheetService>();
+}
+
+} // namespace Quorvex

@@ -1,0 +1,390 @@
+#include "backend-client/wire/Hub.h"
+#include "contracts/models/IChatModel.h"
+#include "contracts/models/ISettingsModel.h"
+#include "contracts/social/IPhotoService.h"
+#include "contracts/social/PictureSignals.h"
+#include "journeys/social/FriendsJourney.h"
+#include "platform/device/IDeviceShell.h"
+#include "platform/device/ScreenShotPath.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "server/game/Inbox.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quorvex {
+namespace {
+
+using enum NavigatorViewId;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+constexpr const char* FAVOURITE = Friend::FRIEND_TYPE_FAVOURITE;
+constexpr const char* COMMUNITY = Friend::FRIEND_TYPE_COMMUNITY;
+
+class Friends : public FriendsJourney {
+protected:
+    void GraceComesOnline() {
+        watcher.Listen(peer->Client().Events.OnUserMessageReceivedEvent,
+                       [this](const VeltriaSDK::OptionalText& data, const std::string& type) {
+                           if (type == VeltriaSDK::Wire::Hub::DataType::MatchInvite) invitations.push_back(*data);
+                       });
+        peer->Client().MessageService.Connect();
+        Wait(1);
+    }
+
+    void GraceInvites() {
+        peer->Client().Player.SendFriendlyGameInvite({}, {}, PlayerId(), "Challenge3", "Grace Hopwell");
+        Wait(3);
+    }
+
+    void GraceAccepts(const std::string& code) {
+        Until([this] { return !invitations.empty(); }, 15, "the invitation");
+        EXPECT_EQ(Json::parse(invitations.back())["actionCode"], code);
+        invitations.clear();
+        peer->Seek({.action = "Accept", .opponentId = PlayerId(), .acceptActionCode = code});
+        AwaitStart();
+        Wait(1);
+    }
+
+    void GraceChallengesAndIsAccepted() {
+        peer->Seek({.action = "Challenge3", .opponentId = PlayerId()});
+        GraceInvites();
+        Look("friends-banner");
+        Tap("acceptQuickMatchBtn");
+        AwaitStart();
+        Wait(1);
+    }
+
+    void GraceSays(const std::string& text) {
+        const Json message = {
+            {"senderId", grace}, {"recipientId", PlayerId()}, {"text", text}, {"timestamp", 0}, {"guid", text}};
+        peer->Room().SendChatMessage(message.dump());
+        Wait(0.1);
+    }
+
+    void OpenBlockedPlayers() {
+        Tap("friendsMenuButton");
+        Look("friends-menu");
+        Tap("manageBlockedFriendsButton");
+        Reach(MANAGE_BLOCKED_FRIENDS);
+    }
+
+    void Relaunch() {
+        PlayerPrefs::SetLong("puzzleTime", TimeUtil::unixTimestampMilliseconds());
+        Restart();
+        Reach(LOGIN_DLG);
+        Back();
+        Reach(LOBBY);
+    }
+
+    std::string PresenceOf(const std::string& id) {
+        return Node::Canvas().Find("FriendsView/" + id + "/avatar").GetText("status");
+    }
+
+    std::vector<std::string> invitations;
+    Owner watcher;
+};
+
+TEST_F(Friends, AFoundPlayerIsAddedComesOnlineIsChallengedAndPlaysARematch) {
+    const int rating = Player().eloScore;
+    BefriendGrace();
+    EXPECT_THAT(ListedNames(), ElementsAre("Grace Hopwell"));
+    EXPECT_NE(PresenceOf(grace), "online");
+    GraceComesOnline();
+    EXPECT_EQ(PresenceOf(grace), "online");
+
+    Tap(grace + "/playArrow");
+    Reach(START_GAME_DLG, "friends-start-game");
+    Tap("confirmFriendly3MinGameBtn");
+    GraceAccepts("Challenge3");
+
+    Tap("maximizeChatDlgBtn");
+    Tap("chatInput");
+    Type("Good luck");
+    Tap("sendButton");
+    GraceSays("You too");
+    Wait(1);
+    EXPECT_THAT(peer->chat, ElementsAre(HasSubstr("Good luck")));
+    EXPECT_TRUE(IsVisible("You too"));
+    Back();
+    Reach(MULTIPLAYER);
+
+    const std::string firstGame = peer->challengeId;
+    peer->Resign();
+    EXPECT_FALSE(AwaitEnd().isRanked);
+    Reach(MULTIPLAYER_RESULTS_DLG, "friends-results");
+    Tap("rematchButton");
+    GraceAccepts("Challenge3");
+    EXPECT_NE(peer->challengeId, firstGame);
+    peer->Resign();
+    AwaitEnd();
+
+    EXPECT_EQ(OnServer().coins, COINS);
+    EXPECT_EQ(server->Read(grace).coins, COINS);
+    EXPECT_EQ(OnServer().info.eloScore, rating);
+}
+
+TEST_F(Friends, AChallengeAcceptedFromTheBannerLeavesTheOpponentAmongTheRecentlyPlayed) {
+    GraceChallengesAndIsAccepted();
+    peer->Resign();
+    Reach(MULTIPLAYER_RESULTS_DLG);
+    Tap("MatchResultsView/continueButton");
+    OpenFriends();
+    EXPECT_EQ(TextOf(grace + "/playArrow"), "Rematch");
+
+    Tap(grace + "/removeFriendBtn");
+    Reach(REMOVE_FRIEND_DLG, "friends-remove");
+    Tap("RemoveFriendDlgView/noButton");
+    Tap(grace + "/removeFriendBtn");
+    Tap("RemoveFriendDlgView/yesButton");
+    Reach(FRIENDS, "friends-nobody");
+    EXPECT_THAT(ListedNames(), ElementsAre());
+}
+
+TEST_F(Friends, ABlockedPlayerCannotInviteUntilAnUnblockSucceeds) {
+    BefriendGrace();
+    Tap(grace + "/viewProfileButton");
+    Tap("blockButton");
+    Tap("BlockConfirmDialog/yesButton");
+    Reach(FRIENDS);
+    GraceInvites();
+    EXPECT_FALSE(IsVisible("acceptQuickMatchBtn"));
+    EXPECT_THAT(ListedNames(), ElementsAre());
+
+    OpenBlockedPlayers();
+    Look("blocked");
+    Search("hop");
+    Look("blocked-nobody");
+    EXPECT_TRUE(IsVisible("No blocked players with name hop"));
+    Tap("cancelSearchBtn");
+    Search("GRA ceh");
+
+    server->Fail("unblock");
+    Tap("unblockBtn");
+    EXPECT_FALSE(IsTappable("backButton"));
+    Until([this] { return IsTappable("unblockBtn") && IsTappable("backButton"); }, 60, "the failure");
+    server->StopFailing();
+    Tap("unblockBtn");
+    Until([this] { return !IsVisible("unblockBtn"); });
+    Tap("backButton");
+    Reach(FRIENDS);
+    EXPECT_THAT(ListedNames(), ElementsAre("Grace Hopwell"));
+    GraceInvites();
+    EXPECT_TRUE(IsVisible("acceptQuickMatchBtn"));
+}
+
+TEST_F(Friends, ARestartKeepsTheNewestFiftyMessagesAndTheUnreadCount) {
+    GraceChallengesAndIsAccepted();
+    for (int i = 1; i <= 51; ++i)
+        GraceSays(fmt::format("Message {}", i));
+    peer->Resign();
+    AwaitEnd();
+    Relaunch();
+
+    OpenFriends();
+    EXPECT_EQ(TextOf(grace + "/unreadChatCountText"), "51");
+    const auto& kept = Get<IChatModel>().GetChat(grace).messageList;
+    ASSERT_EQ(kept.size(), 50u);
+    EXPECT_EQ(kept.front().text, "Message 2");
+    Tap(grace + "/unreadChat");
+    Reach(CHAT);
+    EXPECT_TRUE(IsVisible("Message 51"));
+    Back();
+    Reach(FRIENDS);
+    EXPECT_FALSE(IsVisible("unreadChat"));
+}
+
+TEST_F(Friends, AChosenPhotoReachesAnotherPlayerAt384By384) {
+    Files::Write(Files::InProfile("Pictures") / "me.png", Picture("kings/7").Resized(1024, 768).ToPng());
+    Files::Write(Files::InProfile("settings.json"), Json{{"photoFolder", Files::InProfile("Pictures").string()}}.dump());
+    Relaunch();
+    watcher.Listen(Get<PhotoPickerCompleteSignal>(), [this](const PhotoVO& photo) {
+        Get<UploadFileSignal>().Dispatch({"profilePic", photo.stream, "image/png"});
+    });
+    Get<IPhotoService>().PickPhoto(512, 512);
+    Tap("me.png");
+    Until([this] { return !OnServer().info.uploadedPicId.empty(); }, 30, "the upload");
+
+    // The device passes to somebody else.
+    const std::string owner = PlayerId();
+    const std::string name = Player().name;
+    Quit();
+    for (const char* file : {"preferences.json", "credentials.json", "saves"})
+        std::filesystem::remove_all(Files::InProfile(file));
+    LaunchToLobby();
+    ASSERT_NE(PlayerId(), owner);
+    OpenFriends();
+    Search(name);
+    const Picture& picture = Player().search[owner]->publicProfile->profilePicture;
+    Until([&] { return bool(picture); }, 10, "the picture");
+    Look("friends-photo");
+    EXPECT_EQ(picture.Width(), 384);
+    EXPECT_EQ(picture.Height(), 384);
+}
+
+TEST_F(Friends, ResultsComeInPagesAndARefreshDoesNotMixTheFriendsIn) {
+    for (int i = 0; i < 11; ++i)
+        server->Edit(server->AccountOf(fmt::format("rook{}", i)), [i](Server::Player& player) {
+            player.name = fmt::format("Rook {:c}", 'A' + i);
+            player.country = "BR";
+        });
+    List("Ada", FAVOURITE);
+    OpenFriends();
+    Search("rook");
+    Get<RefreshFriendsSignal>().Dispatch();
+    Look("friends-search");
+    EXPECT_EQ(ListedNames().size(), 8u);
+
+    Tap("nextSearchBtn");
+    Wait(1);
+    EXPECT_THAT(ListedNames(), ElementsAre("Rook I", "Rook J", "Rook K"));
+    EXPECT_FALSE(IsTappable("nextSearchBtn"));
+
+    Get<ISettingsModel>().maxFriendsCount = 0;
+    Tap("addFriendBtn");
+    Wait(0.5);
+    Look("friends-full");
+    Tap("FriendLimitDialog/okButton");
+
+    Search("nobody");
+    Look("friends-not-found");
+    EXPECT_TRUE(IsVisible("No player was found."));
+    Tap("homeButton");
+    OpenFriends();
+    EXPECT_THAT(ListedNames(), ElementsAre("Ada"));
+}
+
+TEST_F(Friends, TheListIsGroupedAndOrderedAndDropsTheOldestOpponents) {
+    Get<ISettingsModel>().maxRecentlyCompletedMatchCount = 2;
+    for (const char* name : {"bob", "alice", "Alice"})
+        List(name, FAVOURITE, 1).publicProfile->isOnline = true;
+    List("Aaron", FAVOURITE);
+    List("Zoe", FAVOURITE).publicProfile->lastSeenDateTime = TimeUtil::ToDateTime(TimeUtil::unixTimestampMilliseconds());
+    for (const int hours : {47, 2, 48, 30, 5})
+        List(fmt::format("Met {}h ago", hours), COMMUNITY, hours);
+    Get<RefreshFriendsSignal>().Dispatch();
+    OpenFriends();
+    Look("friends-list");
+
+    EXPECT_THAT(ListedNames(), ElementsAre("Met 2h ago", "Met 5h ago", "Alice", "alice", "bob", "Zoe", "Aaron"));
+    EXPECT_EQ(Player().playerFriendsCount, 5);
+    EXPECT_EQ(server->Requests("remove"), 1);
+    EXPECT_FALSE(Player().friends.ContainsKey("Met 47h ago"));
+    EXPECT_TRUE(Player().friends.ContainsKey("Met 48h ago"));
+}
+
+TEST_F(Friends, EachStateOfALongMatchOffersItsOwnButtons) {
+    using enum LongPlayStatus;
+    const std::pair<LongPlayStatus, const char*> buttons[] = {
+        {NEW_CHALLENGE, "acceptBtn"},       {WAITING_FOR_ACCEPT, "cancelBtn"}, {DECLINED, "okBtn"},
+        {PLAYER_TURN, "playArrowButton"}, {OPPONENT_TURN, "playArrowButton"},  {PLAYER_WON, "viewBtn"},
+    };
+    for (const auto& [state, button] : buttons)
+        List(std::string(ToString(state)), FAVOURITE);
+    Get<RefreshFriendsSignal>().Dispatch();
+    OpenFriends();
+    for (const auto& [state, button] : buttons)
+        Get<UpdateFriendBarStatusSignal>().Dispatch({.playerId = std::string(ToString(state)),
+                                                     .longPlayStatus = state,
+                                                     .lastActionTime = TimeUtil::unixTimestampMilliseconds() - 3 * HOUR,
+                                                     .playerTimer = 47 * HOUR,
+                                                     .opponentTimer = HOUR / 2,
+                                                     .isPlayerTurn = state == PLAYER_TURN,
+                                                     .offerDraw = state == PLAYER_TURN});
+    Get<SortFriendsSignal>().Dispatch();
+    Wait(0.1);
+    Look("friends-long-matches");
+
+    for (const auto& [state, button] : buttons)
+        EXPECT_TRUE(IsTappable(fmt::format("{}/{}", ToString(state), button))) << ToString(state);
+    EXPECT_FALSE(IsVisible("playArrow"));
+    EXPECT_EQ(TextOf("notificationTag"), "3");
+    EXPECT_EQ(Player().playerFriendsCount, 0);
+    Tap("acceptBtn");
+    EXPECT_FALSE(IsTappable("acceptBtn"));
+    Tap("notNowBtn");
+    Tap("cancelBtn");
+    EXPECT_EQ(CurrentView(), FRIENDS);
+}
+
+TEST_F(Friends, AClassicGameThatCannotBeMadeLeavesTheScreenUsable) {
+    BefriendGrace();
+    Tap(grace + "/playArrow");
+    Tap("tooltipBtn");
+    Wait(0.5);
+    Look("friends-classic-tooltip");
+    Tap("confirmRankedGameBtn");
+    Reach(CREATE_MATCH_LIMIT_REACHED_DIALOG, "friends-no-match");
+    Tap("MatchLimitDlgView/okButton");
+    Tap(grace + "/playArrow");
+    Reach(START_GAME_DLG);
+    EXPECT_FALSE(IsVisible("classicTooltip"));
+}
+
+TEST_F(Friends, ThePromptComesBackAfterACancelledLoginAndGoesAfterARealOne) {
+    OpenFriends();
+    Tap("facebookLoginBtn");
+    UntilVisible("identityName");
+    Back();
+    Tap("facebookLoginBtn");
+    Tap("identityName");
+    Type("Ada King");
+    Tap("identityPassword");
+    Type("secret-1");
+    Tap("identitySignInButton");
+    Until([this] { return IsTappable("inviteButton"); }, 30, "the empty list");
+    Look("friends-signed-in");
+    EXPECT_FALSE(IsVisible("facebookLoginBtn"));
+}
+
+TEST_F(Friends, TheInvitationGoesToTheClipboard) {
+    OpenFriends();
+    Tap("inviteRow");
+    Tap("inviteFriendButton");
+    Reach(FRIENDS, "share-invitation");
+    const std::string text = Get<IDeviceShell>().ClipboardText();
+    EXPECT_THAT(text, HasSubstr("Hey, I am \"" + Player().name + "\"(Tag: " + Player().tag + "). Let's play Chess!\nhttps://"));
+    EXPECT_THAT(text, EndsWith("/invite"));
+}
+
+TEST_F(Friends, AScreenshotOfAGameIsPreviewedAndSavedAndTheGameGoesOn) {
+    StartMatch();
+    Tap("shareScreenButton");
+    Reach(SHARE_SCREEN_DIALOG, "share-screenshot");
+    EXPECT_EQ(TextOf("ShareDialogView/titleLabel"), "Share this game");
+    Tap("shareButton");
+    Reach(MULTIPLAYER, "share-saved");
+
+    const auto saved = Files::Read(std::filesystem::directory_iterator(Files::InProfile("shared"))->path());
+    EXPECT_EQ(saved, Files::Read(ScreenShotPath::GetScreenCapturePath()));
+    EXPECT_EQ(Picture::FromBytes(*saved).Height(), Automation::WindowSize().y);
+    TapMove("e2e4");
+    Until([this] { return peer->turns.size() == 1; });
+}
+
+TEST_F(Journey, ANewSocialLevelIsCelebratedAndPaid) {
+    PrepareReturningPlayer();
+    Prepare([](Server::Player& player) {
+        player.entitlements.dailyRewardAt = INT64_MAX;
+        player.gems = 5;
+        player.info.lifeTimeStarsReceived = 25;
+        player.info.lifeTimeStarsReceivedLevel = 2;
+    });
+    server->Post(PlayerId(), {.type = Server::MessageType::StarLevel, .reward = {{"gems", 20}}});
+    Launch();
+    Until(SOCIAL_STARS_LEVEL_UP_DLG);
+    Wait(1);
+    Look("social-level-up");
+    EXPECT_EQ(TextOf("socialLevel"), "Social level 2");
+    EXPECT_EQ(TextOf("starCount"), "25");
+
+    Tap("collectButton");
+    Tap("RewardDlgV2View/continueButton");
+    Until([this] { return IsTappable("CareerCardView/playButton"); });
+    EXPECT_EQ(OnServer().gems, 25);
+    EXPECT_EQ(Get<IPlayerModel>().gems, 25);
+}
+
+} // namespace
+} // namespace Quorvex
