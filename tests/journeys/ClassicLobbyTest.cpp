@@ -1,3 +1,4 @@
+#include "features/lobby/classic/ClassicLobby.h"
 #include "contracts/backend/ConnectionSignals.h"
 #include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/economy/RewardSignals.h"
@@ -6,7 +7,6 @@
 #include "contracts/match/LongMatchSignals.h"
 #include "contracts/match/ResumeMatchSignal.h"
 #include "contracts/models/IMatchInfoModel.h"
-#include "features/lobby/classic/ClassicLobby.h"
 #include "journeys/social/FriendsJourney.h"
 
 namespace Quorvex {

@@ -58,7 +58,8 @@ void FriendBar::UpdateStatus(const LongPlayStatusVO& newStatus) {
 
 void FriendBar::UpdatePlayButtonStatus(bool isInRecentlyCompleted) {
     isRecentlyCompleted = isInRecentlyCompleted;
-    playArrow.SetText(isRecentlyCompleted ? Tr("FriendsTable", "friendsStripBtnRematch") : Tr("GlobalTable", "btnPlay"));
+    playArrow.SetText(isRecentlyCompleted ? Tr("FriendsTable", "friendsStripBtnRematch")
+                                          : Tr("GlobalTable", "btnPlay"));
 }
 
 void FriendBar::ShowPresence(bool online, bool active) {
@@ -100,9 +101,7 @@ void FriendBar::DisableOptionalElements() const {
 void FriendBar::ShowStatusArea() const {
     DisableOptionalElements();
     switch (status.longPlayStatus) {
-    case DEFAULT:
-        removeFriendBtn.SetActive(category == FriendCategory::FRIEND);
-        return Offer({stripButton, playArrow});
+    case DEFAULT: removeFriendBtn.SetActive(category == FriendCategory::FRIEND); return Offer({stripButton, playArrow});
     case NEW_CHALLENGE:
         ShowGreeting("friendsStripLetsPlayMessage");
         return Offer({notNowBtn, acceptBtn, timerText, status.isRanked ? rankedIcon : friendlyIcon});

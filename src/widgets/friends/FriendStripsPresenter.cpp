@@ -70,7 +70,8 @@ FriendBars FriendStripsPresenter::SortMatches(bool includeFriends) {
 void FriendStripsPresenter::PlaceRecentlyCompleted(FriendBars recent) {
     std::ranges::stable_sort(recent, std::greater{},
                              [](const FriendBar* bar) { return bar->status.lastMatchTimestamp; });
-    const std::size_t limit = std::clamp<std::ptrdiff_t>(settingsModel->maxRecentlyCompletedMatchCount, 0, std::ssize(recent));
+    const std::size_t limit =
+        std::clamp<std::ptrdiff_t>(settingsModel->maxRecentlyCompletedMatchCount, 0, std::ssize(recent));
     std::vector<std::string> tooOld;
     for (std::size_t i = limit; i < recent.size(); ++i)
         tooOld.push_back(recent[i]->Id());

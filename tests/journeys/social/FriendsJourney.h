@@ -6,6 +6,8 @@
 #include "journeys/MatchJourney.h"
 #include "utils/TimeUtil.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Quorvex {
 
 /// A player in the lobby, and a second one called Grace who is not listening for challenges yet.
@@ -14,11 +16,9 @@ protected:
     static constexpr std::int64_t HOUR = 3'600'000;
 
     void SetUp() override {
-        server->Edit(grace, [](Server::Player& player) {
-            player.name = player.info.editedName = "Grace Hopwell";
-            player.country = "DE";
-        });
+        server->Edit(grace, [](Server::Player& player) { player.name = player.info.editedName = "Grace Hopwell"; });
         LaunchWithPeer();
+        peer->recordChanges["displayName"] = "Grace Hopwell";
         Get<HouseAds>().interstitial.viewer = HouseFullScreenAd::Viewer::Finishes;
     }
 

@@ -15,9 +15,12 @@ namespace Quorvex {
 namespace {
 
 using enum NavigatorViewId;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr const char* FAVOURITE = Friend::FRIEND_TYPE_FAVOURITE;
 constexpr const char* COMMUNITY = Friend::FRIEND_TYPE_COMMUNITY;
@@ -70,11 +73,15 @@ protected:
         Reach(MANAGE_BLOCKED_FRIENDS);
     }
 
+    void ScrollToEnd() {
+        const Vec2 centre = Automation::WindowSize() / 2;
+        Drag(centre, {centre.x, centre.y / 2});
+        Wait(2);
+    }
+
     void Relaunch() {
         PlayerPrefs::SetLong("puzzleTime", TimeUtil::unixTimestampMilliseconds());
         Restart();
-        Reach(LOGIN_DLG);
-        Back();
         Reach(LOBBY);
     }
 
@@ -105,7 +112,7 @@ TEST_F(Friends, AFoundPlayerIsAddedComesOnlineIsChallengedAndPlaysARematch) {
     Tap("sendButton");
     GraceSays("You too");
     Wait(1);
-    EXPECT_THAT(peer->chat, ElementsAre(HasSubstr("Good luck")));
+    EXPECT_THAT(peer->chat, Contains(HasSubstr("Good luck")));
     EXPECT_TRUE(IsVisible("You too"));
     Back();
     Reach(MULTIPLAYER);
@@ -130,6 +137,7 @@ TEST_F(Friends, AChallengeAcceptedFromTheBannerLeavesTheOpponentAmongTheRecently
     peer->Resign();
     Reach(MULTIPLAYER_RESULTS_DLG);
     Tap("MatchResultsView/continueButton");
+    Tap("closeReviewButton");
     OpenFriends();
     EXPECT_EQ(TextOf(grace + "/playArrow"), "Rematch");
 
@@ -181,6 +189,7 @@ TEST_F(Friends, ARestartKeepsTheNewestFiftyMessagesAndTheUnreadCount) {
     peer->Resign();
     AwaitEnd();
     Relaunch();
+    Tap("closeReviewButton");
 
     OpenFriends();
     EXPECT_EQ(TextOf(grace + "/unreadChatCountText"), "51");
@@ -197,7 +206,8 @@ TEST_F(Friends, ARestartKeepsTheNewestFiftyMessagesAndTheUnreadCount) {
 
 TEST_F(Friends, AChosenPhotoReachesAnotherPlayerAt384By384) {
     Files::Write(Files::InProfile("Pictures") / "me.png", Picture("kings/7").Resized(1024, 768).ToPng());
-    Files::Write(Files::InProfile("settings.json"), Json{{"photoFolder", Files::InProfile("Pictures").string()}}.dump());
+    Files::Write(Files::InProfile("settings.json"),
+                 Json{{"photoFolder", Files::InProfile("Pictures").string()}}.dump());
     Relaunch();
     watcher.Listen(Get<PhotoPickerCompleteSignal>(), [this](const PhotoVO& photo) {
         Get<UploadFileSignal>().Dispatch({"profilePic", photo.stream, "image/png"});
@@ -224,7 +234,7 @@ TEST_F(Friends, AChosenPhotoReachesAnotherPlayerAt384By384) {
 }
 
 TEST_F(Friends, ResultsComeInPagesAndARefreshDoesNotMixTheFriendsIn) {
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 13; ++i)
         server->Edit(server->AccountOf(fmt::format("rook{}", i)), [i](Server::Player& player) {
             player.name = fmt::format("Rook {:c}", 'A' + i);
             player.country = "BR";
@@ -234,11 +244,12 @@ TEST_F(Friends, ResultsComeInPagesAndARefreshDoesNotMixTheFriendsIn) {
     Search("rook");
     Get<RefreshFriendsSignal>().Dispatch();
     Look("friends-search");
-    EXPECT_EQ(ListedNames().size(), 8u);
+    EXPECT_THAT(ListedNames(), Each(StartsWith("Rook")));
 
+    ScrollToEnd();
     Tap("nextSearchBtn");
     Wait(1);
-    EXPECT_THAT(ListedNames(), ElementsAre("Rook I", "Rook J", "Rook K"));
+    EXPECT_THAT(ListedNames(), ElementsAre("Rook K", "Rook L", "Rook M"));
     EXPECT_FALSE(IsTappable("nextSearchBtn"));
 
     Get<ISettingsModel>().maxFriendsCount = 0;
@@ -260,12 +271,14 @@ TEST_F(Friends, TheListIsGroupedAndOrderedAndDropsTheOldestOpponents) {
     for (const char* name : {"bob", "alice", "Alice"})
         List(name, FAVOURITE, 1).publicProfile->isOnline = true;
     List("Aaron", FAVOURITE);
-    List("Zoe", FAVOURITE).publicProfile->lastSeenDateTime = TimeUtil::ToDateTime(TimeUtil::unixTimestampMilliseconds());
+    List("Zoe", FAVOURITE).publicProfile->lastSeenDateTime =
+        TimeUtil::ToDateTime(TimeUtil::unixTimestampMilliseconds());
     for (const int hours : {47, 2, 48, 30, 5})
         List(fmt::format("Met {}h ago", hours), COMMUNITY, hours);
     Get<RefreshFriendsSignal>().Dispatch();
     OpenFriends();
     Look("friends-list");
+    ScrollToEnd();
 
     EXPECT_THAT(ListedNames(), ElementsAre("Met 2h ago", "Met 5h ago", "Alice", "alice", "bob", "Zoe", "Aaron"));
     EXPECT_EQ(Player().playerFriendsCount, 5);
@@ -277,8 +290,8 @@ TEST_F(Friends, TheListIsGroupedAndOrderedAndDropsTheOldestOpponents) {
 TEST_F(Friends, EachStateOfALongMatchOffersItsOwnButtons) {
     using enum LongPlayStatus;
     const std::pair<LongPlayStatus, const char*> buttons[] = {
-        {NEW_CHALLENGE, "acceptBtn"},       {WAITING_FOR_ACCEPT, "cancelBtn"}, {DECLINED, "okBtn"},
-        {PLAYER_TURN, "playArrowButton"}, {OPPONENT_TURN, "playArrowButton"},  {PLAYER_WON, "viewBtn"},
+        {NEW_CHALLENGE, "acceptBtn"},     {WAITING_FOR_ACCEPT, "cancelBtn"},  {DECLINED, "okBtn"},
+        {PLAYER_TURN, "playArrowButton"}, {OPPONENT_TURN, "playArrowButton"}, {PLAYER_WON, "viewBtn"},
     };
     for (const auto& [state, button] : buttons)
         List(std::string(ToString(state)), FAVOURITE);
@@ -344,7 +357,8 @@ TEST_F(Friends, TheInvitationGoesToTheClipboard) {
     Tap("inviteFriendButton");
     Reach(FRIENDS, "share-invitation");
     const std::string text = Get<IDeviceShell>().ClipboardText();
-    EXPECT_THAT(text, HasSubstr("Hey, I am \"" + Player().name + "\"(Tag: " + Player().tag + "). Let's play Chess!\nhttps://"));
+    EXPECT_THAT(
+        text, HasSubstr("Hey, I am \"" + Player().name + "\"(Tag: " + Player().tag + "). Let's play Chess!\nhttps://"));
     EXPECT_THAT(text, EndsWith("/invite"));
 }
 

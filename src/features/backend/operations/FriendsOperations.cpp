@@ -138,8 +138,13 @@ void FriendsOperations::AddSocialFriends(const Reply& reply) {
 
 void FriendsOperations::FillSearch(const std::vector<VeltriaSDK::PlayerSearchDataModelDocument>& hits) {
     playerModel->search.Clear();
-    for (const auto& hit : hits)
-        playerModel->search.Set(hit._id, friendRecords.LoadFriend(hit._id, VeltriaSDK::FriendModel(hit)));
+    for (const auto& hit : hits) {
+        const FriendPtr found = friendRecords.LoadFriend(hit._id, VeltriaSDK::FriendModel(hit));
+        // A hit does not say whether the two are friends already.
+        const FriendPtr known = playerModel->friends.GetOr(hit._id, nullptr);
+        found->friendType = known ? known->friendType : Friend::FRIEND_TYPE_COMMUNITY;
+        playerModel->search.Set(hit._id, found);
+    }
 }
 
 void FriendsOperations::SetOnline(const std::string& friendId, bool isOnline) {
@@ -188,6 +193,7 @@ void FriendsOperations::OnMatchInvite(const std::string& data) {
         .title = invite.title,
         .body = invite.body,
         .senderPlayerId = invite.senderPlayerId,
+        .matchGroup = "", // Anything but UNDEFINED marks a challenge; the room is named after the two players.
         .avatarId = sender.avatarId.value_or(NotificationVO::UNDEFINED),
         .avaterBgColorId = sender.avatarBgColor.value_or(NotificationVO::UNDEFINED),
         .profilePicURL = sender.uploadPicId.value_or(NotificationVO::UNDEFINED),

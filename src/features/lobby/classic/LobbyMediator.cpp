@@ -68,7 +68,8 @@ class LobbyMediator : public Mediator<LobbyView> {
             if (view.isCPUGameInProgress) return startCPUGameSignal->Dispatch(false);
             navigator.Navigate(NavigatorEvent::SHOW_START_CPU_GAME_DLG);
         });
-        OnTap(*this, dialog.decStrengthButton, [this] { adjustStrengthSignal->Dispatch(false); }, Sound::SFX_STEP_CLICK);
+        OnTap(
+            *this, dialog.decStrengthButton, [this] { adjustStrengthSignal->Dispatch(false); }, Sound::SFX_STEP_CLICK);
         OnTap(*this, dialog.incStrengthButton, [this] { adjustStrengthSignal->Dispatch(true); }, Sound::SFX_STEP_CLICK);
         OnTap(*this, dialog.closeButton, [this] { navigator.Navigate(NavigatorEvent::ESCAPE); });
         OnTap(*this, dialog.startButton, [this] {
@@ -137,8 +138,8 @@ class LobbyMediator : public Mediator<LobbyView> {
         audioService->Play(Sound::SFX_REWARD_UNLOCKED);
         const StoreItemPtr item = storeSettingsModel->items.GetOr(key, nullptr);
         if (!item || item->displayName.empty()) return;
-        view.rewardUnlockedDlg->Present(Sprites::StoreIcon(key),
-                                        item->kind == "Skin" ? "" : fmt::format("{} x {}", item->displayName, quantity));
+        view.rewardUnlockedDlg->Present(
+            Sprites::StoreIcon(key), item->kind == "Skin" ? "" : fmt::format("{} x {}", item->displayName, quantity));
     }
 
     void ShowPromotion(const PromotionVO& promotion) {

@@ -72,9 +72,8 @@ private:
         Listen(clearFriendSignal, [this](const std::string& id) {
             if (!view.inSearchView) view.strips.ClearFriend(id);
         });
-        Listen(friendBarBusySignal, [this](const std::string&, bool busy, CreateLongMatchAbortReason) {
-            view.uiBlocker.SetActive(busy);
-        });
+        Listen(friendBarBusySignal,
+               [this](const std::string&, bool busy, CreateLongMatchAbortReason) { view.uiBlocker.SetActive(busy); });
 
         Listen(presenter.playButtonClickedSignal, &FriendsMediator::PlayLongMatch);
         Listen(presenter.quickMatchFriendButtonClickedSignal, &FriendsMediator::Challenge);
@@ -94,8 +93,8 @@ private:
     void SortFriends() {
         if (view.inSearchView) return;
         FriendBars friends = presenter.SortMatches(false);
-        std::erase_if(friends,
-                      [](const FriendBar* bar) { return bar->friendInfo->friendType == Friend::FRIEND_TYPE_COMMUNITY; });
+        std::erase_if(
+            friends, [](const FriendBar* bar) { return bar->friendInfo->friendType == Friend::FRIEND_TYPE_COMMUNITY; });
         FriendStrips::SortByPresence(friends, true);
         playerModel->playerFriendsCount = static_cast<int>(friends.size());
         view.PlaceFriends(friends, facebookService->isLoggedIn() || signInWithAppleService->IsSignedIn());

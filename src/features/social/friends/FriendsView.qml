@@ -70,25 +70,25 @@ Page {
         }
     }
 
-    Tappable {
-        id: dropDownMenu
-        anchors.fill: parent
-        visible: false
-        pressedScale: 1
-
-        ListRow {
-            id: manageBlockedFriendsButton
-            x: parent.width - width - Theme.margin
-            y: strips.y
-            width: 560
-            icon: "block"
-            highlighted: true
-            chevron: true
-            text: qsTranslate("FriendsTable", "friendsBtnManageBlockPlayers")
-        }
-    }
-
     overlay: [
+        Tappable {
+            id: dropDownMenu
+            anchors.fill: parent
+            visible: false
+            pressedScale: 1
+
+            Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.dim, 0.6) }
+            ListRow {
+                id: manageBlockedFriendsButton
+                x: (parent.width + strips.width) / 2 - width - Theme.margin
+                y: strips.y
+                width: 520
+                icon: "block"
+                highlighted: true
+                chevron: true
+                text: qsTranslate("FriendsTable", "friendsBtnManageBlockPlayers")
+            }
+        },
         Blocker { id: uiBlocker; visible: false },
         BusyOverlay { id: processingUi }
     ]

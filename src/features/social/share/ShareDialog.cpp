@@ -20,8 +20,9 @@ struct ShareAppCommand : Command {
     Inject<IShareService> shareService;
 
     void Execute() {
-        const std::string text = fmt::format("Hey, I am \"{}\"(Tag: {}). Let's play Chess!\nhttps://{}/invite",
-                                             playerModel->name, playerModel->tag, DeploymentSettings::Get("inviteHost"));
+        const std::string text =
+            fmt::format("Hey, I am \"{}\"(Tag: {}). Let's play Chess!\nhttps://{}/invite", playerModel->name,
+                        playerModel->tag, DeploymentSettings::Get("inviteHost"));
         shareService->ShareApp("Let's Play Chess", text, "Invite a friend to play chess");
     }
 };
