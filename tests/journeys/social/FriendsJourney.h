@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         server->Edit(grace, [](Server::Player& player) { player.name = player.info.editedName = "Grace Hopwell"; });
         LaunchWithPeer();
-        peer->recordChanges["displayName"] = "Grace Hopwell";
+        peer->recordChanges.Set("displayName", "Grace Hopwell");
         Get<HouseAds>().interstitial.viewer = HouseFullScreenAd::Viewer::Finishes;
     }
 
@@ -48,7 +48,9 @@ protected:
 
     void BefriendGrace() {
         OpenFriends();
-        Search("gRACE h");
+        Tap("searchField");
+        Type("gRACE h");
+        Tap("submitSearchBtn");
         Tap(grace + "/addFriendBtn");
         Until([this] { return Player().friends.ContainsKey(grace); }, 5, "the new friend");
         Wait(0.3);

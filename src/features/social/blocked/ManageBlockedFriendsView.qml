@@ -3,12 +3,10 @@ import QtQuick
 Page {
     title: qsTranslate("FriendsTable", "friendsBlockPlayersTitle")
 
-    TextField {
+    PlayerSearchField {
         id: searchField
         x: Theme.margin
         width: cancelSearchBtn.visible ? cancelSearchBtn.x - x - 8 : parent.width - 2 * x
-        icon: "search"
-        maximumLength: 40
         placeholder: qsTranslate("FriendsTable", "friendsBlockPlayersSearchMessage")
     }
     IconButton { id: cancelSearchBtn; x: parent.width - width - 24; y: 6; icon: "close" }

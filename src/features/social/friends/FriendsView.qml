@@ -2,13 +2,11 @@ import QtQuick
 
 // The friends tab. The top and bottom navigation bars lie over it.
 Page {
-    TextField {
+    PlayerSearchField {
         id: searchField
         x: Theme.margin
         y: Theme.titleBarHeight
         width: friendsMenuButton.x - x - (cancelSearchBtn.visible ? 104 : 12)
-        icon: "search"
-        maximumLength: 40
         placeholder: qsTranslate("FriendsTable", "friendsSearchMessage")
     }
     IconButton { id: cancelSearchBtn; x: friendsMenuButton.x - 96; y: friendsMenuButton.y; visible: false; icon: "close" }

@@ -1,0 +1,19 @@
+import QtQuick
+
+// A search field that is submitted by Return, or by the button that appears while the player types.
+TextField {
+    id: searchRoot
+
+    icon: "search"
+    maximumLength: 40
+
+    IconButton {
+        id: submitSearchBtn
+        x: parent.width - width - 6
+        y: 6
+        visible: searchRoot.editing && searchRoot.text !== ""
+        icon: "arrow_forward"
+        color: Theme.gold
+        onClicked: searchRoot.accepted()
+    }
+}
