@@ -118,6 +118,9 @@ public:
     }
 
     JoinedTournamentPtr GetJoinedTournament() const override {
+        const auto championship = std::ranges::find_if(
+            joinedTournaments, [&](const auto& joined) { return !joined->ended && !IsOfArena(joined->shortCode); });
+        if (championship != joinedTournaments.end()) return *championship;
         return Find(joinedTournaments, &JoinedTournamentData::ended, false);
     }
 
@@ -158,6 +161,11 @@ public:
 private:
     static bool IsOver(const JoinedTournamentData& joined, std::int64_t now) {
         return !joined.locked && joined.endTimeUTCSeconds < now;
+    }
+
+    bool IsOfArena(const std::string& shortCode) const {
+        return GetOpenTournament(shortCode) || GetUpcomingTournament(shortCode) ||
+               enteredTournaments.contains(shortCode);
     }
 
     void SetEnteredTournamentsAside() {

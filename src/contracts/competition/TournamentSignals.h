@@ -21,8 +21,7 @@ struct UpdateTournamentLeaderboardViewSignal : Signal<> {};
 struct ToggleLeaderboardViewNavButtons : Signal<bool> {};
 struct FetchLiveTournamentRewardsSignal : Signal<std::string> {};         ///< Short code.
 struct UpdateLiveTournamentRewardsSuccessSignal : Signal<std::string> {}; ///< Short code.
-struct UnlockCurrentJoinedTournamentSignal : Signal<> {};
-struct OnTournamentEndRewardViewClickedSignal : Signal<std::string> {}; ///< Inbox message id.
+struct OnTournamentEndRewardViewClickedSignal : Signal<std::string> {};   ///< Inbox message id.
 struct TournamentOverDialogueClosedSignal : Signal<> {};
 struct UpdateChestInfoDlgViewSignal : Signal<TournamentReward> {};
 struct RankPromotedDlgClosedSignal : Signal<> {};

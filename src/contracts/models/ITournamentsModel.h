@@ -45,7 +45,7 @@ public:
     virtual bool RemoveFromOpenTournament(const std::string& shortCode) = 0;
 
     // Joined tournaments
-    /// The first one that is not flagged as ended.
+    /// The first one that is not flagged as ended. The championship goes before entries into the arena.
     virtual JoinedTournamentPtr GetJoinedTournament() const = 0;
     virtual JoinedTournamentPtr GetJoinedTournament(const std::string& tournamentId) const = 0;
     virtual std::optional<std::string> GetEndedTournamentId() const = 0;

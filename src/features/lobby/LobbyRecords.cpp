@@ -4,10 +4,6 @@
 
 namespace Quorvex {
 
-int GamesPlayed(const IPlayerModel& player) {
-    return player.totalGamesWon + player.totalGamesLost + player.totalGamesDrawn;
-}
-
 LobbyVO MakeLobbyVO(const CPU::ICPUGameModel& cpuGame, const IPlayerModel& player, const IAppInfoModel& appInfo) {
     return {.minStrength = CPU::CPUSettings::MIN_STRENGTH,
             .maxStrength = CPU::CPUSettings::MAX_STRENGTH,
@@ -19,14 +15,6 @@ LobbyVO MakeLobbyVO(const CPU::ICPUGameModel& cpuGame, const IPlayerModel& playe
             .gamesTodayCount = appInfo.gamesPlayedCount,
             .isFreePowerPlayActive = player.IsFreePowerPlayAvailable(),
             .freePowerPlayTimestamp = player.freePowerPlayExipryTimestamp};
-}
-
-DailyEventLobbyVO MakeDailyEventLobbyVO(const IPlayerModel& player, const ISettingsModel& settings) {
-    return {.state = player.dailyEventState,
-            .unlocked = GamesPlayed(player) >= settings.unlockDailyEventAfterGames,
-            .unlocksAt = settings.unlockDailyEventAfterGames,
-            .currentUnlockingProgress = GamesPlayed(player),
-            .currentEventProgress = player.dailyEventProgress};
 }
 
 MatchInfoVO SmallestBetMatch(ActionCode code, const ISettingsModel& settings, const ITournamentsModel& tournaments) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/competition/DailyEventSignals.h"
+#include "contracts/competition/DailyEventUnlock.h"
 #include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/lobby/LobbyCardSignals.h"
 #include "contracts/match/ActionData.h"
@@ -11,11 +11,7 @@
 
 namespace Quorvex {
 
-/// Online games, which unlock the daily event and the wheel.
-int GamesPlayed(const IPlayerModel& player);
-
 LobbyVO MakeLobbyVO(const CPU::ICPUGameModel& cpuGame, const IPlayerModel& player, const IAppInfoModel& appInfo);
-DailyEventLobbyVO MakeDailyEventLobbyVO(const IPlayerModel& player, const ISettingsModel& settings);
 
 /// A match for the first betting step, which counts for the joined tournament if there is one.
 MatchInfoVO SmallestBetMatch(ActionCode code, const ISettingsModel& settings, const ITournamentsModel& tournaments);

@@ -11,6 +11,10 @@ Rectangle {
     property int trophies: 0
     property int gems: 0
     property bool withPrize: true
+    // In the arena a rank's prize has a column for its chest, and may have no player yet.
+    property bool withChest: false
+    property bool withPlayer: true
+    property string chest
     readonly property var medal: ["gold", "silver", "bronze"][rank - 1]
 
     width: Theme.cellWidth(parent, 896)
@@ -22,7 +26,7 @@ Rectangle {
 
     Art { x: 14; y: 22; size: 72; name: ({ gold: "Trophy", silver: "TrophySilver", bronze: "TrophyBronze" })[barRoot.medal] ?? "" }
     Label { x: 8; width: 84; height: parent.height; visible: !barRoot.medal; text: barRoot.rank; centered: true; bold: true; muted: !barRoot.own }
-    Avatar { id: avatar; x: 100; y: 14; size: 88 }
+    Avatar { id: avatar; x: 100; y: 14; size: 88; opacity: barRoot.withPlayer ? 1 : 0.25 }
     Flag { id: flag; x: 206; anchors.verticalCenter: parent.verticalCenter; visible: !barRoot.withPrize }
     Label {
         x: flag.visible ? flag.x + flag.width + 16 : flag.x
@@ -34,12 +38,22 @@ Rectangle {
     }
     Amount {
         id: winnings
-        x: parent.width - width - (barRoot.withPrize ? 164 : 24)
+        x: parent.width - width - (barRoot.withChest ? 272 : barRoot.withPrize ? 164 : 24)
+        visible: barRoot.withPlayer
         anchors.verticalCenter: parent.verticalCenter
         art: barRoot.withPrize ? "Star" : "Coin"
         text: barRoot.score
         size: 30
         color: Theme.gold
+    }
+    Tappable {
+        id: chestButton
+        x: parent.width - 248
+        y: 10
+        width: Theme.touch
+        height: Theme.touch
+        visible: barRoot.withChest && barRoot.chest !== ""
+        Art { anchors.fill: parent; name: barRoot.chest }
     }
     Column {
         x: parent.width - 136

@@ -6,14 +6,31 @@
 #include "widgets/Sprites.h"
 
 namespace Quorvex {
+namespace {
+
+constexpr int PRIZE_ROWS = 50;
+
+TournamentReward PrizeOf(const TournamentData& tournament, int rank) {
+    const auto prize = tournament.rewardsDict.find(rank);
+    return prize == tournament.rewardsDict.end() ? TournamentReward{} : prize->second;
+}
+
+} // namespace
 
 void LeaderboardPlayerBar::Populate(const TournamentEntry& entry, const TournamentReward& prize, bool isOwn) {
     playerId = entry.publicProfile->playerId;
     ShowPlayer(entry.publicProfile, entry.rank, entry.score, isOwn);
     Set("text", isOwn ? Value(Tr("GlobalTable", "globalYouCap")) : Value(profile->name));
-    Set("withPrize", true);
-    Set("trophies", prize.trophies);
-    Set("gems", prize.gems);
+    ShowPrize(prize);
+}
+
+void LeaderboardPlayerBar::Populate(int rank, const TournamentReward& prize) {
+    playerId.clear();
+    ShowPlayer(std::make_shared<PublicProfile>(), rank, 0, false);
+    avatar.SetPicture("avatars/Default");
+    Set("withPlayer", false);
+    Set("text", std::string());
+    ShowPrize(prize);
 }
 
 void LeaderboardPlayerBar::Populate(const AllStarLeaderboardEntry& entry, bool isOwn) {
@@ -30,14 +47,21 @@ void LeaderboardPlayerBar::ShowPlayer(const PublicProfilePtr& publicProfile, int
     Set("rank", rank);
     Set("score", FormatUtil::AbbreviateNumber(score, true));
     Set("own", isOwn);
+    Set("withPlayer", true);
+}
+
+void LeaderboardPlayerBar::ShowPrize(const TournamentReward& prize) {
+    reward = prize;
+    Set("withPrize", true);
+    Set("trophies", prize.trophies);
+    Set("gems", prize.gems);
+    Set("chest", Sprites::Chest(prize.chestType));
 }
 
 void Standings::Populate(const JoinedTournamentData& tournament, const std::string& playerId) {
     ShowEmpty();
     for (int rank = 1; const TournamentEntry& entry : tournament.entries) {
-        const auto prize = tournament.rewardsDict.find(rank++);
-        rows.Add().Populate(entry, prize == tournament.rewardsDict.end() ? TournamentReward{} : prize->second,
-                            entry.publicProfile->playerId == playerId);
+        AddRow().Populate(entry, PrizeOf(tournament, rank++), entry.publicProfile->playerId == playerId);
     }
     FinishPopulating(playerId);
 }
@@ -45,8 +69,16 @@ void Standings::Populate(const JoinedTournamentData& tournament, const std::stri
 void Standings::Populate(const std::vector<AllStarLeaderboardEntry>& entries, const std::string& playerId) {
     ShowEmpty();
     for (const AllStarLeaderboardEntry& entry : entries)
-        rows.Add().Populate(entry, entry.playerId == playerId);
+        AddRow().Populate(entry, entry.playerId == playerId);
     FinishPopulating(playerId);
+}
+
+void Standings::Populate(const LiveTournamentData& tournament) {
+    ShowEmpty();
+    for (int rank = 1; rank <= PRIZE_ROWS; ++rank)
+        AddRow().Populate(rank, PrizeOf(tournament, rank));
+    populated.Dispatch();
+    rows.ScrollToTop();
 }
 
 void Standings::ShowPleaseWait() {
@@ -66,12 +98,18 @@ void Standings::GiveUpWaiting() const {
     pleaseWaitPanel.SetActive(false);
 }
 
+LeaderboardPlayerBar& Standings::AddRow() {
+    LeaderboardPlayerBar& row = rows.Add();
+    row.Set("withChest", GetBool("withChests"));
+    return row;
+}
+
 void Standings::FinishPopulating(const std::string& playerId) {
     populated.Dispatch();
     rows.ScrollToTop();
     const auto shown = rows.Rows();
     const auto own = std::ranges::find(shown, playerId, &LeaderboardPlayerBar::playerId);
-    if (own == shown.end()) return;
+    if (own == shown.end() || !GetBool("scrollsToPlayer")) return;
 
     rows.CentreOn(own->get());
     const float target = rows.GetFloat("contentY");

@@ -10,15 +10,22 @@ namespace Quorvex {
 /// One row of a ranking.
 class LeaderboardPlayerBar : public View {
 public:
+    using View::View;
+
     void Populate(const TournamentEntry& entry, const TournamentReward& prize, bool isOwn);
     void Populate(const AllStarLeaderboardEntry& entry, bool isOwn);
+    /// A rank that nobody holds yet.
+    void Populate(int rank, const TournamentReward& prize);
 
     std::string playerId;
     PublicProfilePtr profile;
+    TournamentReward reward;
     Avatar avatar{this, "avatar"};
+    Button chestButton{this, "chestButton"};
 
 private:
     void ShowPlayer(const PublicProfilePtr& publicProfile, int rank, std::int64_t score, bool isOwn);
+    void ShowPrize(const TournamentReward& prize);
 
     Image flag{this, "flag"};
 };
@@ -30,6 +37,8 @@ public:
 
     void Populate(const JoinedTournamentData& tournament, const std::string& playerId);
     void Populate(const std::vector<AllStarLeaderboardEntry>& entries, const std::string& playerId);
+    /// The prizes of a tournament that the player has not entered.
+    void Populate(const LiveTournamentData& tournament);
     /// These drop the rows.
     void ShowPleaseWait();
     void ShowEmpty();
@@ -40,6 +49,7 @@ public:
     Signal<> populated;
 
 private:
+    LeaderboardPlayerBar& AddRow();
     void FinishPopulating(const std::string& playerId);
 
     Node pleaseWaitPanel{this, "pleaseWaitPanel"};

@@ -5,11 +5,13 @@ Well {
     id: standingsRoot
 
     property bool withPrizes: true
+    property bool withChests: false
+    property bool scrollsToPlayer: true
 
     Caption { x: 28; y: 20; size: Theme.tiny; text: qsTranslate("LobbyPopupsTable", "leaderboardRank") }
     Caption { x: 222; y: 20; size: Theme.tiny; text: qsTranslate("GlobalTable", "globalPlayerPlural") }
     Caption {
-        x: parent.width - width - (standingsRoot.withPrizes ? 180 : 40)
+        x: parent.width - width - (standingsRoot.withChests ? 288 : standingsRoot.withPrizes ? 180 : 40)
         y: 20
         size: Theme.tiny
         text: qsTranslate("LobbyPopupsTable", "leaderboardWinnings")

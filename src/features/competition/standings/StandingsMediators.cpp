@@ -27,6 +27,7 @@ class StandingsMediator : public Mediator<Standings> {
     }
 
     void LoadPicture(const LeaderboardPlayerBar& row) {
+        if (row.playerId.empty()) return;
         if (const Picture picture = picsModel->GetPlayerPic(row.playerId)) return row.avatar.SetPicture(picture);
         const PublicProfile& profile = *row.profile;
         if (profile.profilePicture || (profile.uploadedPicId.empty() && profile.facebookUserId.empty())) return;

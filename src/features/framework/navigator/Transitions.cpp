@@ -200,7 +200,7 @@ void AddCompetition(TransitionTable& table) {
     Rows(table, {NS::TournamentLeaderboard})
         .Opens({SHOW_MULTIPLAYER, SHOW_PROFILE_DLG, SHOW_SETTINGS, SHOW_START_GAME_DLG, SHOW_SHOP, SHOW_INVENTORY,
                 SHOW_ARENA, SHOW_INBOX, SHOW_CHEST_INFO_DLG, SHOW_REWARD_DLG, SHOW_LEAGUE_PERKS_VIEW,
-                SHOW_TOURNAMENT_OVER_DLG, SHOW_SPOT_INVENTORY})
+                SHOW_TOURNAMENT_OVER_DLG, SHOW_SPOT_INVENTORY, SHOW_CHAMPIONSHIP_RESULT_DLG, SHOW_REWARD_DLG_V2})
         .BackTo({V::LOBBY})
         .BackReloads({V::ARENA_VIEW});
     Rows(table, {NS::TournamentOverDlg}).Opens({SHOW_TOURNAMENT_LEADERBOARDS});
@@ -212,7 +212,7 @@ void AddCompetition(TransitionTable& table) {
         .BackReloads({V::ARENA_VIEW});
     Rows(table, {NS::LeaguePromotionDlg}).Opens({SHOW_REWARD_DLG_V2}).BackTo({V::LOBBY});
     Rows(table, {NS::LeaderboardView}).Opens({SHOW_LOBBY, SHOW_MULTIPLAYER, SHOW_CHAT}).BackReloads({V::LOBBY});
-    Rows(table, {NS::ChampionshipResultDlg}).Opens({SHOW_REWARD_DLG_V2, SHOW_LOBBY}).BackTo({V::LOBBY});
+    Rows(table, {NS::ChampionshipResultDlg}).Opens({SHOW_REWARD_DLG_V2, SHOW_LOBBY}).BackTo({V::LOBBY, V::TOURNAMENT_LEADERBOARD_VIEW});
     Rows(table, {NS::ChampionshipNewRankDlg})
         .Opens({SHOW_REWARD_DLG_V2, SHOW_LOBBY})
         .Opens({SHOW_LOSE_CHEERUP_DLG}, HideOwnView);
@@ -232,7 +232,7 @@ void AddCompetition(TransitionTable& table) {
 void AddRewards(TransitionTable& table) {
     Rows(table, {NS::RewardDlg})
         .Opens({SHOW_CHAT})
-        .BackTo({V::LOBBY, V::SHOP})
+        .BackTo({V::LOBBY, V::SHOP, V::TOURNAMENT_LEADERBOARD_VIEW})
         .BackTo({V::CPU, V::CPU_RESULTS_MIRROR_DLG, V::RATE_APP_DLG, V::SPOT_COIN_PURCHASE_DLG, V::REWARD_DLG,
                  V::SELECT_TIME_MODE, V::CHAMPIONSHIP_RESULT_DLG, V::CHAMPIONSHIP_NEW_RANK_DLG, V::DAILY_REWARD_DLG,
                  V::LEAGUE_PROMOTION_DLG, V::FLOATING_HOTCHEST_ONBOARDING_DLG}, HideOwnView);

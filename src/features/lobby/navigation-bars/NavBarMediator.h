@@ -18,6 +18,7 @@ inline std::optional<ButtonId> TabOf(NavigatorViewId viewId) {
     case NavigatorViewId::FRIENDS: return ButtonId::Friends;
     case NavigatorViewId::INVENTORY: return ButtonId::Inventory;
     case NavigatorViewId::SHOP: return ButtonId::Shop;
+    case NavigatorViewId::ARENA_VIEW: return ButtonId::Arena;
     default: return std::nullopt;
     }
 }

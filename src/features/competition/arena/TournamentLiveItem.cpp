@@ -1,0 +1,44 @@
+#include "features/competition/arena/TournamentLiveItem.h"
+
+#include "utils/TimeUtil.h"
+#include "widgets/Sprites.h"
+
+namespace Quorvex {
+namespace {
+
+/// The prize of rank 1 has grown with the player's league. An entry has its prizes once its ranking was fetched.
+TournamentReward GrandPrizeOf(const TournamentData& tournament) {
+    const auto first = tournament.rewardsDict.find(1);
+    return first != tournament.rewardsDict.end() ? first->second : tournament.grandPrize.value_or(TournamentReward{});
+}
+
+} // namespace
+
+std::string TournamentCountdown(std::int64_t deadlineUTCSeconds, int secondsShort) {
+    const std::int64_t secondsLeft = deadlineUTCSeconds - TimeUtil::unixTimestampMilliseconds() / 1000;
+    return secondsLeft > 0 ? TimeUtil::FormatTournamentClock(TimeSpan::FromSeconds(secondsLeft - secondsShort))
+                           : "0:00";
+}
+
+void TournamentLiveItem::UpdateItem(const LiveTournamentData& tournament) {
+    deadline = tournament.concludeTimeUTCSeconds;
+    grandPrize = GrandPrizeOf(tournament);
+    Fill(tournament.name, tournament.concluded ? "closed" : "open", 0);
+}
+
+void TournamentLiveItem::UpdateItem(const JoinedTournamentData& tournament, bool isOver) {
+    deadline = isOver ? 0 : tournament.endTimeUTCSeconds;
+    grandPrize = GrandPrizeOf(tournament);
+    Fill(tournament.name, isOver ? "ended" : "joined", tournament.rank);
+}
+
+void TournamentLiveItem::Fill(const std::string& title, const std::string& phase, int rank) {
+    Set("title", title);
+    Set("phase", phase);
+    Set("rank", rank);
+    Set("chest", Sprites::Chest(grandPrize.chestType));
+    Set("trophies", grandPrize.trophies);
+    countdown.SetText(TournamentCountdown(deadline));
+}
+
+} // namespace Quorvex

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "contracts/models/TournamentData.h"
+#include "platform/scene/View.h"
+
+namespace Quorvex {
+
+/// The time to a deadline on the device's clock, or "0:00". A running countdown is `secondsShort` behind.
+std::string TournamentCountdown(std::int64_t deadlineUTCSeconds, int secondsShort = 0);
+
+/// A running tournament with its grand prize and countdown, and the player's rank in it.
+class TournamentLiveItem : public View {
+public:
+    using View::View;
+
+    void UpdateItem(const LiveTournamentData& tournament);
+    void UpdateItem(const JoinedTournamentData& tournament, bool isOver);
+    void UpdateTime() const { countdown.SetText(TournamentCountdown(deadline, 1)); }
+
+    Button openButton{this, "openButton"};
+    Button prizeButton{this, "prizeButton"};
+    TournamentReward grandPrize;
+
+private:
+    void Fill(const std::string& title, const std::string& phase, int rank);
+
+    Label countdown{this, "countdown"};
+    std::int64_t deadline = 0;
+};
+
+} // namespace Quorvex

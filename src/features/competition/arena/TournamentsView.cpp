@@ -1,0 +1,40 @@
+#include "features/competition/arena/TournamentsView.h"
+
+namespace Quorvex {
+
+void TournamentUpcomingItem::UpdateItem(const LiveTournamentData& tournament, bool notified) {
+    startTime = tournament.currentStartTimeUTCSeconds;
+    Set("title", tournament.name);
+    Set("notified", notified);
+    countdown.SetText(TournamentCountdown(startTime));
+    notificationEnabled.KillTweens();
+    notificationEnabled.SetAlpha(0);
+}
+
+void TournamentUpcomingItem::ConfirmNotification() const {
+    Set("notified", true);
+    const NodeTweens text = notificationEnabled.Tween();
+    text.Sequence().Append(text.Fade(0.75f, 0.5f)).Insert(2.3f, text.Fade(0, 1));
+}
+
+void TournamentsView::Clear() {
+    liveItems.Clear();
+    upcomingItems.Clear();
+}
+
+void TournamentsView::PlaceUpcomingHeader(bool show) const {
+    upcomingHeader.BringToFront();
+    upcomingHeader.SetActive(show);
+}
+
+Routine TournamentsView::RunCountdowns() {
+    while (true) {
+        co_await RealSeconds(1);
+        for (const TournamentLiveItem& item : liveItems.Rows())
+            item.UpdateTime();
+        for (const TournamentUpcomingItem& item : upcomingItems.Rows())
+            item.UpdateTime();
+    }
+}
+
+} // namespace Quorvex

@@ -1,0 +1,132 @@
+#include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/competition/LeagueSignals.h"
+#include "contracts/models/ILeaguesModel.h"
+#include "contracts/models/ITournamentsModel.h"
+#include "contracts/models/LeagueAsset.h"
+#include "contracts/models/ProfileVO.h"
+#include "contracts/navigation/ScreenMediator.h"
+#include "contracts/social/ProfileSignals.h"
+#include "utils/FormatUtil.h"
+#include "widgets/Avatar.h"
+#include "widgets/OnTap.h"
+#include "widgets/ScrollList.h"
+
+#include <cctype>
+
+namespace Quorvex {
+namespace {
+
+std::string ToUpper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return text;
+}
+
+/// One league with what it takes to reach it and what it gives every day.
+class LeagueTierInfo : public View {
+public:
+    void SetLeagueInfo(const LeagueAsset& art, const League& league) {
+        using FormatUtil::WithThousandsSeparators;
+        leagueID = art.typeID;
+        SetName("league" + leagueID);
+        Set("leagueColor", art.borderColor);
+        title.SetText(ToUpper(league.name));
+        qualification.SetText(WithThousandsSeparators(league.qualifyTrophies) + "+");
+        trophyImage.SetPicture(art.trophySprite);
+        chestImage.SetPicture(art.chestSprite);
+        dailyChest.SetText(Tr("TournamentsTable", "leagueDailyChest", league.name));
+        dailyCoins.SetText(WithThousandsSeparators(league.dailyReward.GetOr("coins", 0)));
+        dailyGems.SetText(WithThousandsSeparators(league.dailyReward.GetOr("gems", 0)));
+        picture.SetRing(art.ringSprite);
+        UpdateView(nullptr);
+    }
+
+    /// `player` is null on every card but that of the player's league.
+    void UpdateView(const ProfileVO* player) {
+        Set("mine", player != nullptr);
+        if (player)
+            picture.SetFace(player->playerPic, player->avatarId, player->avatarColorId, player->playerName);
+        else
+            picture.SetFace("avatars/Default", "", "", "");
+    }
+
+    std::string leagueID;
+
+private:
+    Label title{this, "leagueTitle"};
+    Label qualification{this, "qualification"};
+    Image trophyImage{this, "trophyImage"};
+    Image chestImage{this, "chestImage"};
+    Label dailyChest{this, "dailyChest"};
+    Label dailyCoins{this, "dailyCoins"};
+    Label dailyGems{this, "dailyGems"};
+    Avatar picture{this, "tierPicture"};
+};
+
+/// All the leagues, the highest first.
+struct LeaguePerksView : View {
+    /// Glides from the top until the card is in the middle.
+    void ScrollTo(const LeagueTierInfo& card) {
+        tiers.CentreOn(card);
+        const float target = tiers.GetFloat("contentY");
+        tiers.ScrollToTop();
+        tiers.KillTweens();
+        tiers.Tween().Property("contentY", target, 1);
+    }
+
+    Button backButton{this, "backButton"};
+    ScrollList<LeagueTierInfo> tiers{this, "tiers"};
+};
+
+class LeaguePerksMediator : public ScreenMediator<LeaguePerksView> {
+public:
+    LeaguePerksMediator() : ScreenMediator(NavigatorViewId::LEAGUE_PERKS_VIEW) {}
+
+private:
+    void OnRegister() override {
+        Listen(setLeaguesSignal, &LeaguePerksMediator::SetAllLeagues);
+        Listen(updateProfileSignal, [this](const ProfileVO& profile) { player = profile; });
+        Listen(updateLeagueProfileSignal, &LeaguePerksMediator::UpdateLeague);
+        OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
+    }
+
+    void OnShow() override {
+        view.Show();
+        for (const LeagueTierInfo& card : view.tiers.Rows()) {
+            if (card.leagueID == playerLeague) view.ScrollTo(card);
+        }
+        analyticsService->ScreenVisit(AnalyticsScreen::league_perks);
+    }
+
+    void SetAllLeagues() {
+        view.tiers.Clear();
+        for (int league = static_cast<int>(leaguesModel->leagues.Count()) - 1; league >= 0; --league) {
+            if (const LeagueAsset* art = tournamentsModel->GetLeagueSprites(std::to_string(league)))
+                view.tiers.Add().SetLeagueInfo(*art, leaguesModel->GetLeagueInfo(league));
+        }
+        // A reconnection fills the table again without passing through the lobby.
+        UpdateLeague(playerLeague);
+    }
+
+    void UpdateLeague(const std::string& league) {
+        playerLeague = league;
+        for (LeagueTierInfo& card : view.tiers.Rows())
+            card.UpdateView(card.leagueID == league ? &player : nullptr);
+    }
+
+    Inject<IAnalyticsService> analyticsService;
+    Inject<ILeaguesModel> leaguesModel;
+    Inject<ITournamentsModel> tournamentsModel;
+    Inject<SetLeaguesSignal> setLeaguesSignal;
+    Inject<UpdateProfileSignal> updateProfileSignal;
+    Inject<UpdateLeagueProfileSignal> updateLeagueProfileSignal;
+    ProfileVO player;
+    std::string playerLeague;
+};
+
+} // namespace
+
+void BindLeaguePerks(Context& context) {
+    context.AddView<LeaguePerksView, LeaguePerksMediator>(Layer::Screens);
+}
+
+} // namespace Quorvex
