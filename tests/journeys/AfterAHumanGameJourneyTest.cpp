@@ -2,6 +2,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
+#include "contracts/settings/NotificationSignals.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
 #include "journeys/MatchJourney.h"
 
@@ -140,6 +141,85 @@ TEST_F(AfterAHumanGameJourney, SkippingTheAdAfterSpeedChessCostsMoreEachTimeAndI
     ContinueToTheRankDialog();
     EXPECT_FALSE(IsVisible("continueWithoutAdsButton"));
 }
+
+TEST_F(AfterAHumanGameJourney, AMatchThatIsCalledOffIsNoDefeat) {
+    StartMatch({.isMaster = false});
+    PlayOpening();
+    Get<VeltriaSDK::Veltria>().Events.OnChallengeEndedInfoReceived.Dispatch({.gameEndReason = "ABANDON"});
+    Until(MULTIPLAYER_REWARDS_DLG);
+    Until([&] { return CurrentView() != MULTIPLAYER_REWARDS_DLG; });
+    EXPECT_EQ(CurrentView(), MULTIPLAYER_RESULTS_DLG) << "no lost bet is offered back";
+    EXPECT_EQ(Get<IPlayerModel>().coins, COINS);
+    Wait(1);
+    Look("end-called-off");
+}
+
+TEST_F(AfterAHumanGameJourney, NoSearchBeginsBehindAScreenThatDoesNotMakeWay) {
+    LaunchWithPeer();
+    StartComputerGame(ChessColor::WHITE);
+    Get<FindMatchAction>().Random({.actionCode = "Random", .betValue = 100});
+    Idle(45);
+    EXPECT_EQ(CurrentView(), CPU);
+    EXPECT_EQ(OnServer().coins, COINS);
+}
+
+/// Stops in each of the dialogs that follow a rated game.
+class InterruptedEndJourney : public AfterAHumanGameJourney, public testing::WithParamInterface<NavigatorViewId> {
+protected:
+    void PlayToTheDialog() {
+        const NavigatorViewId dialog = GetParam();
+        StartMatch();
+        PlayOpening();
+        if (dialog == MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG) {
+            Tap("menuButton");
+            Tap("resignButton");
+        } else {
+            peer->Resign();
+        }
+        if (dialog == CHAMPIONSHIP_NEW_RANK_DLG || dialog == MULTIPLAYER_GAME_ANALYSIS) {
+            Tap("declineButton", 30);
+            Tap(dialog == CHAMPIONSHIP_NEW_RANK_DLG ? "MatchResultsView/continueButton" : "fullAnalysisButton");
+        }
+        Until(dialog);
+    }
+};
+
+TEST_P(InterruptedEndJourney, AnAcceptedRematchIsPlayedOnAClearBoard) {
+    PlayToTheDialog();
+    const bool hasBanner = GetParam() != MULTIPLAYER_GAME_ANALYSIS;
+    Seek({.isMaster = false, .action = "Challenge"}, [&] {
+        Get<NotificationRecievedSignal>().Dispatch({.senderPlayerId = peer->id,
+                                                    .matchGroup = "group",
+                                                    .isOpened = !hasBanner,
+                                                    .timeSent = Clock::UtcMilliseconds(),
+                                                    .actionCode = "Challenge"});
+        if (hasBanner) Tap("acceptQuickMatchBtn");
+    });
+    ASSERT_EQ(CurrentView(), MULTIPLAYER_FIND_DLG);
+    AwaitStart();
+    Idle(20);
+    ASSERT_EQ(CurrentView(), MULTIPLAYER);
+    TapMove("d2d4");
+    Until([&] { return peer->turns.size() == 1; });
+}
+
+TEST_P(InterruptedEndJourney, ALongOutageLeadsToTheLobby) {
+    PlayToTheDialog();
+    SetNetwork(false);
+    Idle(40);
+    SetNetwork(true);
+    Until(LOBBY, 60);
+    Wait(1);
+    for (const char* name : {"movesDial", "chestGrid", "standings", "MatchResultsView"})
+        EXPECT_FALSE(IsVisible(name)) << name;
+    EXPECT_EQ(Get<IPlayerModel>().coins, OnServer().coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedEndJourney,
+                         testing::Values(MULTIPLAYER_REWARDS_DLG, MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG,
+                                         MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG, MULTIPLAYER_GAME_ANALYSIS,
+                                         CHAMPIONSHIP_NEW_RANK_DLG),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
 
 } // namespace
 } // namespace Quorvex

@@ -19,6 +19,10 @@ constexpr std::array<TimeControl, 5> ALL{{
 
 } // namespace
 
+std::span<const TimeControl> TimeControl::All() {
+    return ALL;
+}
+
 const TimeControl& TimeControl::Of(GameTimeMode mode) {
     const auto found = std::ranges::find(ALL, mode, &TimeControl::mode);
     return found != ALL.end() ? *found : Of(GameTimeMode::FiveMin);

@@ -3,6 +3,7 @@
 #include "contracts/match/ActionData.h"
 #include "contracts/models/GameTimeMode.h"
 
+#include <span>
 #include <string_view>
 
 namespace Quorvex {
@@ -14,11 +15,13 @@ struct TimeControl {
     ActionCode randomCode;
     ActionCode challengeCode;
 
+    /// Shortest first.
+    static std::span<const TimeControl> All();
     /// Whatever names no time control means five minutes.
     static const TimeControl& Of(GameTimeMode mode);
     static const TimeControl& Of(std::string_view actionCode);
 
-    /// Its place in the player's choice, shortest first.
+    /// Its place in `All`.
     int Index() const;
     std::int64_t Milliseconds() const { return minutes * std::int64_t{60'000}; }
     /// "5m" and "fivemin": the two names that analytics use.

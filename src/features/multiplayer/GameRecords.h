@@ -23,7 +23,8 @@ struct SetupChessboardVO {
 struct ResultsVO {
     GameEndReason reason = GameEndReason::NONE;
     bool playerWins = false;
-    int currentEloScore = 0; ///< The change is already in it.
+    bool isCalledOff = false; ///< By the backend, which returns the bet as for a draw.
+    int currentEloScore = 0;  ///< The change is already in it.
     int eloScoreDelta = 0;
     bool isRanked = false;
     int powerupUsedCount = 0;

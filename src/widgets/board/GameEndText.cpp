@@ -32,7 +32,7 @@ Ending EndingOf(GameEndReason reason) {
 } // namespace
 
 bool GameEndText::IsDraw() const {
-    return EndingOf(reason).isDraw;
+    return isCalledOff || EndingOf(reason).isDraw;
 }
 
 LocalizedText GameEndText::Reason() const {

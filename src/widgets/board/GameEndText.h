@@ -11,6 +11,7 @@ struct GameEndText {
     bool playerWins;
     std::string playerName = {};
     std::string opponentName = {};
+    bool isCalledOff = false; ///< It ended without a winner, whatever the reason.
 
     bool IsDraw() const;
     /// "by checkmate"

@@ -131,7 +131,7 @@ void AddAfterMatch(TransitionTable& table) {
         .Add({.event = ESCAPE, .when = When::MatchDeclined, .also = ExitLongMatch})
         .Add({.event = ESCAPE, .also = ShowBoardResultsPanel, .next = NS::Multiplayer});
     Rows(table, {NS::MultiplayerRewardsDlg, NS::LoseCheerupDlg})
-        .Opens({SHOW_LOBBY, SHOW_MULTIPLAYER_RESULTS_DLG, SHOW_MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG,
+        .Opens({SHOW_MULTIPLAYER_RESULTS_DLG, SHOW_MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG,
                 SHOW_MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG});
     Rows(table, {NS::MultiplayerCollectWinBonusRewardDlg, NS::MultiplayerDefeatClaimRewardDlg})
         .Opens({SHOW_MULTIPLAYER_RESULTS_DLG});
@@ -139,10 +139,14 @@ void AddAfterMatch(TransitionTable& table) {
         .Opens({SHOW_MULTIPLAYER_RESULTS_DLG, SHOW_MULTIPLAYER_DEFEAT_CLAIM_REWARD_DLG});
     Rows(table, {NS::MultiplayerGameAnalysis}).Back(NS::Multiplayer);
     Rows(table, {NS::BuyGameAanalysisView})
-        .Opens({SHOW_MULTIPLAYER})
         .Opens({SHOW_MULTIPLAYER_GAME_ANALYSIS, SHOW_GAME_ANALYZING_DLG}, HideOwnView)
         .BackTo({V::MULTIPLAYER});
-    Rows(table, {NS::GameAnalyzingDlg}).Opens({SHOW_MULTIPLAYER}).Opens({SHOW_MULTIPLAYER_GAME_ANALYSIS}, HideOwnView);
+    Rows(table, {NS::GameAnalyzingDlg}).Opens({SHOW_MULTIPLAYER_GAME_ANALYSIS}, HideOwnView);
+    // Any of these is cut short by the opponent's rematch, once accepted, and by a hard reconnection.
+    Rows(table, {NS::MultiplayerRewardsDlg, NS::LoseCheerupDlg, NS::MultiplayerCollectWinBonusRewardDlg,
+                 NS::MultiplayerDefeatClaimRewardDlg, NS::MultiplayerDefeatCollectRewardDlg,
+                 NS::MultiplayerGameAnalysis, NS::BuyGameAanalysisView, NS::GameAnalyzingDlg})
+        .Opens({SHOW_LOBBY, SHOW_MULTIPLAYER});
 }
 
 void AddSocial(TransitionTable& table) {
@@ -180,6 +184,10 @@ void AddSocial(TransitionTable& table) {
     Rows(table, {NS::Chat, NS::ProfileDlg, NS::ShareDlg, NS::SpotInventory, NS::ConfirmDlg})
         .Add({.event = SHOW_LOBBY, .origin = V::MULTIPLAYER, .next = NS::Lobby});
     Rows(table, {NS::FindFriendsDlg, NS::InviteDlg, NS::RemoveFriendDlg}).BackTo({V::LOBBY, V::FRIENDS});
+    // A friend's challenge can be accepted over these too, and nothing is lost by leaving them.
+    Rows(table, {NS::FindFriendsDlg, NS::InviteDlg, NS::SocialConnectionDlg, NS::InboxView, NS::ArenaView,
+                 NS::SupportView, NS::LanguageSelectionDlg, NS::ChestInfoDlgView, NS::StartCPUGame})
+        .Opens({SHOW_MULTIPLAYER});
     Rows(table, {NS::LimitReachedDlg})
         .Opens({SHOW_MULTIPLAYER, SHOW_CHAT, SHOW_ARENA, SHOW_INBOX})
         .BackTo({V::LOBBY, V::FRIENDS});
@@ -214,7 +222,7 @@ void AddCompetition(TransitionTable& table) {
     Rows(table, {NS::LeaderboardView}).Opens({SHOW_LOBBY, SHOW_MULTIPLAYER, SHOW_CHAT}).BackReloads({V::LOBBY});
     Rows(table, {NS::ChampionshipResultDlg}).Opens({SHOW_REWARD_DLG_V2, SHOW_LOBBY}).BackTo({V::LOBBY, V::TOURNAMENT_LEADERBOARD_VIEW});
     Rows(table, {NS::ChampionshipNewRankDlg})
-        .Opens({SHOW_REWARD_DLG_V2, SHOW_LOBBY})
+        .Opens({SHOW_REWARD_DLG_V2, SHOW_LOBBY, SHOW_MULTIPLAYER})
         .Opens({SHOW_LOSE_CHEERUP_DLG}, HideOwnView);
     Rows(table, {NS::CareerProgessionDlg, NS::DailyEventsUnlockDlg, NS::SpinWheelUnlockDlg})
         .Opens({SHOW_LOBBY, SHOW_MULTIPLAYER, SHOW_CHAT, SHOW_ARENA, SHOW_INBOX, SHOW_REWARD_DLG, SHOW_LOGIN_DLG,

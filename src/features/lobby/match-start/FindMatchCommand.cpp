@@ -16,6 +16,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
+#include "contracts/navigation/INavigatorModel.h"
 #include "contracts/social/ChatSignals.h"
 #include "contracts/social/FriendSignals.h"
 #include "contracts/social/PictureSignals.h"
@@ -34,6 +35,8 @@ public:
         actionData = request;
         updateOfferDrawSignal->Dispatch({});
         showFindMatchSignal->Dispatch(request);
+        // A view that does not make way would leave the player in a game that they cannot see.
+        if (navigatorModel->CurrentViewId() != NavigatorViewId::MULTIPLAYER_FIND_DLG) return;
         ListenOnce(findMatchCompleteSignal, &FindMatchCommand::OnFindMatchComplete);
         // A search that was left must not start the next one's match a second time.
         Listen(findMatchAbandonedSignal, [this] { Release(); });
@@ -171,6 +174,7 @@ private:
     Inject<IAttributionService> attributionService;
     Inject<IAppInfoModel> appInfoModel;
     Inject<IMatchInfoModel> matchInfoModel;
+    Inject<INavigatorModel> navigatorModel;
     Inject<IPicsModel> picsModel;
     Inject<IPlayerModel> playerModel;
     Inject<IPreferencesModel> preferencesModel;

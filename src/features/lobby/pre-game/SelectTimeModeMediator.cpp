@@ -5,6 +5,7 @@
 #include "contracts/lobby/TimeSelectSignals.h"
 #include "contracts/match/ActionData.h"
 #include "contracts/match/FindMatchAction.h"
+#include "contracts/match/TimeControl.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ITournamentsModel.h"
@@ -16,19 +17,9 @@
 #include "widgets/OnTap.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Quorvex {
 namespace {
-
-struct TimeControl {
-    const char* label;
-    const char* actionCode;
-};
-
-constexpr std::array<TimeControl, 5> TIME_CONTROLS{
-    {{"1m", "Random1"}, {"3m", "Random3"}, {"5m", "Random"}, {"10m", "Random10"}, {"30m", "Random30"}}};
-constexpr int LAST_TIME_CONTROL = TIME_CONTROLS.size() - 1;
 
 constexpr PowerModeOffer::Kind RATED_GAME{AdPlacements::Rewarded_powerplay, AnalyticsContext::power_mode,
                                           AnalyticsContext::power_mode, "power_mode"};
@@ -50,9 +41,13 @@ struct LoadSelectTimeDlgCommand : Command {
 /// The choice of time control before a game against a random opponent.
 struct SelectTimeModeView : PreGameDialogView {
     void ShowTimeControl(int index) const {
-        options.SetText(TIME_CONTROLS[index].label);
-        options.Set("previous", std::string(index > 0 ? TIME_CONTROLS[index - 1].label : ""));
-        options.Set("next", std::string(index < LAST_TIME_CONTROL ? TIME_CONTROLS[index + 1].label : ""));
+        options.SetText(LabelAt(index));
+        options.Set("previous", LabelAt(index - 1));
+        options.Set("next", LabelAt(index + 1));
+    }
+
+    static std::string LabelAt(int index) {
+        return index >= 0 && index < std::ssize(TimeControl::All()) ? TimeControl::All()[index].Label() : "";
     }
 };
 
@@ -86,7 +81,7 @@ private:
     void Step(int direction) override { SelectTimeControl(timeControlIndex + direction); }
 
     void SelectTimeControl(int index) {
-        timeControlIndex = std::clamp(index, 0, LAST_TIME_CONTROL);
+        timeControlIndex = std::clamp<int>(index, 0, std::ssize(TimeControl::All()) - 1);
         view.ShowTimeControl(timeControlIndex);
     }
 
@@ -118,7 +113,7 @@ private:
     }
 
     Routine StartMatch(MatchInfoVO match) {
-        match.actionCode = TIME_CONTROLS[timeControlIndex].actionCode;
+        match.actionCode = ToString(TimeControl::All()[timeControlIndex].randomCode);
         const std::optional<int> gemsPaid = powerModeOffer.Take();
         match.powerMode = gemsPaid.has_value();
         match.powerModeGemsPaid = gemsPaid.value_or(0);

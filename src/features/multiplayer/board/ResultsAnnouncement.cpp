@@ -87,6 +87,7 @@ ResultsVO ResultsAnnouncement::BuildResults(const Chessboard& board, const Match
     };
     return {.reason = board.gameEndReason,
             .playerWins = match.winnerId == player.id,
+            .isCalledOff = board.gameEndReason == GameEndReason::ABANDON && match.winnerId.empty(),
             .currentEloScore = player.eloScore,
             .eloScoreDelta = match.playerEloScoreDelta,
             .isRanked = match.isRanked,

@@ -1,10 +1,9 @@
 #include "contracts/ads/AdSignals.h"
 #include "contracts/ads/IPreGameAdsService.h"
 #include "contracts/app/ABTest.h"
-#include "contracts/match/ActionData.h"
 #include "contracts/match/FindMatchAction.h"
 #include "contracts/match/MatchSignals.h"
-#include "contracts/models/GameTimeMode.h"
+#include "contracts/match/TimeControl.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
@@ -22,16 +21,6 @@
 
 namespace Quorvex::Multiplayer {
 namespace {
-
-ActionCode ChallengeFor(GameTimeMode mode) {
-    switch (mode) {
-    case GameTimeMode::OneMin: return ActionCode::Challenge1;
-    case GameTimeMode::ThreeMin: return ActionCode::Challenge3;
-    case GameTimeMode::TenMin: return ActionCode::Challenge10;
-    case GameTimeMode::ThirtyMin: return ActionCode::Challenge30;
-    default: return ActionCode::Challenge;
-    }
-}
 
 /// Shows the results, and leads from them to the board, a rematch or out of the game.
 class MatchResultsMediator : public EndDialogMediator<MatchResultsView> {
@@ -100,7 +89,7 @@ private:
 
     void Rematch() {
         Navigate(NavigatorEvent::ESCAPE);
-        const std::string code{ToString(ChallengeFor(player->lastGameMode))};
+        const std::string code{ToString(TimeControl::Of(player->lastGameMode).challengeCode)};
         preGameAdsService->ShowPreGameAd(code).Then(
             *this, [this, code] { findMatchAction->Challenge(false, player->lastOpponentID, code); });
     }

@@ -27,7 +27,7 @@ void MatchResultsView::UpdateResults(const ResultsVO& results) {
     SetRating(results.currentEloScore);
     ratingChange = results.eloScoreDelta;
     ShowRatingChange();
-    coinsTile.SetText(WithThousandsSeparators(CoinsAtStake(results)));
+    coinsAmount.SetText(WithThousandsSeparators(CoinsAtStake(results)));
     starsAmount.SetText(fmt::format("+{}", results.earnedStars * (results.powerMode ? 2 : 1)));
     powerPlayImage.SetActive(results.isRanked && results.playerWins && results.powerMode);
 }

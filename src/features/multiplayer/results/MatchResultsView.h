@@ -43,7 +43,7 @@ private:
 
     Label reason{this, "subtitleLabel"};
     Label ratingTile{this, "ratingTile"};
-    Label coinsTile{this, "coinsTile"};
+    Label coinsAmount{this, "coinsAmount"};
     Label starsAmount{this, "starsAmount"};
     Label boostAddedCount{this, "boostAddedCount"};
     Label cheerCoins{this, "cheerCoins"};

@@ -30,20 +30,19 @@ OutcomeDialog {
                 Heading { id: boostAddedCount; x: parent.width - width - 14; y: 100; color: Theme.lime; opacity: 0 }
             }
             StatTile {
-                id: coinsTile
                 height: 264
                 caption: qsTranslate("MultiplayerTable", root.won ? "resultsWinnings"
                                      : root.drawn ? "resultsDropPanelBetReversedText" : "resultsDropPanelBetLostText")
-                valueColor: root.lost ? Theme.muted : Theme.gold
 
-                Line {
+                Amount {
+                    id: coinsAmount
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 172
-                    spacing: 28
-
-                    Amount {}
-                    Amount { id: starsAmount; visible: root.won; art: "Trophy" }
+                    y: 120 - height / 2
+                    scale: Math.min(1, (parent.width - 32) / width)
+                    size: Theme.title
+                    color: root.lost ? Theme.muted : Theme.gold
                 }
+                Amount { id: starsAmount; anchors.horizontalCenter: parent.horizontalCenter; y: 172; visible: root.won; art: "Trophy" }
             }
         }
         RatingBoostOffer { id: ratingBoost; visible: !root.drawn }

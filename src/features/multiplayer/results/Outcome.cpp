@@ -6,7 +6,7 @@ namespace Quorvex::Multiplayer {
 namespace {
 
 GameEndText TextOf(const ResultsVO& results) {
-    return {results.reason, results.playerWins, results.playerName, results.opponentName};
+    return {results.reason, results.playerWins, results.playerName, results.opponentName, results.isCalledOff};
 }
 
 } // namespace

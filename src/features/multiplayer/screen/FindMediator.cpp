@@ -47,6 +47,7 @@ private:
     }
 
     void UpdateFind(FindViewVO vo) {
+        if (!IsCurrent()) return;
         StopSearch();
         isSearching = true;
         vo.player.playerId = playerModel->id;

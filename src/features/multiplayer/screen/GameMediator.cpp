@@ -44,6 +44,8 @@ private:
         Listen(setupChessboardSignal, &GameMediator::OnSetupChessboard);
         Listen(updateResultDialogSignal, [this](const ResultsVO& results, bool) {
             view.uiBlocker.Disable();
+            // The room is closed, so a star would be shown but never arrive.
+            view.sendStarBtn.SetEnabled(false);
             view.viewBoardResultPanel.Set("result", ResultLine(results));
             view.viewBoardResultPanel.Set("reason", ReasonLine(results));
         });
