@@ -132,6 +132,12 @@ TEST_F(Friends, AFoundPlayerIsAddedComesOnlineIsChallengedAndPlaysARematch) {
     EXPECT_EQ(OnServer().info.eloScore, rating);
 }
 
+TEST_F(Friends, APlayerWhoIsOnlineWhenAddedIsShownOnline) {
+    GraceComesOnline();
+    BefriendGrace();
+    EXPECT_EQ(PresenceOf(grace), "online");
+}
+
 TEST_F(Friends, AChallengeAcceptedFromTheBannerLeavesTheOpponentAmongTheRecentlyPlayed) {
     GraceChallengesAndIsAccepted();
     peer->Resign();

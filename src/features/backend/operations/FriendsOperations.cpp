@@ -98,6 +98,8 @@ bool FriendsOperations::OnFriendOpSuccess(const Reply& reply) {
     const std::string friendId = reply.friendId.value_or("");
     if (reply.op == "add" || reply.op == "addFavourite") {
         OnAdded(friendId, reply.friendType.value_or(""));
+        // The server pushes only changes of presence, so somebody who is online already would look away.
+        if (reply.op == "addFavourite") Send(&PlayerModule::GetFriendOnlineStatusAll);
     } else if (reply.op == "block") {
         Move(friendId, playerModel->friends, playerModel->blocked);
     } else if (reply.op == "unblock") {

@@ -106,11 +106,11 @@ class LobbyMediator : public Mediator<LobbyView> {
         TournamentStrip& strip = view.tournamentStrip;
         strip.ShowPrize({}, "");
         if (const JoinedTournamentPtr joined = RunningTournament())
-            return strip.ShowTournament("JOINED", joined->endTimeUTCSeconds);
+            return strip.ShowTournament(Tr("LobbyTable", "classicTournamentJoined"), joined->endTimeUTCSeconds);
 
         const LiveTournamentPtr open = tournamentsModel->GetOpenTournament();
         if (!open || open->concluded) return strip.TurnOff();
-        strip.ShowTournament("LIVE", open->concludeTimeUTCSeconds);
+        strip.ShowTournament(Tr("LobbyTable", "classicTournamentLive"), open->concludeTimeUTCSeconds);
         if (const auto prize = tournamentsModel->GetTournamentGrandPrize(open->shortCode))
             strip.ShowPrize(Sprites::Chest(prize->chestType), std::to_string(prize->trophies));
     }

@@ -27,7 +27,7 @@ void RewardUnlockedDlgView::Present(const Picture& icon, const std::string& name
     stage.Tween().Offset({}, REWARD_DROP_SECONDS);
 }
 
-void TournamentStrip::ShowTournament(const std::string& badge, std::int64_t endsAtUTCSeconds) {
+void TournamentStrip::ShowTournament(const LocalizedText& badge, std::int64_t endsAtUTCSeconds) {
     SetEnabled(true);
     tournamentBadge.SetText(badge);
     endTimeUTCSeconds = endsAtUTCSeconds;
@@ -65,7 +65,8 @@ void LobbyView::UpdateView(const LobbyVO& vo) {
     UpdateStrength(vo);
     computerLabel.SetText(vo.inProgress ? Tr("LobbyTable", "classicLevel", vo.selectedStrength)
                                         : Tr("GlobalTable", "btnPlay"));
-    onlinePlayersCount.SetText("Active Players " + FormatUtil::AbbreviateNumber(vo.onlineCount, false));
+    onlinePlayersCount.SetText(
+        Tr("LobbyTable", "classicActivePlayers", FormatUtil::AbbreviateNumber(vo.onlineCount, false)));
 }
 
 void LobbyView::UpdateStrength(const LobbyVO& vo) {

@@ -35,7 +35,7 @@ class TournamentStrip : public View {
 public:
     using View::View;
 
-    void ShowTournament(const std::string& badge, std::int64_t endsAtUTCSeconds);
+    void ShowTournament(const LocalizedText& badge, std::int64_t endsAtUTCSeconds);
     void ShowPrize(const Picture& chest, const std::string& trophies) const;
     void TurnOff();
 

@@ -59,7 +59,7 @@ struct ManageBlockedFriendsView : View {
         inputField.SetFocus(false);
         cancelSearchBtn.SetActive(!query.empty());
         const LocalizedText nobody = Tr("FriendsTable", "friendsBlockedPlayersEmptyList");
-        bars.Set("emptyText", query.empty() ? Value(nobody) : Value(nobody.Text() + " with name " + query));
+        bars.Set("emptyText", query.empty() ? nobody : Tr("FriendsTable", "friendsBlockedPlayersNoneNamed", query));
     }
 
     ScrollList<FriendBarSimple> bars{this, "blockedList"};
