@@ -63,4 +63,15 @@ std::string SplitFirstLastNameInitial(const std::string& fullName) {
     return std::accumulate(words.begin(), words.end() - 1, std::string()) + " " + initial + ".";
 }
 
+std::string ToOneLine(std::string text, int maxCharacters) {
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (const std::string_view lineBreak : {"\n", "\r", "\u2028", "\u2029"})
+            if (text.compare(i, lineBreak.size(), lineBreak) == 0) text.replace(i, lineBreak.size(), " ");
+        const bool startsCharacter = (text[i] & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > maxCharacters) return text.substr(0, i) + "..";
+    }
+    return text;
+}
+
 } // namespace Quorvex::FormatUtil

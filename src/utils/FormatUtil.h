@@ -15,4 +15,8 @@ std::string AbbreviateNumber(std::int64_t value, bool showDecimal);
 /// "John Smith" becomes "John S."; the words before the last are run together.
 std::string SplitFirstLastNameInitial(const std::string& fullName);
 
+/// Another player's text, kept from stretching a label over the screen: breaks become spaces, and ".." replaces what
+/// lies beyond that many characters.
+std::string ToOneLine(std::string text, int maxCharacters);
+
 } // namespace Quorvex::FormatUtil

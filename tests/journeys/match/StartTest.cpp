@@ -42,6 +42,13 @@ TEST_F(MatchStart, ThePlayersLearnOfEachOther) {
     EXPECT_EQ(profile.oppElo, profile.playerElo + Get<ISettingsModel>().opponentHigherEloCap);
 }
 
+TEST_F(MatchStart, AnOpponentsNameStaysOnOneShortLine) {
+    LaunchWithPeer();
+    peer->recordChanges.Set("displayName", "É\nv\u2028e" + std::string(500, 'W'));
+    StartMatch();
+    EXPECT_EQ(Get<IMatchInfoModel>().activeMatch->opponentPublicProfile->name, "É v e" + std::string(27, 'W') + "..");
+}
+
 TEST_F(MatchStart, AFriendIsInvitedToAnUnratedGame) {
     StartMatch({.action = "Challenge3"});
     EXPECT_EQ(server->Requests("matchinvite"), 1);

@@ -1,5 +1,7 @@
 #include "features/multiplayer/screen/ChatStrip.h"
 
+#include "utils/FormatUtil.h"
+
 namespace Quorvex::Multiplayer {
 namespace {
 
@@ -7,22 +9,10 @@ constexpr int MAX_BUBBLE_CHARACTERS = 60;
 constexpr float FADE_SECONDS = 0.5f;
 constexpr float STAY_SECONDS = 6.5f;
 
-std::string Shortened(const std::string& utf8) {
-    int characters = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const bool startsCharacter = (utf8[i] & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > MAX_BUBBLE_CHARACTERS) return utf8.substr(0, i) + "..";
-    }
-    return utf8;
-}
-
 } // namespace
 
 void GameChatBubble::Say(const std::string& text) {
-    auto line = Shortened(text);
-    // A peer's line breaks would stretch the bubble over the screen.
-    std::ranges::replace(line, '\n', ' ');
-    Set("text", line);
+    Set("text", FormatUtil::ToOneLine(text, MAX_BUBBLE_CHARACTERS));
     KillTweens();
     SetAlpha(0);
     Show();
