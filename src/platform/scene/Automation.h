@@ -18,6 +18,8 @@ struct Element {
     bool isControl = false;
     /// An enabled control that a press at its centre would reach.
     bool tappable = false;
+    /// A label whose text does not fit even at its smallest size.
+    bool isElided = false;
 
     Vec2 Centre() const { return corner + size / 2; }
 };

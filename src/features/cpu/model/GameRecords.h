@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/chess/ChessTypes.h"
+#include "platform/Strings.h"
 
 namespace Quorvex::CPU {
 
@@ -30,7 +31,7 @@ struct ResultsVO {
     bool powerMode = false;
 
     // The game screen adds these before it passes the results on to the results dialog.
-    std::string gameEndReasonStr;
+    std::optional<LocalizedText> gameEndReasonStr; ///< Absent when the tutorial was skipped.
     bool isDraw = false;
     bool isOnboarding = false;
 };

@@ -28,7 +28,7 @@ void CPUResultsMirrorDlgView::UpdateView(const CPU::ResultsVO& vo, int level) {
     Set("drawn", vo.isDraw);
     Set("onboarding", vo.isOnboarding);
     Set("levelUnlocked", vo.isNewLevelUnlocked);
-    gameEndReasonText.SetText(vo.gameEndReasonStr);
+    gameEndReasonText.Set("text", vo.gameEndReasonStr ? Value(*vo.gameEndReasonStr) : std::string());
     opponent.SetPicture(Sprites::CPUAvatar(level));
     powerplayImage.SetActive(vo.playerWins && vo.powerMode);
     for (const Label& amount : {coinsAmount, gemsAmount}) {

@@ -44,7 +44,7 @@ struct ResultsDialog : DialogView {
     void Update(const ResultsVO& results) const {
         const bool won = results.playerWins && !results.isDraw;
         Set("title", Tr(TABLE, results.isDraw ? "resultsDrawTitle" : won ? "resultsWinTitle" : "resultsLoseTitle"));
-        Set("subtitle", results.gameEndReasonStr);
+        Set("subtitle", results.gameEndReasonStr ? Value(*results.gameEndReasonStr) : std::string());
         Set("icon", std::string(results.isDraw ? "handshake" : won ? "emoji_events" : "flag"));
         Set("kind", std::string(won ? "gold" : "secondary"));
     }

@@ -11,6 +11,6 @@ Dialog {
     tint: speedChess ? Theme.wine : winStreak ? Theme.purple : Theme.card
 
     OptionStepper { id: options; caption: qsTranslate("LobbyTable", "lobbyCareerStartTimeControl") }
-    PowerModePanel { id: powerMode; perk: timeDialog.winStreak ? "Career Stars" : "" }
+    PowerModePanel { id: powerMode; perk: timeDialog.winStreak ? qsTranslate("LobbyTable", "lobbyCareerStars") : "" }
     Button { id: startButton; text: qsTranslate("GlobalTable", "btnStart") }
 }

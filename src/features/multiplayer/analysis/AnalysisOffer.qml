@@ -20,9 +20,9 @@ Stack {
             columns: 3
 
             Repeater {
-                model: [{ grade: "BLUNDER", name: "Blunders", count: "blunders" },
-                        { grade: "MISTAKE", name: "Mistakes", count: "mistakes" },
-                        { grade: "PERFECT", name: "Perfect", count: "perfect" }]
+                model: [{ grade: "BLUNDER", name: qsTranslate("MultiplayerTable", "gradeBlunders"), count: "blunders" },
+                        { grade: "MISTAKE", name: qsTranslate("MultiplayerTable", "gradeMistakes"), count: "mistakes" },
+                        { grade: "PERFECT", name: qsTranslate("MultiplayerTable", "gradePerfect"), count: "perfect" }]
 
                 Stack {
                     spacing: 8

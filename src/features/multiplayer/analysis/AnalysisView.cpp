@@ -9,12 +9,12 @@ namespace {
 
 constexpr float END_TO_END_SECONDS = 0.6f;
 
-std::string GetMoveQualityText(MoveQuality quality) {
+LocalizedText GetMoveQualityText(MoveQuality quality) {
     switch (quality) {
-    case MoveQuality::BLUNDER: return "Blunder";
-    case MoveQuality::MISTAKE: return "Mistake";
-    case MoveQuality::PERFECT: return "Perfect";
-    default: return "OK move";
+    case MoveQuality::BLUNDER: return Tr("MultiplayerTable", "gradeBlunder");
+    case MoveQuality::MISTAKE: return Tr("MultiplayerTable", "gradeMistake");
+    case MoveQuality::PERFECT: return Tr("MultiplayerTable", "gradePerfect");
+    default: return Tr("MultiplayerTable", "multiplayerBoardOkMove");
     }
 }
 

@@ -25,9 +25,10 @@ Page {
             title: qsTranslate("MultiplayerTable", "gameAnalysisLegend")
 
             Repeater {
-                model: [{ grade: "BLUNDER", name: "Blunders" }, { grade: "MISTAKE", name: "Mistakes" },
+                model: [{ grade: "BLUNDER", name: qsTranslate("MultiplayerTable", "gradeBlunders") },
+                        { grade: "MISTAKE", name: qsTranslate("MultiplayerTable", "gradeMistakes") },
                         { grade: "NORMAL", name: qsTranslate("MultiplayerTable", "multiplayerBoardOkMove") },
-                        { grade: "PERFECT", name: "Perfect" },
+                        { grade: "PERFECT", name: qsTranslate("MultiplayerTable", "gradePerfect") },
                         { grade: "BEST", name: qsTranslate("MultiplayerTable", "multiplayerBoardBestMove") }]
 
                 Line {

@@ -1,4 +1,5 @@
 #include "contracts/backend/ConnectionSignals.h"
+#include "platform/Strings.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/multiplayer/IChessboardModel.h"
 #include "contracts/navigation/ScreenMediator.h"
@@ -21,9 +22,9 @@ struct ShareAppCommand : Command {
 
     void Execute() {
         const std::string text =
-            fmt::format("Hey, I am \"{}\"(Tag: {}). Let's play Chess!\nhttps://{}/invite", playerModel->name,
+            Tr("FriendsTable", "shareAppText", playerModel->name,
                         playerModel->tag, DeploymentSettings::Get("inviteHost"));
-        shareService->ShareApp("Let's Play Chess", text, "Invite a friend to play chess");
+        shareService->ShareApp(Tr("FriendsTable", "shareAppSubject"), text, Tr("FriendsTable", "shareAppTitle"));
     }
 };
 

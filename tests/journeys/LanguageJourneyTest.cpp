@@ -1,0 +1,117 @@
+#include "journeys/store/StoreJourney.h"
+#include "platform/Resources.h"
+#include "platform/Strings.h"
+
+#include <set>
+#include <sstream>
+
+namespace Quorvex {
+namespace {
+
+using enum NavigatorViewId;
+
+constexpr std::size_t ENGLISH = 0;
+constexpr std::size_t HINDI = 2;
+constexpr std::size_t RUSSIAN = 7;
+constexpr char ARABIC_NAME[] = "ليلى حسن";
+
+/// The texts of all the tables of a language.
+std::set<std::string> TextsOf(std::size_t language) {
+    const auto folder = fmt::format("strings/{}", Strings::Locales()[language].code);
+    std::set<std::string> texts;
+    for (const auto& table : Resources::List(folder)) {
+        std::istringstream lines(Resources::Read(folder + "/" + table));
+        for (std::string line; std::getline(lines, line);)
+            texts.insert(line.substr(line.find(" = ") + 3));
+    }
+    return texts;
+}
+
+class LanguageJourney : public StoreJourney {
+protected:
+    void SetUp() override {
+        Prepare([](Server::Player& player) { player.name = ARABIC_NAME; });
+    }
+
+    /// Changes the language under the open screen. No frame runs, so that nothing can redraw a label in between.
+    void CheckInEveryLanguage(const std::string& screen) {
+        Wait(0.6);
+        const auto english = TextsOf(ENGLISH);
+        ASSERT_TRUE(english.contains("Play"));
+        for (std::size_t language = 1; language < Strings::Locales().size(); ++language) {
+            const auto place = fmt::format("{}-{}", screen, Strings::Locales()[language].code);
+            const auto translated = TextsOf(language);
+            Strings::Select(language);
+            for (const auto& label : Automation::Elements()) {
+                const bool isStale = english.contains(label.text) && !translated.contains(label.text);
+                EXPECT_FALSE(isStale) << place << ": " << label.path << " still says " << label.text;
+                EXPECT_FALSE(label.isElided) << place << ": " << label.path << " cuts off " << label.text;
+            }
+            if (language == HINDI || language == RUSSIAN) Look(place);
+        }
+        Strings::Select(ENGLISH);
+    }
+};
+
+TEST_F(LanguageJourney, ChoosingALanguageRelabelsTheScreensBehindTheDialog) {
+    LaunchToLobby();
+    Open("settingsButton", SETTINGS);
+    Open("selectLanguageButton", SELECT_LANGUAGE_DLG);
+    Tap("Русский");
+    EXPECT_TRUE(IsVisible("Настройки"));
+    Open("SelectLanguageDlgView/closeButton", SETTINGS);
+    Back();
+    Until(LOBBY);
+
+    EXPECT_EQ(TextOf("CareerCardView/playButton"), "Играть");
+    EXPECT_EQ(TextOf("CareerCardView/nextTitle"), "Следующая лига: Бронза");
+    EXPECT_THAT(TextOf("onlineCount"), testing::StartsWith("Игроки"));
+    EXPECT_TRUE(IsVisible(ARABIC_NAME));
+}
+
+TEST_F(LanguageJourney, TheLobbyAndTheScreensAroundIt) {
+    LaunchToLobby();
+    for (const char* card : {"CareerCardView", "SpeedChessCardView", "CPUCardView", "LessonCardView"}) {
+        SwipeToCard(card);
+        CheckInEveryLanguage(card);
+    }
+    for (const char* button : {"shopButton", "inventoryButton", "settingsButton"}) {
+        Tap(button);
+        CheckInEveryLanguage(button);
+    }
+    Back();
+    Tap("friendsButton");
+    CheckInEveryLanguage("friendsButton");
+}
+
+TEST_F(LanguageJourney, AGameAgainstTheComputer) {
+    LaunchToLobby();
+    ScriptComputer({"f7f6", "g7g5"});
+    StartComputerGame(ChessColor::WHITE);
+    for (const char* move : {"e2e4", "d2d4"}) {
+        TapMove(move);
+        AwaitComputer();
+    }
+    CheckInEveryLanguage("computer-game");
+    TapMove("d1h5");
+    Wait(3);
+    CheckInEveryLanguage("computer-results");
+}
+
+TEST_F(LanguageJourney, AnOnlineGame) {
+    LaunchToLobby();
+    StartBotGame(ChessColor::WHITE, {"e7e5", "b8c6", "g8f6"});
+    Play({"e2e4", "f1c4", "d1h5"});
+    AwaitTurn();
+    CheckInEveryLanguage("online-game");
+    Play({"h5f7"});
+    Until(MULTIPLAYER_REWARDS_DLG);
+    UntilVisible("declineButton");
+    CheckInEveryLanguage("online-rewards");
+    Tap("declineButton", 30);
+    Until(MULTIPLAYER_RESULTS_DLG);
+    CheckInEveryLanguage("online-results");
+}
+
+} // namespace
+} // namespace Quorvex
