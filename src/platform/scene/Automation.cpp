@@ -33,7 +33,8 @@ void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, std::
     if ((!name.empty() || !text.isEmpty() || tappable.isValid()) && clip.contains(rect.center()))
         elements.push_back({name, path, text.toStdString(), ToVec2(rect.x(), rect.y()),
                             ToVec2(rect.width(), rect.height()), tappable.isValid(),
-                            tappable.toBool() && Items::Receives(item, rect.center()), item.property("truncated").toBool()});
+                            tappable.toBool() && Items::Receives(item, rect.center()),
+                            item.property("truncated").toBool()});
 
     if (item.clip()) clip &= rect;
     for (auto* child : item.childItems())

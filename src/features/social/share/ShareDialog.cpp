@@ -1,11 +1,11 @@
 #include "contracts/backend/ConnectionSignals.h"
-#include "platform/Strings.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/multiplayer/IChessboardModel.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/IShareService.h"
 #include "contracts/social/ShareSignals.h"
 #include "core/Command.h"
+#include "platform/Strings.h"
 #include "platform/device/ScreenShotPath.h"
 #include "platform/scene/Context.h"
 #include "platform/storage/DeploymentSettings.h"
@@ -21,9 +21,8 @@ struct ShareAppCommand : Command {
     Inject<IShareService> shareService;
 
     void Execute() {
-        const std::string text =
-            Tr("FriendsTable", "shareAppText", playerModel->name,
-                        playerModel->tag, DeploymentSettings::Get("inviteHost"));
+        const std::string text = Tr("FriendsTable", "shareAppText", playerModel->name, playerModel->tag,
+                                    DeploymentSettings::Get("inviteHost"));
         shareService->ShareApp(Tr("FriendsTable", "shareAppSubject"), text, Tr("FriendsTable", "shareAppTitle"));
     }
 };
