@@ -1,15 +1,20 @@
 // Runs the game without a display: one command a line in, one line of JSON out. See docs/tools.md.
 
+#include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/multiplayer/IChessboardModel.h"
 #include "contracts/navigation/INavigatorModel.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "drive/Monkey.h"
+#include "platform/scene/Node.h"
 #include "platform/storage/Files.h"
 
 #include <nlohmann/json.hpp>
 
+#include <future>
 #include <iostream>
 #include <sstream>
 
@@ -65,9 +70,29 @@ Json State(Driver& driver) {
     return {{"view", ToString(driver.CurrentView())},
             {"stack", Names(driver.Get<INavigatorModel>().viewStack)},
             {"fen", fen ? Json(*fen) : Json()},
+            {"player", player.id},
             {"coins", player.coins},
             {"gems", player.gems},
-            {"rating", player.eloScore}};
+            {"rating", player.eloScore},
+            {"reconnecting", driver.Get<IAppInfoModel>().isReconnecting != DisconnectStates::FALSE}};
+}
+
+/// The running online match, or else the last one that ended.
+Json Match(Driver& driver) {
+    const auto& matches = driver.Get<IMatchInfoModel>();
+    const auto match = matches.activeMatch ? matches.activeMatch : matches.lastCompletedMatch;
+    if (!match) return nullptr;
+    const auto board = driver.Get<Multiplayer::IChessboardModel>().activeChessboard;
+    return {
+        {"id", match->challengeId},
+        {"opponent", match->opponentPublicProfile->playerId},
+        {"bot", match->isBotMatch()},
+        {"color", ToString(match->playerColor)},
+        {"turns", match->movesList},
+        {"running", board && board->currentState != Multiplayer::CCS::Default && match->gameEndReason.empty()},
+        {"mayMove", board && board->currentState == Multiplayer::CCS::PlayerTurn && board->opponentMoveRenderComplete},
+        {"end", match->gameEndReason},
+        {"winner", match->winnerId}};
 }
 
 Json Nodes() {
@@ -75,6 +100,7 @@ Json Nodes() {
     for (const auto& element : Automation::Elements()) {
         if (!element.isControl && element.text.empty()) continue;
         nodes.push_back({{"name", element.name},
+                         {"path", element.path},
                          {"text", element.text},
                          {"rect",
                           {std::lround(element.corner.x), std::lround(element.corner.y), std::lround(element.size.x),
@@ -87,6 +113,11 @@ Json Nodes() {
 Json Execute(Driver& driver, std::istream& words) {
     const auto command = Next<std::string>(words);
     if (command == "state") return State(driver);
+    if (command == "match") return {{"match", Match(driver)}};
+    if (command == "get") {
+        const Node node = Node::Canvas().Find(Next<std::string>(words));
+        return {{"value", node.GetText(Next<std::string>(words).c_str())}};
+    }
     if (command == "nodes") return Nodes();
     if (command == "monkey") return {{"views", Names(RunMonkey(driver, Next<int>(words)))}};
 
@@ -133,8 +164,16 @@ GameOptions ReadOptions(int argc, char** argv) {
     return options;
 }
 
+/// On real time the game runs on meanwhile, since a shared server drops a link that falls silent.
+bool ReadLine(Driver& driver, std::string& line) {
+    auto isRead = std::async(std::launch::async, [&] { return static_cast<bool>(std::getline(std::cin, line)); });
+    while (!Clock::IsVirtual() && isRead.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+        driver.Wait(0);
+    return isRead.get();
+}
+
 void Serve(Driver& driver) {
-    for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
+    for (std::string line; driver.IsRunning() && ReadLine(driver, line);) {
         if (line.find_first_not_of(' ') == line.npos) continue;
         Json answer{{"ok", true}};
         try {

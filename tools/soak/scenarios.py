@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""What only separate processes can show of the online game: people and servers that come and go."""
+
+from player import Player
+from processes import Run, expect
+from table import Table
+
+OPENING = ["e2e4", "e7e5"]
+
+
+def expect_matches(table, count):
+    expect(len(table.server.documents("matches")), count, "the number of matches on the server")
+
+
+def abandoned_search(table):
+    """After a search that the link broke off, the next starts once and takes one bet."""
+    ann, _ = table.players
+    coins = ann.balances()["coins"]
+    ann.choose_time(5)
+    ann.start_search()
+    ann.link.cut(3)
+    ann.go_to_lobby()
+    expect_matches(table, 0)
+
+    table.play(*table.meet(), OPENING)
+    expect_matches(table, 1)
+    (record,) = table.server.documents("matches").values()
+    (bet,) = (side["betValue"] for side in record["sides"] if side["playerId"] == ann.id)
+    expect(table.server.balances(ann.id)["coins"], coins - bet, "the coins on the server")
+    expect(ann.balances()["coins"], coins - bet, "the coins in the game")
+    ann.resign()
+
+
+def server_restart(table):
+    """The match is called off, and both come to the lobby with their bets and preferences, and can play again."""
+    before = table.both(Player.balances)
+    table.both(lambda player: player.switch("autoQueenRow", "On"))
+    table.both(Player.go_to_lobby)
+    table.play(*table.meet(), OPENING)
+    table.server.close()
+    table.server.start()
+    table.both(Player.go_to_lobby)
+    table.expect_servers_balances()
+    expect(table.both(Player.balances), before, "the balances")
+    expect(table.both(lambda player: player.setting("autoQueenRow")), ["On", "On"], "the preference")
+    table.both(Player.go_to_lobby)
+    table.play(*table.meet(), OPENING)
+    table.players[0].resign()
+
+
+def away_from_a_rated_game(table):
+    """A bot takes the seat and moves. Whoever comes back finds the lobby."""
+    white, black = table.meet()
+    table.play(white, black, OPENING)
+    black.link.go_down()
+    white.play(2, "g1f3")
+    white.until(lambda: white.match()["bot"] and len(white.match()["turns"]) == 4, "the bot's move")
+    white.resign()
+    expect(white.match()["end"], "RESIGNATION", "the end")
+    black.link.restore()
+
+
+def challenge(table):
+    """Ann finds Bob, adds him, sees him come online and challenges him. Returns White and Black."""
+    ann, bob = table.players
+    name = table.server.documents("players")[bob.id]["name"]
+
+    def is_online():
+        return ann.get(f"FriendsView/{bob.id}/avatar", "status") == "online"
+
+    bob.quit()
+    ann.open("FRIENDS", "friendsButton")
+    ann.tap("searchField")
+    ann.ask(f"type {name.swapcase()}")
+    ann.tap("submitSearchBtn", f"{bob.id}/addFriendBtn")
+    ann.until(lambda: ann.can_tap(f"{bob.id}/playArrow"), "the new friend")
+    expect(is_online(), False, "the absent friend's presence")
+    bob.launch()
+    bob.go_to_lobby()
+    ann.until(is_online, "the friend to come online")
+    ann.open("START_GAME_DLG", f"{bob.id}/playArrow")
+    ann.open("MULTIPLAYER_FIND_DLG", "confirmFriendly3MinGameBtn")
+    accept(bob)
+    return table.await_start()
+
+
+def accept(player):
+    player.tap_until(lambda: player.state()["view"] in ("MULTIPLAYER_FIND_DLG", "MULTIPLAYER"), "acceptQuickMatchBtn")
+
+
+def friends(table):
+    """Two friends play without rating or bet, chat, and play again."""
+    ann, bob = table.players
+    before = table.both(Player.balances)
+    table.play(*challenge(table), OPENING)
+    for speaker, listener, text in [(ann, bob, "Good luck"), (bob, ann, "You too")]:
+        speaker.open("CHAT", "maximizeChatDlgBtn")
+        speaker.tap("chatInput")
+        speaker.ask(f"type {text}")
+        speaker.tap("sendButton")
+        listener.open("CHAT", "maximizeChatDlgBtn")
+        listener.until(lambda: text in listener.texts(), text)
+    table.both(lambda player: player.ask("back"))
+    bob.resign()
+
+    table.both(lambda player: player.until_view("MULTIPLAYER_RESULTS_DLG"))
+    expect(table.both(lambda player: player.match()["winner"]), [ann.id, ann.id], "the winner")
+    bob.tap_until(lambda: bob.state()["view"] == "MULTIPLAYER_FIND_DLG", "closeAdButton", "rematchButton")
+    accept(ann)
+    table.play(*table.await_start(), OPENING)
+    ann.resign()
+    expect_matches(table, 2)
+    expect([table.server.balances(player.id) for player in table.players], before, "the balances")
+
+
+def away_from_a_friend(table):
+    """The friend who stays wins after half a minute."""
+    white, black = challenge(table)
+    table.play(white, black, OPENING)
+    black.link.go_down()
+    white.until(lambda: white.match()["end"], "the end")
+    expect((white.match()["end"], white.match()["winner"]), ("PLAYER_DISCONNECTED", white.id), "the end")
+    black.link.restore()
+
+
+SCENARIOS = {scenario.__name__: scenario for scenario in
+             [abandoned_search, server_restart, away_from_a_rated_game, friends, away_from_a_friend]}
+
+
+def main():
+    run = Run(__doc__, only=dict(nargs="+", choices=SCENARIOS, default=SCENARIOS))
+
+    def play(folder, _, keep):
+        table = Table(folder, keep)
+        SCENARIOS[folder.name](table)
+        table.finish()
+        run.count(folder.name)
+
+    run.attempt_all({name: play for name in run.options.only})
+
+
+if __name__ == "__main__":
+    main()
