@@ -72,6 +72,19 @@ TEST_P(HumanMatchJourney, TheOpponentsResignationClosesTheMenu) {
     EXPECT_FALSE(IsVisible("resignButton"));
 }
 
+TEST_P(HumanMatchJourney, AFingerLiftedFromTheMenuAfterTheEndDoesNotDismissTheRewards) {
+    Meet();
+    Tap("menuButton");
+    Wait(0.5);
+    const Vec2 button = Find("resignButton")->Centre();
+    Automation::Press(button);
+    peer->Resign();
+    for (int frame = 0; frame < 300 && !results; ++frame)
+        Wait(Clock::FRAME_SECONDS);
+    Automation::Release(button);
+    Tap("declineButton", 30);
+}
+
 TEST_P(HumanMatchJourney, DrawOffersAreDeclinedOnBothSidesAndThenAccepted) {
     Meet();
     ChooseFromMenu("offerDrawButton");

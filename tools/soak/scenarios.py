@@ -60,6 +60,33 @@ def away_from_a_rated_game(table):
     black.link.restore()
 
 
+def killed_in_a_rated_game(table):
+    """The game is back before its seat has expired. The match still ends, and the two can meet again."""
+    white, black = table.meet()
+    table.play(white, black, OPENING)
+    black.game.close()
+    black.launch()
+    black.go_to_lobby()
+    white.until(lambda: white.match()["bot"], "a bot to take the seat")
+    white.resign()
+    table.both(Player.go_to_lobby)
+    table.play(*table.meet(), OPENING)
+    white.resign()
+
+
+def alone(table):
+    """A bot stands in after a quarter of a minute, moves, and wins the bet when the player resigns."""
+    ann, _ = table.players
+    ann.choose_time(5)
+    ann.start_search()
+    ann.until(lambda: ann.match()["mayMove"], "the first turn")
+    ply = len(ann.match()["turns"])
+    ann.play(ply, ["g1f3", "g8f6"][ply])
+    ann.until(lambda: ann.match()["bot"] and len(ann.match()["turns"]) == ply + 2, "the bot's move")
+    ann.resign()
+    expect_matches(table, 1)
+
+
 def challenge(table):
     """Ann finds Bob, adds him, sees him come online and challenges him. Returns White and Black."""
     ann, bob = table.players
@@ -124,7 +151,8 @@ def away_from_a_friend(table):
 
 
 SCENARIOS = {scenario.__name__: scenario for scenario in
-             [abandoned_search, server_restart, away_from_a_rated_game, friends, away_from_a_friend]}
+             [abandoned_search, server_restart, away_from_a_rated_game, killed_in_a_rated_game, alone, friends,
+              away_from_a_friend]}
 
 
 def main():

@@ -21,4 +21,13 @@ struct OnlineStatusNotifyMessageData {
     VELTRIA_FIELDS(playerId, isOnline)
 };
 
+/// Where a player stands after a match that ended when they had left it.
+struct MatchSettledMessageData {
+    std::string challengeId;
+    std::int64_t coins = 0;
+    int eloScore = 0;
+    int trophies = 0;
+    VELTRIA_FIELDS(challengeId, coins, eloScore, trophies)
+};
+
 } // namespace VeltriaSDK

@@ -22,6 +22,7 @@ namespace DataType {
 inline constexpr char MatchInvite[] = "MatchInviteMessageData";
 inline constexpr char OnlineStatus[] = "OnlineStatusNotifyMessageData";
 inline constexpr char FriendsSync[] = "NotifyFriendsSync";
+inline constexpr char MatchSettled[] = "MatchSettledMessageData";
 inline constexpr char Unassigned[] = "Unassigned";
 } // namespace DataType
 

@@ -1,5 +1,6 @@
 #include "server/game/Matches.h"
 
+#include "backend-client/wire/Hub.h"
 #include "backend-client/wire/Rooms.h"
 #include "core/Random.h"
 #include "server/game/Friends.h"
@@ -153,6 +154,21 @@ Goods BonusChests(const Config& config, std::int64_t bet) {
     return chests;
 }
 
+/// Whoever has left the room would not otherwise learn what became of the bet.
+void TellThoseWhoLeft(World& world, const Match& match) {
+    for (const Contestant& side : match.sides) {
+        const Room* room = world.rooms.RoomOf(side.playerId);
+        if (room && room->name == match.room) continue;
+
+        const Player& player = world.players.Get(side.playerId);
+        world.Push(player.id, Wire::Hub::DataType::MatchSettled,
+                   {{"challengeId", match.id},
+                    {"coins", player.coins},
+                    {"eloScore", player.info.eloScore},
+                    {"trophies", player.info.trophies}});
+    }
+}
+
 void Close(World& world, Match& match, const std::string& reason, const Json& playersData) {
     const Contestant* winner = match.Side(match.winnerId);
     match.ended = true;
@@ -162,6 +178,7 @@ void Close(World& world, Match& match, const std::string& reason, const Json& pl
                             {"winnerBonusRewards", match.bonusRewards},
                             {"playersData", playersData}});
     SaveMatch(world, match);
+    if (!match.room.empty()) TellThoseWhoLeft(world, match);
 }
 
 void CallOff(World& world, Match& match) {

@@ -104,6 +104,20 @@ TEST_F(MatchLink, AnOpponentWhoseSeatWasTakenIsNoLongerHeard) {
     EXPECT_FALSE(Board().isEnding);
 }
 
+TEST_F(MatchLink, APlayerWhoseSeatExpiredLearnsInTheLobbyHowTheMatchEnded) {
+    StartMatch();
+    SetLink(Link::Down);
+    Idle(35);
+    SetLink(Link::Up);
+    Until(NavigatorViewId::LOBBY);
+    Wait(3);
+    peer->End(GameEndReason::RESIGNATION, PlayerId());
+    Wait(3);
+    EXPECT_EQ(OnServer().coins, COINS + 100);
+    EXPECT_EQ(Get<IPlayerModel>().coins, COINS + 100);
+    EXPECT_EQ(Get<IPlayerModel>().eloScore, OnServer().info.eloScore);
+}
+
 TEST_F(MatchLink, AFriendHasThirtySecondsToReturn) {
     StartMatch({.isMaster = false, .action = "Challenge"});
     const int& notices = Count<OpponentPingedForConnectionSignal>();

@@ -1,4 +1,5 @@
 #include "features/backend/IMatchBackend.h"
+#include "features/backend/match/LeftMatches.h"
 #include "features/backend/match/MatchChat.h"
 #include "features/backend/match/MatchEvents.h"
 #include "features/backend/match/Matchmaking.h"
@@ -17,6 +18,7 @@ public:
     void AddChallengeListeners() override {
         events->AddChallengeListeners();
         chat->AddChallengeListeners();
+        leftMatches->AddChallengeListeners();
     }
     Answer Ping() override { return reconnection->Ping(); }
     void StartPinger() override { reconnection->StartPinger(); }
@@ -48,6 +50,7 @@ private:
     Inject<MatchTurns> turns;
     Inject<MatchEvents> events;
     Inject<MatchChat> chat;
+    Inject<LeftMatches> leftMatches;
 };
 
 } // namespace
@@ -60,6 +63,7 @@ void BindMatchBackend(Injector& injector) {
     injector.Bind<MatchEvents>();
     injector.Bind<MatchChat>();
     injector.Bind<MatchEnd>();
+    injector.Bind<LeftMatches>();
     injector.Bind<Reconnection>();
 }
 

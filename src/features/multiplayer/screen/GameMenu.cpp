@@ -39,7 +39,10 @@ struct MenuMediator : ScreenMediator<OnlineGameMenu> {
         });
     }
 
-    void Close() { Navigate(NavigatorEvent::SHOW_MULTIPLAYER); }
+    void Close() {
+        // A finger may still be on a button when the game ends, and must not dismiss the dialog that follows.
+        if (IsCurrent()) Navigate(NavigatorEvent::SHOW_MULTIPLAYER);
+    }
 
     void OnOfferDrawClicked() {
         if (!matchInfoModel->activeMatch) return;
