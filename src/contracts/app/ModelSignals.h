@@ -8,6 +8,5 @@ struct ModelsResetSignal : Signal<> {};
 struct ModelsSaveToDiskSignal : Signal<> {};
 struct ModelsLoadFromDiskSignal : Signal<> {};
 struct UpdatePlayerDataSignal : Signal<> {};
-struct PlayerModelUpdatedSignal : Signal<> {};
 
 } // namespace Quorvex

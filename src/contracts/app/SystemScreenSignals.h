@@ -15,16 +15,13 @@ struct ConfirmDlgVO {
     std::function<void()> onClickYesButton;
 };
 
-struct WifiIsHealthySignal : Signal<bool> {};
 struct SplashWifiIsHealthySignal : Signal<> {};
 struct ShowSplashContentSignal : Signal<bool> {};
 struct ShowMaintenanceViewSignal : Signal<int> {}; ///< The maintenance counter.
 struct AppUpdateSignal : Signal<bool> {};          ///< An update is available.
-struct SetUpdateURLSignal : Signal<std::string> {};
 struct UpdateConfirmDlgSignal : Signal<ConfirmDlgVO> {};
 struct ShowGenericProcessingSignal : Signal<bool> {};
 struct DisableModalBlockersSignal : Signal<> {};
 struct EnableModalBlockersSignal : Signal<> {};
-struct UpdateAuthStatusSignal : Signal<std::string> {};
 
 } // namespace Quorvex

@@ -14,7 +14,5 @@ struct GameDisconnectingSignal : Signal<> {};
 struct ChessboardBlockerEnableSignal : Signal<bool> {}; ///< Block input.
 struct OpponentPingedForConnectionSignal : Signal<bool, int> {
 }; ///< The opponent is back, seconds until they are resigned.
-struct SyncReconnectDataSignal : Signal<std::string> {};
-struct RefreshGameDataSignal : Signal<> {};
 
 } // namespace Quorvex

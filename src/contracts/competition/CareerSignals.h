@@ -5,8 +5,6 @@
 namespace Quorvex {
 
 struct SkillSelectedSignal : Signal<> {};
-struct UpdateTrophyBarSignal : Signal<> {};
-struct ShowCareerProgressionSignal : Signal<> {};
 struct ResetCareerprogressionViewSignal : Signal<> {};
 struct LoadStatsSignal : Signal<> {};
 

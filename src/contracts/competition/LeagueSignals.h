@@ -15,7 +15,6 @@ struct LeagueProfileStripVO {
 struct SetLeaguesSignal : Signal<> {};
 struct UpdateLeagueProfileSignal : Signal<std::string> {}; ///< The player's league number.
 struct UpdateLeagueProfileStripSignal : Signal<LeagueProfileStripVO> {};
-struct LoadLeaderboardSignal : Signal<> {};
 struct GetAllStarLeaderboardSignal : Signal<> {};
 struct UpdateAllStarLeaderboardSignal : Signal<> {};
 

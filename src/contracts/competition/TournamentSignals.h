@@ -8,12 +8,9 @@
 namespace Quorvex {
 
 struct LoadArenaSignal : Signal<> {};
-struct GetAllTournamentsSignal : Signal<> {};
-struct GetTournamentsSuccessSignal : Signal<> {};
 struct TournamentOpFailedSignal : Signal<> {};
 struct UpdateTournamentsSignal : Signal<> {};
 struct UpdateTournamentsViewSignal : Signal<> {};
-struct ResetTournamentsViewSignal : Signal<> {};
 struct GetTournamentLeaderboardSignal : Signal<std::string, bool> {};     ///< Tournament id, fetch even if recent.
 struct UpdateTournamentLeaderboardSignal : Signal<std::string> {};        ///< Tournament id.
 struct UpdateTournamentLeaderboardPartialSignal : Signal<std::string> {}; ///< Tournament id or short code.

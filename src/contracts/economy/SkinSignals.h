@@ -17,7 +17,6 @@ struct SkinUpdatedSignal : Signal<> {};
 struct LoadSkinRefsSignal : Signal<std::string> {}; ///< Skin id.
 struct LoadOpponentSkinRefsSignal : Signal<OpponentSkinUpdate> {};
 struct RefreshSkinLinksSignal : Signal<> {};
-struct ThemeAlertDisableSignal : Signal<> {};
 struct ShowThemesInventoryTabSignal : Signal<> {};
 
 } // namespace Quorvex

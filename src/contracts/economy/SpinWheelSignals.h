@@ -22,10 +22,7 @@ struct SpinWheelRewardVO {
 
 struct SetupSpinWheelRewardsSignal : Signal<std::vector<SpinWheelReward>> {};
 struct SetupSpinFortuneRewardsSignal : Signal<std::vector<SpinWheelReward>> {};
-struct SpinWheelUnlockedSignal : Signal<> {};
-struct SpinWheelUpdateViewSignal : Signal<> {};
 struct SpinWheelRewardUpdateViewSignal : Signal<SpinWheelRewardVO> {};
 struct SpinWheelDlgClosedSignal : Signal<> {};
-struct SpinWheelRewardDlgClosedSignal : Signal<> {};
 
 } // namespace Quorvex

@@ -33,6 +33,5 @@ struct ConsumeVirtualGoodSignal : Signal<std::string, int> {};         ///< Item
 struct SavePlayerInventorySignal : Signal<> {};
 struct UpdatePurchaseSuccessDlgSignal : Signal<StoreItemPtr> {};
 struct OutOfGemsSignal : Signal<> {};
-struct ShopVistedSignal : Signal<> {};
 
 } // namespace Quorvex

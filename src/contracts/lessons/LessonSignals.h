@@ -19,6 +19,5 @@ struct LoadVideoSignal : Signal<VideoLessonVO> {};
 struct VideoLoadFailedSignal : Signal<> {};
 struct VideoEventSignal : Signal<VideoEvent> {};
 struct SaveVideoProgressSignal : Signal<std::string, float> {}; ///< Video id, progress from 0 to 1.
-struct SaveLastWatchedVideoSignal : Signal<std::string> {};     ///< Video id.
 
 } // namespace Quorvex

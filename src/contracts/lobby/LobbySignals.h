@@ -11,9 +11,7 @@ QUORVEX_ENUM(ButtonId, Home, Shop, Friends, Inventory, Arena, Lesson);
 struct LoadLobbySignal : Signal<> {};
 struct LobbyClosedSignal : Signal<> {};
 struct LobbySequenceEndedSignal : Signal<> {}; ///< The last pop-up of the lobby has closed.
-struct RebuildLayoutSignal : Signal<> {};
 struct ShowLobbyCrossPromoSignal : Signal<> {};
-struct HideLobbyCrossPromoSignal : Signal<> {};
 struct UpdateBottomNavSignal : Signal<ButtonId> {}; ///< The tab to mark as selected.
 struct ShowBottomNavSignal : Signal<bool> {};
 

@@ -19,9 +19,6 @@ struct PromotionVO {
 struct LoadPromotionSingal : Signal<> {};
 struct ShowPromotionSignal : Signal<PromotionVO> {};
 struct ResetLobbyPromotionsSignal : Signal<> {};
-struct RemoveLobbyPromotionSignal : Signal<std::string> {}; ///< Banner key.
-struct ShowPromotionUpdateDlgSignal : Signal<PromotionVO> {};
-struct ClosePromotionUpdateDlgSignal : Signal<> {};
 struct PromotionCycleOverSignal : Signal<> {}; ///< The launch's promotions are over: the lobby's pop-ups may begin.
 
 } // namespace Quorvex

@@ -26,9 +26,7 @@ struct FindViewVO {
 struct ShowFindMatchSignal : Signal<ActionData> {};
 struct UpdateFindViewSignal : Signal<FindViewVO> {};
 struct FindMatchCompleteSignal : Signal<std::string> {}; ///< Challenge id.
-struct FindMatchRequestCompleteSignal : Signal<std::string> {};
-struct FindRandomLongMatchCompleteSignal : Signal<> {};
-struct MatchFoundSignal : Signal<ProfileVO> {}; ///< The opponent.
+struct MatchFoundSignal : Signal<ProfileVO> {};          ///< The opponent.
 struct SetupNetworkPlayerSignal : Signal<> {};
 struct GetGameStartTimeSignal : Signal<> {};
 struct GetGameStartTimeFailedSignal : Signal<> {}; ///< The search has failed: the find dialog is to bail out.

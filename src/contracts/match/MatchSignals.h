@@ -37,7 +37,6 @@ struct UpdateOpponentProfileSignal : Signal<ProfileVO> {};
 struct ForceUpdateFriendOnlineStatusSignal : Signal<ProfileVO> {};
 struct OpponentMoodUpdatedSignal : Signal<int> {}; ///< Emoji id.
 struct ShowInGameProfileSingal : Signal<> {};
-struct SendDailySocialStarSignal : Signal<> {};
 struct DailySocialStarSentSignal : Signal<> {};
 struct ResetCapturedPiecesSignal : Signal<> {};
 struct ShowViewBoardResultsPanelSignal : Signal<bool> {};

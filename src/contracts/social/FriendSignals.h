@@ -32,7 +32,6 @@ struct CancelSearchResultSignal : Signal<> {};
 // Operations; a text is the other player's id
 struct NewFriendSignal : Signal<NewFriendParams> {};
 struct NewFriendAddedSignal : Signal<std::string> {};
-struct RemoveFriendSignal : Signal<std::string> {};
 struct RemoveCommunityFriendSignal : Signal<std::string> {};
 struct RemoveRecentlyPlayedSignal : Signal<std::string, FriendsSubOp> {
 }; ///< No id when the operation lists the players.

@@ -29,7 +29,6 @@ struct AuthSignInWithAppleSignal : Signal<> {};
 struct AuthFacebookResultSignal : Signal<AuthFacebookResultVO> {};
 struct AuthSignInWithAppleResultSignal : Signal<AuthSignInWIthAppleResultVO> {};
 struct SignOutSocialAccountSignal : Signal<> {};
-struct LoginAsGuestSignal : Signal<> {};
 struct ToggleFacebookButton : Signal<bool> {}; ///< The sign-in buttons are enabled.
 
 } // namespace Quorvex
