@@ -59,7 +59,8 @@ class Victim:
     def look(self):
         player = self.player
         player.go_to_lobby()
-        expect((player.state()["player"], list(self.database.documents("players"))), (self.id, [self.id]), "the account")
+        expect(player.state()["player"], self.id, "the account")
+        expect(list(self.database.documents("players")), [self.id], "the server's accounts")
         expect(player.balances(), self.database.balances(self.id), "the balances")
         facts = {"balances": player.balances(), **{row: player.setting(row) for row in SWITCHES}, "game": None}
         self.find_computer_card()
@@ -98,6 +99,7 @@ class Victim:
         with self.saved.changing("balances", after):
             self.player.tap(PACK)
             self.player.until_view("PURCHASE_SUCCESS_DLG")
+        self.run.count("purchases")
 
     def change_a_setting(self):
         row = self.chance.choice(SWITCHES)
@@ -106,6 +108,7 @@ class Victim:
         with self.saved.changing(row, state):
             self.player.switch(row, state)
             self.save()
+        self.run.count("settings saved")
 
     def play(self):
         player = self.player
@@ -116,6 +119,7 @@ class Victim:
         if moves and int(fen.split()[-1]) < LAST_MOVE_NUMBER:
             player.move(self.chance.choice(moves))
             player.ask(f"wait {COMPUTER_SECONDS}")
+            self.run.count("moves against the computer", player.state()["fen"] != fen)
         with self.saved.changing("game", player.state()["fen"]):
             self.chance.choice([self.save, self.leave_game])()
         self.leave_game()

@@ -157,8 +157,8 @@ def disturb_start(table, chance, run):
     wait_for(lambda: all(match["ended"] for match in table.server.documents("matches").values()), "every match to end")
     table.expect_servers_balances()
     for match_id in (matches := table.server.documents("matches")).keys() - earlier.keys():
-        match = matches[match_id]
-        run.count(f"starts: {'human' if match['room'] else 'bot'} match, {json.loads(match['endData'])['gameEndReason']}")
+        opponent = "human" if matches[match_id]["room"] else "bot"
+        run.count(f"starts: {opponent} match, {json.loads(matches[match_id]['endData'])['gameEndReason']}")
 
 
 def main():
