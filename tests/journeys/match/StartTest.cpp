@@ -80,6 +80,16 @@ TEST_F(MatchStart, AStartTimeThatNeverComesEndsTheSearch) {
     ExpectFailedStart(failures, Get<ISettingsModel>().timeoutGetGameStartTime + 1);
 }
 
+TEST_F(MatchStart, AStartThatFailedOnlyHereShowsTheBetThatTheServerHolds) {
+    LaunchWithPeer();
+    peer->asksForStartTime = false;
+    Seek({});
+    Wait(12);
+    EXPECT_EQ(CurrentView(), NavigatorViewId::LOBBY);
+    EXPECT_EQ(OnServer().coins, COINS - 100);
+    EXPECT_EQ(Get<IPlayerModel>().coins, COINS - 100);
+}
+
 TEST_F(MatchStart, AnOpponentWhoLeavesBeforeThereIsABoardEndsTheSearch) {
     LaunchWithPeer();
     peer->asksForStartTime = false;

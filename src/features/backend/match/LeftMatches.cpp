@@ -7,6 +7,14 @@
 #include <nlohmann/json.hpp>
 
 namespace Quorvex {
+namespace {
+
+/// With the start's time-out, long enough for a dead link to be noticed.
+constexpr double NOTICE_SECONDS = 4;
+/// The hub connects after the rooms, and an end before that is pushed to nobody.
+constexpr double HUB_SECONDS = 1;
+
+} // namespace
 
 void LeftMatches::AddChallengeListeners() {
     Listen(session->Events().OnUserMessageReceivedEvent,
@@ -18,6 +26,13 @@ void LeftMatches::AddChallengeListeners() {
                    Log::Error("Dropped a pushed {}: {}", type, error.what());
                }
            });
+}
+
+Routine LeftMatches::ReloadStanding() {
+    co_await RealSeconds(NOTICE_SECONDS);
+    co_await Until([this] { return appInfoModel->isReconnecting == DisconnectStates::FALSE; });
+    co_await RealSeconds(HUB_SECONDS);
+    if (!session->Match() && appInfoModel->gameMode == GameMode::NONE) getInitDataSignal->Dispatch(true);
 }
 
 void LeftMatches::OnSettled(const VeltriaSDK::MatchSettledMessageData& standing) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "backend-client/models/PushMessages.h"
+#include "contracts/backend/BackendSignals.h"
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
+#include "contracts/models/IAppInfoModel.h"
 #include "contracts/social/ProfileSignals.h"
 #include "features/backend/match/MatchSession.h"
 
@@ -11,12 +13,16 @@ namespace Quorvex {
 class LeftMatches : public Owner {
 public:
     void AddChallengeListeners();
+    /// After a start that failed here but may have succeeded for the opponent, with both bets taken.
+    Routine ReloadStanding();
 
 private:
     void OnSettled(const VeltriaSDK::MatchSettledMessageData& standing);
 
     Inject<MatchSession> session;
+    Inject<IAppInfoModel> appInfoModel;
     Inject<IPlayerModel> playerModel;
+    Inject<GetInitDataSignal> getInitDataSignal;
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
     Inject<LoadOwnProfileSignal> loadOwnProfileSignal;
 };

@@ -48,7 +48,9 @@ void Matchmaking::OnClosed() {
 }
 
 void Matchmaking::Abandon() {
-    if (!session->Board()) session->Drop();
+    if (session->Board()) return;
+    if (stage >= Stage::ExchangingRecords) leftMatches->ReloadStanding();
+    session->Drop();
 }
 
 void Matchmaking::Fail() {

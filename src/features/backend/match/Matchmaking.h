@@ -4,6 +4,7 @@
 #include "contracts/backend/IVLBackendService.h"
 #include "contracts/match/FindMatchSignals.h"
 #include "contracts/models/IAppInfoModel.h"
+#include "features/backend/match/LeftMatches.h"
 #include "features/backend/match/MatchSetup.h"
 
 namespace Quorvex {
@@ -50,6 +51,7 @@ private:
 
     MatchSetup setup;
     Inject<MatchSession> session;
+    Inject<LeftMatches> leftMatches;
     Inject<VeltriaSDK::Veltria> veltria;
     Inject<IVLBackendService> backendService;
     Inject<IServerClock> serverClock;
