@@ -2,8 +2,8 @@
 # or a text therefore compiles nothing.
 add_custom_target(resources)
 
-# quorvex_resources(NAME alias=file...)
-function(quorvex_resources name)
+# quorvex_pack(NAME alias=file...): the target <name>-pack.
+function(quorvex_pack name)
     set(rows)
     set(files)
     foreach(entry ${ARGN})
@@ -20,5 +20,10 @@ function(quorvex_resources name)
                        COMMAND Qt6::rcc --binary --no-compress ${list} -o ${pack}.new
                        COMMAND ${CMAKE_COMMAND} -E rename ${pack}.new ${pack})
     add_custom_target(${name}-pack DEPENDS ${pack})
+endfunction()
+
+# quorvex_resources(NAME alias=file...): a pack that is built with the platform layer.
+function(quorvex_resources name)
+    quorvex_pack(${name} ${ARGN})
     add_dependencies(resources ${name}-pack)
 endfunction()

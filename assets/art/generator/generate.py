@@ -10,12 +10,13 @@ sys.dont_write_bytecode = True
 import characters
 import effects
 import pieces
+import topics
 import treasure
 from svg import document
 
 ART = Path(__file__).resolve().parent.parent
 
-for module in (pieces, treasure, characters, effects):
+for module in (pieces, treasure, characters, effects, topics):
     for name, drawing in module.pictures():
         file = ART / f"{name}.svg"
         file.parent.mkdir(parents=True, exist_ok=True)

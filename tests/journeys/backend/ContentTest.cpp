@@ -134,6 +134,7 @@ TEST_F(ContentTest, OnRealTimeTheDecoderPacesTheVideo) {
     Until([&] { return !frames.empty(); });
 
     const auto& events = Record<VideoEventSignal>();
+    video.Pause(); // The player's screen has started it on virtual time.
     Clock::UseRealTime();
     video.Play();
     Until([&] { return !video.isPlaying(); }, 20);

@@ -240,7 +240,7 @@ void AddCompetition(TransitionTable& table) {
 void AddRewards(TransitionTable& table) {
     Rows(table, {NS::RewardDlg})
         .Opens({SHOW_CHAT})
-        .BackTo({V::LOBBY, V::SHOP, V::TOURNAMENT_LEADERBOARD_VIEW})
+        .BackTo({V::LOBBY, V::SHOP, V::TOURNAMENT_LEADERBOARD_VIEW, V::LESSONS_VIEW, V::TOPICS_VIEW})
         .BackTo({V::CPU, V::CPU_RESULTS_MIRROR_DLG, V::RATE_APP_DLG, V::SPOT_COIN_PURCHASE_DLG, V::REWARD_DLG,
                  V::SELECT_TIME_MODE, V::CHAMPIONSHIP_RESULT_DLG, V::CHAMPIONSHIP_NEW_RANK_DLG, V::DAILY_REWARD_DLG,
                  V::LEAGUE_PROMOTION_DLG, V::FLOATING_HOTCHEST_ONBOARDING_DLG}, HideOwnView);
@@ -301,7 +301,7 @@ void AddLessons(TransitionTable& table) {
     Rows(table, {NS::LessonTopics})
         .Opens({SHOW_LOBBY, SHOW_MULTIPLAYER, SHOW_CHAT, SHOW_CONFIRM_DLG, SHOW_THEME_SELECTION_DLG, SHOW_SETTINGS,
                 SHOW_EARN_REWARDS_DLG, SHOW_LESSON_VIDEO, SHOW_LESSONS_VIEW, SHOW_SHOP, SHOW_INVENTORY, SHOW_ARENA,
-                SHOW_INBOX, SHOW_SUPPORT_VIEW})
+                SHOW_INBOX, SHOW_SUPPORT_VIEW, SHOW_REWARD_DLG_V2})
         .BackReloads({V::LOBBY});
     Rows(table, {NS::LessonVideo})
         .Opens({SHOW_LOBBY, SHOW_MULTIPLAYER, SHOW_CHAT, SHOW_TOPICS_VIEW, SHOW_LESSONS_VIEW, SHOW_ARENA, SHOW_INBOX})

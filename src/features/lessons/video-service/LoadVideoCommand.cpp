@@ -5,10 +5,10 @@
 #include "contracts/lessons/IVideoPlaybackService.h"
 #include "contracts/lessons/LessonSignals.h"
 #include "contracts/models/ILessonsModel.h"
-#include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IStoreSettingsModel.h"
 #include "core/Command.h"
 #include "core/Injector.h"
+#include "features/lessons/LessonCatalogue.h"
 #include "features/lessons/video-service/LessonPlayVO.h"
 #include "platform/storage/DeploymentSettings.h"
 
@@ -64,28 +64,16 @@ public:
 private:
     std::optional<VideoLessonVO> LessonAfter(const VideoLessonVO& lesson) const {
         const std::string next = lessonsModel->GetNextLesson(lesson.videoId);
-        const StoreItemPtr item = storeSettingsModel->items.GetOr(next, nullptr);
-        if (!item || next == lesson.videoId) return std::nullopt;
-
-        return VideoLessonVO{
-            .name = item->displayName,
-            .icon = "topics/" + lessonsModel->GetTopicId(next) + "Icon",
-            .videoId = next,
-            .isLocked = !playerModel->OwnsVGood(next),
-            .progress = playerModel->GetVideoProgress(next),
-            .overallIndex = lessonsModel->lessonsMapping.IndexOf(next),
-            .section = lessonsModel->topicsMapping[lessonsModel->lessonsMapping[next]],
-            .storeItem = item,
-        };
+        return next == lesson.videoId ? std::nullopt : catalogue.Describe(next);
     }
 
     Inject<IStoreSettingsModel> storeSettingsModel;
     Inject<ILessonsModel> lessonsModel;
-    Inject<IPlayerModel> playerModel;
     Inject<IAWSService> awsService;
     Inject<IVideoPlaybackService> videoPlaybackService;
     Inject<VideoLoadFailedSignal> videoLoadFailedSignal;
     Inject<UpdateVideoLessonViewSignal> updateVideoLessonViewSignal;
+    LessonCatalogue catalogue;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "contracts/lessons/LessonSignals.h"
+#include "contracts/lessons/TrainingSignals.h"
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/ILessonsModel.h"
@@ -62,11 +63,17 @@ struct LessonCardView : View {
     Node processingView{this, "processingView"};
     Button playButton{this, "playButton"};
     Button viewAllButton{this, "viewAllButton"};
+    Button topicsButton{this, "topicsButton"};
+    Button coachDemoButton{this, "coachDemoButton"};
+    Button strengthDemoButton{this, "strengthDemoButton"};
 };
 
 class LessonCardMediator : public Mediator<LessonCardView> {
     void OnRegister() override {
         OnTap(*this, view.viewAllButton, [this] { loadLessonsViewSignal->Dispatch(); });
+        OnTap(*this, view.topicsButton, [this] { loadTopicsViewSignal->Dispatch(); });
+        OnTap(*this, view.coachDemoButton, [this] { showCoachTrainingSignal->Dispatch(); });
+        OnTap(*this, view.strengthDemoButton, [this] { showStrengthTrainingSignal->Dispatch(); });
         OnTap(*this, view.playButton, [this] {
             SetLoading(true);
             loadVideoSignal->Dispatch(currentLesson);
@@ -120,6 +127,9 @@ class LessonCardMediator : public Mediator<LessonCardView> {
     Inject<LobbyClosedSignal> lobbyClosedSignal;
     Inject<LoadVideoSignal> loadVideoSignal;
     Inject<LoadLessonsViewSignal> loadLessonsViewSignal;
+    Inject<LoadTopicsViewSignal> loadTopicsViewSignal;
+    Inject<ShowCoachTrainingDailogueSignal> showCoachTrainingSignal;
+    Inject<ShowStrengthTrainingDailogueSignal> showStrengthTrainingSignal;
     Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<ILessonsModel> lessonsModel;
     Inject<IStoreSettingsModel> storeSettingsModel;

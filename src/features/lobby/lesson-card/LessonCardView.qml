@@ -6,6 +6,10 @@ LobbyCard {
     title: qsTranslate("LobbyTable", "lobbyLessonTitle")
     subtitle: qsTranslate("LobbyTable", "lobbyLessonSubtitle")
 
+    hero: [
+        IconButton { id: coachDemoButton; x: 64; y: parent.height - height - 8; icon: "school"; filled: true },
+        IconButton { id: strengthDemoButton; x: parent.width - width - 64; y: coachDemoButton.y; icon: "speed"; filled: true }
+    ]
     overlay: BusyOverlay { id: processingView; radius: Theme.radiusLarge }
 
     Panel {
@@ -23,6 +27,9 @@ LobbyCard {
         Label { id: lessonTitle; size: 40; bold: true; text: qsTranslate("LobbyTable", "lobbyLessonsDone") }
         Paragraph { id: lessonSubtitle; size: Theme.small; maximumLineCount: 2; elide: Text.ElideRight; visible: text !== "" }
     }
-    Button { id: viewAllButton; kind: "secondary"; compact: true; text: qsTranslate("LobbyTable", "lobbyAllLessons") }
+    Cells {
+        Button { id: viewAllButton; kind: "secondary"; compact: true; text: qsTranslate("LobbyTable", "lobbyAllLessons") }
+        Button { id: topicsButton; kind: "secondary"; compact: true; text: qsTranslate("LessonsTable", "topicsTitle") }
+    }
     Button { id: playButton; visible: false; text: qsTranslate("GlobalTable", "btnPlayLesson") }
 }

@@ -1,0 +1,18 @@
+import QtQuick
+
+Page {
+    title: qsTranslate("LessonsTable", "lessonsTitle")
+    overlay: BusyOverlay { id: processing }
+
+    Caption { x: Theme.margin; y: -20; width: 896; centered: true; text: qsTranslate("LessonsTable", "lessonsSubtitle") }
+    ScrollList {
+        id: lessonTiles
+        y: 40
+        width: parent.width
+        height: parent.height - y
+        columns: 2
+        spacing: Theme.gap
+        emptyIcon: "school"
+        emptyText: qsTranslate("LessonsTable", "lessonsEmpty")
+    }
+}

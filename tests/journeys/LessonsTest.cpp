@@ -1,0 +1,233 @@
+#include "contracts/lessons/IVideoPlaybackService.h"
+#include "contracts/models/ILessonsModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "journeys/Journey.h"
+
+namespace Quorvex {
+namespace {
+
+using V = NavigatorViewId;
+
+constexpr int BEGINNER_REWARD = 3;
+constexpr int CASTLING_PRICE = 5;
+constexpr char ADD_GEMS[] = "AddCurrency";
+
+class LessonsJourney : public Journey {
+protected:
+    void OpenCard(int gems = 0) {
+        Prepare([&](Server::Player& player) { player.gems = gems; });
+        LaunchToLobby();
+        SwipeToCard("LessonCardView");
+    }
+
+    void OpenList(int gems = 0) {
+        OpenCard(gems);
+        Tap("viewAllButton");
+        Until(V::LESSONS_VIEW);
+    }
+
+    void Start(const std::string& button) {
+        Tap(button);
+        Until([&] { return CurrentView() == V::LESSON_VIDEO && Video().isPlaying() && !IsVisible("buffering"); });
+    }
+
+    void SeekTo(float fraction) {
+        const Automation::Element slider = *Find("seekSlider");
+        constexpr float TRACK_SHARE = (896 - 52) / 960.0f;
+        TapAt(slider.Centre() + Vec2{(fraction - 0.5f) * TRACK_SHARE * Automation::WindowSize().x, 0});
+        Wait(0.2);
+    }
+
+    void WatchToTheEnd() {
+        SeekTo(0.97f);
+        UntilVisible("timeText", 5);
+    }
+
+    void CollectReward() {
+        Until(V::REWARD_DLG_V2);
+        Tap("RewardDlgV2View/continueButton");
+    }
+
+    IVideoPlaybackService& Video() { return Get<IVideoPlaybackService>(); }
+    IPlayerModel& Player() { return Get<IPlayerModel>(); }
+};
+
+TEST_F(LessonsJourney, ALessonPlaysPausesAndSeeksAndItsProgressOnlyGrows) {
+    OpenList();
+    Look("lessons-list");
+    Start("LessonPieces/tileButton");
+    Wait(3);
+    Look("lessons-playing");
+    EXPECT_NEAR(Video().GetProgress() * Video().duration(), 3000, 400);
+
+    Tap("playPauseButton");
+    const float pausedAt = Video().GetProgress();
+    Wait(2);
+    EXPECT_EQ(Video().GetProgress(), pausedAt);
+    EXPECT_THAT(TextOf("timeText"), testing::StartsWith("0:04 / 0:"));
+
+    SeekTo(0.6f);
+    Look("lessons-paused");
+    EXPECT_NEAR(Video().GetProgress(), 0.6, 0.01);
+    EXPECT_FALSE(Video().isPlaying());
+    Tap("backButton");
+    Until(V::LESSONS_VIEW);
+
+    Start("LessonPieces/tileButton");
+    SeekTo(0.2f);
+    EXPECT_TRUE(Video().isPlaying());
+    Back();
+    Wait(1);
+    EXPECT_EQ(CurrentView(), V::LESSONS_VIEW);
+    EXPECT_NEAR(OnServer().info.videosProgress.at("LessonPieces"), 0.6, 0.01);
+    EXPECT_EQ(OnServer().gems, 0);
+}
+
+TEST_F(LessonsJourney, AWatchedLessonPaysOnceAlsoAfterARestart) {
+    OpenList();
+    const auto watch = [&] {
+        Start("LessonPieces/tileButton");
+        SeekTo(0.95f);
+        Tap("backButton");
+    };
+    watch();
+    CollectReward();
+    Until(V::LESSONS_VIEW);
+    EXPECT_FALSE(IsVisible("LessonPieces/completedMarker"));
+    watch();
+    Wait(1);
+    EXPECT_EQ(Player().gems, BEGINNER_REWARD);
+
+    Quit();
+    OpenList(BEGINNER_REWARD);
+    EXPECT_NEAR(Player().GetVideoProgress("LessonPieces"), 0.95, 0.02);
+    watch();
+    Wait(1);
+    EXPECT_EQ(CurrentView(), V::LESSONS_VIEW);
+    EXPECT_EQ(OnServer().gems, BEGINNER_REWARD);
+    EXPECT_EQ(server->Requests(ADD_GEMS), 1);
+}
+
+TEST_F(LessonsJourney, LessonsWatchedInARowAreCompleteAndPaidTogether) {
+    OpenCard();
+    Start("LessonCardView/playButton");
+    WatchToTheEnd();
+    Start("nextLessonButton");
+    SeekTo(1.02f);
+    Start("nextLessonButton");
+    EXPECT_EQ(TextOf("titleText"), "Check and Mate");
+    Tap("nextLessonButton");
+    Wait(1);
+    EXPECT_EQ(TextOf("titleText"), "Check and Mate") << "the next one is locked";
+
+    Back();
+    CollectReward();
+    CollectReward();
+    Until(V::LOBBY);
+    EXPECT_EQ(OnServer().gems, 2 * BEGINNER_REWARD);
+    EXPECT_EQ(OnServer().info.videosProgress.at("LessonPieces"), 1);
+    SwipeToCard("LessonCardView");
+    EXPECT_EQ(TextOf("lessonTitle"), "Check and Mate");
+
+    Tap("topicsButton");
+    Until(V::TOPICS_VIEW);
+    Look("lessons-topics");
+    EXPECT_TRUE(IsVisible("50%"));
+}
+
+TEST_F(LessonsJourney, GemsThatCouldNotBePaidAreStillOwed) {
+    OpenList();
+    server->Fail(ADD_GEMS);
+    Start("LessonPieces/tileButton");
+    WatchToTheEnd();
+    Tap("backButton");
+    Wait(5);
+    EXPECT_EQ(CurrentView(), V::LESSONS_VIEW);
+    EXPECT_THAT(Get<IPreferencesModel>().lessonsRewarded, testing::IsEmpty());
+
+    server->StopFailing();
+    Start("LessonPawns/tileButton");
+    Tap("backButton");
+    CollectReward();
+    EXPECT_EQ(OnServer().gems, BEGINNER_REWARD);
+}
+
+TEST_F(LessonsJourney, ALockedLessonOpensForExactlyItsPrice) {
+    OpenList(CASTLING_PRICE);
+    TapOver("LessonCastling/lockedMarker");
+    Tap("LessonForks/unlockButton");
+    Wait(1);
+    EXPECT_EQ(CurrentView(), V::LESSONS_VIEW);
+    EXPECT_EQ(OnServer().gems, CASTLING_PRICE);
+
+    Get<IPreferencesModel>().lessonsUnlocked = {"LessonBackRank"};
+    Tap("LessonCastling/unlockButton");
+    Wait(0.7);
+    Look("lessons-unlocked");
+    EXPECT_EQ(OnServer().gems, 0);
+    EXPECT_EQ(Player().gems, 0);
+    EXPECT_FALSE(IsVisible("LessonBackRank/unlockButton"));
+    EXPECT_TRUE(IsVisible("LessonQueenMate/unlockButton"));
+    Start("LessonCastling/tileButton");
+}
+
+TEST_F(LessonsJourney, WithoutALinkTheSpinnerGoesAndTheBackKeyWorks) {
+    OpenList();
+    Start("LessonPieces/tileButton");
+    server->Fail("GetSignedURL");
+    for (const auto& [button, previous] :
+         {std::pair{"nextLessonButton", V::LESSONS_VIEW}, std::pair{"LessonPawns/tileButton", V::LOBBY}}) {
+        const int requests = server->Requests("GetSignedURL");
+        Tap(button);
+        Wait(1);
+        EXPECT_GT(server->Requests("GetSignedURL"), requests);
+        EXPECT_TRUE(IsTappable(button));
+        EXPECT_FALSE(IsVisible("buffering"));
+        Back();
+        Until(previous, 1);
+    }
+}
+
+TEST_F(LessonsJourney, EveryLessonHasAVideoAndTheLastLeadsToTheTopics) {
+    OpenCard();
+    const std::vector<std::string> lessons = Get<ILessonsModel>().lessonsMapping.Keys();
+    for (const std::string& lesson : lessons)
+        Player().inventory.Set(lesson, 1);
+    Tap("topicsButton");
+    for (const std::string& lesson : lessons) {
+        Start("nextLessonButton");
+        EXPECT_GT(Video().duration(), 20'000) << lesson;
+        SeekTo(0.45f);
+        Look("video-" + lesson);
+        WatchToTheEnd();
+    }
+    EXPECT_TRUE(Get<IPreferencesModel>().isAllLessonsCompleted);
+    Tap("nextLessonButton");
+    Until(V::TOPICS_VIEW);
+    Look("lessons-completed");
+    EXPECT_TRUE(IsVisible("All lessons complete"));
+    EXPECT_FALSE(IsVisible("nextLessonButton"));
+}
+
+TEST_F(LessonsJourney, TheDemonstrationsRepeatUntilTheyAreClosed) {
+    OpenCard();
+    Look("lessons-card");
+    for (const auto& [button, result] : {std::pair{"coachDemoButton", "Better: the knight forks king and rook!"},
+                                         std::pair{"strengthDemoButton", "perfectIcon"}}) {
+        Tap(button);
+        Wait(4);
+        Tap("onScreenClose");
+        Tap(button);
+        for (const auto& [seconds, shown] : {std::pair{3.8, false}, {1.0, true}, {2.0, false}, {4.5, true}}) {
+            Wait(seconds);
+            EXPECT_EQ(IsVisible(result), shown) << button << " after " << seconds;
+        }
+        Look(button);
+        Tap("onScreenClose");
+        EXPECT_FALSE(IsVisible(result));
+    }
+}
+
+} // namespace
+} // namespace Quorvex
