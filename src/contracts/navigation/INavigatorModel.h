@@ -4,7 +4,6 @@
 #include "contracts/navigation/NavigatorEvent.h"
 #include "contracts/navigation/NavigatorViewId.h"
 
-#include <set>
 #include <vector>
 
 namespace Quorvex {
@@ -20,8 +19,6 @@ struct INavigatorModel {
     /// Bottom first. An id may occur twice, and a hidden dialog stays until a screen trims it away.
     std::vector<NavigatorViewId> viewStack;
     NavigatorEvent ignoreEvent = NavigatorEvent::NONE;
-    /// The views that have a mediator; the navigator refuses to go anywhere else. The splash is up before any has one.
-    std::set<NavigatorViewId> existingViews{NavigatorViewId::SPLASH};
 
     NavigatorViewId CurrentViewId() const { return viewStack.empty() ? NavigatorViewId::NONE : viewStack.back(); }
 };

@@ -13,7 +13,7 @@ auto OnlyFor(NavigatorViewId id, std::function<void()> handler) {
 
 void NavigatorLink::Attach(Owner& owner, NavigatorViewId id, std::function<void()> onShow,
                            std::function<void()> onHide) {
-    model->existingViews.insert(id);
+    showViewSignal->attachedViews.insert(id);
     owner.Listen(showViewSignal, OnlyFor(id, std::move(onShow)));
     owner.Listen(hideViewSignal, OnlyFor(id, std::move(onHide)));
 }

@@ -11,7 +11,7 @@ namespace Quorvex {
 /// A mediator's tie to the navigator. ScreenMediator has one; a mediator with several view ids attaches each.
 class NavigatorLink {
 public:
-    /// Tells the navigator that the view exists, and calls the handlers for as long as the owner lives.
+    /// Calls the handlers when the navigator shows or hides that view, for as long as the owner lives.
     void Attach(Owner& owner, NavigatorViewId id, std::function<void()> onShow, std::function<void()> onHide);
 
     void Navigate(NavigatorEvent event) const;

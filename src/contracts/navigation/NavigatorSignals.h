@@ -4,6 +4,8 @@
 #include "contracts/navigation/NavigatorViewId.h"
 #include "core/Signal.h"
 
+#include <set>
+
 namespace Quorvex {
 
 /// Asks the navigator for a change of screen. An event that the current state does not handle is dropped.
@@ -11,7 +13,10 @@ struct NavigatorEventSignal : Signal<NavigatorEvent> {};
 /// Names the event that the navigator drops from now on.
 struct NavigatorIgnoreEventSignal : Signal<NavigatorEvent> {};
 /// Sent by the navigator only. A view may be shown or hidden twice in a row.
-struct NavigatorShowViewSignal : Signal<NavigatorViewId> {};
+struct NavigatorShowViewSignal : Signal<NavigatorViewId> {
+    /// Every id that a mediator listens for, by which a test finds a state that would show nothing.
+    std::set<NavigatorViewId> attachedViews;
+};
 struct NavigatorHideViewSignal : Signal<NavigatorViewId> {};
 
 } // namespace Quorvex

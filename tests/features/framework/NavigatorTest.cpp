@@ -36,8 +36,6 @@ struct Rig : Owner {
         injector.BindInstance<INavigatorModel>(model);
         injector.BindInstance<INavigatorHooks>(hooks);
         Listen(hooks.navigatorEventSignal, [this](NavigatorEvent event) { navigator.HandleEvent(event); });
-        for (V id : EnumValues<V>())
-            model.existingViews.insert(id);
         Listen(injector.Get<NavigatorShowViewSignal>(), [this](V id) { shown.push_back("+" + ToString(id)); });
         Listen(injector.Get<NavigatorHideViewSignal>(), [this](V id) { shown.push_back("-" + ToString(id)); });
     }
@@ -178,12 +176,9 @@ TEST(Navigator, DropsTheIgnoredEvent) {
     EXPECT_EQ(rig.model.currentState, NS::Lobby);
 }
 
-TEST(Navigator, RefusesAViewUntilAMediatorIsAttached) {
+TEST(Navigator, AMediatorHearsOnlyOfItsOwnView) {
     Rig rig;
-    rig.model.existingViews.erase(V::SHOP);
-    rig.FromLobby({SHOW_SHOP});
-    EXPECT_EQ(rig.model.currentState, NS::Lobby);
-
+    rig.FromLobby({});
     std::string calls;
     NavigatorLink link;
     link.Attach(rig, V::SHOP, [&] { calls += "show "; }, [&] { calls += "hide"; });

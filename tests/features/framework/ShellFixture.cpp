@@ -244,8 +244,6 @@ void ShellFixture::BindGame(Context& context) {
     BindSharedState(context);
     BindModels(context);
     BindFramework(context);
-    for (NavigatorViewId id : EnumValues<NavigatorViewId>())
-        context.Get<INavigatorModel>().existingViews.insert(id);
 }
 
 void ShellFixture::LaunchToLobby() {

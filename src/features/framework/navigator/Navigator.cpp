@@ -1,7 +1,5 @@
 #include "features/framework/navigator/Navigator.h"
 
-#include "core/Log.h"
-
 #include <algorithm>
 #include <ranges>
 
@@ -14,10 +12,6 @@ void Navigator::HandleEvent(NavigatorEvent event) {
     hooks->OnEvent(state);
     const Transition* row = FindTransition(state, event);
     if (!row) return;
-    if (row->next && !model->existingViews.contains(InfoOf(*row->next).view)) {
-        Log::Warning("Navigator: there is no view {}", ToString(InfoOf(*row->next).view));
-        return;
-    }
 
     Do(row->also, state);
     if (!row->next) return;
