@@ -23,6 +23,7 @@
 #include "core/Command.h"
 #include "core/Random.h"
 #include "features/lobby/LobbyRecords.h"
+#include "features/lobby/match-start/OpponentCard.h"
 #include "utils/IServerClock.h"
 
 namespace Quorvex {
@@ -109,24 +110,14 @@ private:
 
     ProfileVO OpponentCard() const {
         const PublicProfile& opponent = *match->opponentPublicProfile;
-        return {.playerPic =
-                    opponent.profilePicture ? opponent.profilePicture : picsModel->GetPlayerPic(opponent.playerId),
-                .playerName = opponent.name,
-                .eloScore = opponent.eloScore(),
-                .countryId = opponent.countryId,
-                .playerId = opponent.playerId,
-                .isOnline = true,
-                .avatarId = opponent.avatarId,
-                .avatarColorId = opponent.avatarBgColorId,
-                .isActive = opponent.isActive(serverClock->currentTimestamp()),
-                .leagueBorder = opponent.leagueBorder,
-                .trophies2 = opponent.trophies2,
-                .dailyEventRing = opponent.dailyEventRing,
-                .dailyStarsReceived = opponent.dailyStarsReceived,
-                .dailySocialLevel = opponent.GetDailySocialStarsLevel(*settingsModel),
-                .lifetimeStarsReceivedLevel = opponent.lifetimeStarsReceivedLevel,
-                .selectedEmojiId = opponent.selectedEmojiId,
-                .activeSkinId = opponent.activeSkinId};
+        ProfileVO card = CardOf(opponent, serverClock->currentTimestamp());
+        if (!card.playerPic) card.playerPic = picsModel->GetPlayerPic(opponent.playerId);
+        card.isOnline = true;
+        card.dailySocialLevel = opponent.GetDailySocialStarsLevel(*settingsModel);
+        card.lifetimeStarsReceivedLevel = opponent.lifetimeStarsReceivedLevel;
+        card.selectedEmojiId = opponent.selectedEmojiId;
+        card.activeSkinId = opponent.activeSkinId;
+        return card;
     }
 
     void ReportStart() {

@@ -8,6 +8,7 @@
 #include "contracts/social/FriendSignals.h"
 #include "core/Command.h"
 #include "features/lobby/LobbyRecords.h"
+#include "features/lobby/match-start/OpponentCard.h"
 #include "utils/IServerClock.h"
 #include "utils/TimeUtil.h"
 
@@ -56,26 +57,11 @@ struct StartLongMatchCommand : Command {
         const std::string opponentId = match->opponentPublicProfile->playerId;
         const FriendPtr known = playerModel->friends.GetOr(opponentId, nullptr);
 
-        updateOpponentProfileSignal->Dispatch(CardOf(known ? *known->publicProfile : *match->opponentPublicProfile));
+        updateOpponentProfileSignal->Dispatch(
+            CardOf(known ? *known->publicProfile : *match->opponentPublicProfile, serverClock->currentTimestamp()));
         friendBarBusySignal->Dispatch(opponentId, false, CreateLongMatchAbortReason::Unassigned);
         chessAiService->AiMoveRequestInit();
         startGameSignal->Dispatch();
-    }
-
-    ProfileVO CardOf(const PublicProfile& opponent) const {
-        return {.playerPic = opponent.profilePicture,
-                .playerName = opponent.name,
-                .eloScore = opponent.eloScore(),
-                .countryId = opponent.countryId,
-                .playerId = opponent.playerId,
-                .isOnline = opponent.isOnline,
-                .avatarId = opponent.avatarId,
-                .avatarColorId = opponent.avatarBgColorId,
-                .isActive = opponent.isActive(serverClock->currentTimestamp()),
-                .leagueBorder = opponent.leagueBorder,
-                .trophies2 = opponent.trophies2,
-                .dailyEventRing = opponent.dailyEventRing,
-                .dailyStarsReceived = opponent.dailyStarsReceived};
     }
 };
 
