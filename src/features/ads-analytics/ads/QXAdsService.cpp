@@ -1,3 +1,4 @@
+#include "contracts/ads/AdSignals.h"
 #include "contracts/ads/IAdsService.h"
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/analytics/IAttributionService.h"
@@ -24,6 +25,9 @@ class QXAdsService : public IAdsService, public Owner {
 public:
     void PostConstruct() {
         Listen(adsManager->OnAdOpened, [this] { LogAdEvent(AnalyticsEventId::ad_shown); });
+        // One loaded ad serves every placement; only the lobby's chest shows whether there is one.
+        Listen(adsManager->OnRewardedLoaded,
+               [this] { rewardedVideoAvailableSignal->Dispatch(AdPlacements::Rewarded_lobby_chest); });
     }
 
     void Init() override {
@@ -127,6 +131,7 @@ private:
     Inject<IAdsSettingsModel> adsSettingsModel;
     Inject<IPlayerModel> playerModel;
     Inject<IAppInfoModel> appInfoModel;
+    Inject<RewardedVideoAvailableSignal> rewardedVideoAvailableSignal;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "contracts/app/SystemScreenSignals.h"
 #include "contracts/models/IAdsSettingsModel.h"
+#include "contracts/models/IAppInfoModel.h"
 #include "core/Injector.h"
 #include "core/Routine.h"
 
@@ -19,15 +20,22 @@ public:
 
 private:
     Routine Poll(std::function<bool()> isAvailable) {
-        showGenericProcessingSignal->Dispatch(true);
+        SetWaiting(true);
         for (int second = 0; second < adsSettingsModel->waitForAdAvailibility; ++second) {
             co_await Seconds(1);
             if (isAvailable()) break;
         }
-        showGenericProcessingSignal->Dispatch(false);
+        SetWaiting(false);
+    }
+
+    /// Also locks the back key, which would close the dialog whose game or reward is still to come.
+    void SetWaiting(bool isWaiting) {
+        appInfoModel->isVideoLoading = isWaiting;
+        showGenericProcessingSignal->Dispatch(isWaiting);
     }
 
     Inject<IAdsSettingsModel> adsSettingsModel;
+    Inject<IAppInfoModel> appInfoModel;
     Inject<ShowGenericProcessingSignal> showGenericProcessingSignal;
     Routine routine;
 };

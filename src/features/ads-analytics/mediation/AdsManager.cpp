@@ -25,6 +25,7 @@ void AdsManager::Init(bool consent) {
 Routine AdsManager::OnSdkReady() {
     Connect(interstitial, *adsService->interstitial);
     Connect(rewarded, *adsService->rewarded);
+    Listen(rewarded.ad->loaded, [this] { OnRewardedLoaded.Dispatch(); });
     OnInitialised.Dispatch();
 
     adsService->LoadBanner();

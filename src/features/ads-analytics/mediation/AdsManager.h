@@ -27,6 +27,7 @@ public:
     Signal<std::string> OnAdLoaded;
     /// An interstitial or a rewarded ad has come on the screen.
     Signal<> OnAdOpened;
+    Signal<> OnRewardedLoaded;
 
 private:
     struct Slot {

@@ -9,7 +9,7 @@ constexpr int MAX_RETRY_EXPONENT = 6;
 
 } // namespace
 
-MediatedAd::MediatedAd(IFullScreenAd& ad, Kind kind) : opened(ad.opened), ad(ad), kind(kind) {
+MediatedAd::MediatedAd(IFullScreenAd& ad, Kind kind) : loaded(ad.loaded), opened(ad.opened), ad(ad), kind(kind) {
     Listen(ad.loaded, [this] { retryAttempt = 0; });
     Listen(ad.loadFailed, &MediatedAd::RetryLoad);
     Listen(ad.failedToOpen, [this] { ended.Dispatch(lastPlacement, AdResult::Failed); });

@@ -21,6 +21,7 @@ public:
     /// Ends as `Failed` inside the call when no ad is loaded.
     void Show(const std::string& placement);
 
+    Signal<>& loaded;
     Signal<>& opened;
     Signal<std::string, AdResult> ended;
 

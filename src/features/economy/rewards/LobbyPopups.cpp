@@ -37,10 +37,14 @@ constexpr int QUIET_GAMES_OF_GROUP_V2 = 3;
 class LobbyPopups : public Owner, public ILobbyPopups {
 public:
     void PostConstruct() {
-        Listen(modelsResetSignal, [this] { outOfCoinsPopupShown = false; });
+        Listen(modelsResetSignal, [this] {
+            outOfCoinsPopupShown = false;
+            nextStep.Stop();
+        });
     }
 
     void Run() override {
+        nextStep.Stop();
         if (!std::exchange(metaDataModel->ShowChampionshipNewRankDialog, false)) return RequestGDPR();
         ContinueAfter(*rankPromotedDlgClosedSignal, &LobbyPopups::RequestGDPR);
         navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_CHAMPIONSHIP_NEW_RANK_DLG);
@@ -99,7 +103,7 @@ private:
     void ShowFloatingBalloonOnboarding() {
         if (preferences->isFloatingBalloonOnboardingShown || !CanShowFloatingBalloon()) return ShowFloatingBalloon();
         preferences->isFloatingBalloonOnboardingShown = true;
-        ListenOnce(balloonOnboardingClosedSignal, &LobbyPopups::ShowFloatingBalloon);
+        ContinueAfter(*balloonOnboardingClosedSignal, &LobbyPopups::ShowFloatingBalloon);
         navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_FLOATING_HOTCHEST_ONBOARDING_DLG);
     }
 
@@ -107,7 +111,7 @@ private:
         if (!CanShowFloatingBalloon()) return UnlockSpinWheel();
         preferences->timeAtFloatingBalloonShownToday = static_cast<float>(MinutesPlayedToday());
         if (IsShortOfCoins()) preferences->isFloatingBalloonShownDueToOutOfCoins = true;
-        ListenOnce(balloonFlowCompletedSignal, &LobbyPopups::UnlockSpinWheel);
+        ContinueAfter(*balloonFlowCompletedSignal, &LobbyPopups::UnlockSpinWheel);
         startBalloonSignal->Dispatch(true);
         analytics->Event(AnalyticsEventId::ad_opportunity, AnalyticsContext::rewarded_hot_air_balloon);
     }
@@ -116,9 +120,6 @@ private:
         if (TotalGames() >= settings->unlockSpinWheelAfterGames && !preferences->spinWheelUnlockedAnimationPlayed) {
             preferences->spinWheelUnlockedAnimationPlayed = true;
             navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_SPIN_WHEEL_UNLOCK_DLG);
-            // It cannot open over a hot chest's reward, and is then kept for the next run.
-            if (navigatorModel->CurrentViewId() != NavigatorViewId::SPIN_WHEEL_UNLOCK_DLG)
-                preferences->spinWheelUnlockedAnimationPlayed = false;
         }
         LoadLobby();
     }
@@ -131,11 +132,16 @@ private:
     /// Runs that overlap share the wait, so that a closing never takes the next step twice.
     void ContinueAfter(Signal<>& closed, Step next) {
         Unlisten(closed);
-        ListenOnce(closed, [this, next] { ShowPopupAsync(next); });
+        ListenOnce(closed, [this, next] {
+            nextStep.Stop();
+            nextStep = ShowPopupAsync(next);
+        });
     }
 
+    /// A closing may lead to another dialog. A pop-up cannot open over that, and would lose its only showing.
     Routine ShowPopupAsync(Step step) {
         co_await EndOfFrame();
+        co_await Until([this] { return navigatorModel->CurrentViewId() == NavigatorViewId::LOBBY; });
         (this->*step)();
     }
 
@@ -191,6 +197,7 @@ private:
     Inject<IRateAppService> rateAppService;
     Inject<IAnalyticsService> analytics;
 
+    Routine nextStep;
     bool outOfCoinsPopupShown = false;
 };
 

@@ -1,0 +1,213 @@
+#include "contracts/ads/AdSignals.h"
+#include "contracts/models/IAdsSettingsModel.h"
+#include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IMetaDataModel.h"
+#include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
+#include "features/ads-analytics/house-ads/HouseAds.h"
+#include "journeys/OnlineJourney.h"
+#include "platform/notifications/NotificationTray.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "server/game/Inbox.h"
+
+namespace Quorvex {
+namespace {
+
+using enum NavigatorViewId;
+using testing::ElementsAre;
+using Viewer = HouseFullScreenAd::Viewer;
+
+class LobbyPopups : public Journey {
+protected:
+    /// Five games unlock the daily event and the wheel.
+    void PrepareFifthGame(std::int64_t coins, int wins = 0) {
+        Prepare([=](Server::Player& player) {
+            player.coins = coins;
+            player.info.gamesWon = wins;
+            player.info.gamesLost = 5 - wins;
+        });
+    }
+
+    void Reach(NavigatorViewId view, const std::string& picture, double seconds = 1) {
+        Until(view);
+        Wait(seconds);
+        Look("popups-" + picture);
+    }
+
+    void PassRewardPage() {
+        Until(REWARD_DLG_V2);
+        Tap("RewardDlgV2View/continueButton");
+    }
+
+    void PassBothUnlocks() {
+        Reach(DAILY_EVENTS_UNLOCK_DLG, "event-unlock", 3.5);
+        Reach(DAILY_EVENT_RULES_DLG, "event-rules");
+        Tap("startChallengeButton");
+        Reach(DAILY_EVENT_DLG, "event");
+        Tap("DailyChallengeWinStreakDlgView/closeButton");
+        Reach(SPIN_WHEEL_UNLOCK_DLG, "wheel-unlock", 7.5);
+        Reach(SPIN_WHEEL_DLG, "wheel");
+        Back();
+        Wait(2);
+        EXPECT_EQ(CurrentView(), LOBBY);
+    }
+};
+
+TEST_F(LobbyPopups, MessagesAndThenTheWholeChainOpenInOrder) {
+    PrepareFifthGame(0, 1);
+    server->Post(PlayerId(), {.type = Server::MessageType::StarLevel, .reward = {{"gems", 20}}});
+    server->Post(PlayerId(), {.type = Server::MessageType::TournamentEnd, .reward = {{"gems", 40}}});
+    const std::int64_t gems = OnServer().gems;
+    LaunchToFirstPopup();
+
+    Reach(CHAMPIONSHIP_RESULT_DLG, "prize");
+    Get<IMetaDataModel>().ShowChampionshipNewRankDialog = true;
+    Tap("Collect reward");
+    PassRewardPage();
+    Reach(SOCIAL_STARS_LEVEL_UP_DLG, "stars");
+    Tap("SocialStarsLevelUpDlgView/collectButton");
+    PassRewardPage();
+    Reach(CHAMPIONSHIP_NEW_RANK_DLG, "rank", 1.5);
+    Tap("ChampionshipNewRankDlgView/continueButton");
+    Reach(SPOT_COIN_PURCHASE_DLG, "review");
+    Tap("closeReviewButton");
+    Reach(SPOT_COIN_PURCHASE_DLG, "coins");
+    Tap("SpotCoinPurchaseView/closeButton");
+    PassBothUnlocks();
+    EXPECT_EQ(OnServer().gems, gems + 60);
+    EXPECT_EQ(Get<IPlayerModel>().gems, gems + 60);
+}
+
+TEST_F(LobbyPopups, TheUnlocksWaitForTheRewardOfTheCoinOffersVideo) {
+    PrepareFifthGame(0);
+    LaunchToFirstPopup();
+    Tap("SpotCoinPurchaseView/watchAdButton", 30);
+    Tap("closeAdButton");
+    PassRewardPage();
+    PassBothUnlocks();
+}
+
+TEST_F(LobbyPopups, TheUnlocksWaitForTheCoinOfferAfterAPuzzle) {
+    PrepareFifthGame(0);
+    LaunchToFirstPopup();
+    PlayerPrefs::SetLong("puzzleTime", 0);
+    Until(CPU);
+    Wait(2);
+    Back();
+    Tap("SpotCoinPurchaseView/closeButton");
+    PassBothUnlocks();
+}
+
+TEST_F(LobbyPopups, AHotChestWithoutAVideoIsTriedAgainAndItsPowerPlayLeadsOnToTheWheel) {
+    Prepare([](Server::Player& player) { player.info.gamesLost = 3; });
+    LaunchToFirstPopup();
+    Until(SPLASH);
+    Get<IPreferencesModel>().gamesPlayedPerDay = 1;
+    Get<IPreferencesModel>().minutesSpentToday = 25;
+    Tap("FloatingHotChestOnboardingDlgView/okButton", 30);
+    Get<HouseAds>().rewarded.hasFill = false;
+    Wait(2);
+    Tap("floatingHotChest");
+    Reach(RV_RETRY_DLG, "retry");
+    Get<HouseAds>().rewarded.hasFill = true;
+    Tap("retryBtn");
+    Tap("closeAdButton");
+    Tap("selectPowerPlayReward");
+    Reach(SPIN_WHEEL_UNLOCK_DLG, "power-play", 0.8);
+    EXPECT_TRUE(Get<IPlayerModel>().IsFreePowerPlayAvailable());
+}
+
+TEST_F(LobbyPopups, AnIPhoneWithoutPermissionIsAskedOnce) {
+    const auto beAnIPhone = [this] {
+        Get<IAppInfoModel>().operatingSystemCode = OperatingSystemCode::SYSINFO_OS_CODE_IOS;
+        Get<NotificationTray>().permission = PermissionStatus::Undefined;
+    };
+    Prepare([](Server::Player& player) { player.coins = 0; });
+    LaunchToFirstPopup();
+    beAnIPhone();
+    Reach(NOTIFICATION_PERMISSION_DLG, "permission");
+    Tap("acceptButton");
+    Until(SPOT_COIN_PURCHASE_DLG);
+
+    Restart();
+    beAnIPhone();
+    Until(SPOT_COIN_PURCHASE_DLG);
+}
+
+/// A player who has been asked for a rating, and is past the sessions without ads.
+class AdsAroundAGame : public OnlineJourney {
+protected:
+    void SetUp() override {
+        Prepare([](Server::Player& player) { player.coins = 1000; });
+        LaunchToLobby();
+        Get<IPreferencesModel>().isRateAppDialogueFirstTimeShown = true;
+        Get<IAdsSettingsModel>().sessionsBeforePregameAd = 0;
+    }
+
+    HouseFullScreenAd& Interstitial() { return Get<HouseAds>().interstitial; }
+};
+
+TEST_F(AdsAroundAGame, OneComesBeforeAComputerGameAndOneAfterIt) {
+    SwipeToCard("CPUCardView");
+    Tap("CPUCardView/playButton");
+    Tap("startButton");
+    UntilVisible("closeAdButton");
+    Look("ads-before-computer");
+    EXPECT_EQ(CurrentView(), CPU_POWER_MODE);
+    Tap("closeAdButton");
+    Until(CPU);
+    Wait(3);
+    Look("ads-computer-game");
+
+    Tap("menuButton");
+    Tap("resignButton");
+    Until([this] { return IsTappable("declineButton") || IsTappable("CPUResultsMirrorDlgView/continueButton"); });
+    if (IsTappable("declineButton")) Tap("declineButton");
+    Tap("CPUResultsMirrorDlgView/continueButton");
+    Tap("closeAdButton");
+    Until(LOBBY);
+    EXPECT_THAT(Interstitial().shownPlacements, ElementsAre("Interstitial_pregame", "Interstitial_endgame"));
+}
+
+TEST_F(AdsAroundAGame, OneComesBeforeARatedGameAndOneAfterIt) {
+    StartBotGame(ChessColor::WHITE, {"e7e5"});
+    Interstitial().viewer = Viewer::Taps;
+    Play({"e2e4"});
+    AwaitTurn();
+    ChooseFromMenu("resignButton");
+    Tap("declineButton", 30);
+    Tap("MatchResultsView/continueButton");
+    Tap("ChampionshipNewRankDlgView/continueButton");
+    Tap("closeAdButton");
+    Until(LOBBY);
+    EXPECT_THAT(Interstitial().shownPlacements, ElementsAre("Interstitial_pregame", "Interstitial_endgame"));
+}
+
+TEST_F(AdsAroundAGame, WithNoFillTheSearchStartsAfterAWaitThatIgnoresTheBackKey) {
+    Interstitial().hasFill = false;
+    Tap("CareerCardView/playButton");
+    Tap("startButton");
+    Wait(1);
+    Look("ads-no-fill");
+    Back();
+    Wait(1.5);
+    EXPECT_EQ(CurrentView(), SELECT_TIME_MODE);
+    Until(MULTIPLAYER_FIND_DLG, 1);
+    AwaitStart(40);
+    Wait(1);
+    Back();
+    EXPECT_EQ(CurrentView(), MULTIPLAYER_EXIT_DLG);
+}
+
+TEST_F(AdsAroundAGame, TheLobbysChestHearsOfAVideoThatHasLoaded) {
+    std::vector<AdPlacements> available;
+    Owner listener;
+    listener.Listen(Get<RewardedVideoAvailableSignal>(), [&](AdPlacements where) { available.push_back(where); });
+    Tap("chestButton");
+    Tap("skipAdButton");
+    Wait(2);
+    EXPECT_THAT(available, ElementsAre(AdPlacements::Rewarded_lobby_chest));
+}
+
+} // namespace
+} // namespace Quorvex
