@@ -9,11 +9,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <fstream>
 #include <limits>
 
 namespace Quorvex {
 
 void Journey::Launch() {
+    if (const char* size = std::getenv("QUORVEX_WINDOW")) {
+        int width = 0, height = 0;
+        if (std::sscanf(size, "%dx%d", &width, &height) != 2) throw std::runtime_error("QUORVEX_WINDOW is not WxH");
+        Automation::Resize(width, height);
+    }
     Driver::Launch({.profile = Files::profileFolder, .server = server});
 }
 
@@ -69,6 +76,9 @@ void Journey::Look(const std::string& name) {
     const auto file = std::filesystem::path(folder) / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
     Shot(file);
+    if (!IsRunning()) return;
+    std::ofstream(std::filesystem::path(folder) / "views.txt", std::ios::app)
+        << fmt::format("{} {}.png\n", ToString(CurrentView()), name);
 }
 
 void Journey::TearDown() {

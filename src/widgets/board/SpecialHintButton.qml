@@ -20,8 +20,11 @@ AidButton {
     text: qsTranslate("ComputerTable", "aidHint")
 
     Item {
-        x: parent.width / 2 + 22
-        y: 16
+        readonly property Item shownChip: powerModeHints.visible ? powerModeHints : freeTag.visible ? freeTag : gemsCost
+
+        // In a crowded bar the chip moves over the icon, not off the screen.
+        x: Math.min(parent.width / 2 + 22, parent.width - shownChip.width - 6)
+        y: x < parent.width / 2 ? -6 : 16
         opacity: hintRoot.enabled && hintRoot.usable ? 1 : 0.5
 
         Chip { id: gemsCost; visible: text !== ""; art: "Gem"; text: hintRoot.price; size: Theme.tiny; color: Theme.card }

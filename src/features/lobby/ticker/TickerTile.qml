@@ -22,7 +22,7 @@ Tappable {
     }
     Stack {
         x: 124
-        width: parent.width - x - 12
+        width: parent.width - x - 20
         anchors.verticalCenter: parent.verticalCenter
         centered: false
         spacing: 4

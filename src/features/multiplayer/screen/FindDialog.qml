@@ -51,8 +51,8 @@ Popup {
                 width: parent.width
                 height: 440
 
-                Halo { x: playerCard.width / 2 - size / 2; y: 40 + 125 - size / 2; size: 380 }
-                Halo { x: parent.width - playerCard.width / 2 - size / 2; y: 40 + 125 - size / 2; size: 380 }
+                Halo { x: playerCard.width / 2 - size / 2; y: 40 + 125 - size / 2; size: 330 }
+                Halo { x: parent.width - playerCard.width / 2 - size / 2; y: 40 + 125 - size / 2; size: 330 }
                 Seat { id: playerCard; y: 40 }
                 Seat { id: opponentCard; x: parent.width - width; y: 40 }
                 Label {

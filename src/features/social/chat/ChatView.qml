@@ -39,6 +39,7 @@ Page {
     Stack {
         id: defaultInfo
         anchors.centerIn: messages
+        spacing: 64
         Caption { bold: true; text: qsTranslate("GlobalTable", "globalTodayCap") }
         EmptyState {
             id: systemMessage
