@@ -39,6 +39,8 @@ public:
     bool IsVisible(const std::string& name) { return Find(name).has_value(); }
     bool IsTappable(const std::string& name);
     std::string TextOf(const std::string& name) { return Require(name).text; }
+    /// The view and its tappable controls, for the message of a failure.
+    std::string DescribeScreen();
 
     /// Waits up to that long for a control to be visible, enabled and uncovered, and taps it.
     void Tap(const std::string& name, double seconds = 10);
@@ -57,7 +59,6 @@ public:
 
 private:
     Automation::Element Require(const std::string& name);
-    std::string DescribeScreen();
 
     GameOptions options;
     std::unique_ptr<Game> game;

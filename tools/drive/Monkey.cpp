@@ -3,27 +3,25 @@
 #include "contracts/chess/IChessService.h"
 #include "core/Random.h"
 
+#include <map>
+
 namespace Quorvex {
 
 namespace {
 
+using Automation::Element;
+
 constexpr double DEAD_END_SECONDS = 120;
+constexpr float LONGEST_WAIT = 3;
+constexpr double LONG_PAUSE = 65;
+/// Waiting in fewer frames is much cheaper, and is what a slow device does.
+constexpr double SLOW_FRAME = 0.1;
+constexpr double PAUSED_FRAME = 0.5;
 
-void TapAControl(Driver& driver) {
-    auto controls = Automation::Elements();
-    std::erase_if(controls, [](const auto& element) { return !element.tappable; });
-    if (!controls.empty()) driver.TapAt(Random::Pick(controls).Centre());
-}
+const std::vector<std::string> TEXTS{"Ada", "good game\n", "\b\b\b", "\n", " ", "<b>{0} %1 '\"\\", "ферзь ♞ 名人\n"};
 
-void PlayAMove(Driver& driver) {
-    const auto moves = driver.Get<IChessService>().GetLegalMoves();
-    if (moves.empty()) return;
-    const auto move = Random::Pick(moves);
-    const auto from = driver.Find(move.from.ToString()), to = driver.Find(move.to.ToString());
-    if (!from || !to) return;
-    if (Random::Range(0, 2) == 0) return driver.Drag(from->Centre(), to->Centre());
-    driver.TapAt(from->Centre());
-    driver.TapAt(to->Centre());
+bool OneIn(int chances) {
+    return Random::Range(0, chances) == 0;
 }
 
 Vec2 AnyPoint() {
@@ -31,45 +29,103 @@ Vec2 AnyPoint() {
     return {Random::Range(0.f, size.x), Random::Range(0.f, size.y)};
 }
 
-void TakeAStep(Driver& driver) {
-    const int roll = Random::Range(0, 100);
-    if (roll < 1) {
-        driver.Pause();
-        driver.Wait(Random::Range(0, 10) == 0 ? 65 : 1);
-        driver.Resume();
-    } else if (roll < 7) {
-        driver.Back();
-    } else if (roll < 12) {
-        driver.Wait(Random::Range(0.f, 3.f));
-    } else if (roll < 17) {
-        driver.TapAt(AnyPoint());
-    } else if (roll < 22) {
-        driver.Drag(AnyPoint(), AnyPoint());
-    } else if (roll < 80 && driver.Fen()) {
-        PlayAMove(driver);
-    } else {
-        TapAControl(driver);
+/// Takes random steps. It looks through the scene once a step, since that costs more than the step does.
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : driver(driver) {}
+    ~Monkey() { driver.SetNetwork(true); }
+
+    void TakeAStep() {
+        if (OneIn(isOnline ? 400 : 10)) driver.SetNetwork(isOnline = !isOnline);
+        Act();
+        Clock::Advance(Random::Range(0.f, 0.3f), SLOW_FRAME);
+        scene = Automation::Elements();
     }
-    driver.Wait(Random::Range(0.f, 0.2f));
-}
+
+    /// The position, when a board is on the screen.
+    std::optional<std::string> Fen() {
+        return Find("a1") ? std::optional(driver.Get<IChessService>().GetFen()) : std::nullopt;
+    }
+
+private:
+    void Act() {
+        const int roll = Random::Range(0, 100);
+        if (roll < 1) {
+            driver.Pause();
+            Clock::Advance(OneIn(10) ? LONG_PAUSE : 1, PAUSED_FRAME);
+            driver.Resume();
+        } else if (roll < 6) {
+            driver.Back();
+        } else if (roll < 12) {
+            Clock::Advance(Random::Range(0.f, LONGEST_WAIT), SLOW_FRAME);
+        } else if (roll < 16) {
+            driver.TapAt(AnyPoint());
+        } else if (roll < 21) {
+            driver.Drag(AnyPoint(), AnyPoint());
+        } else if (roll < 23) {
+            driver.Type(Random::Pick(TEXTS));
+        } else if (roll < 75 && Fen()) {
+            PlayAMove();
+        } else {
+            TapAControl();
+        }
+    }
+
+    /// Prefers the controls that it has tapped least, which leads it into the corners of the game.
+    void TapAControl() {
+        std::vector<const Element*> controls;
+        for (const auto& element : scene)
+            if (element.tappable) controls.push_back(&element);
+        if (controls.empty()) return;
+
+        const Element* first = Random::Pick(controls);
+        const Element* second = Random::Pick(controls);
+        const Element* chosen = taps[first->path] <= taps[second->path] ? first : second;
+        ++taps[chosen->path];
+        driver.TapAt(chosen->Centre());
+    }
+
+    void PlayAMove() {
+        const auto moves = driver.Get<IChessService>().GetLegalMoves();
+        if (moves.empty()) return;
+        const auto move = Random::Pick(moves);
+        const auto *from = Find(move.from.ToString()), *to = Find(move.to.ToString());
+        if (!from || !to) return;
+        if (OneIn(3)) return driver.Drag(from->Centre(), to->Centre());
+        driver.TapAt(from->Centre());
+        driver.TapAt(to->Centre());
+    }
+
+    /// The front-most of that name.
+    const Element* Find(const std::string& name) const {
+        const auto found = std::find_if(scene.rbegin(), scene.rend(), [&](const auto& it) { return it.name == name; });
+        return found == scene.rend() ? nullptr : &*found;
+    }
+
+    Driver& driver;
+    std::vector<Element> scene = Automation::Elements();
+    std::map<std::string, int> taps;
+    bool isOnline = true;
+};
 
 } // namespace
 
 std::set<NavigatorViewId> RunMonkey(Driver& driver, int steps) {
+    Monkey monkey(driver);
     std::set<NavigatorViewId> seen;
     std::pair<NavigatorViewId, std::optional<std::string>> last;
     double activeSeconds = 0;
     for (int step = 0; step < steps; ++step) {
         const double before = Clock::UnscaledTime();
-        TakeAStep(driver);
+        monkey.TakeAStep();
         // A long pause is not time spent looking for a way out.
-        activeSeconds += std::min(Clock::UnscaledTime() - before, 3.0);
+        activeSeconds += std::min<double>(Clock::UnscaledTime() - before, LONGEST_WAIT);
 
-        const std::pair now(driver.CurrentView(), driver.Fen());
+        const std::pair now(driver.CurrentView(), monkey.Fen());
         seen.insert(now.first);
         if (std::exchange(last, now) != now) activeSeconds = 0;
         if (activeSeconds > DEAD_END_SECONDS)
-            throw std::runtime_error(fmt::format("Dead end in {} at step {}", ToString(now.first), step));
+            throw std::runtime_error(fmt::format("Dead end at step {}; {}", step, driver.DescribeScreen()));
     }
     return seen;
 }

@@ -6,7 +6,7 @@
 
 namespace Quorvex {
 
-/// Makes that many random taps, legal moves, back keys, pauses and waits, and returns the views that it saw.
+/// Makes that many random taps, legal moves, keys, pauses, outages and waits, and returns the views that it saw.
 /// Throws at a dead end: when for 120 s nothing has changed the view or the position.
 std::set<NavigatorViewId> RunMonkey(Driver& driver, int steps);
 

@@ -22,6 +22,13 @@ namespace {
 
 using namespace Quorvex;
 
+/// Where the virtual time of a seeded run begins: Wednesday 2026-01-07, 12:00 UTC.
+constexpr std::int64_t SEEDED_EPOCH = 1'767'787'200'000;
+
+struct Options : GameOptions {
+    bool isSeeded = false;
+};
+
 template <class T>
 T Next(std::istream& words) {
     T value;
@@ -143,8 +150,8 @@ Json Execute(Driver& driver, std::istream& words) {
     return Json::object();
 }
 
-GameOptions ReadOptions(int argc, char** argv) {
-    GameOptions options;
+Options ReadOptions(int argc, char** argv) {
+    Options options;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
         std::istringstream value(i + 1 < argc ? argv[i + 1] : "");
@@ -154,6 +161,7 @@ GameOptions ReadOptions(int argc, char** argv) {
             options.serverUrl = Rest(value);
         } else if (option == "--seed") {
             Random::Seed(Next<std::uint64_t>(value));
+            options.isSeeded = true;
         } else if (option == "--size") {
             const int width = Next<int>(value);
             Automation::Resize(width, Next<int>(value.ignore()));
@@ -189,15 +197,18 @@ void Serve(Driver& driver) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    // A search that ends by the wall clock would not repeat.
+    setenv("QUORVEX_ENGINE_NODES", "2000", false);
     auto options = ReadOptions(argc, argv);
     const bool throwaway = options.profile.empty();
     if (throwaway) options.profile = std::filesystem::temp_directory_path() / ("quorvex-drive-" + Random::UniqueId());
 
     // A shared server lives on real time. Virtual time carries on where this profile's last run left it.
     const auto timeFile = options.profile / "drive-time";
+    const auto now = options.isSeeded ? SEEDED_EPOCH : Clock::UtcMilliseconds();
     if (!options.serverUrl)
         Clock::UseVirtualTime(
-            std::max<std::int64_t>(Clock::UtcMilliseconds(), std::stoll(Files::Read(timeFile).value_or("0"))));
+            std::max<std::int64_t>(now, std::stoll(Files::Read(timeFile).value_or("0"))));
 
     Driver driver;
     driver.Launch(options);

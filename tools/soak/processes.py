@@ -68,14 +68,14 @@ class Program:
 
     def __init__(self, name, arguments=(), log=os.devnull):
         self.log = log
-        environment = dict(os.environ, QUORVEX_LOG="1", QUORVEX_ENGINE_NODES="2000")
+        environment = dict(os.environ, QUORVEX_LOG="1")
         with open(log, "a") as errors:
             self.process = subprocess.Popen([programs / name, *map(str, arguments)], env=environment, text=True,
                                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors)
 
-    def ask(self, command):
+    def ask(self, command, patience=PATIENCE_SECONDS):
         """One line in, one line of JSON out. A program that does not answer is killed."""
-        watchdog = threading.Timer(PATIENCE_SECONDS, self.process.kill)
+        watchdog = threading.Timer(patience, self.process.kill)
         watchdog.start()
         try:
             os.write(self.process.stdin.fileno(), f"{command}\n".encode())
@@ -106,11 +106,15 @@ class Database:
         with closing(sqlite3.connect(self.file, timeout=PATIENCE_SECONDS)) as connection:
             return {key: json.loads(text) for key, text in connection.execute(f"SELECT id, document FROM {table}")}
 
+    def change_players(self, values):
+        """Sets values, by paths such as "info.eloScore", in every account."""
+        with closing(sqlite3.connect(self.file, timeout=PATIENCE_SECONDS)) as connection, connection:
+            connection.executemany("UPDATE players SET document = json_set(document, ?, json(?))",
+                                   [(f"$.{path}", json.dumps(value)) for path, value in values.items()])
+
     def skip_introduction(self):
         """Spares every player the tutorial and the daily reward."""
-        with closing(sqlite3.connect(self.file, timeout=PATIENCE_SECONDS)) as connection, connection:
-            connection.execute("""UPDATE players SET document = json_set(document,
-                '$.info.isOnboardingCompleted', json('true'), '$.entitlements.dailyRewardAt', ?)""", [2**62])
+        self.change_players({"info.isOnboardingCompleted": True, "entitlements.dailyRewardAt": 2**62})
 
     def balances(self, player_id):
         player = self.documents("players")[player_id]

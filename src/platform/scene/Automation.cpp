@@ -25,10 +25,10 @@ void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, std::
     const QVariant tappable = item.property("tappable");
 
     QString text;
-    const bool isIcon = item.property("font").value<QFont>().family() == "Material Icons";
     const bool mayHaveText = tappable.isValid() || !name.empty() || item.inherits("QQuickText");
-    if (mayHaveText && !isIcon) text = item.property("text").toString();
-    if (item.property("rich").toBool()) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    if (mayHaveText) text = item.property("text").toString();
+    if (!text.isEmpty() && item.property("font").value<QFont>().family() == "Material Icons") text.clear();
+    if (!text.isEmpty() && item.property("rich").toBool()) text = QTextDocumentFragment::fromHtml(text).toPlainText();
 
     if ((!name.empty() || !text.isEmpty() || tappable.isValid()) && clip.contains(rect.center()))
         elements.push_back({name, path, text.toStdString(), ToVec2(rect.x(), rect.y()),
