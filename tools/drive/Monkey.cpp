@@ -20,6 +20,10 @@ constexpr double PAUSED_FRAME = 0.5;
 
 const std::vector<std::string> TEXTS{"Ada", "good game\n", "\b\b\b", "\n", " ", "<b>{0} %1 '\"\\", "ферзь ♞ 名人\n"};
 
+/// The controls that lead into a game, and on from its end. Chance alone hardly ever gets as far as a match.
+const std::set<std::string> WAYS_TO_PLAY{"playButton",     "startButton",   "tileButton", "playArrowButton",
+                                         "continueButton", "collectButton", "homeButton", "closeAdButton"};
+
 bool OneIn(int chances) {
     return Random::Range(0, chances) == 0;
 }
@@ -37,7 +41,8 @@ public:
 
     void TakeAStep() {
         if (OneIn(isOnline ? 400 : 10)) driver.SetNetwork(isOnline = !isOnline);
-        Act();
+        if (OneIn(isKeen ? 250 : 100)) isKeen = !isKeen;
+        if (!isKeen || OneIn(12) || !PursueAGame()) Wander();
         Clock::Advance(Random::Range(0.f, 0.3f), SLOW_FRAME);
         scene = Automation::Elements();
     }
@@ -48,7 +53,26 @@ public:
     }
 
 private:
-    void Act() {
+    /// Returns false when there is nothing here for one who wants to play.
+    bool PursueAGame() {
+        const auto view = driver.CurrentView();
+        if (view == NavigatorViewId::MULTIPLAYER_FIND_DLG) {
+            Clock::Advance(LONGEST_WAIT, SLOW_FRAME);
+        } else if (Fen() && (view == NavigatorViewId::CPU || view == NavigatorViewId::MULTIPLAYER)) {
+            PlayAMove();
+            Clock::Advance(1, SLOW_FRAME);
+        } else if (view == NavigatorViewId::LOBBY && OneIn(5)) {
+            Swipe();
+        } else if (OneIn(3)) {
+            return false;
+        } else if (!TapAControl([](const Element& control) { return WAYS_TO_PLAY.contains(control.name); })) {
+            if (OneIn(2)) return false;
+            driver.Back();
+        }
+        return true;
+    }
+
+    void Wander() {
         const int roll = Random::Range(0, 100);
         if (roll < 1) {
             driver.Pause();
@@ -60,36 +84,44 @@ private:
             Clock::Advance(Random::Range(0.f, LONGEST_WAIT), SLOW_FRAME);
         } else if (roll < 16) {
             driver.TapAt(AnyPoint());
-        } else if (roll < 21) {
+        } else if (roll < 19) {
             driver.Drag(AnyPoint(), AnyPoint());
+        } else if (roll < 21) {
+            Swipe();
         } else if (roll < 23) {
             driver.Type(Random::Pick(TEXTS));
-        } else if (roll < 75 && Fen()) {
+        } else if (roll < 40 && Fen()) {
             PlayAMove();
         } else {
-            TapAControl();
+            TapAControl([](const Element&) { return true; });
         }
     }
 
+    void Swipe() {
+        const Vec2 centre = Automation::WindowSize() / 2;
+        driver.Drag(centre, centre + Vec2{centre.x / (OneIn(2) ? 3 : -3), 0});
+    }
+
     /// Prefers the controls that it has tapped least, which leads it into the corners of the game.
-    void TapAControl() {
+    bool TapAControl(bool (*isWanted)(const Element&)) {
         std::vector<const Element*> controls;
         for (const auto& element : scene)
-            if (element.tappable) controls.push_back(&element);
-        if (controls.empty()) return;
+            if (element.tappable && isWanted(element)) controls.push_back(&element);
+        if (controls.empty()) return false;
 
         const Element* first = Random::Pick(controls);
         const Element* second = Random::Pick(controls);
         const Element* chosen = taps[first->path] <= taps[second->path] ? first : second;
         ++taps[chosen->path];
         driver.TapAt(chosen->Centre());
+        return true;
     }
 
     void PlayAMove() {
         const auto moves = driver.Get<IChessService>().GetLegalMoves();
         if (moves.empty()) return;
         const auto move = Random::Pick(moves);
-        const auto *from = Find(move.from.ToString()), *to = Find(move.to.ToString());
+        const auto *from = Find(move.from.GetAlgebraicLocation()), *to = Find(move.to.GetAlgebraicLocation());
         if (!from || !to) return;
         if (OneIn(3)) return driver.Drag(from->Centre(), to->Centre());
         driver.TapAt(from->Centre());
@@ -106,6 +138,7 @@ private:
     std::vector<Element> scene = Automation::Elements();
     std::map<std::string, int> taps;
     bool isOnline = true;
+    bool isKeen = OneIn(2); ///< To play, rather than to look around.
 };
 
 } // namespace

@@ -207,8 +207,7 @@ int main(int argc, char** argv) try {
     const auto timeFile = options.profile / "drive-time";
     const auto now = options.isSeeded ? SEEDED_EPOCH : Clock::UtcMilliseconds();
     if (!options.serverUrl)
-        Clock::UseVirtualTime(
-            std::max<std::int64_t>(now, std::stoll(Files::Read(timeFile).value_or("0"))));
+        Clock::UseVirtualTime(std::max<std::int64_t>(now, std::stoll(Files::Read(timeFile).value_or("0"))));
 
     Driver driver;
     driver.Launch(options);

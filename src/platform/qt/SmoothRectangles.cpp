@@ -85,7 +85,8 @@ static_assert(sizeof(SmoothRectangle) == sizeof(QQuickRectangle), "It is constru
 
 } // namespace
 
-void UseSmoothRectangles() {
+// The sanitizer's check would need the type information of QQmlTypePrivate, which Qt does not export.
+[[clang::no_sanitize("vptr")]] void UseSmoothRectangles() {
     // QtQuick's names cannot be registered a second time, so its own entry is given another constructor.
     for (const auto& type : QQmlMetaType::qmlAllTypes())
         if (type.baseMetaObject() == &QQuickRectangle::staticMetaObject && type.isCreatable())
