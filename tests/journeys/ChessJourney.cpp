@@ -10,6 +10,9 @@
 namespace Quorvex {
 
 void ChessJourney::BeginTutorial() {
+    UntilVisible("acceptButton");
+    Wait(0.5);
+    Look("consent");
     Tap("acceptButton");
     UntilVisible("tapToContinue");
     Wait(0.4);

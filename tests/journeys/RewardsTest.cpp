@@ -378,7 +378,7 @@ TEST_F(RewardsJourney, FreeCoinsAreAnnouncedOnceWhenTheirCooldownEnds) {
     EXPECT_THAT(announced, testing::ElementsAre(false, true));
 }
 
-TEST_F(RewardsJourney, ChestInfoListsRatingBoostersOnlyWhenThereAreAny) {
+TEST_F(RewardsJourney, ChestInfoListsHintsAndBoostersOnlyWhenThereAreAny) {
     LaunchToLobby();
     Get<NavigatorShowViewSignal>().Dispatch(V::CHEST_INFO_DLG);
     auto& update = Get<UpdateChestInfoDlgViewSignal>();
@@ -386,7 +386,7 @@ TEST_F(RewardsJourney, ChestInfoListsRatingBoostersOnlyWhenThereAreAny) {
     Wait(0.5);
     Look("chest-info");
     EXPECT_TRUE(IsVisible("Arena Epic Chest") && IsVisible("x2"));
-    update.Dispatch({.chestType = "common", .gems = 10, .hints = 1});
+    update.Dispatch({.chestType = "common", .gems = 10});
     EXPECT_TRUE(IsVisible("x10"));
     EXPECT_FALSE(IsVisible("x2") || IsVisible("x0"));
 }

@@ -1,4 +1,6 @@
+#include "contracts/app/SystemScreenSignals.h"
 #include "contracts/models/IPreferencesModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
 #include "journeys/OnlineJourney.h"
 
 namespace Quorvex {
@@ -6,7 +8,7 @@ namespace {
 
 using enum NavigatorViewId;
 
-/// A seasoned player's evening, from which the README's pictures are taken.
+/// The README's pictures, and those of the dialogs that no other journey passes.
 class ShowcaseJourney : public OnlineJourney {};
 
 TEST_F(ShowcaseJourney, ALongCastlingAndThreeSacrificesWinARatedGame) {
@@ -16,7 +18,8 @@ TEST_F(ShowcaseJourney, ALongCastlingAndThreeSacrificesWinARatedGame) {
         player.info.league = 2;
         player.info.eloScore = 1187;
         player.info.gamesWon = 4;
-        player.info.trophies2 = 190;
+        player.info.trophies = 190;
+        player.info.trophies2 = 64;
     });
     LaunchToFirstPopup();
     Get<IPreferencesModel>().spinWheelUnlockedAnimationPlayed = true;
@@ -50,6 +53,23 @@ TEST_F(ShowcaseJourney, ALongCastlingAndThreeSacrificesWinARatedGame) {
     Until(MULTIPLAYER_RESULTS_DLG);
     Wait(2);
     Look("showcase-result");
+}
+
+TEST_F(ShowcaseJourney, TheSystemsDialogsOpenOverTheLobbyAndClose) {
+    LaunchToLobby();
+    Get<NavigatorEventSignal>().Dispatch(NavigatorEvent::SHOW_NEW_UPDATE_ANNOUNCEMENT_DLG);
+    Wait(1);
+    Look("new-version");
+    Tap("okButton");
+    Until(LOBBY);
+
+    Get<NavigatorEventSignal>().Dispatch(NavigatorEvent::SHOW_CONFIRM_DLG);
+    Get<UpdateConfirmDlgSignal>().Dispatch(
+        ConfirmDlgVO{"Invitation expired", "Your friend is no longer waiting.", "OK", [] {}});
+    Wait(1);
+    Look("confirm");
+    Tap("closeButton");
+    Until(LOBBY);
 }
 
 } // namespace

@@ -23,5 +23,14 @@ Item {
             GradientStop { position: 1; color: Qt.darker(progressRoot.color, 1.12) }
         }
     }
-    Label { anchors.centerIn: parent; text: progressRoot.text; size: Theme.small; bold: true }
+    // The text lies over both the fill and the track, so it brings a ground of its own.
+    Rectangle {
+        anchors.centerIn: parent
+        visible: progressRoot.text !== "" && progressRoot.fill > 0
+        width: progressText.width + 28
+        height: parent.height - 8
+        radius: height / 2
+        color: Theme.alpha(progressRoot.trackColor, 0.7)
+    }
+    Label { id: progressText; anchors.centerIn: parent; text: progressRoot.text; size: Theme.small; bold: true }
 }

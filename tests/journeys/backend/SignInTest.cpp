@@ -78,6 +78,7 @@ TEST_F(SignInTest, MaintenanceStopsBeforeTheInitData) {
     Launch();
     Until(NavigatorViewId::SHOW_MAINTENANCE_SCREEN);
     Wait(5);
+    Look("maintenance");
     EXPECT_EQ(server->Requests("GetMetaData"), 0);
 }
 
@@ -85,6 +86,8 @@ TEST_F(SignInTest, ARejectedVersionEndsAtTheForcedUpdate) {
     server->Configure("game-settings.json", R"({"Common": {"android": {"minimumClientVersion": "99.0.0"}}})");
     Launch();
     Until(NavigatorViewId::UPDATE);
+    Wait(1);
+    Look("update");
     EXPECT_EQ(Receptions(), 0);
 }
 

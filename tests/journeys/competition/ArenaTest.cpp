@@ -197,7 +197,7 @@ TEST_F(Tournaments, TheArenaLeadsToPrizesRemindersAndTheLeagues) {
     EXPECT_THAT(TextOf("trophiesCount"), testing::StartsWith("150 / "));
 
     Tap("Arena10Min/prizeButton");
-    Reach(CHEST_INFO_DLG);
+    Reach(CHEST_INFO_DLG, "arena-chest");
     Back();
     Tap("Arena10Min/openButton");
     Reach(TOURNAMENT_LEADERBOARD_VIEW, "tournament-open");

@@ -109,6 +109,8 @@ TEST_P(MatchEndings, ARepetitionIsPassedUpAndThenClaimedAfterTheOpponentsMove) {
     EXPECT_EQ(enabled, sent);
     AwaitTurn();
     EXPECT_EQ(CurrentView(), NavigatorViewId::MULTIPLAYER_THREEFOLD_REPEAT_DRAW_DLG);
+    Wait(0.5);
+    Look("online-repetition-claim");
     Send(Event::DRAW_CLAIMED);
     ExpectEnd(DRAW_BY_THREEFOLD_REPEAT_RULE_WITHOUT_MOVE, "");
 }

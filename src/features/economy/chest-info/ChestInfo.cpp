@@ -25,7 +25,7 @@ public:
 
         contents.Clear();
         contents.Add("gems", fmt::format("x{}", reward.gems));
-        contents.Add("SpecialItemHint", fmt::format("x{}", reward.hints));
+        if (reward.hints > 0) contents.Add("SpecialItemHint", fmt::format("x{}", reward.hints));
         if (reward.ratingBoosters > 0)
             contents.Add("SpecialItemRatingBooster", fmt::format("x{}", reward.ratingBoosters));
     }
