@@ -46,6 +46,7 @@ void Journey::LaunchToLobby() {
     Get<IPreferencesModel>().spinWheelUnlockedAnimationPlayed = true;
     Until([this] { return IsTappable("CareerCardView/playButton") && CurrentView() == NavigatorViewId::LOBBY; }, 30,
           "the lobby");
+    Until([this] { return !IsVisible("SplashLoaderView"); });
 }
 
 void Journey::SwipeToCard(const std::string& card) {

@@ -3,6 +3,8 @@ import QtQuick
 Page {
     z: 1
     visible: true
+    // Once the screen behind shows through, taps are meant for that.
+    enabled: opacity === 1
 
     Showcase { id: emblem; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.36 - height / 2; name: "Logo"; size: 440; rays: true }
     Stack {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace Quorvex {
+
+/// Somebody who knows the game, plays random moves by taps and gets past every pop-up.
+class ReturningPlayer : public Driver {
+public:
+    enum class Opponent { Computer, OnlineBot };
+
+    /// Makes a profile that has the consent screen, the tutorial, the puzzle and the daily reward behind it.
+    static void Prepare(const std::filesystem::path& profile);
+
+    bool IsInLobby();
+    void GoToLobby();
+    /// From the lobby to the board.
+    void StartGame(Opponent opponent);
+    bool IsPlaying();
+    /// The places to tap for a random move; none while it is the opponent's turn.
+    std::vector<Vec2> ChooseMove();
+    /// Resigns, unless the game is over, and goes through the dialogs that follow.
+    void LeaveGame();
+
+    /// Called before each tap on a button.
+    std::function<void()> onLook = [] {};
+
+private:
+    /// Taps whichever of the buttons is there, or else gets a pop-up out of the way.
+    void TapUntil(const std::function<bool()>& condition, std::vector<std::string> buttons, const std::string& what);
+    void SwipeTo(const std::string& playButton, float direction);
+};
+
+} // namespace Quorvex
