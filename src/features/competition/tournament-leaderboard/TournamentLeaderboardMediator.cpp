@@ -68,6 +68,7 @@ private:
         openTournament = joinedTournament ? nullptr : tournamentsModel->GetOpenTournament(idOrShortCode);
         isOverAnnounced = joinedTournament && joinedTournament->ended;
         inboxMessageId.reset();
+        foundNoPrize = false;
         view.EnableNavButtons(true);
         view.ClearRows();
         ShowFrame();
@@ -96,6 +97,7 @@ private:
     void ShowFrame() {
         if (openTournament) view.ShowFrame(*openTournament);
         if (joinedTournament) view.ShowFrame(*joinedTournament, IsOver());
+        if (foundNoPrize) view.Set("back", true);
         view.ShowTickets(playerModel->GetInventoryItemCount(TICKET));
     }
 
@@ -125,7 +127,8 @@ private:
         const InboxMessagePtr message = inboxModel->GetTournamentRewardMessage(joinedTournament->id);
         if (message) return loadRewardDlgSignal->Dispatch(inboxMessageId.value_or(message->id), rewardDlgClosedSignal);
         view.noPrizeTooltip.Show();
-        view.Set("back", true);
+        foundNoPrize = true;
+        ShowFrame();
     }
 
     void OnRewardClosed() {
@@ -204,6 +207,8 @@ private:
     JoinedTournamentPtr joinedTournament;
     std::optional<std::string> inboxMessageId; ///< Set when the screen was opened from the reward's message.
     bool isOverAnnounced = false;
+    /// With nothing to collect, the back button is the only way out, and must outlast a refresh.
+    bool foundNoPrize = false;
 };
 
 } // namespace
