@@ -22,11 +22,7 @@ public:
     void Prepare(const std::string& url) override {
         StopAllRoutines();
         player->Close();
-        if (const auto address = veltria->Transport.DirectUrl(url)) {
-            player->Open(*address);
-        } else {
-            DownloadAndOpen(url);
-        }
+        DownloadAndOpen(url);
     }
 
     void Close() override {
@@ -49,7 +45,7 @@ public:
     }
 
 private:
-    /// The embedded server has no port at which the player could fetch the video by itself.
+    /// Not streamed: the embedded server has no port, and the decoder fails on a shared server's stream.
     Routine DownloadAndOpen(std::string link) {
         const HttpResponse download = co_await veltria->Web.Get(link);
         if (!download.IsSuccess()) co_return videoLoadFailedSignal->Dispatch();
