@@ -15,7 +15,7 @@ namespace {
 using enum NavigatorViewId;
 
 constexpr std::int64_t NEVER = std::int64_t{1} << 62;
-constexpr int COINS_FOR_EVERY_BET = 1'000'000;
+constexpr int COINS_FOR_EVERY_BET = 100'000'000;
 constexpr double PATIENCE_SECONDS = 180;
 constexpr double LOOK_SECONDS = 0.5;
 /// The way past whatever stands between a player and the lobby, best first.
