@@ -45,6 +45,7 @@ protected:
     void ExpectTheChampionshipToPayAndRestart(const std::string& endedId) {
         const Server::Player before = OnServer();
         UntilVisible("YOU");
+        EXPECT_EQ(TextOf("ChampionshipResultDlgView/titleLabel"), "Championship over");
         Tap("ChampionshipResultDlgView/continueButton");
         TakeRewards();
         ExpectPrize(before);
@@ -130,6 +131,7 @@ TEST_F(Tournaments, AnArenaTournamentIsEnteredPlayedAndCollected) {
     const Server::Player before = OnServer();
     Tap("collectButton");
     Reach(CHAMPIONSHIP_RESULT_DLG, "tournament-collect");
+    EXPECT_EQ(TextOf("ChampionshipResultDlgView/titleLabel"), "Tournament Over");
     Tap("ChampionshipResultDlgView/continueButton");
     TakeRewards();
     Reach(ARENA_VIEW);

@@ -49,10 +49,9 @@ TEST_F(Inventory, AThirdVideoGrantsOneHintAndGemsBuyAnother) {
     ExpectBalance(2000, 0);
 }
 
-TEST_F(Inventory, OnlyAChangedSetIsSavedOnLeavingAndItSurvivesARestart) {
+TEST_F(Inventory, OnlyAChangedSetIsSavedAndItSurvivesQuittingOnThatScreen) {
     LaunchToLobby();
     Open("inventoryButton", INVENTORY);
-    Tap("SkinMarble");
     Tap("SkinWood");
     Open("homeButton", LOBBY);
     EXPECT_EQ(server->Requests(SAVE), 0);
@@ -63,7 +62,7 @@ TEST_F(Inventory, OnlyAChangedSetIsSavedOnLeavingAndItSurvivesARestart) {
     EXPECT_FALSE(IsVisible("SkinWood/tick"));
     Pause();
     Resume();
-    Open("shopButton", SHOP);
+    Wait(1);
     EXPECT_EQ(server->Requests(SAVE), 1);
 
     RestartToLobby();

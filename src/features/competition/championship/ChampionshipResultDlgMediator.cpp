@@ -48,6 +48,7 @@ private:
 
     void UpdateReward(const RewardDlgVO& record) {
         reward = record;
+        view.Set("title", Title());
         const MatchInfoPtr& lastMatch = matchInfoModel->lastCompletedMatch;
         if (HasPrize())
             view.continueButton.SetText(Tr("GlobalTable", "btnCollectReward"));
@@ -59,8 +60,16 @@ private:
         getTournamentLeaderboardSignal->Dispatch(reward.tournamentId, false);
     }
 
+    /// The arena's prizes come here too. Only a championship has that word to drop from its name.
+    LocalizedText Title() const {
+        const JoinedTournamentPtr joined = tournamentsModel->GetJoinedTournament(reward.tournamentId);
+        const bool isOfArena = joined && !joined->name.empty() && joined->DisplayName() == joined->name;
+        return isOfArena ? Tr("TournamentsTable", "overTitle") : Tr("LobbyPopupsTable", "championshipResultsTitle");
+    }
+
     void FillStandings(const std::string& tournamentId) {
         if (!view.IsOpen() || tournamentId != reward.tournamentId) return;
+        view.Set("title", Title()); // The name may only have come with the standings.
         const JoinedTournamentPtr joined = tournamentsModel->GetJoinedTournament(tournamentId);
         if (!joined || joined->entries.empty()) return view.standings.GiveUpWaiting();
         view.standings.Populate(*joined, player->id);

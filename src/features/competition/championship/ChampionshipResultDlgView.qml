@@ -6,7 +6,6 @@ Dialog {
     icon: "emoji_events"
     cardWidth: 896
     padding: 36
-    title: qsTranslate("LobbyPopupsTable", "championshipResultsTitle")
 
     LeagueTitle {
         id: leagueTitle

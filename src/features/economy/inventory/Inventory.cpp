@@ -1,3 +1,4 @@
+#include "contracts/economy/SkinSignals.h"
 #include "features/economy/chess-sets/ChessSetsMediator.h"
 #include "features/economy/inventory/InventoryItemView.h"
 #include "widgets/Effects.h"
@@ -22,6 +23,10 @@ public:
     void OnRegister() override {
         ChessSetsMediator::OnRegister();
         Listen(storeAvailableSignal, &InventoryMediator::SetupSpecialItems);
+        // At once, because the game may be closed without this screen ever being left.
+        Listen(skinUpdatedSignal, [this] {
+            if (view.IsActive()) SaveChangedSkin();
+        });
     }
 
 private:
@@ -38,7 +43,6 @@ private:
         if (!view.IsActive()) return;
         view.transition.Kill();
         view.Hide();
-        SaveChangedSkin();
     }
 
     void SetupSpecialItems() {
@@ -48,6 +52,8 @@ private:
         }
         view.specialItems.Fill(items);
     }
+
+    Inject<SkinUpdatedSignal> skinUpdatedSignal;
 };
 
 } // namespace
