@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false"); // It misses a desktop session, which a build does not need.
     const QGuiApplication fonts(argc, argv);
     try {
         std::ifstream script(argv[1]);

@@ -73,7 +73,8 @@ void VideoPlayer::Play() {
 }
 
 void VideoPlayer::Pause() {
-    if (!canPlay) return;
+    // Pausing a decoder that has reached the end would bring back the first frame.
+    if (!isPlaying) return;
     decoder->player.pause();
     isPlaying = false;
 }
