@@ -151,5 +151,16 @@ TEST_F(Inventory, TheOfferOfOneItemReportsHowItWasObtained) {
     ExpectBalance(2000, 0);
 }
 
+TEST_F(Inventory, AnItemBegunOnItsPanelAndFinishedInTheOfferIsCountedOnce) {
+    LaunchToLobby();
+    Open("inventoryButton", INVENTORY);
+    WatchVideo("SpecialItemTicket/watchAdButton");
+    Wait(2);
+    Get<LoadSpotInventorySignal>().Dispatch({"SpecialItemTicket", "tournament"});
+    WatchVideo("SpotInventoryView/watchAdButton");
+    Until(INVENTORY);
+    EXPECT_EQ(DailyCount(PrefKeys::RESOURCE_VIDEOS, "SpecialItemTicket"), 1);
+}
+
 } // namespace
 } // namespace Quorvex

@@ -21,12 +21,12 @@ class InventoryItemMediator : public Mediator<InventoryItemView> {
 
     void OnRegister() override {
         OnTap(*this, view.buyButton, [this] {
-            hasAsked = true;
+            askedToBuy = true;
             view.buyButton.Set("busy", true);
             purchaseStoreItemSignal->Dispatch(Key(), true);
         });
         OnTap(*this, view.watchAdButton, [this] {
-            hasAsked = true;
+            askedForVideo = true;
             showVideoSignal->Dispatch({.itemKey = Key(), .itemPointsKey = PointsKeyOf(Key())});
         });
 
@@ -54,14 +54,16 @@ class InventoryItemMediator : public Mediator<InventoryItemView> {
 
     void OnItemPurchased(const StoreItemPtr& item, PurchaseResult result) {
         if (item->key != Key()) return;
+        const bool wasAsked = std::exchange(askedToBuy, false);
         view.buyButton.Set("busy", false);
         if (result != PurchaseResult::PURCHASE_SUCCESS || !view.IsShown()) return;
         CelebrateItem();
-        if (std::exchange(hasAsked, false)) ledger.RecordPurchase(*item);
+        if (wasAsked) ledger.RecordPurchase(*item);
     }
 
     void OnVideoResult(InventoryVideoResult result, const std::string& key) {
         if (key != Key()) return;
+        const bool wasAsked = std::exchange(askedForVideo, false);
         if (result == InventoryVideoResult::ITEM_UNLOCKED && key == "SpecialItemRatingBooster")
             preferencesModel->freeDailyRatingBooster = FreePowerUpStatus::BOUGHT;
         if (!view.IsShown()) return;
@@ -71,12 +73,13 @@ class InventoryItemMediator : public Mediator<InventoryItemView> {
         case InventoryVideoResult::SUCCESS:
             view.bar.AnimateTo(Points(), VideoCost());
             return audioService->Play(Sound::SFX_REWARD_UNLOCKED);
-        case InventoryVideoResult::ITEM_UNLOCKED: return OnItemUnlocked();
+        case InventoryVideoResult::ITEM_UNLOCKED:
+            if (wasAsked) ledger.RecordVideoUnlock(*view.storeItem);
+            return OnItemUnlocked();
         }
     }
 
     void OnItemUnlocked() {
-        if (std::exchange(hasAsked, false)) ledger.RecordVideoUnlock(*view.storeItem);
         // The count rises only once the bar is full.
         view.ShowCount(Count() - 1);
         view.bar.AnimateTo(VideoCost(), VideoCost()).Completed().Then(*this, [this] {
@@ -100,7 +103,9 @@ class InventoryItemMediator : public Mediator<InventoryItemView> {
     Inject<ShowInventoryRewardedVideoSignal> showVideoSignal;
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
     SpecialItemLedger ledger{"inventory"};
-    bool hasAsked = false; ///< A dialog over this screen keeps its own accounts.
+    // A dialog over this screen keeps its own accounts, so only the answers to this panel are recorded.
+    bool askedToBuy = false;
+    bool askedForVideo = false;
 };
 
 } // namespace

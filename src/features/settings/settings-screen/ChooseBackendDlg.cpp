@@ -1,9 +1,14 @@
 #include "features/settings/settings-screen/ChooseBackendDlg.h"
 
+#include "core/Log.h"
+
 namespace Quorvex {
 
 ChooseBackendDlg::ChooseBackendDlg(View* parent, std::string_view name) : DialogView(parent, name) {
-    Listen(picker.picked, [this](int index) { confirmButton.SetEnabled(index != static_cast<int>(current)); });
+    Listen(picker.picked, [this](int index) {
+        Log::Info("okBtnClicked and set to : {}", index);
+        confirmButton.SetEnabled(index != static_cast<int>(current));
+    });
     Listen(confirmButton.clicked, [this] { confirmed.Dispatch(static_cast<BackendEnvironment>(picker.Selected())); });
     Listen(closeButton.clicked, [this] { Hide(); });
 }
