@@ -387,6 +387,23 @@ TEST_F(LobbyJourney, OnlyASuccessfulSignInChangesTheProfile) {
     Until(NavigatorViewId::INVITE_DLG);
 }
 
+TEST_F(LobbyJourney, ASignInOnAnotherScreenReachesTheProfileBar) {
+    LaunchToLobby();
+    Get<NavigatorHideViewSignal>().Dispatch(NavigatorViewId::LOBBY);
+    Get<AuthFacebookResultSignal>().Dispatch({{.isSuccessful = true, .name = "Ada L."}});
+    Get<NavigatorShowViewSignal>().Dispatch(NavigatorViewId::LOBBY);
+    EXPECT_EQ(TextOf("LobbyProfileBarView/playerName"), "Ada L.");
+}
+
+TEST_F(LobbyJourney, TheChampionshipCountdownEndsWithTheTournament) {
+    LaunchToLobby();
+    const auto timer = [this] { return TextOf("leaderboardButton/timer"); };
+    ASSERT_THAT(timer(), testing::Not(testing::EndsWith(" 0s")));
+    Get<ITournamentsModel>().joinedTournaments.clear();
+    Get<StartLobbyChampionshipTimerSignal>().Dispatch();
+    EXPECT_THAT(timer(), testing::EndsWith(" 0s"));
+}
+
 using FirstLobbyJourney = ChessJourney;
 
 TEST_F(FirstLobbyJourney, OpensOnTheComputersCardAndPointsAtPlay) {

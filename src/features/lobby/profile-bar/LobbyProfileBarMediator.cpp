@@ -116,7 +116,7 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
 
     void OnSignIn(const AuthSignInWIthAppleResultVO& result) {
         // The record of a failed sign-in is empty.
-        if (!result.isSuccessful || !view.IsShown()) return;
+        if (!result.isSuccessful) return;
         ProfileVO profile;
         profile.playerName = result.name;
         profile.eloScore = result.rating;
@@ -140,10 +140,10 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
 
     void StartChampionshipTimer() {
         if (!view.IsShown()) return;
-        if (const JoinedTournamentPtr joined = tournamentsModel->GetJoinedTournament()) {
-            endTimeUTCSeconds = joined->endTimeUTCSeconds;
+        const JoinedTournamentPtr joined = tournamentsModel->GetJoinedTournament();
+        endTimeUTCSeconds = joined ? joined->endTimeUTCSeconds : 0;
+        if (joined)
             view.leaderboardTooltip.SetText(Tr("DynamicTable", "lobbyChampionshipTooltip", ToLower(joined->name)));
-        }
         TickChampionship();
         schedulerService->Subscribe(*this, &Self::TickChampionship);
     }
