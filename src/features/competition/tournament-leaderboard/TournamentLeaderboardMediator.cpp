@@ -7,6 +7,7 @@
 #include "contracts/models/IPicsModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/navigation/ScreenMediator.h"
+#include "contracts/social/PictureSignals.h"
 #include "features/competition/tournament-leaderboard/TournamentEntrance.h"
 #include "features/competition/tournament-leaderboard/TournamentLeaderboardView.h"
 #include "widgets/OnTap.h"
@@ -35,6 +36,9 @@ private:
         Listen(endRewardClickedSignal, [this](const std::string& messageId) { inboxMessageId = messageId; });
         Listen(spotPurchaseCompletedSignal, &Self::OnTicketObtained);
         Listen(*rewardDlgClosedSignal, &Self::OnRewardClosed);
+        Listen(profilePictureLoadedSignal, [this](const std::string& playerId, const Picture& picture) {
+            if (playerId == playerModel->id) view.ShowOwnPicture(picture);
+        });
         Listen(overDialogClosedSignal, [this] {
             if (openTournament) Navigate(NavigatorEvent::ESCAPE);
         });
@@ -142,6 +146,7 @@ private:
     // Entering
 
     void OnEnter() {
+        if (!openTournament && !joinedTournament) return;
         if (IsOver()) return AnnounceIfOver();
         if (openTournament) {
             view.EnableNavButtons(false);
@@ -199,6 +204,7 @@ private:
     Inject<SpotInventoryPurchaseCompletedSignal> spotPurchaseCompletedSignal;
     Inject<VirtualGoodsTransactionSignal> transactionSignal;
     Inject<VirtualGoodsTransactionResultSignal> transactionResultSignal;
+    Inject<ProfilePictureLoadedSignal> profilePictureLoadedSignal;
     Inject<UpdateBottomNavSignal> updateBottomNavSignal;
     const std::shared_ptr<Signal<>> rewardDlgClosedSignal = std::make_shared<Signal<>>();
 

@@ -52,7 +52,7 @@ void TournamentLeaderboardView::ShowRows(const JoinedTournamentData& tournament,
         if (standings.rows[i].playerId != playerId) continue;
         ownRow = &standings.rows[i];
         pinnedPlayerBar.Populate(tournament.entries[i], ownRow->reward, true);
-        pinnedPlayerBar.avatar.SetPicture(playerPicture);
+        ShowOwnPicture(playerPicture);
     }
     LayoutNow();
     UpdatePinnedStrip();

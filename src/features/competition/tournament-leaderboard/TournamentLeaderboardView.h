@@ -21,6 +21,7 @@ public:
     void ClearRows();
     void ShowRows(const LiveTournamentData& tournament);
     void ShowRows(const JoinedTournamentData& tournament, const std::string& playerId, const Picture& playerPicture);
+    void ShowOwnPicture(const Picture& picture) const { pinnedPlayerBar.avatar.SetPicture(picture); }
 
     Button backButton{this, "backButton"};
     Button enterButton{this, "enterButton"};
