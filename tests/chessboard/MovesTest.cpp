@@ -64,6 +64,14 @@ TEST(Moves, KeyTablesAreEvenDistinctAndRelated) {
     EXPECT_EQ(values.size(), 2048 + 1);
     EXPECT_TRUE(std::ranges::all_of(values, [](std::uint64_t value) { return value % 2 == 0; }));
     EXPECT_EQ(PieceHashCodes::MasterHashCodes(0, 0), (HashCodes{0x5B02ADE7803DF80E, 0xE05275B8DABC02C4}));
+    EXPECT_EQ(PieceHashCodes::MasterHashCodes(0, 0x01).a, 0x2CA377EF9CFA7096);
+    EXPECT_EQ(PieceHashCodes::MasterHashCodes(4, 0x04).a, 0x278EB039FB9A2A06);
+    EXPECT_EQ(PieceHashCodes::MasterHashCodes(20, 0x74).a, 0x43DC2B3B5E233C64);
+    // Row i of table B is row p(i) of table A.
+    const std::pair<int, int> rowsOfB[] = {{0, 2},   {1, 31}, {2, 3},   {11, 12}, {12, 27},
+                                           {15, 30}, {16, 0}, {17, 13}, {30, 26}, {31, 1}};
+    for (const auto& [row, rowOfA] : rowsOfB)
+        EXPECT_EQ(PieceHashCodes::MasterHashCodes(row, 0x35).b, PieceHashCodes::MasterHashCodes(rowOfA, 0x35).a);
 }
 
 TEST(Moves, PromotionsComeQueenFirst) {
