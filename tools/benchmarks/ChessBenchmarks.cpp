@@ -4,6 +4,7 @@
 #include "core/Random.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace Quorvex {
 namespace {
@@ -20,15 +21,24 @@ void Once(benchmark::internal::Benchmark* run) {
     run->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
-void Perft(State& state, const char* fen, int depth) {
+/// Counts the leaves of a position whose published count is known, and fails on any other count.
+void Perft(State& state, const char* fen, int depth, std::uint64_t published) {
     Rules::Game game;
     game.New(fen);
-    for (auto _ : state)
-        state.counters["leaves"] =
-            Counter(static_cast<double>(Rules::Perft(*game.playerToPlay, depth)), Counter::kIsRate);
+    for (auto _ : state) {
+        const std::uint64_t leaves = Rules::Perft(*game.playerToPlay, depth);
+        if (leaves != published) state.SkipWithError(fmt::format("{} leaves, not {}", leaves, published).c_str());
+        state.counters["leaves"] = Counter(static_cast<double>(leaves), Counter::kIsRate);
+    }
 }
-BENCHMARK_CAPTURE(Perft, opening, OPENING, 5)->Apply(Once);
-BENCHMARK_CAPTURE(Perft, middleGame, MIDDLE_GAME, 4)->Apply(Once);
+BENCHMARK_CAPTURE(Perft, opening, OPENING, 5, 4'865'609)->Apply(Once);
+BENCHMARK_CAPTURE(Perft, middleGame, MIDDLE_GAME, 4, 4'085'603)->Apply(Once);
+BENCHMARK_CAPTURE(Perft, enPassant, ENDING, 5, 674'624)->Apply(Once);
+BENCHMARK_CAPTURE(Perft, promotions, "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 4, 422'333)
+    ->Apply(Once);
+BENCHMARK_CAPTURE(Perft, checks, "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 4, 2'103'487)
+    ->Apply(Once);
+BENCHMARK_CAPTURE(Perft, underPromotions, "n1n5/PPPk4/8/8/8/8/4Kppp/5N1N b - - 0 1", 4, 182'838)->Apply(Once);
 
 /// The heaviest search that the game asks for; it must take less than a second.
 void Analysis(State& state, const char* fen) {
