@@ -44,11 +44,17 @@ TEST(Engine, AgreesWithTheRulesLibraryThroughRandomGames) {
                     Rules::TypeOf(move.PromotedTo().value_or(Rules::PieceNames::Pawn)).abbreviation);
     };
 
+    // One start is set up with an en-passant capture, which the written position must keep.
+    std::vector<std::string> starts = {"rnbqkbnr/ppp1pppp/8/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 3"};
+    for (const Rules::PerftCase& start : Rules::PERFT_CASES)
+        starts.emplace_back(start.fen);
+
     Rules::Game game;
     for (int round = 0; round < 2000; ++round) {
-        const char* start = Random::Pick(Rules::PERFT_CASES).fen;
+        const std::string& start = Random::Pick(starts);
         game.New(start);
-        Position position = Position::FromFen(start).value();
+        Position position = Position::FromFen(Rules::Fen::GetBoardPosition(game)).value();
+        ASSERT_EQ(position.Key(), Position::FromFen(start)->Key()) << start;
         for (int ply = 0; ply < 80; ++ply) {
             const Rules::Moves theirs = Rules::LegalMoves(game);
             const std::vector<Move> ours = LegalMoves(position);
