@@ -229,6 +229,10 @@ TEST_F(Requests, NoCredentialReachesTheLog) {
     client.Player.RegisterPushNotifications({}, {}, "push-secret");
     Clock::Advance(30);
     EXPECT_THAT(log, AllOf(HasSubstr("SEND [VeltriaSDK.API.GuestAuthenticationRequest]"), HasSubstr("/files/a?***")));
+    // An Apple sign-in writes only its callback lines.
+    EXPECT_THAT(log, AllOf(HasSubstr("CALLBACK [VeltriaSDK.API.AppleAuthenticationRequest]"),
+                           Not(HasSubstr("SEND [VeltriaSDK.API.AppleAuthenticationRequest]")),
+                           Not(HasSubstr("RECEIVE [VeltriaSDK.API.AppleAuthenticationRequest]"))));
     EXPECT_THAT(log, Not(HasSubstr("secret")));
 }
 

@@ -15,8 +15,11 @@ inline constexpr Call FacebookAuthentication{.type = "FacebookAuthenticationRequ
                                              .account = Account::LoginWithFacebook,
                                              .cancellable = false,
                                              .signIn = true};
-inline constexpr Call AppleAuthentication{
-    .type = "AppleAuthenticationRequest", .account = Account::LoginWithApple, .cancellable = false, .signIn = true};
+inline constexpr Call AppleAuthentication{.type = "AppleAuthenticationRequest",
+                                          .account = Account::LoginWithApple,
+                                          .traced = false,
+                                          .cancellable = false,
+                                          .signIn = true};
 inline constexpr Call LinkWithFacebook = Call{"LinkWithFacebookRequest", Account::LinkFacebook}.Direct();
 inline constexpr Call LinkWithApple = Call{"LinkWithAppleRequest", Account::LinkApple}.Direct();
 inline constexpr Call RealtimeAuthentication =

@@ -101,8 +101,10 @@ Routine RequestContainer::Run(std::shared_ptr<Request> request) {
         const auto reply = OpenEnvelope(response);
         const ErrorModel* error = std::get_if<ErrorModel>(&reply);
         const std::string data = error ? Describe(*error) : Describe(std::get<Json>(reply));
-        request->Note("RECEIVE", fmt::format("{{status: {}}}, {{elapseTime: {}ms}}, {{data: {}}} ",
-                                             error ? "FAILURE" : "SUCCESS", Clock::UtcMilliseconds() - sentAt, data));
+        if (request->call.traced)
+            request->Note("RECEIVE",
+                          fmt::format("{{status: {}}}, {{elapseTime: {}ms}}, {{data: {}}} ",
+                                      error ? "FAILURE" : "SUCCESS", Clock::UtcMilliseconds() - sentAt, data));
         if (!error) {
             const Json& result = std::get<Json>(reply);
             const auto refusal = request->call.account ? RefusalIn(result) : std::nullopt;
@@ -125,7 +127,9 @@ Promise<HttpResponse> RequestContainer::Transmit(Request& request) {
     if (request.sessionTicket) headers.emplace_back(Wire::Header::SessionTicket, *request.sessionTicket);
     if (request.call.recorded) headers.emplace_back(Wire::Header::RecordEvent, "1");
 
-    request.Note("SEND", fmt::format("{{data: {}}} ", Describe({{"call", request.Path()}, {"body", request.body}})));
+    if (request.call.traced)
+        request.Note("SEND",
+                     fmt::format("{{data: {}}} ", Describe({{"call", request.Path()}, {"body", request.body}})));
     return session.transport.Send({"POST", request.Path(), std::move(headers), DumpJson(request.body)});
 }
 

@@ -14,6 +14,7 @@ struct Call {
     const char* account = nullptr;  ///< The account call, or
     const char* function = nullptr; ///< the server-side function.
     bool logged = true;
+    bool traced = true; ///< Its SEND and RECEIVE lines are written.
     bool retried = true;
     bool cancellable = true;
     bool recorded = false; ///< In the player's event stream.
