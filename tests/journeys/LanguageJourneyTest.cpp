@@ -94,7 +94,8 @@ TEST_F(LanguageJourney, AGameAgainstTheComputer) {
     }
     CheckInEveryLanguage("computer-game");
     TapMove("d1h5");
-    Wait(3);
+    // Until the rewards have been counted and the next level announced.
+    Wait(9.8);
     CheckInEveryLanguage("computer-results");
 }
 

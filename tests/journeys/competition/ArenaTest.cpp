@@ -106,6 +106,7 @@ TEST_F(Tournaments, AnArenaTournamentIsEnteredPlayedAndCollected) {
     Reach(TOURNAMENT_LEADERBOARD_VIEW);
     PlayMatch("enterButton", true);
     EXPECT_EQ(Get<FindMatchAction>().actionData.action, "Random3");
+    EXPECT_EQ(Get<FindMatchAction>().actionData.tournamentId, "Bullet");
     EXPECT_EQ(OnServer().Amount(TICKET), 1);
     EXPECT_EQ(Championship()->shortCode, "Championship");
 
@@ -117,6 +118,11 @@ TEST_F(Tournaments, AnArenaTournamentIsEnteredPlayedAndCollected) {
     Look("tournament-joined");
     PlayMatch("enterButton", true);
     EXPECT_EQ(OnServer().Amount(TICKET), 0);
+    const auto& joined = Get<ITournamentsModel>().joinedTournaments;
+    const auto bullet =
+        std::ranges::find(joined, "Bullet", [](const JoinedTournamentPtr& entry) { return entry->shortCode; });
+    ASSERT_NE(bullet, joined.end());
+    EXPECT_EQ(Get<FindMatchAction>().actionData.tournamentId, (*bullet)->id);
 
     OpenArena();
     Tap("Bullet/openButton");

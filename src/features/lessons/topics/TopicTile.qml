@@ -7,8 +7,19 @@ Tappable {
 
     Card { anchors.fill: parent }
     Art { id: topicIcon; x: 20; y: 24; size: 124 }
-    Label { id: topicName; x: 158; y: 20; width: parent.width - x - 14; height: 88; size: 30; bold: true; wrap: true }
-    Caption { id: lessonCount; x: 158; y: 110; width: parent.width - x - 14 }
+    // Two lines at most: a longer name shrinks rather than running into the count below it.
+    Label {
+        id: topicName
+        x: 158
+        y: 20
+        width: parent.width - x - 24
+        height: 88
+        size: 30
+        bold: true
+        wrap: true
+        fontSizeMode: Text.Fit
+    }
+    Caption { id: lessonCount; x: 158; y: 110; width: parent.width - x - 24 }
     // A finished topic has a fill of 0.91, which is where this track ends.
     Item {
         x: 26
