@@ -49,9 +49,17 @@ TEST_F(Stats, TheWinRateRoundsHalvesToEven) {
     Look("stats");
     EXPECT_EQ(Get<IDeviceShell>().ClipboardText(), OnServer().info.tag);
 
+    Tap("infoButton");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("infoTooltip"));
+    Look("stats-social-info");
     Tap("settingsButton");
     Reach(SETTINGS);
     Back();
+    Tap("StatsView/supportButton");
+    Reach(SUPPORT_VIEW);
+    Back();
+    Reach(STATS);
     Tap("shareButton");
     Reach(SHARE_SCREEN_DIALOG, "stats-share");
     Back();
