@@ -50,6 +50,25 @@ TEST_F(Unlinked, TheClassicLobbyExistsOnlyWhileItIsShownAndStartsAComputerGame) 
     EXPECT_FALSE(Node::Canvas().Has("LobbyView"));
 }
 
+TEST_F(Unlinked, TheClassicLobbyLeadsToTheLessonsAndTheChampionship) {
+    ShowClassicLobby();
+    EXPECT_EQ(TextOf("tournamentBadge"), "JOINED");
+    Tap("classicMatchBtn");
+    EXPECT_EQ(CurrentView(), LOBBY);
+    Tap("lessonsBtn");
+    Reach(TOPICS_VIEW);
+    EXPECT_FALSE(Node::Canvas().Has("LobbyView"));
+    Back();
+    Reach(LOBBY);
+
+    ShowClassicLobby();
+    Tap("tournamentStrip");
+    Reach(TOURNAMENT_LEADERBOARD_VIEW);
+    EXPECT_TRUE(IsVisible("YOU"));
+    Tap("backButton");
+    Reach(LOBBY);
+}
+
 TEST_F(Unlinked, TheClassicLobbysQuickMatchIsARatedGameForTheSmallestBet) {
     ShowClassicLobby();
     Seek({.action = "Random3"}, [this] { Tap("quickMatch3MinBtn"); });
