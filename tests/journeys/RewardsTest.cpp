@@ -290,6 +290,8 @@ TEST_F(RewardsJourney, WelcomeGiftCountsCoinsAndThenGems) {
     Get<NavigatorEventSignal>().Dispatch(NavigatorEvent::SHOW_WELCOME_GIFT_REWARD_DLG);
     Get<UpdateRewardDlgViewSignal>().Dispatch(
         {.msgId = id, .items = {{"coins", 500}, {"gems", 20}}, .onCloseSignal = closed});
+    Wait(0.5);
+    Look("welcome-gift-offer");
     Tap("WelcomeGiftRewardView/collectButton");
     Wait(3);
     Look("welcome-gift");
