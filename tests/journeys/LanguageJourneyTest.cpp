@@ -34,7 +34,8 @@ protected:
     }
 
     /// Changes the language under the open screen. No frame runs, so that nothing can redraw a label in between.
-    void CheckInEveryLanguage(const std::string& screen) {
+    /// `content` are texts of the server's catalogue, which has them in English only.
+    void CheckInEveryLanguage(const std::string& screen, const std::set<std::string>& content = {}) {
         Wait(0.6);
         const auto english = TextsOf(ENGLISH);
         ASSERT_TRUE(english.contains("Play"));
@@ -43,7 +44,8 @@ protected:
             const auto translated = TextsOf(language);
             Strings::Select(language);
             for (const auto& label : Automation::Elements()) {
-                const bool isStale = english.contains(label.text) && !translated.contains(label.text);
+                const bool isStale =
+                    english.contains(label.text) && !translated.contains(label.text) && !content.contains(label.text);
                 EXPECT_FALSE(isStale) << place << ": " << label.path << " still says " << label.text;
                 EXPECT_FALSE(label.isElided) << place << ": " << label.path << " cuts off " << label.text;
             }
@@ -82,6 +84,21 @@ TEST_F(LanguageJourney, TheLobbyAndTheScreensAroundIt) {
     Back();
     Tap("friendsButton");
     CheckInEveryLanguage("friendsButton");
+}
+
+TEST_F(LanguageJourney, TheLessons) {
+    LaunchToLobby();
+    SwipeToCard("LessonCardView");
+    Open("topicsButton", TOPICS_VIEW);
+    CheckInEveryLanguage("lessons-topics", {"Beginner", "Advanced"});
+    Back();
+    SwipeToCard("LessonCardView");
+    Open("viewAllButton", LESSONS_VIEW);
+    CheckInEveryLanguage("lessons-list");
+    Tap("LessonPieces/tileButton");
+    Until(LESSON_VIDEO);
+    Tap("playPauseButton");
+    CheckInEveryLanguage("lessons-video");
 }
 
 TEST_F(LanguageJourney, AGameAgainstTheComputer) {
