@@ -1,3 +1,5 @@
+#include "contracts/competition/TournamentSignals.h"
+#include "contracts/models/IPreferencesModel.h"
 #include "journeys/store/StoreJourney.h"
 #include "platform/Resources.h"
 #include "platform/Strings.h"
@@ -99,6 +101,48 @@ TEST_F(LanguageJourney, TheLessons) {
     Until(LESSON_VIDEO);
     Tap("playPauseButton");
     CheckInEveryLanguage("lessons-video");
+}
+
+TEST_F(LanguageJourney, TheCompetitionScreens) {
+    // A lost streak of two wins shows the most of the daily challenge; the start shows its rules first.
+    Prepare([](Server::Player& player) {
+        player.info.gamesLost = 5;
+        player.events.dailyEventProgress = 2;
+        player.events.dailyEventState = "lost";
+    });
+    LaunchToFirstPopup();
+    IPreferencesModel& preferences = Get<IPreferencesModel>();
+    preferences.spinWheelUnlockedAnimationPlayed = true;
+    preferences.isRateAppDialogueFirstTimeShown = preferences.hasRated = true;
+    Until(DAILY_EVENT_RULES_DLG);
+    CheckInEveryLanguage("daily-rules");
+    Open("startChallengeButton", DAILY_EVENT_DLG);
+    CheckInEveryLanguage("daily-challenge");
+    Tap("closeButton");
+    Until(LOBBY);
+
+    Open("ProfilePicView", STATS);
+    CheckInEveryLanguage("stats");
+    Tap("backButton");
+    Until(LOBBY);
+
+    Get<LoadArenaSignal>().Dispatch();
+    Until(ARENA_VIEW);
+    CheckInEveryLanguage("arena", {"Weekly Championship", "10 Min Rapid", "5 Min Blitz", "1 Min Bullet"});
+    Open("Arena10Min/openButton", TOURNAMENT_LEADERBOARD_VIEW);
+    CheckInEveryLanguage("tournament", {"10 Min Rapid"});
+    Tap("backButton");
+    Until(ARENA_VIEW);
+    Open("LeagueProfileStripView", LEAGUE_PERKS_VIEW);
+    CheckInEveryLanguage("league-perks");
+
+    // The names of the leagues come from the title data in English.
+    Strings::Select(RUSSIAN);
+    EXPECT_EQ(TextOf("league1/dailyChest"), "Сундук дня: Бронза");
+    Back();
+    Until(ARENA_VIEW);
+    EXPECT_EQ(TextOf("nextLeague"), "Далее: Бронза");
+    Strings::Select(ENGLISH);
 }
 
 TEST_F(LanguageJourney, AGameAgainstTheComputer) {

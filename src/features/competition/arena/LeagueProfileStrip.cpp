@@ -20,15 +20,16 @@ public:
         leagueChest.SetPicture(art.chestSprite);
     }
 
-    /// Above the top league comes an empty one.
-    void ShowProgress(int trophies, const League& next) const {
+    /// Above the top league comes an empty one. The art holds the name in the player's language.
+    void ShowProgress(int trophies, const League& next, const LeagueAsset* nextArt) const {
         const bool hasNext = next.qualifyTrophies > 0;
         trophyBar.SetActive(hasNext);
         nextLeague.SetActive(hasNext);
         if (!hasNext) return trophiesCount.SetText(std::to_string(trophies));
         trophiesCount.SetText(fmt::format("{} / {}", trophies, next.qualifyTrophies));
         trophyBar.SetFill(static_cast<float>(trophies) / static_cast<float>(next.qualifyTrophies));
-        nextLeague.SetText(Tr("TournamentsTable", "nextLeague", next.name));
+        nextLeague.SetText(nextArt ? Tr("TournamentsTable", "nextLeague", nextArt->typeName)
+                                   : Tr("TournamentsTable", "nextLeague", next.name));
     }
 
     Button stripButton{*this};
@@ -45,8 +46,9 @@ private:
 class LeagueProfileStripMediator : public Mediator<LeagueProfileStripView> {
     void OnRegister() override {
         Listen(updateStripSignal, [this](const LeagueProfileStripVO& strip) {
-            view.ShowProgress(strip.playerTrophiesCount,
-                              leaguesModel->GetLeagueInfo(std::stoi(strip.playerLeagueID) + 1));
+            const int next = std::stoi(strip.playerLeagueID) + 1;
+            view.ShowProgress(strip.playerTrophiesCount, leaguesModel->GetLeagueInfo(next),
+                              tournamentsModel->GetLeagueSprites(std::to_string(next)));
             if (const LeagueAsset* art = tournamentsModel->GetLeagueSprites(strip.playerLeagueID))
                 view.ShowLeague(*art);
         });

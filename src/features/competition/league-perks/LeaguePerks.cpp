@@ -11,15 +11,8 @@
 #include "widgets/OnTap.h"
 #include "widgets/ScrollList.h"
 
-#include <cctype>
-
 namespace Quorvex {
 namespace {
-
-std::string ToUpper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    return text;
-}
 
 /// One league with what it takes to reach it and what it gives every day.
 class LeagueTierInfo : public View {
@@ -29,11 +22,11 @@ public:
         leagueID = art.typeID;
         SetName("league" + leagueID);
         Set("leagueColor", art.borderColor);
-        title.SetText(ToUpper(league.name));
+        title.SetText(art.typeName);
         qualification.SetText(WithThousandsSeparators(league.qualifyTrophies) + "+");
         trophyImage.SetPicture(art.trophySprite);
         chestImage.SetPicture(art.chestSprite);
-        dailyChest.SetText(Tr("TournamentsTable", "leagueDailyChest", league.name));
+        dailyChest.SetText(Tr("TournamentsTable", "leagueDailyChest", art.typeName));
         dailyCoins.SetText(WithThousandsSeparators(league.dailyReward.GetOr("coins", 0)));
         dailyGems.SetText(WithThousandsSeparators(league.dailyReward.GetOr("gems", 0)));
         picture.SetRing(art.ringSprite);

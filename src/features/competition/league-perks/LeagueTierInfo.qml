@@ -15,7 +15,12 @@ LeagueCard {
         width: 370
         centered: false
         spacing: 10
-        Heading { id: leagueTitle; size: 56; color: Qt.lighter(tierRoot.leagueColor, 1.15) }
+        Heading {
+            id: leagueTitle
+            size: 56
+            color: Qt.lighter(tierRoot.leagueColor, 1.15)
+            font.capitalization: Font.AllUppercase
+        }
         Amount { id: qualification; art: "Trophy"; size: 32 }
     }
     Avatar {
