@@ -34,8 +34,9 @@ protected:
 
     void SeekTo(float fraction) {
         const Automation::Element slider = *Find("seekSlider");
-        constexpr float TRACK_SHARE = (896 - 52) / 960.0f;
-        TapAt(slider.Centre() + Vec2{(fraction - 0.5f) * TRACK_SHARE * Automation::WindowSize().x, 0});
+        // The knob's width is not part of the track.
+        constexpr float TRACK_SHARE = (896 - 52) / 896.0f;
+        TapAt(slider.Centre() + Vec2{(fraction - 0.5f) * TRACK_SHARE * slider.size.x, 0});
         Wait(0.2);
     }
 
