@@ -1,6 +1,12 @@
 #include "widgets/OfferCountdown.h"
 
+#include "utils/TimeUtil.h"
+
 namespace Quorvex {
+
+LocalizedText OfferCountdown::Text(int seconds) {
+    return Tr("DynamicTable", "globalExpiresIn", TimeUtil::FormatPlayerClock(TimeSpan::FromSeconds(seconds)));
+}
 
 void OfferCountdown::Start(int seconds) {
     secondsLeft = seconds;
@@ -19,7 +25,7 @@ void OfferCountdown::Tick() {
 }
 
 void OfferCountdown::ShowSeconds() const {
-    label.SetText(Tr("DynamicTable", "globalExpiresIn", secondsLeft));
+    label.SetText(Text(secondsLeft));
 }
 
 } // namespace Quorvex

@@ -11,6 +11,9 @@ class OfferCountdown : public Owner {
 public:
     explicit OfferCountdown(Label label) : label(std::move(label)) {}
 
+    /// "Expires in 00:10", in the form of the game's clocks.
+    static LocalizedText Text(int seconds);
+
     void Start(int seconds);
     void Stop() { schedulerService->UnSubscribe(*this); }
 

@@ -31,6 +31,7 @@ TEST_F(ComputerResultsJourney, AWinAnnouncesTheLevelAndItsVideoFillsAGoldChest) 
     const auto before = OnServer();
     Wait(0.5);
     Look("results-victory-offer");
+    EXPECT_THAT(TextOf("countDownTimer"), testing::MatchesRegex("Expires in 00:[0-9][0-9]"));
     Tap("watchVideoButton");
     Tap("closeAdButton", 60);
     Until([&] { return chest.has_value(); });

@@ -61,8 +61,10 @@ TEST_F(PuzzleJourney, AWrongMoveRollsBackAndTheSolutionPays) {
     const int reward = Get<ISettingsModel>().puzzleCompletedCoinsReward;
     Until([&] { return IsVisible(std::to_string(reward)); });
     Look("puzzle-coins");
-    UntilVisible("showVideoButton");
-    Wait(2);
+    UntilVisible("expiresInPanel");
+    EXPECT_EQ(TextOf("expiresInPanel"), "Expires in 00:10");
+    Wait(3);
+    EXPECT_THAT(TextOf("expiresInPanel"), testing::MatchesRegex("Expires in 00:0[0-9]"));
     Look("puzzle-gift");
     Until(V::LOBBY, 15);
     EXPECT_EQ(OnServer().coins, COINS + reward);

@@ -65,7 +65,7 @@ Routine WarmupPuzzleResultDlgView::OfferGift() {
     closeButton.SetEnabled(true);
     closeButton.Tween().Fade(1, 0.7f);
 
-    expiresInPanel.SetText(Tr("DynamicTable", "globalExpiresIn", OFFER_SECONDS));
+    expiresInPanel.SetText(OfferCountdown::Text(OFFER_SECONDS));
     expiresInPanel.SetOffset({0, 40});
     expiresInPanel.Tween().Offset({}, 0.5f).Ease(Ease::OutSine).Delay(0.1f);
     expiresInPanel.Tween().Fade(1, 0.5f).Delay(0.1f);
