@@ -1,4 +1,3 @@
-#include "contracts/chess/IChessService.h"
 #include "contracts/cpu/IPuzzleService.h"
 #include "contracts/launch/LaunchPrefs.h"
 #include "contracts/models/IPlayerModel.h"
@@ -36,12 +35,6 @@ protected:
         Until(V::WARMUP_PUZZLE_RESULT_DLG);
     }
 
-    std::string WrongMove() {
-        for (const ChessMove& move : Get<IChessService>().GetLegalMoves())
-            if (!move.promo && move.MoveToString() != line[1]) return move.MoveToString();
-        throw std::logic_error("The puzzle leaves no choice");
-    }
-
     static constexpr int COINS = 5000;
     static constexpr int A_MATE_IN_TWO = 23;
     std::vector<std::string> line;
@@ -52,12 +45,14 @@ TEST_F(PuzzleJourney, AWrongMoveRollsBackAndTheSolutionPays) {
     OpenPuzzle(A_MATE_IN_TWO);
     Look("puzzle");
     const std::string position = DrawnPosition();
-    TapMove(WrongMove());
+    TapMove("f5g4");
     Wait(2);
     Look("puzzle-wrong");
     EXPECT_EQ(DrawnPosition(), position);
+    EXPECT_EQ(TextOf("puzzleMove"), "Bxg4") << "in the game's notation";
 
     Solve();
+    EXPECT_EQ(TextOf("puzzleMove"), "Qg2#");
     const int reward = Get<ISettingsModel>().puzzleCompletedCoinsReward;
     Until([&] { return IsVisible(std::to_string(reward)); });
     Look("puzzle-coins");

@@ -43,7 +43,7 @@ struct ShowPlayerToIndicatorSignal : Signal<ChessSquare> {};
 struct HidePlayerFromIndicatorSignal : Signal<> {};
 struct HidePlayerToIndicatorSignal : Signal<> {};
 struct RollBackMoveSignal : Signal<FileRank, FileRank> {};
-struct UpdatePuzzleMoveSignal : Signal<FileRank, FileRank, bool> {}; ///< From, to, and whether the move was right.
+struct UpdatePuzzleMoveSignal : Signal<MoveVO, bool> {}; ///< The player's move, and whether it was right.
 struct EnablePlayerTurnInteractionSignal : Signal<> {};
 struct EnableOpponentTurnInteractionSignal : Signal<> {};
 struct DisablePlayerTurnInteractionSignal : Signal<> {};

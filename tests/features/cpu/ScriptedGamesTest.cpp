@@ -81,8 +81,7 @@ protected:
 private:
     std::deque<bool>& RecordVerdicts() {
         const auto all = std::make_shared<std::deque<bool>>();
-        listener.Listen(Get<UpdatePuzzleMoveSignal>(),
-                        [all](FileRank, FileRank, bool right) { all->push_back(right); });
+        listener.Listen(Get<UpdatePuzzleMoveSignal>(), [all](const MoveVO&, bool right) { all->push_back(right); });
         return *all;
     }
 };

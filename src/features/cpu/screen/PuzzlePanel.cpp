@@ -32,8 +32,8 @@ public:
             view.moveIndicator.SetActive(false);
         });
         Listen(showPossibleMovesSignal, [this] { view.moveIndicator.SetActive(false); });
-        Listen(updatePuzzleMoveSignal, [this](FileRank from, FileRank to, bool isCorrectMove) {
-            view.UpdatePuzzleMove(from, to, isCorrectMove);
+        Listen(updatePuzzleMoveSignal, [this](const MoveVO& move, bool isCorrectMove) {
+            view.UpdatePuzzleMove(move, isCorrectMove);
             audioService->Play(isCorrectMove ? Sound::SFX_VICTORY : Sound::SFX_WRONG_MOVE);
         });
     }
@@ -61,6 +61,13 @@ private:
     Inject<UpdatePuzzleMoveSignal> updatePuzzleMoveSignal;
 };
 
+/// "Bxg4", "Re8#": the move as the game's notation writes it, without the score that follows a mate.
+std::string Notation(const MoveVO& move) {
+    if (move.notation.empty()) return ChessMove::MoveToString(move.fromSquare.fileRank, move.toSquare.fileRank);
+    const std::string& text = move.notation.back();
+    return text.substr(0, text.find(' '));
+}
+
 } // namespace
 
 void PuzzlePanel::OnEnable() {
@@ -68,10 +75,11 @@ void PuzzlePanel::OnEnable() {
     moveIndicator.SetActive(false);
 }
 
-void PuzzlePanel::UpdatePuzzleMove(FileRank from, FileRank to, bool isCorrectMove) const {
+void PuzzlePanel::UpdatePuzzleMove(const MoveVO& played, bool isCorrectMove) const {
+    const FileRank to = played.toSquare.fileRank;
     Set("correct", isCorrectMove);
     Set("status", Tr(TABLE, isCorrectMove ? "warmupPuzzleCorrectMove" : "warmupPuzzleWrongMove"));
-    move.SetText(ChessMove::MoveToString(from, to));
+    move.SetText(Notation(played));
     pieceMovedIcon.SetPicture(board.PictureAt(to));
     onboardingTooltip.SetActive(false);
     moveIndicator.SetWorldPosition(board.CentreOf(to) + (isCorrectMove ? RIGHT_MOVE_OFFSET : Vec2{}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/chess/ChessRecords.h"
 #include "widgets/Controls.h"
 #include "widgets/board/ChessBoard.h"
 
@@ -10,7 +11,7 @@ class PuzzlePanel : public View {
 public:
     PuzzlePanel(View* screen, const ChessBoard& board) : View(screen, "puzzleView"), board(board) {}
 
-    void UpdatePuzzleMove(FileRank from, FileRank to, bool isCorrectMove) const;
+    void UpdatePuzzleMove(const MoveVO& played, bool isCorrectMove) const;
 
     Button closeButton{this, "puzzleCloseButton"};
     Label description{this, "puzzleDescription"};

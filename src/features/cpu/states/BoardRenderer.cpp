@@ -72,7 +72,7 @@ void BoardRenderer::RenderPromo() {
 void BoardRenderer::CompletePlayerMove(const MoveVO& move) {
     if (appInfo->gameMode == GameMode::PUZZLE) {
         const bool isRight = !moves->IsWrongPuzzleMove();
-        updatePuzzleMoveSignal->Dispatch(move.fromSquare.fileRank, move.toSquare.fileRank, isRight);
+        updatePuzzleMoveSignal->Dispatch(move, isRight);
         if (!isRight) {
             // The screen answers with MOVE_UNDO once it has drawn the piece back.
             board->moveList.pop_back();
