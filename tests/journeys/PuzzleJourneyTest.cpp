@@ -45,14 +45,18 @@ TEST_F(PuzzleJourney, AWrongMoveRollsBackAndTheSolutionPays) {
     OpenPuzzle(A_MATE_IN_TWO);
     Look("puzzle");
     const std::string position = DrawnPosition();
+    const std::string task = TextOf("puzzleDescription");
+    EXPECT_EQ(task, "Mate in 2: Black to move");
     TapMove("f5g4");
     Wait(2);
     Look("puzzle-wrong");
     EXPECT_EQ(DrawnPosition(), position);
     EXPECT_EQ(TextOf("puzzleMove"), "Bxg4") << "in the game's notation";
+    EXPECT_EQ(TextOf("puzzleDescription"), task);
 
     Solve();
     EXPECT_EQ(TextOf("puzzleMove"), "Qg2#");
+    EXPECT_EQ(TextOf("puzzleDescription"), "Puzzle solved!") << "after the mate nobody is to move";
     const int reward = Get<ISettingsModel>().puzzleCompletedCoinsReward;
     Until([&] { return IsVisible(std::to_string(reward)); });
     Look("puzzle-coins");

@@ -5,6 +5,7 @@
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/settings/IAudioService.h"
 #include "features/cpu/GameSignals.h"
+#include "features/cpu/model/IChessboardModel.h"
 #include "platform/scene/Context.h"
 
 namespace Quorvex::CPU {
@@ -42,6 +43,9 @@ private:
     void UpdateDescription(ChessColor toMove) const {
         const auto& puzzle = playerModel->chessPuzzle;
         if (!view.IsShown() || !puzzle) return;
+        // After the mate nobody is to move: the caption says that the puzzle is solved.
+        if (chessboardModel->gameEndReason == GameEndReason::CHECKMATE)
+            return view.description.SetText(Tr(TABLE, "warmupPuzzleSolved"));
         const auto side = Tr("ComputerTable", toMove == ChessColor::BLACK ? "puzzleBoardBlack" : "puzzleBoardWhite");
         // The key comes from the server, which may be newer than this game.
         const bool isKnown = Strings::Has(TABLE, puzzle->description);
@@ -50,6 +54,7 @@ private:
     }
 
     Inject<IAudioService> audioService;
+    Inject<IChessboardModel> chessboardModel;
     Inject<IPlayerModel> playerModel;
     Inject<IPreferencesModel> preferencesModel;
     Inject<IPuzzleService> puzzleService;
