@@ -68,6 +68,25 @@ TEST_F(TutorialJourney, ItCanBePlayedByDragging) {
     ExpectRewardCreditedOnce();
 }
 
+TEST_F(TutorialJourney, TheTargetTakesATapAsSoonAsThePawnsDotsShow) {
+    AwaitStep(TapToSelect);
+    Tap("e2");
+    Until([this] {
+        EXPECT_FALSE(IsVisible("BoardDot") && IsVisible("tutorialBlocker")) << "a dot that takes no tap";
+        return IsVisible("BoardDot");
+    });
+    Tap("e4");
+    EXPECT_GT(Get<IOnboardingModel>().onboardingProgress, TapToMove);
+    Wait(2);
+    EXPECT_EQ(DrawnPosition(), "rnbqkbnr/1ppppppp/p7/8/4P3/8/PPPP1PPP/RNBQKBNR");
+
+    Tap("exitOnboardingButton");
+    TakeTutorialGift();
+    StartComputerGame(ChessColor::WHITE);
+    Tap("e2");
+    EXPECT_TRUE(IsVisible("BoardDot")) << "the next game shows its dots at once";
+}
+
 TEST_F(TutorialJourney, SkippingWhileTheCoachThinksStillEndsInTheGift) {
     AwaitStep(TapToSelect);
     DragMove("e2e4");

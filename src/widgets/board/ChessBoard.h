@@ -55,6 +55,8 @@ public:
 
     void ShowDots(const std::vector<FileRank>& squares);
     void HideDots();
+    /// Keeps the dots where they are, and shows them or not.
+    void SetDotsShown(bool shown) const { Find("dotLayer").SetActive(shown); }
     void ShowCheck(ChessColor king) const;
     /// The four move markers and the check marker.
     void HideMarkers() const;

@@ -11,7 +11,7 @@ constexpr int STAGES = 4;
 } // namespace
 
 Routine TutorialLayer::ShowLetsPlayDlg() {
-    blocker.SetActive(true);
+    Block(true);
     for (const Node& node : {hand, Node(bubble), stepDot})
         node.SetActive(false);
     hints.specialHint.Toggle(false);
@@ -29,7 +29,7 @@ void TutorialLayer::ShowNextStep(OnboardingStep step, std::optional<FileRank> sq
     StopAllRoutines();
     stepDot.KillTweens();
     stepDot.SetActive(false);
-    blocker.SetActive(true);
+    Block(true);
     exitOnboardingButton.SetActive(step < MatchComplete);
 
     switch (step) {
@@ -82,7 +82,7 @@ Routine TutorialLayer::Explain(const char* textKey) {
     co_await Seconds(1.3);
     ShowBubble(textKey);
     co_await Seconds(0.3);
-    blocker.SetActive(false);
+    Block(false);
 }
 
 Routine TutorialLayer::SuggestMove(const char* textKey, double pause) {
@@ -92,7 +92,7 @@ Routine TutorialLayer::SuggestMove(const char* textKey, double pause) {
     hintWanted.Dispatch();
     co_await Seconds(0.2);
     ShowBubble(textKey);
-    blocker.SetActive(false);
+    Block(false);
 }
 
 Routine TutorialLayer::AwaitReply(int stagesDone, double pause) {
@@ -116,6 +116,16 @@ Routine TutorialLayer::Celebrate() {
     ShowResultsSignal.Dispatch();
     co_await Seconds(0.2);
     progressBar.SetActive(false);
+}
+
+void TutorialLayer::Block(bool blocked) const {
+    blocker.SetActive(blocked);
+    // The dots of the selected piece promise that a tap on them moves it, so they wait until the board takes one.
+    board.SetDotsShown(!blocked);
+}
+
+void TutorialLayer::OnDisable() {
+    board.SetDotsShown(true);
 }
 
 void TutorialLayer::ShowHand() {
@@ -152,7 +162,7 @@ void TutorialLayer::HideBubble() {
 }
 
 void TutorialLayer::PulseDot(FileRank square) {
-    blocker.SetActive(false);
+    Block(false);
     stepDot.SetWorldPosition(board.CentreOf(square));
     stepDot.SetScale(1);
     stepDot.SetActive(true);

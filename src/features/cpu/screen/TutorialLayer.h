@@ -30,6 +30,8 @@ public:
     Signal<> ShowResultsSignal;
 
 private:
+    void OnDisable() override;
+
     Routine PointAtPiece(FileRank square);
     Routine PointAtTarget(FileRank square);
     Routine PointAtHintButton();
@@ -38,6 +40,8 @@ private:
     Routine AwaitReply(int stagesDone, double pause);
     Routine Celebrate();
 
+    /// Keeps taps off the board and the piece's dots hidden while the coach shows a step.
+    void Block(bool blocked) const;
     void ShowHand();
     void HideHand();
     void ShowBubble(const char* textKey);
