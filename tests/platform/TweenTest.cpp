@@ -56,6 +56,27 @@ TEST_F(TweenTest, KillingAllWithCompletionSparesNewTweensAndEndsEndlessOnes) {
     EXPECT_EQ(trace, "");
 }
 
+TEST_F(TweenTest, EndsWithItsOwnerEvenWhenAnotherTweenDestroysIt) {
+    struct Doomed : Owner {
+        float value = 0;
+    };
+    auto doomed = std::make_unique<Doomed>();
+    int calls = 0;
+    int callsAtDeath = -1;
+    Tween::To(*doomed, 0, 1, 1, [&, target = doomed.get()](float next) {
+        target->value = next;
+        ++calls;
+    }).OnComplete([] { FAIL(); });
+    To(1, 1).OnUpdate([&] {
+        if (value < 0.5f || !doomed) return;
+        callsAtDeath = calls;
+        doomed.reset();
+    });
+    Clock::Advance(2);
+    EXPECT_GT(callsAtDeath, 0);
+    EXPECT_EQ(calls, callsAtDeath);
+}
+
 TEST(Ease, MatchesKnownPoints) {
     const std::pair<Ease, float> atHalf[] = {{Ease::OutQuad, 0.75f},     {Ease::InCubic, 0.125f},
                                              {Ease::InOutSine, 0.5f},    {Ease::OutBack, 1.0877f},

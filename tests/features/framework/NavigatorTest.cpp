@@ -136,6 +136,20 @@ TEST(Navigator, RoutesFromTheLobby) {
     }
 }
 
+// A hard reconnection leaves the match and sends the player to the lobby, whatever dialog lies over the board.
+TEST(Navigator, EveryDialogOverALiveBoardGivesWayToTheLobby) {
+    for (NavigatorEvent dialog : {SHOW_MULTIPLAYER_EXIT_DLG, SHOW_MULTIPLAYER_INFO_DLG, SHOW_MULTIPLAYER_PROMO_DLG,
+                                  SHOW_MULTIPLAYER_SAFE_MOVE_DLG, SHOW_MULTIPLAYER_FIFTY_MOVE_DRAW_DLG,
+                                  SHOW_MULTIPLAYER_THREEFOLD_REPEAT_DRAW_DLG, SHOW_MULTIPLAYER_CHAT_DLG}) {
+        Rig rig;
+        rig.hooks.holding = When::LiveMatch;
+        rig.FromLobby({SHOW_MULTIPLAYER, dialog});
+        ASSERT_EQ(rig.model.viewStack.size(), 2u) << ToString(dialog);
+        rig.Send({SHOW_LOBBY});
+        EXPECT_EQ(rig.model.viewStack, std::vector{V::LOBBY}) << ToString(dialog);
+    }
+}
+
 TEST(Navigator, NothingShowsBeforeTheSplash) {
     Rig rig;
     rig.Send({SHOW_LOBBY, SHOW_SPLASH});
