@@ -72,6 +72,17 @@ void Tap(Driver& driver, std::istream& words) {
 }
 
 Json State(Driver& driver) {
+    // Between a restart of the launch and the network's return there is no game yet.
+    if (!driver.CurrentContext().IsBound<IPlayerModel>()) {
+        return {{"view", ToString(NavigatorViewId::NONE)},
+                {"stack", Json::array()},
+                {"fen", nullptr},
+                {"player", ""},
+                {"coins", 0},
+                {"gems", 0},
+                {"rating", 0},
+                {"reconnecting", false}};
+    }
     const auto& player = driver.Get<IPlayerModel>();
     const auto fen = driver.Fen();
     return {{"view", ToString(driver.CurrentView())},
