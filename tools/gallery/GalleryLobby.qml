@@ -32,7 +32,16 @@ Page {
                 Line { Flag { country: "DE" } Caption { text: "Bronze · 1,187" } }
             }
         }
-        Well { x: 596; y: 28; width: 272; height: 124; Amount { anchors.centerIn: parent; art: "Trophy"; text: "Rank 14" } }
+        Well {
+            x: 596; y: 28; width: 272; height: 124
+            Art { x: 28; anchors.verticalCenter: parent.verticalCenter; name: "Trophy"; size: 56 }
+            Stack {
+                x: 100; width: parent.width - x - 12; anchors.verticalCenter: parent.verticalCenter
+                centered: false; spacing: 2
+                Label { text: "Rank 14"; size: 32; bold: true }
+                Caption { text: "2d 4h"; size: 26 }
+            }
+        }
     }
     Carousel {
         id: carousel
@@ -58,8 +67,35 @@ Page {
     }
     Cells {
         x: 32; y: 1622; width: 896
-        Card { Amount { anchors.centerIn: parent; icon: "group"; text: "1,204"; color: Theme.lime } }
-        Card { Amount { anchors.centerIn: parent; art: "chests/Blue"; text: "Ready" } }
-        Card { RadialFill { anchors.centerIn: parent; fill: 0.7 } }
+        Card {
+            height: 160
+            Icon { x: 20; anchors.verticalCenter: parent.verticalCenter; name: "group"; size: 56; color: Theme.lime }
+            Stack {
+                x: 96; width: parent.width - x - 12; anchors.verticalCenter: parent.verticalCenter
+                centered: false; spacing: 4
+                Label { text: "1,204"; size: 32; bold: true }
+                Caption { text: "online"; size: 26 }
+            }
+        }
+        Card {
+            height: 160
+            Art { x: 14; anchors.verticalCenter: parent.verticalCenter; name: "chests/Blue"; size: 72 }
+            Stack {
+                x: 96; width: parent.width - x - 12; anchors.verticalCenter: parent.verticalCenter
+                centered: false; spacing: 4
+                Label { text: "Ready"; size: 32; bold: true }
+                Caption { text: "Gem chest"; size: 26 }
+            }
+        }
+        Card {
+            height: 160
+            RadialFill { x: 22; anchors.verticalCenter: parent.verticalCenter; size: 56; fill: 0.7 }
+            Stack {
+                x: 96; width: parent.width - x - 12; anchors.verticalCenter: parent.verticalCenter
+                centered: false; spacing: 4
+                Label { text: "3h 12m"; size: 32; bold: true }
+                Caption { text: "Free spin"; size: 26 }
+            }
+        }
     }
 }
