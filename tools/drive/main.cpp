@@ -1,5 +1,6 @@
 // Runs the game without a display: one command a line in, one line of JSON out. See docs/tools.md.
 
+#include "backend-client/Veltria.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
@@ -11,6 +12,7 @@
 #include "drive/Monkey.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/Files.h"
+#include "utils/IServerClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -128,6 +130,36 @@ Json Nodes() {
     return {{"nodes", nodes}};
 }
 
+/// Speaks in the room as a hostile client would, in ways that the game itself never does, so that a second game can
+/// be seen to withstand it.
+void Peer(Driver& driver, std::istream& words) {
+    auto& room = driver.Get<VeltriaSDK::Veltria>().Multiplayer;
+    const std::string self = driver.Get<IPlayerModel>().id;
+    const auto what = Next<std::string>(words);
+    std::string word;
+    if (what == "turn") { // MOVE FLAG [SENDER], the move as "e2e4"
+        const auto move = Next<std::string>(words);
+        VeltriaSDK::TurnModel turn{.from = move.substr(0, 2), .to = move.substr(std::min<std::size_t>(2, move.size()))};
+        turn.moveFlag = Next<std::string>(words);
+        turn.senderId = words >> word ? word : self;
+        turn.lastMoveTimestamp = driver.Get<IServerClock>().currentTimestamp();
+        turn.senderTimer = 9'000'000;
+        room.TakeTurn(turn);
+    } else if (what == "resign") {
+        room.Resign(Next<std::string>(words), false);
+    } else if (what == "draw") {
+        room.OfferDraw(self, Next<std::string>(words));
+    } else if (what == "claim") {
+        Next<std::string>(words) == "fifty" ? room.ClaimFiftyMoveDraw() : room.ClaimThreefoldRepeatDraw();
+    } else if (what == "started") {
+        room.SendChallengeStartedInfo(Next<std::string>(words), 2);
+    } else if (what == "ended") {
+        room.SendChallengeEndedInfo({.gameEndReason = Next<std::string>(words), .winnerId = self});
+    } else {
+        throw std::runtime_error("Unknown peer command " + what);
+    }
+}
+
 Json Execute(Driver& driver, std::istream& words) {
     const auto command = Next<std::string>(words);
     if (command == "state") return State(driver);
@@ -155,6 +187,7 @@ Json Execute(Driver& driver, std::istream& words) {
         {"net", [&] { driver.SetNetwork(Next<std::string>(words) == "on"); }},
         {"quit", [&] { driver.Quit(); }},
         {"shot", [&] { driver.Shot(Rest(words)); }},
+        {"peer", [&] { Peer(driver, words); }},
     };
     if (!actions.contains(command)) throw std::runtime_error("Unknown command " + command);
     actions.at(command)();

@@ -107,11 +107,13 @@ class Database:
         with closing(sqlite3.connect(self.file, timeout=PATIENCE_SECONDS)) as connection:
             return {key: json.loads(text) for key, text in connection.execute(f"SELECT id, document FROM {table}")}
 
-    def change_players(self, values):
-        """Sets values, by paths such as "info.eloScore", in every account."""
+    def change_players(self, values, player_id=None):
+        """Sets values, by paths such as "info.eloScore", in every account or in one."""
         with closing(sqlite3.connect(self.file, timeout=PATIENCE_SECONDS)) as connection, connection:
-            connection.executemany("UPDATE players SET document = json_set(document, ?, json(?))",
-                                   [(f"$.{path}", json.dumps(value)) for path, value in values.items()])
+            connection.executemany("UPDATE players SET document = json_set(document, ?, json(?))"
+                                   + (" WHERE id = ?" if player_id else ""),
+                                   [(f"$.{path}", json.dumps(value), *([player_id] if player_id else []))
+                                    for path, value in values.items()])
 
     def skip_introduction(self):
         """Spares every player the tutorial and the daily reward."""

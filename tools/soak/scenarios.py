@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """What only separate processes can show of the online game: people and servers that come and go."""
 
+import time
+
 from player import Player
 from processes import Run, expect
 from table import Table
 
 OPENING = ["e2e4", "e7e5"]
+# The server's "matchmakingTimeOut" and whole seconds below its "matchmakingRandomRange" of 3, and a second to notice.
+BOT_SECONDS = (15, 18 + 1)
 
 
 def expect_matches(table, count):
@@ -75,10 +79,14 @@ def killed_in_a_rated_game(table):
 
 
 def alone(table):
-    """A bot stands in after a quarter of a minute, moves, and wins the bet when the player resigns."""
+    """A bot stands in after 15 s and the setting's random part, moves, and wins the bet when the player resigns."""
     ann, _ = table.players
     ann.choose_time(5)
     ann.start_search()
+    began = time.monotonic()
+    ann.until(lambda: ann.match().get("bot"), "the bot")
+    waited = time.monotonic() - began
+    expect(BOT_SECONDS[0] <= waited <= BOT_SECONDS[1], True, f"a bot after {waited:.1f} s")
     ann.until(lambda: ann.match()["mayMove"], "the first turn")
     ply = len(ann.match()["turns"])
     ann.play(ply, ["g1f3", "g8f6"][ply])
@@ -150,9 +158,48 @@ def away_from_a_friend(table):
     black.link.restore()
 
 
+def hostile_peer(table):
+    """A peer that moves out of turn, for the wrong side or off the board, speaks for the other player, claims what is
+    not there and names itself in markup changes nothing in the other game."""
+    ann, bob = table.players
+    table.server.change_players({"name": "<b>Bob</b>"}, bob.id)
+    bob.restart()
+    white, black = table.meet()
+    moves = OPENING + (["g1f3"] if bob is white else [])
+    table.play(white, black, moves)
+    expect("<b>Bob</b>" in ann.texts("opponentBar/nameLabel"), True, "the opponent's name, as it stands")
+
+    def expect_nothing_changed(step):
+        ann.ask("wait 3")
+        expect((ann.state()["fen"], ann.match()["turns"]), before, f"the position and turns {step}")
+        expect((ann.match()["running"], ann.match()["end"], ann.state()["view"]), (True, "", "MULTIPLAYER"),
+               f"the match {step}")
+
+    before = ann.state()["fen"], ann.match()["turns"]
+    for words in ["turn d7d5 standard", "turn d2d3 standard", f"turn b1c3 standard {ann.id}", f"resign {ann.id}",
+                  "draw accepted", "claim fifty", "claim threefold", "started other", "ended CHECKMATE"]:
+        bob.ask(f"peer {words}")
+    expect_nothing_changed("on the player's turn")
+    ann.ask(f"shot {ann.profile / 'hostile.png'}")
+
+    # On its own turn the peer's game takes the first of these for its own move, and is no longer in step.
+    ann.play(len(moves), "b8c6" if ann is black else "b1c3")
+    before = ann.state()["fen"], ann.match()["turns"]
+    dropped = (ann.profile / "log").read_text(errors="replace").count("Dropped a turn")
+    for words in ["turn e2e5 standard", "turn i2i4 standard", "turn a7a6 teleport", "turn e1e1 standard"]:
+        bob.ask(f"peer {words}")
+    expect_nothing_changed("on the peer's turn")
+    expect((ann.profile / "log").read_text(errors="replace").count("Dropped a turn") - dropped, 4, "the dropped turns")
+
+    ann.resign()
+    table.both(lambda player: player.until(lambda: player.match()["end"], "the end"))
+    expect(table.both(lambda player: (player.match()["end"], player.match()["winner"])),
+           [("RESIGNATION", bob.id)] * 2, "the end")
+
+
 SCENARIOS = {scenario.__name__: scenario for scenario in
              [abandoned_search, server_restart, away_from_a_rated_game, killed_in_a_rated_game, alone, friends,
-              away_from_a_friend]}
+              away_from_a_friend, hostile_peer]}
 
 
 def main():
