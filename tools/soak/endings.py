@@ -16,6 +16,8 @@ OPENING = ["e2e4", "e7e5"]
 # Black completes a repetition of the start; after a first move of White's, White completes one.
 DANCE = ["g1f3", "g8f6", "f3g1", "f6g8"] * 2
 DANCE_AFTER_E4 = ["e2e4"] + ["g8f6", "g1f3", "f6g8", "f3g1"] * 2
+# White mates, or Black.
+FOOLS_MATES = [["e2e4", "f7f6", "d2d4", "g7g5", "d1h5"], ["f2f3", "e7e5", "g2g4", "d8h4"]]
 CLAIM_DIALOGS = ("MULTIPLAYER_FIFTY_MOVE_DRAW_DLG", "MULTIPLAYER_THREEFOLD_REPEAT_DRAW_DLG")
 BET = 100
 IDLE_SECONDS = 120  # The server's setting "autoResignTimeout"; a warning comes then, and the end 30 s later.
@@ -231,6 +233,16 @@ def other(match, player):
     return match.guest if player is match.master else match.master
 
 
+def checkmate(table, rules, chance, actor_role):
+    """The actor mates with a dragged move."""
+    match = Match(table, 5)
+    actor = getattr(match, actor_role)
+    moves = FOOLS_MATES[match.color(actor)]
+    expect(rules.after(moves)[-1]["end"], "CHECKMATE", "the end of the line")
+    match.play(moves, drags={len(moves) - 1})
+    match.expect_end("CHECKMATE", actor)
+
+
 def resignation(table, rules, chance, actor_role):
     match = Match(table, 5)
     actor = getattr(match, actor_role)
@@ -304,6 +316,7 @@ def idle(table, rules, chance, actor_role):
 
 
 ENDINGS = {
+    "checkmate": checkmate,
     "resignation": resignation,
     "agreed_draw": agreed_draw,
     "threefold": threefold,

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """What only separate processes can show of the online game: people and servers that come and go."""
 
+import random
 import time
 
 from player import Player
-from processes import Run, expect
+from processes import Program, Run, expect
 from table import Table
 
 OPENING = ["e2e4", "e7e5"]
 # The server's "matchmakingTimeOut" and whole seconds below its "matchmakingRandomRange" of 3, and a second to notice.
 BOT_SECONDS = (15, 18 + 1)
+START_SECONDS = 2  # From the bot's coming to the first move.
 
 
 def expect_matches(table, count):
@@ -52,6 +54,26 @@ def server_restart(table):
     table.players[0].resign()
 
 
+def cut_links(table):
+    """With either link cut for 10 s, play resumes with no move lost or doubled, and both see the same clock times."""
+    white, black = table.meet()
+    table.play(white, black, OPENING)
+    moves = OPENING + ["g1f3", "b8c6", "f1c4", "g8f6"]
+    for ply, victim in ((2, white), (4, black)):
+        victim.link.cut(10)
+        for mover, move in ((white, moves[ply]), (black, moves[ply + 1])):
+            mover.play(ply, move)
+            ply += 1
+    table.both(lambda player: player.until(lambda: len(player.match()["turns"]) >= len(moves), "the last move"))
+    expect(white.match()["turns"], black.match()["turns"], "the turns with their clock times")
+    expect([turn[:4] for turn in white.match()["turns"]], moves, "the moves")
+    expect(white.state()["fen"], black.state()["fen"], "the position")
+    white.resign()
+    table.both(lambda player: player.until(lambda: player.match()["end"], "the end"))
+    expect(table.both(lambda player: (player.match()["end"], player.match()["winner"])),
+           [("RESIGNATION", black.id)] * 2, "the end")
+
+
 def away_from_a_rated_game(table):
     """A bot takes the seat and moves. Whoever comes back finds the lobby."""
     white, black = table.meet()
@@ -78,21 +100,46 @@ def killed_in_a_rated_game(table):
     white.resign()
 
 
-def alone(table):
-    """A bot stands in after 15 s and the setting's random part, moves, and wins the bet when the player resigns."""
-    ann, _ = table.players
-    ann.choose_time(5)
-    ann.start_search()
+def meet_a_bot(player):
+    """Returns the number of moves made when the player's first turn comes."""
+    player.choose_time(5)
+    player.start_search()
     began = time.monotonic()
-    ann.until(lambda: ann.match().get("bot"), "the bot")
+    player.until(lambda: player.match().get("bot") and player.match()["running"], "the bot")
     waited = time.monotonic() - began
-    expect(BOT_SECONDS[0] <= waited <= BOT_SECONDS[1], True, f"a bot after {waited:.1f} s")
-    ann.until(lambda: ann.match()["mayMove"], "the first turn")
-    ply = len(ann.match()["turns"])
-    ann.play(ply, ["g1f3", "g8f6"][ply])
-    ann.until(lambda: ann.match()["bot"] and len(ann.match()["turns"]) == ply + 2, "the bot's move")
-    ann.resign()
-    expect_matches(table, 1)
+    expect(BOT_SECONDS[0] <= waited <= BOT_SECONDS[1] + START_SECONDS, True, f"a bot after {waited:.1f} s")
+    player.until(lambda: player.match()["mayMove"], "the first turn")
+    return len(player.match()["turns"])
+
+
+def alone(table):
+    """A bot stands in after 15 s and the setting's random part and plays a whole game. The next starts clean, and
+    the bot wins the bet when the player resigns."""
+    ann, _ = table.players
+    rules = Program("rules-probe")
+    try:
+        chance = random.Random(len(ann.id))
+        ply = meet_a_bot(ann)
+        while not ann.match()["end"]:
+            if not ann.match()["mayMove"]:
+                ann.ask("wait 0.25")
+                continue
+            rules.ask(f"fen {ann.state()['fen']}")
+            ply = len(ann.match()["turns"])
+            ann.play(ply, chance.choice([move for move in rules.ask("moves")["moves"] if len(move) == 4]))
+        first = ann.match()
+        expect(table.server.documents("matches")[first["id"]]["ended"], True, "the end on the server")
+        ann.go_to_lobby()
+
+        ply = meet_a_bot(ann)
+        second = ann.match()
+        expect((second["id"] != first["id"], len(second["turns"]), second["end"]), (True, ply, ""), "a clean start")
+        ann.play(ply, ["g1f3", "g8f6"][ply])
+        ann.until(lambda: len(ann.match()["turns"]) == ply + 2, "the bot's move")
+        ann.resign()
+        expect_matches(table, 2)
+    finally:
+        rules.close()
 
 
 def challenge(table):
@@ -198,8 +245,8 @@ def hostile_peer(table):
 
 
 SCENARIOS = {scenario.__name__: scenario for scenario in
-             [abandoned_search, server_restart, away_from_a_rated_game, killed_in_a_rated_game, alone, friends,
-              away_from_a_friend, hostile_peer]}
+             [abandoned_search, server_restart, cut_links, away_from_a_rated_game, killed_in_a_rated_game, alone,
+              friends, away_from_a_friend, hostile_peer]}
 
 
 def main():
