@@ -9,6 +9,7 @@ namespace Quorvex {
 void BindSupport(Context& context);
 void BindSettingsScreen(Context& context);
 void BindSelectLanguageDlg(Context& context);
+void BindSoundSwitch(Context& context);
 void BindDeviceNotifications(Injector& process);
 void BindPushMessaging(Injector& process);
 void BindPushNotifications(Injector& injector);
@@ -33,6 +34,7 @@ void BindSettings(Context& context) {
     BindRateAppService(context);
     BindSettingsScreen(context);
     BindSelectLanguageDlg(context);
+    BindSoundSwitch(context);
     BindSupport(context);
     BindRateAppDialog(context);
 }

@@ -1,5 +1,6 @@
 #include "contracts/launch/BackendEnvironment.h"
 #include "contracts/models/IAppInfoModel.h"
+#include "contracts/settings/IAudioService.h"
 #include "journeys/store/StoreJourney.h"
 #include "platform/audio/IAudioOutput.h"
 #include "platform/device/IDeviceShell.h"
@@ -58,6 +59,32 @@ TEST_F(SettingsScreen, TheSwitchesSurviveARestartAndRuleBothGames) {
     Play(ROAD_TO_PROMOTION);
     AwaitTurn();
     ExpectAQueenAndSilence();
+}
+
+TEST_F(SettingsScreen, TheMenusOfBothGamesSwitchTheSoundEffects) {
+    LaunchToLobby();
+    StartComputerGame(ChessColor::WHITE);
+    Open("menuButton", CPU_EXIT_DLG);
+    Look("cpu-menu");
+    EXPECT_EQ(TextOf("cpuMenuSoundSlot/stateText"), "On");
+    Heard().clear();
+    Tap("cpuMenuSoundSlot/toggle");
+    EXPECT_FALSE(Get<IAudioService>().IsAudioOn());
+    EXPECT_THAT(Heard(), testing::IsEmpty());
+    Open("continueButton", CPU);
+
+    RestartToLobby();
+    StartBotGame(ChessColor::WHITE, REPLIES);
+    Open("menuButton", MULTIPLAYER_EXIT_DLG);
+    EXPECT_EQ(TextOf("onlineMenuSoundSlot/stateText"), "Off");
+    Tap("onlineMenuSoundSlot/toggle");
+    EXPECT_TRUE(Get<IAudioService>().IsAudioOn());
+    EXPECT_EQ(Heard().size(), 1u);
+    Look("online-menu");
+    Open("continueButton", MULTIPLAYER);
+    Get<IAudioService>().ToggleAudio(false);
+    Open("menuButton", MULTIPLAYER_EXIT_DLG);
+    EXPECT_EQ(TextOf("onlineMenuSoundSlot/stateText"), "Off");
 }
 
 TEST_F(SettingsScreen, TheLanguageChangesAtOnceAndSurvivesARestart) {

@@ -1,0 +1,40 @@
+#include "contracts/settings/IAudioService.h"
+#include "platform/scene/Context.h"
+#include "platform/scene/Mediator.h"
+#include "widgets/Controls.h"
+
+namespace Quorvex {
+namespace {
+
+/// The sound-effects switch of the settings screen, on its own.
+struct SoundView : View {
+    Toggle toggle{this, "toggle"};
+};
+
+class SoundMediator : public Mediator<SoundView> {
+    void OnRegister() override {
+        Refresh();
+        Listen(view.shownChanged, [this](bool shown) {
+            if (shown) Refresh();
+        });
+        // Effects that go off go quietly; effects that come on click, after the change, so that it is heard.
+        Listen(view.toggle.changed, [this](bool on) {
+            audioService->ToggleAudio(on);
+            if (on) audioService->PlayStandardClick();
+            Refresh();
+        });
+    }
+
+    void Refresh() { view.toggle.SetOn(audioService->IsAudioOn()); }
+
+    Inject<IAudioService> audioService;
+};
+
+} // namespace
+
+void BindSoundSwitch(Context& context) {
+    context.AddView<SoundView, SoundMediator>("cpuMenuSoundSlot");
+    context.AddView<SoundView, SoundMediator>("onlineMenuSoundSlot");
+}
+
+} // namespace Quorvex
