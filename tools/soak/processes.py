@@ -115,6 +115,11 @@ class Database:
                                    [(f"$.{path}", json.dumps(value), *([player_id] if player_id else []))
                                     for path, value in values.items()])
 
+    def set_blocked(self, player_id, other_id, blocked):
+        with closing(sqlite3.connect(self.file, timeout=PATIENCE_SECONDS)) as connection, connection:
+            connection.execute("UPDATE friends SET blocked = ? WHERE player_id = ? AND friend_id = ?",
+                               (int(blocked), player_id, other_id))
+
     def skip_introduction(self):
         """Spares every player the tutorial and the daily reward."""
         self.change_players({"info.isOnboardingCompleted": True, "entitlements.dailyRewardAt": 2**62})

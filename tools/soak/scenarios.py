@@ -2,6 +2,7 @@
 """What only separate processes can show of the online game: people and servers that come and go."""
 
 import random
+import re
 import time
 
 from player import Player
@@ -244,9 +245,90 @@ def hostile_peer(table):
            [("RESIGNATION", bob.id)] * 2, "the end")
 
 
+def befriend(player, other):
+    """Finds the other by a name typed in the wrong case, and adds them."""
+    name = other.name
+    player.open("FRIENDS", "friendsButton")
+    player.tap("searchField")
+    player.ask(f"type {name.swapcase()}")
+    player.tap("submitSearchBtn", f"{other.id}/addFriendBtn")
+    player.until(lambda: player.can_tap(f"{other.id}/playArrow"), "the new friend")
+
+
+def invite(player, other):
+    player.open("FRIENDS", "friendsButton")
+    player.tap_until(lambda: player.state()["view"] == "START_GAME_DLG", f"{other.id}/playArrow")
+    player.tap("confirmFriendly3MinGameBtn")
+
+
+def blocked(table):
+    """A blocked player cannot invite; a refused unblock and one cut off by the network leave the screen usable."""
+    ann, bob = table.players
+    for player in table.players:
+        player.name = table.server.documents("players")[player.id]["name"]
+    befriend(bob, ann)
+    befriend(ann, bob)
+    ann.tap_until(lambda: ann.state()["view"] == "PROFILE_DLG", f"{bob.id}/viewProfileButton")
+    ann.tap("blockButton", "BlockConfirmDialog/yesButton")
+    ann.until(lambda: not ann.can_tap(f"{bob.id}/playArrow"), "the blocked player to leave the list")
+
+    invite(bob, ann)
+    ann.ask("wait 3")
+    expect(ann.can_tap("acceptQuickMatchBtn"), False, "a blocked player's invitation")
+    bob.tap_until(lambda: bob.state()["view"] not in ("MULTIPLAYER_FIND_DLG", "MULTIPLAYER"), "closeButton")
+
+    ann.tap("friendsMenuButton")
+    ann.tap_until(lambda: ann.state()["view"] == "MANAGE_BLOCKED_FRIENDS", "manageBlockedFriendsButton")
+    ann.until(lambda: ann.can_tap("unblockBtn"), "the blocked player")
+    # The block was lifted elsewhere meanwhile, so the server refuses this one.
+    table.server.set_blocked(ann.id, bob.id, False)
+    ann.tap("unblockBtn")
+    ann.until(lambda: ann.can_tap("unblockBtn") and ann.can_tap("backButton"), "the screen after a refusal")
+    table.server.set_blocked(ann.id, bob.id, True)
+
+    ann.link.go_down()
+    ann.tap("unblockBtn")
+    expect(ann.can_tap("backButton"), False, "the back button while unblocking")
+    ann.link.restore()
+    ann.until(lambda: ann.state()["view"] == "MANAGE_BLOCKED_FRIENDS" and ann.can_tap("backButton")
+              and not ann.can_tap("unblockBtn"), "the unblock once the network is back")
+
+    ann.tap_until(lambda: ann.state()["view"] == "FRIENDS", "backButton")
+    ann.until(lambda: ann.can_tap(f"{bob.id}/playArrow"), "the unblocked friend")
+    invite(bob, ann)
+    accept(ann)
+    table.await_start()
+    bob.resign()
+
+
+def chat_history(table):
+    """51 messages and a restart leave the newest 50 and the unread count."""
+    ann, bob = table.players
+    table.play(*challenge(table), OPENING)
+    bob.open("CHAT", "maximizeChatDlgBtn")
+    for number in range(1, 52):
+        bob.tap("chatInput")
+        bob.ask(f"type Message {number}")
+        bob.tap("sendButton")
+    bob.until(lambda: "Message 51" in bob.texts(), "the last message")
+    bob.ask("back")
+    bob.resign()
+    ann.until_view("MULTIPLAYER_RESULTS_DLG")
+
+    ann.restart()
+    ann.open("FRIENDS", "friendsButton")
+    ann.until(lambda: ann.texts(f"{bob.id}/unreadChatCountText") == ["51"], "the unread count after a restart")
+    ann.open("CHAT", f"{bob.id}/unreadChat")
+    ann.until(lambda: "Message 51" in ann.texts(), "the newest message")
+    saved = (ann.profile / "saves" / f"chatHistoryFile{bob.id}").read_text(errors="replace")
+    expect(sorted(int(number) for number in re.findall(r"Message (\d+)", saved)), list(range(2, 52)),
+           "the messages kept")
+    ann.ask("back")
+
+
 SCENARIOS = {scenario.__name__: scenario for scenario in
              [abandoned_search, server_restart, cut_links, away_from_a_rated_game, killed_in_a_rated_game, alone,
-              friends, away_from_a_friend, hostile_peer]}
+              friends, away_from_a_friend, hostile_peer, blocked, chat_history]}
 
 
 def main():
