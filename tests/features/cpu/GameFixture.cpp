@@ -4,14 +4,13 @@
 #include "backend-client/transport/InProcessTransport.h"
 #include "chess/ChessBindings.h"
 #include "contracts/ads/IAdsService.h"
-#include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/analytics/IAttributionService.h"
-#include "contracts/analytics/IGameModesAnalyticsService.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
 #include "contracts/settings/IAudioService.h"
 #include "features/cpu/GameLogicBindings.h"
 #include "support/IdleBackendService.h"
+#include "support/QuietAnalytics.h"
 #include "support/server/TestServer.h"
 
 namespace Quorvex::CPU {
@@ -41,25 +40,13 @@ struct FakeBackend : Fake, IdleBackendService {
     }
 };
 
-struct FakeAnalytics : Fake, IAnalyticsService, IGameModesAnalyticsService, IAttributionService {
+struct FakeAnalytics : Fake, QuietAnalytics, IAttributionService {
+    using QuietAnalytics::Event;
+
     void LevelComplete(int level) override { Note(fmt::format("LevelComplete {}", level)); }
     void LevelFail(int level) override { Note(fmt::format("LevelFail {}", level)); }
     void Event(AnalyticsEventId id) override { Note(ToString(id)); }
     void Init() override {}
-    void ProcessCachedEvents() override {}
-    void ScreenVisit(AnalyticsScreen) override {}
-    void ScreenVisit(AnalyticsScreen, bool) override {}
-    void ScreenVisit(AnalyticsScreen, bool, bool) override {}
-    void Event(Text, Text) override {}
-    void Event(Text, AnalyticsParameter, const AnalyticsValue&) override {}
-    void DesignEvent(AnalyticsEventId, const std::vector<std::string>&) override {}
-    void ResourceEvent(ResourceFlowType, Text, std::int64_t, Text, Text) override {}
-    void ValueEvent(AnalyticsEventId, float) override {}
-    void ValueEvent(AnalyticsEventId, Text, float) override {}
-    void ProcessTimeSpent(float, const MatchInfo*) override {}
-    void ProcessGameCount(const MatchInfo*) override {}
-    void LogTimeSpent() override {}
-    void LogInstallDayData() override {}
     void TrackRichEvent(Text, const std::map<std::string, std::string>&) override {}
     void TrackLimitedEvent(AnalyticsEventId, int) override {}
 };

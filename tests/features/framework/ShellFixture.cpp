@@ -2,9 +2,7 @@
 
 #include "contracts/SharedState.h"
 #include "contracts/ads/IAdsService.h"
-#include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/analytics/IAttributionService.h"
-#include "contracts/analytics/IGameModesAnalyticsService.h"
 #include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/cpu/IPuzzleService.h"
 #include "contracts/launch/LaunchPrefs.h"
@@ -23,6 +21,7 @@
 #include "platform/device/IAndroidNativeService.h"
 #include "platform/net/Reachability.h"
 #include "platform/scene/Automation.h"
+#include "support/QuietAnalytics.h"
 #include "utils/IServerClock.h"
 
 #include <fstream>
@@ -100,25 +99,12 @@ struct FakeApple : Fake, ISignInWithAppleService {
     std::string GetUserId() const override { return {}; }
 };
 
-struct FakeAnalytics : Fake, IAnalyticsService, IGameModesAnalyticsService {
+struct FakeAnalytics : Fake, QuietAnalytics {
+    using QuietAnalytics::Event;
+
     void Init() override { Note("analytics.Init"); }
     void Event(AnalyticsEventId id) override { Note("event " + ToString(id)); }
     void ProcessTimeSpent(float seconds, const MatchInfo*) override { Note(fmt::format("spent {}", seconds)); }
-    void ProcessCachedEvents() override {}
-    void ScreenVisit(AnalyticsScreen) override {}
-    void ScreenVisit(AnalyticsScreen, bool) override {}
-    void ScreenVisit(AnalyticsScreen, bool, bool) override {}
-    void Event(Text, Text) override {}
-    void Event(Text, AnalyticsParameter, const AnalyticsValue&) override {}
-    void DesignEvent(AnalyticsEventId, const std::vector<std::string>&) override {}
-    void ResourceEvent(ResourceFlowType, Text, std::int64_t, Text, Text) override {}
-    void ValueEvent(AnalyticsEventId, float) override {}
-    void ValueEvent(AnalyticsEventId, Text, float) override {}
-    void LevelComplete(int) override {}
-    void LevelFail(int) override {}
-    void ProcessGameCount(const MatchInfo*) override {}
-    void LogTimeSpent() override {}
-    void LogInstallDayData() override {}
 };
 
 struct FakeAttribution : Fake, IAttributionService {
