@@ -10,10 +10,28 @@
 namespace Quorvex::CPU {
 namespace {
 
+/// The signals of this game that `GameBoardMediator` draws alike in both games.
+struct BoardSignals {
+    using Setup = SetupChessboardSignal;
+    using Position = UpdateChessboardSignal;
+    using PlayerMove = UpdatePlayerMoveSignal;
+    using PrePromoMove = UpdatePlayerPrePromoMoveSignal;
+    using Promo = UpdatePromoSignal;
+    using OpponentMove = UpdateOpponentMoveSignal;
+    using ResumedMove = UpdateMoveForResumeSignal;
+    using ShowPossibleMoves = ShowPossibleMovesSignal;
+    using HidePossibleMoves = HidePossibleMovesSignal;
+    using PlayerTurn = EnablePlayerTurnInteractionSignal;
+    using OpponentTurn = EnableOpponentTurnInteractionSignal;
+    using ShowToIndicator = ShowPlayerToIndicatorSignal;
+    using HideToIndicator = HidePlayerToIndicatorSignal;
+};
+
 /// Draws what the board's state machine announces, and tells it of clicks and finished animations.
-class BoardMediator : public GameBoardMediator<BoardSection> {
+class BoardMediator : public GameBoardMediator<BoardSection, BoardSignals> {
 public:
     void OnRegister() override {
+        DrawBoard();
         RegisterMoves();
         RegisterInput();
         RegisterBars();
@@ -21,14 +39,7 @@ public:
 
 private:
     void RegisterMoves() {
-        Listen(setupChessboardSignal, [this](const SetupChessboardVO& vo) { view.SetupChessboard(vo.isPlayerWhite); });
-        Draw(updateChessboardSignal, &GameBoard::UpdateChessboard);
-        Draw(updatePlayerMoveSignal, &GameBoard::UpdatePlayerMove);
-        Draw(updatePlayerPrePromoMoveSignal, &GameBoard::UpdatePlayerPrePromoMove);
-        Draw(updatePromoSignal, &GameBoard::UpdatePiecesPostPromo);
-        Draw(updateOpponentMoveSignal, &GameBoard::UpdateOpponentMove);
         Draw(rollBackMoveSignal, &GameBoard::RollBackMove);
-        Draw(updateMoveForResumeSignal, &GameBoard::UpdateMoveForResume);
         Listen(view.opponentMoveRenderComplete,
                [this] { chessboardEventSignal->Dispatch(ChessboardEvent::OPPONENT_MOVE_RENDER_COMPLETED); });
         Listen(view.moveRollBackRenderCompleted,
@@ -36,13 +47,8 @@ private:
     }
 
     void RegisterInput() {
-        Draw(showPossibleMovesSignal, &GameBoard::ShowPossibleMoves);
-        Draw(hidePossibleMovesSignal, &GameBoard::HidePossibleMoves);
-        Draw(enablePlayerTurnInteractionSignal, &GameBoard::EnableInteraction);
-        Draw(enableOpponentTurnInteractionSignal, &GameBoard::EnableInteraction);
         Listen(disablePlayerTurnInteractionSignal, [this] { view.input.CancelDrag(); });
         Mark(showPlayerFromIndicatorSignal, hidePlayerFromIndicatorSignal, view.chessboard.playerFromIndicator);
-        Mark(showPlayerToIndicatorSignal, hidePlayerToIndicatorSignal, view.chessboard.playerToIndicator);
         Listen(view.input.squareClickedSignal, [this](FileRank square) {
             if (square.IsOnBoard() || !onboardingModel->isOnboardingInProgress) squareClickedSignal->Dispatch(square);
         });
@@ -72,28 +78,15 @@ private:
 
     Inject<ChessboardEventSignal> chessboardEventSignal;
     Inject<DisablePlayerTurnInteractionSignal> disablePlayerTurnInteractionSignal;
-    Inject<EnableOpponentTurnInteractionSignal> enableOpponentTurnInteractionSignal;
-    Inject<EnablePlayerTurnInteractionSignal> enablePlayerTurnInteractionSignal;
     Inject<HidePlayerFromIndicatorSignal> hidePlayerFromIndicatorSignal;
-    Inject<HidePlayerToIndicatorSignal> hidePlayerToIndicatorSignal;
-    Inject<HidePossibleMovesSignal> hidePossibleMovesSignal;
     Inject<InitInfiniteTimersSignal> initInfiniteTimersSignal;
     Inject<ReceiveTurnSwapTimeControlSignal> receiveTurnSwapTimeControlSignal;
     Inject<RollBackMoveSignal> rollBackMoveSignal;
-    Inject<SetupChessboardSignal> setupChessboardSignal;
     Inject<ShowPlayerFromIndicatorSignal> showPlayerFromIndicatorSignal;
-    Inject<ShowPlayerToIndicatorSignal> showPlayerToIndicatorSignal;
-    Inject<ShowPossibleMovesSignal> showPossibleMovesSignal;
     Inject<SquareClickedSignal> squareClickedSignal;
     Inject<TakeTurnSwapTimeControlSignal> takeTurnSwapTimeControlSignal;
-    Inject<UpdateChessboardSignal> updateChessboardSignal;
     Inject<UpdateGameInfoSignal> updateGameInfoSignal;
-    Inject<UpdateMoveForResumeSignal> updateMoveForResumeSignal;
-    Inject<UpdateOpponentMoveSignal> updateOpponentMoveSignal;
-    Inject<UpdatePlayerMoveSignal> updatePlayerMoveSignal;
-    Inject<UpdatePlayerPrePromoMoveSignal> updatePlayerPrePromoMoveSignal;
     Inject<UpdateProfileSignal> updateProfileSignal;
-    Inject<UpdatePromoSignal> updatePromoSignal;
     Inject<UpdateResultDialogSignal> updateResultDialogSignal;
 };
 

@@ -8,24 +8,35 @@
 namespace Quorvex::Multiplayer {
 namespace {
 
+/// The signals of this game that `GameBoardMediator` draws alike in both games.
+struct BoardSignals {
+    using Setup = SetupChessboardSignal;
+    using Position = UpdateChessboardSignal;
+    using PlayerMove = UpdatePlayerMoveSignal;
+    using PrePromoMove = UpdatePlayerPrePromoMoveSignal;
+    using Promo = UpdatePromoSignal;
+    using OpponentMove = UpdateOpponentMoveSignal;
+    using ResumedMove = UpdateMoveForResumeSignal;
+    using ShowPossibleMoves = ShowPossibleMovesSignal;
+    using HidePossibleMoves = HidePossibleMovesSignal;
+    using PlayerTurn = EnablePlayerTurnInteractionSignal;
+    using OpponentTurn = EnableOpponentTurnInteractionSignal;
+    using ShowToIndicator = ShowPlayerToIndicatorSignal;
+    using HideToIndicator = HidePlayerToIndicatorSignal;
+};
+
 /// Draws what the board's state machine announces, and tells it of clicks and finished animations.
-class BoardMediator : public GameBoardMediator<BoardSection> {
+class BoardMediator : public GameBoardMediator<BoardSection, BoardSignals> {
 public:
     void OnRegister() override {
+        DrawBoard();
         RegisterMoves();
         RegisterInput();
     }
 
 private:
     void RegisterMoves() {
-        Listen(setupChessboardSignal, [this](const SetupChessboardVO& vo) { view.SetupChessboard(vo.isPlayerWhite); });
         Listen(checkSignal, [this](const MoveVO& move) { view.UpdateKingCheckIndicator(move, true); });
-        Draw(positionSignal, &GameBoard::UpdateChessboard);
-        Draw(playerMoveSignal, &GameBoard::UpdatePlayerMove);
-        Draw(prePromoMoveSignal, &GameBoard::UpdatePlayerPrePromoMove);
-        Draw(promoSignal, &GameBoard::UpdatePiecesPostPromo);
-        Draw(opponentMoveSignal, &GameBoard::UpdateOpponentMove);
-        Draw(resumedMoveSignal, &GameBoard::UpdateMoveForResume);
         Draw(resetCapturedPiecesSignal, &GameBoard::ResetCapturedPieces);
         Draw(resultsSignal, &GameBoard::EndGame);
         Listen(view.opponentMoveRenderComplete, [this] {
@@ -35,11 +46,6 @@ private:
     }
 
     void RegisterInput() {
-        Draw(showPossibleMovesSignal, &GameBoard::ShowPossibleMoves);
-        Draw(hidePossibleMovesSignal, &GameBoard::HidePossibleMoves);
-        Draw(playerTurnSignal, &GameBoard::EnableInteraction);
-        Draw(opponentTurnSignal, &GameBoard::EnableInteraction);
-        Mark(showToIndicatorSignal, hideToIndicatorSignal, view.chessboard.playerToIndicator);
         Listen(hideFromIndicatorSignal, [this] { view.chessboard.playerFromIndicator.Hide(); });
         Listen(view.input.squareClickedSignal, [this](FileRank square) {
             if (chessboardModel->IsValidChallenge()) squareClickedSignal->Dispatch(square);
@@ -49,24 +55,9 @@ private:
     Inject<IChessboardModel> chessboardModel;
     Inject<ChessboardEventSignal> chessboardEventSignal;
     Inject<SquareClickedSignal> squareClickedSignal;
-
-    Inject<SetupChessboardSignal> setupChessboardSignal;
-    Inject<UpdateChessboardSignal> positionSignal;
     Inject<UpdateKingCheckIndicatorSignal> checkSignal;
-    Inject<UpdatePlayerMoveSignal> playerMoveSignal;
-    Inject<UpdatePlayerPrePromoMoveSignal> prePromoMoveSignal;
-    Inject<UpdatePromoSignal> promoSignal;
-    Inject<UpdateOpponentMoveSignal> opponentMoveSignal;
-    Inject<UpdateMoveForResumeSignal> resumedMoveSignal;
     Inject<ResetCapturedPiecesSignal> resetCapturedPiecesSignal;
     Inject<UpdateResultDialogSignal> resultsSignal;
-
-    Inject<ShowPossibleMovesSignal> showPossibleMovesSignal;
-    Inject<HidePossibleMovesSignal> hidePossibleMovesSignal;
-    Inject<EnablePlayerTurnInteractionSignal> playerTurnSignal;
-    Inject<EnableOpponentTurnInteractionSignal> opponentTurnSignal;
-    Inject<ShowPlayerToIndicatorSignal> showToIndicatorSignal;
-    Inject<HidePlayerToIndicatorSignal> hideToIndicatorSignal;
     Inject<HidePlayerFromIndicatorSignal> hideFromIndicatorSignal;
 };
 
