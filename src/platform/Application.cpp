@@ -5,8 +5,13 @@
 #include "platform/qt/Runtime.h"
 
 #include <QElapsedTimer>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <csignal>
+#include <optional>
+#include <unistd.h>
 
 namespace Quorvex {
 
@@ -16,6 +21,48 @@ constexpr int FRAME_MILLISECONDS = 16;
 
 bool headless = true;
 bool paused = false;
+
+constexpr int STOP_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+int stopPipe[2] = {-1, -1};
+
+void OnStopSignal(int) {
+    const char byte = 0;
+    [[maybe_unused]] const auto written = ::write(stopPipe[1], &byte, 1);
+}
+
+/// Ctrl+C in the terminal, `kill` and the end of the session ask the game to stop. It then quits as it does when its
+/// window is closed, so that what is kept only in memory is saved first. A second signal ends it at once.
+class StopSignals {
+public:
+    StopSignals() {
+        if (stopPipe[0] < 0 && ::pipe(stopPipe) != 0) return;
+        notifier.emplace(stopPipe[0], QSocketNotifier::Read);
+        QObject::connect(&*notifier, &QSocketNotifier::activated, [] {
+            char byte = 0;
+            [[maybe_unused]] const auto read = ::read(stopPipe[0], &byte, 1);
+            QGuiApplication::quit();
+        });
+        struct sigaction action = {};
+        action.sa_handler = &OnStopSignal;
+        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(STOP_SIGNALS); ++i)
+            sigaction(STOP_SIGNALS[i], &action, &before[i]);
+    }
+
+    ~StopSignals() {
+        if (!notifier) return;
+        for (std::size_t i = 0; i < std::size(STOP_SIGNALS); ++i)
+            sigaction(STOP_SIGNALS[i], &before[i], nullptr);
+    }
+
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    std::optional<QSocketNotifier> notifier;
+    struct sigaction before[std::size(STOP_SIGNALS)] = {};
+};
 
 } // namespace
 
@@ -41,6 +88,7 @@ int Application::Run() {
     });
     frames.start(FRAME_MILLISECONDS);
 
+    const StopSignals stopSignals;
     const int exitCode = QGuiApplication::exec();
     Log::Catching([] { Quitting().Dispatch(); });
     return exitCode;
