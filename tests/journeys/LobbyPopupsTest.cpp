@@ -55,6 +55,10 @@ protected:
 
 TEST_F(LobbyPopups, MessagesAndThenTheWholeChainOpenInOrder) {
     PrepareFifthGame(0, 1);
+    Prepare([](Server::Player& player) {
+        player.info.lifeTimeStarsReceived = 12;
+        player.info.lifeTimeStarsReceivedLevel = 2;
+    });
     server->Post(PlayerId(), {.type = Server::MessageType::StarLevel, .reward = {{"gems", 20}}});
     server->Post(PlayerId(), {.type = Server::MessageType::TournamentEnd, .reward = {{"gems", 40}}});
     const std::int64_t gems = OnServer().gems;

@@ -295,28 +295,37 @@ TEST_F(Friends, TheListIsGroupedAndOrderedAndDropsTheOldestOpponents) {
 
 TEST_F(Friends, EachStateOfALongMatchOffersItsOwnButtons) {
     using enum LongPlayStatus;
-    const std::pair<LongPlayStatus, const char*> buttons[] = {
-        {NEW_CHALLENGE, "acceptBtn"},     {WAITING_FOR_ACCEPT, "cancelBtn"},  {DECLINED, "okBtn"},
-        {PLAYER_TURN, "playArrowButton"}, {OPPONENT_TURN, "playArrowButton"}, {PLAYER_WON, "viewBtn"},
+    struct Row {
+        const char* friendName;
+        LongPlayStatus state;
+        const char* button;
     };
-    for (const auto& [state, button] : buttons)
-        List(std::string(ToString(state)), FAVOURITE);
+    const Row rows[] = {
+        {"Nadia", NEW_CHALLENGE, "acceptBtn"},
+        {"Oskar", WAITING_FOR_ACCEPT, "cancelBtn"},
+        {"Dmitri", DECLINED, "okBtn"},
+        {"Priya", PLAYER_TURN, "playArrowButton"},
+        {"Olu", OPPONENT_TURN, "playArrowButton"},
+        {"Pablo", PLAYER_WON, "viewBtn"},
+    };
+    for (const auto& row : rows)
+        List(row.friendName, FAVOURITE);
     Get<RefreshFriendsSignal>().Dispatch();
     OpenFriends();
-    for (const auto& [state, button] : buttons)
-        Get<UpdateFriendBarStatusSignal>().Dispatch({.playerId = std::string(ToString(state)),
-                                                     .longPlayStatus = state,
+    for (const auto& row : rows)
+        Get<UpdateFriendBarStatusSignal>().Dispatch({.playerId = row.friendName,
+                                                     .longPlayStatus = row.state,
                                                      .lastActionTime = TimeUtil::unixTimestampMilliseconds() - 3 * HOUR,
                                                      .playerTimer = 47 * HOUR,
                                                      .opponentTimer = HOUR / 2,
-                                                     .isPlayerTurn = state == PLAYER_TURN,
-                                                     .offerDraw = state == PLAYER_TURN});
+                                                     .isPlayerTurn = row.state == PLAYER_TURN,
+                                                     .offerDraw = row.state == PLAYER_TURN});
     Get<SortFriendsSignal>().Dispatch();
     Wait(0.1);
     Look("friends-long-matches");
 
-    for (const auto& [state, button] : buttons)
-        EXPECT_TRUE(IsTappable(fmt::format("{}/{}", ToString(state), button))) << ToString(state);
+    for (const auto& row : rows)
+        EXPECT_TRUE(IsTappable(fmt::format("{}/{}", row.friendName, row.button))) << ToString(row.state);
     EXPECT_FALSE(IsVisible("playArrow"));
     EXPECT_EQ(TextOf("notificationTag"), "3");
     EXPECT_EQ(Player().playerFriendsCount, 0);
