@@ -168,6 +168,11 @@ TEST_F(LanguageJourney, AnOnlineGame) {
     CheckInEveryLanguage("online-game");
     Play({"h5f7"});
     Until(MULTIPLAYER_REWARDS_DLG);
+    // The league that opens the piggy bank comes from the title data in English.
+    UntilVisible("availableAtText");
+    Strings::Select(RUSSIAN);
+    EXPECT_EQ(TextOf("availableAtText"), "Откроется в лиге «Бронза»");
+    Strings::Select(ENGLISH);
     UntilVisible("declineButton");
     CheckInEveryLanguage("online-rewards");
     Tap("declineButton", 30);

@@ -6,6 +6,8 @@
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ISettingsModel.h"
+#include "contracts/models/ITournamentsModel.h"
+#include "contracts/models/LeagueAsset.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
 #include "features/multiplayer/results/MatchExit.h"
 #include "features/multiplayer/results/MatchRewardsView.h"
@@ -35,8 +37,17 @@ private:
             .isEventMatch = matchInfoModel->activeMatch->isEventMatch,
             .isPiggyBankUnlocked = player->IsPiggyBankUnlocked(),
             .isPiggyBankMaxedOut = player->IsPiggyBankMaxedOut() && results.piggyBankReward == 0,
-            .piggyBankLeague = leaguesModel->GetLeagueInfo(settings->piggyBankUnlocksAtLeague).name,
+            .piggyBankAvailable = PiggyBankAvailable(),
         };
+    }
+
+    /// The art holds the league's name in the player's language; the title data only in English.
+    LocalizedText PiggyBankAvailable() const {
+        constexpr auto TABLE = "DynamicTable", KEY = "resultsDropPanelPiggyBankAvailable";
+        const int league = settings->piggyBankUnlocksAtLeague;
+        if (const auto* art = tournamentsModel->GetLeagueSprites(std::to_string(league)))
+            return Tr(TABLE, KEY, art->typeName);
+        return Tr(TABLE, KEY, leaguesModel->GetLeagueInfo(league).name);
     }
 
     void OnShow() override {
@@ -71,6 +82,7 @@ private:
     Inject<IMatchInfoModel> matchInfoModel;
     Inject<IPlayerModel> player;
     Inject<ILeaguesModel> leaguesModel;
+    Inject<ITournamentsModel> tournamentsModel;
     Inject<ISettingsModel> settings;
     Inject<IAnalyticsService> analyticsService;
 };

@@ -38,7 +38,7 @@ void MatchRewardsView::Reset(const ResultsVO& newResults, const MatchRewardsVO& 
     piggyBankPanel.Set("unlocked", rewards.isPiggyBankUnlocked);
     piggyBankPanel.Set("maxedOut", rewards.isPiggyBankMaxedOut);
     piggyBankPanel.Set("doubled", results.isPiggyBank2xActive);
-    availableAtText.SetText(Tr("DynamicTable", "resultsDropPanelPiggyBankAvailable", rewards.piggyBankLeague));
+    availableAtText.SetText(rewards.piggyBankAvailable);
 
     panel.KillTweens();
     panel.SetOffset({0, Canvas().Size().y});

@@ -13,7 +13,7 @@ struct MatchRewardsVO {
     bool isEventMatch = false;
     bool isPiggyBankUnlocked = false;
     bool isPiggyBankMaxedOut = false;
-    std::string piggyBankLeague; ///< The name of the league that unlocks it.
+    LocalizedText piggyBankAvailable; ///< Names the league that unlocks it.
 };
 
 /// Celebrates over the final position, slides in and counts up what a rated game paid.
