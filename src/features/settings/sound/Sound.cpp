@@ -17,10 +17,10 @@ class SoundMediator : public Mediator<SoundView> {
         Listen(view.shownChanged, [this](bool shown) {
             if (shown) Refresh();
         });
-        // Effects that go off go quietly; effects that come on click, after the change, so that it is heard.
+        // As on the settings screen, the click follows the change: heard when effects come on, not when they go off.
         Listen(view.toggle.changed, [this](bool on) {
             audioService->ToggleAudio(on);
-            if (on) audioService->PlayStandardClick();
+            audioService->PlayStandardClick();
             Refresh();
         });
     }
