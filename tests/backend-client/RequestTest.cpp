@@ -156,6 +156,9 @@ TEST_F(Requests, BadRepliesBecomeOneError) {
         Clock::Advance(25, 0.1);
         EXPECT_THAT(inbox.values, IsEmpty());
         EXPECT_THAT(inbox.errors, ElementsAre(FieldsAre(_, Wire::ErrorCode::MalformedReply)));
+        // Whether it parses or not, a bad reply is tried again on the schedule of any failure, not at once.
+        EXPECT_THAT(server.requests, SizeIs(6));
+        server.requests.clear();
     }
 }
 
@@ -196,7 +199,7 @@ TEST_F(Requests, SignInNeverHangs) {
     client.Auth.AuthenticateGuest([](const LoginModel&) { throw std::runtime_error("Oops"); }, login.OnFailure(), "d");
     Settle();
     EXPECT_THAT(login.errors, SizeIs(1));
-    EXPECT_THAT(log, HasSubstr("<color=red>Exception Happend</color>\n<color=red>Exception errorOops</color>"));
+    EXPECT_THAT(log, HasSubstr("<color=red>Exception Happened</color>\n<color=red>Exception error Oops</color>"));
 
     server.replies.erase("/account/GetRealtimeToken");
     client.Auth.AuthenticateGuest(login.OnSuccess(), login.OnFailure(), "d");
@@ -208,7 +211,7 @@ TEST_F(Requests, SignInNeverHangs) {
     withoutLeagues["info"]["titleData"].erase("Leagues");
     server.Answer("/account/LoginWithDevice", withoutLeagues);
     client.Auth.AuthenticateGuest(login.OnSuccess(), login.OnFailure(), "d");
-    Settle();
+    Clock::Advance(25);
     EXPECT_THAT(login.errors, ElementsAre(_, _, FieldsAre(HasSubstr("Leagues"), _)));
 }
 

@@ -89,6 +89,14 @@ TEST_F(Http, SilenceABrokenBodyAndALocalFileAreFailures) {
     EXPECT_TRUE(Await(client.Get("file:///etc/passwd")).networkError);
 }
 
+TEST_F(Http, AReplyPastItsLimitFails) {
+    static const std::string longReply =
+        "HTTP/1.1 200 OK\r\nContent-Length: 200000\r\n\r\n" + std::string(200'000, 'x');
+    reply = longReply.c_str();
+    EXPECT_TRUE(Await(client.Send({.url = Url(), .maxReplyBytes = 1000})).networkError);
+    EXPECT_EQ(Await(client.Send({.url = Url(), .maxReplyBytes = 200'000})).body.size(), 200'000u);
+}
+
 TEST_F(Http, LosingTheNetworkFailsRunningAndNewRequests) {
     const auto running = client.Get(Url());
     RunUntil([&] { return !received.empty(); });

@@ -98,7 +98,7 @@ Routine RequestContainer::Run(std::shared_ptr<Request> request) {
         const HttpResponse response = co_await Transmit(*request);
         if (request->call.cancellable && cancellations != cancellationsAtStart) co_return;
 
-        const auto reply = OpenEnvelope(response);
+        auto reply = OpenEnvelope(response);
         const ErrorModel* error = std::get_if<ErrorModel>(&reply);
         const std::string data = error ? Describe(*error) : Describe(std::get<Json>(reply));
         if (request->call.traced)
@@ -107,8 +107,13 @@ Routine RequestContainer::Run(std::shared_ptr<Request> request) {
                                       error ? "FAILURE" : "SUCCESS", Clock::UtcMilliseconds() - sentAt, data));
         if (!error) {
             const Json& result = std::get<Json>(reply);
-            const auto refusal = request->call.account ? RefusalIn(result) : std::nullopt;
-            co_return refusal ? Fail(*request, *refusal) : Succeed(*request, result);
+            if (const auto refusal = request->call.account ? RefusalIn(result) : std::nullopt)
+                co_return Fail(*request, *refusal);
+            auto read = Read(*request, result);
+            if (const auto* outcome = std::get_if<Outcome>(&read)) co_return Deliver(*request, *outcome, result);
+            // A reply that parses but cannot be read is as wrong as one that does not parse: it waits as that does.
+            reply = std::get<ErrorModel>(std::move(read));
+            error = &std::get<ErrorModel>(reply);
         }
         if (!request->MayRetry(*error)) co_return Fail(*request, *error);
 
@@ -130,24 +135,35 @@ Promise<HttpResponse> RequestContainer::Transmit(Request& request) {
     if (request.call.traced)
         request.Note("SEND",
                      fmt::format("{{data: {}}} ", Describe({{"call", request.Path()}, {"body", request.body}})));
-    return session.transport.Send({"POST", request.Path(), std::move(headers), DumpJson(request.body)});
+    return session.transport.Send({.method = "POST",
+                                   .url = request.Path(),
+                                   .headers = std::move(headers),
+                                   .body = DumpJson(request.body),
+                                   .maxReplyBytes = Wire::MaxReplyBytes});
 }
 
-void RequestContainer::Succeed(const Request& request, const Json& result) {
-    bool isRead = false;
+std::variant<RequestContainer::Outcome, ErrorModel> RequestContainer::Read(const Request& request, const Json& result) {
     try {
-        const Outcome outcome = request.read(result);
-        isRead = true;
-        request.NoteCallback("SUCCESS CALLBACK", CallbackName(outcome.deliver),
-                             outcome.logText ? *outcome.logText : Describe(result));
-        if (outcome.deliver) outcome.deliver();
+        return request.read(result);
     } catch (const std::exception& error) {
         if (request.call.guarded) {
-            DebugLog::Msg("Exception Happend", "red");
-            DebugLog::Msg(std::string("Exception error") + error.what(), "red");
-        } else if (isRead) {
-            throw;
+            DebugLog::Msg("Exception Happened", "red");
+            DebugLog::Msg(std::string("Exception error ") + error.what(), "red");
         }
+        return ErrorModel{std::string("Unusable reply: ") + error.what(), Wire::ErrorCode::MalformedReply};
+    }
+}
+
+void RequestContainer::Deliver(const Request& request, const Outcome& outcome, const Json& result) {
+    request.NoteCallback("SUCCESS CALLBACK", CallbackName(outcome.deliver),
+                         outcome.logText ? *outcome.logText : Describe(result));
+    if (!outcome.deliver) return;
+    if (!request.call.guarded) return outcome.deliver();
+    try {
+        outcome.deliver();
+    } catch (const std::exception& error) {
+        DebugLog::Msg("Exception Happened", "red");
+        DebugLog::Msg(std::string("Exception error ") + error.what(), "red");
         Fail(request, {std::string("Unusable reply: ") + error.what(), Wire::ErrorCode::MalformedReply});
     }
 }

@@ -4,6 +4,8 @@
 #include "backend-client/api/Session.h"
 #include "core/Routine.h"
 
+#include <variant>
+
 namespace VeltriaSDK {
 
 struct VeltriaEvents;
@@ -62,7 +64,8 @@ private:
     void Start(const Call& call, const Json& body, Reader read, Failure failure);
     Quorvex::Routine Run(std::shared_ptr<Request> request);
     Quorvex::Promise<Quorvex::HttpResponse> Transmit(Request& request);
-    void Succeed(const Request& request, const Json& result);
+    static std::variant<Outcome, ErrorModel> Read(const Request& request, const Json& result);
+    void Deliver(const Request& request, const Outcome& outcome, const Json& result);
     void Fail(const Request& request, const ErrorModel& error);
 
     Session& session;

@@ -41,7 +41,8 @@ public:
             Finish({.networkError = NO_NETWORK});
         } else {
             Await(network.sendCustomRequest(prepared, QByteArray::fromStdString(request.method),
-                                            QByteArray::fromStdString(request.body)));
+                                            QByteArray::fromStdString(request.body)),
+                  request.maxReplyBytes);
         }
     }
 
@@ -51,10 +52,18 @@ public:
     std::optional<HttpResponse> response;
 
 private:
-    void Await(QNetworkReply* started) {
+    void Await(QNetworkReply* started, std::optional<std::size_t> maxBytes) {
         reply.reset(started);
         hold.emplace();
         QObject::connect(started, &QNetworkReply::finished, &receiver, [this] { Finish(ResponseOf(*reply)); });
+        if (maxBytes) {
+            // Checked as the bytes arrive, so that an endless reply never takes more memory than the limit.
+            QObject::connect(started, &QNetworkReply::downloadProgress, &receiver, [this, maxBytes](qint64 received) {
+                if (static_cast<std::size_t>(received) <= *maxBytes) return;
+                Finish({.networkError = "The reply is too long"});
+                reply->abort();
+            });
+        }
         QTimer::singleShot(LONGEST_HOLD, &receiver, [this] { hold.reset(); });
         ListenOnce(Reachability::Changed(), [this] { Finish({.networkError = NO_NETWORK}); });
     }

@@ -18,6 +18,8 @@ struct HttpRequest {
     std::string body = {};
     /// The request fails when nothing has moved for this long.
     double timeoutSeconds = 30;
+    /// A longer reply is cut off as it arrives and fails as a network error.
+    std::optional<std::size_t> maxReplyBytes = {};
 };
 
 struct HttpResponse {
