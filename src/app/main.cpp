@@ -1,6 +1,23 @@
 #include "app/Game.h"
+#include "backend-client/transport/SocketTransport.h"
 #include "core/Log.h"
 #include "platform/Application.h"
+#include "platform/storage/ProfileLock.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr char USAGE[] = "usage: quorvex-chess [--profile DIR] [--server URL]\n";
+
+bool HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (const char* value = std::getenv(variable); value && *value) return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) try {
     using namespace Quorvex;
@@ -13,9 +30,23 @@ int main(int argc, char** argv) try {
         } else if (option == "--server" && i + 1 < argc) {
             options.serverUrl = argv[i + 1];
         } else {
-            fmt::print(stderr, "usage: quorvex-chess [--profile DIR] [--server URL]\n");
+            fmt::print(option == "--help" ? stdout : stderr, USAGE);
             return option == "--help" ? 0 : 2;
         }
+    }
+    if (options.serverUrl && !VeltriaSDK::SocketTransport::IsServerAddress(*options.serverUrl)) {
+        fmt::print(stderr, "quorvex-chess: the server's address must look like http://host:port, not \"{}\"\n{}",
+                   *options.serverUrl, USAGE);
+        return 2;
+    }
+    const ProfileLock lock(options.profile);
+    if (!lock.IsHeld()) {
+        fmt::print(stderr, "quorvex-chess: another game is running on the profile {}\n", options.profile.string());
+        return 1;
+    }
+    if (!HasDisplay()) {
+        fmt::print(stderr, "quorvex-chess needs a display: start it in a desktop session, or under xvfb-run.\n");
+        return 1;
     }
 
     Log::enabled = DEBUG_BUILD;

@@ -94,6 +94,12 @@ int Application::Run() {
     return exitCode;
 }
 
+void Application::NameWindow(const std::string& playerName) {
+    const QString title = QStringLiteral("Quorvex Chess");
+    Runtime::Get().window.setTitle(
+        playerName.empty() ? title : title + QStringLiteral(" - ") + QString::fromStdString(playerName));
+}
+
 void Application::Quit() {
     if (headless)
         Quitting().Dispatch();

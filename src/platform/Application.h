@@ -18,6 +18,8 @@ public:
     static void Quit();
     /// Minimises the window, which pauses the game.
     static void MoveToBackground();
+    /// Titles the window with the player's name, so that two players on one desktop tell their windows apart.
+    static void NameWindow(const std::string& playerName);
 
     static std::filesystem::path DefaultProfileFolder();
     /// The folder that holds bin/, lib/ and share/.

@@ -34,6 +34,34 @@ class TestSurroundings : public testing::EmptyTestEventListener {
 
 } // namespace
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <cstring>
+#include <unistd.h>
+
+/// The sanitizers' test programs pass over the known leaks of the libraries below the game, listed in
+/// tools/leaks.supp beside the build folder whose bin/ holds them. LSAN_OPTIONS, where it is set, still decides.
+extern "C" const char* __lsan_default_options() {
+    static char options[4096] = "suppressions=";
+    char* const path = options + std::strlen(options);
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof options - (path - options) - 32);
+    if (length <= 0) return "";
+    path[length] = 0;
+    for (int up = 0; up < 3; ++up) {
+        if (char* slash = std::strrchr(path, '/')) *slash = 0;
+    }
+    std::strcat(path, "/tools/leaks.supp");
+    return options;
+}
+
+/// Debian names the symbolizer by its version.
+extern "C" const char* __asan_default_options() {
+    constexpr const char* symbolizer = "/usr/bin/llvm-symbolizer-19";
+    return ::access(symbolizer, X_OK) == 0 ? "external_symbolizer_path=/usr/bin/llvm-symbolizer-19" : "";
+}
+#endif
+#endif
+
 int main(int argc, char** argv) {
     // The engine then thinks for milliseconds, and the same way on every run.
     setenv("QUORVEX_ENGINE_NODES", "20000", false);

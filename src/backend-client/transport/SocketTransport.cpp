@@ -9,9 +9,14 @@ using namespace Quorvex;
 SocketTransport::SocketTransport(std::string serverUrl, IHttpClient& http, IWebSocketClient& sockets)
     : origin(std::move(serverUrl)), http(http), sockets(sockets) {
     origin.erase(origin.find_last_not_of('/') + 1);
-    if (!origin.starts_with("http://") && !origin.starts_with("https://")) {
-        throw std::invalid_argument("The server's address must look like http://host:port");
+    if (!IsServerAddress(origin)) throw std::invalid_argument("The server's address must look like http://host:port");
+}
+
+bool SocketTransport::IsServerAddress(std::string_view serverUrl) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (serverUrl.starts_with(scheme)) return serverUrl.find_first_not_of('/', scheme.size()) != std::string::npos;
     }
+    return false;
 }
 
 Promise<HttpResponse> SocketTransport::Send(HttpRequest request) {

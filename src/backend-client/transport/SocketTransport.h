@@ -10,6 +10,9 @@ public:
     /// `serverUrl` is "http://host:port" or "https://..."; anything else throws std::invalid_argument.
     SocketTransport(std::string serverUrl, Quorvex::IHttpClient& http, Quorvex::IWebSocketClient& sockets);
 
+    /// Whether the text is an address that the constructor takes.
+    static bool IsServerAddress(std::string_view serverUrl);
+
     Quorvex::Promise<Quorvex::HttpResponse> Send(Quorvex::HttpRequest request) override;
     std::unique_ptr<Quorvex::IWebSocket> Connect(const std::string& url, const Quorvex::HttpHeaders& headers) override;
     std::optional<std::string> DirectUrl(const std::string& link) const override { return Resolve(link); }

@@ -1,6 +1,7 @@
 import QtQuick
 
-// At least 960 x 2048 units, scaled to the window and grown in one direction to fill it.
+// At least 960 x 2048 units, scaled to the window and grown in one direction to fill it; no wider than 3:4, the widest
+// shape the screens are laid out for. A wider window shows the column in its middle, and nothing beside it.
 Item {
     // The window pixels that a notch or a home bar takes; every layer keeps clear of them.
     property real safeTop: 0
@@ -14,8 +15,10 @@ Item {
 
     transformOrigin: Item.TopLeft
     scale: Math.max(0.01, Math.min(parent.width / 960, (parent.height - safeTop - safeBottom) / 2048))
-    width: parent.width / scale
+    width: Math.min(parent.width / scale, height * 3 / 4)
     height: parent.height / scale
+    x: (parent.width - width * scale) / 2
+    clip: true
 
     // The values of Layer, back to front.
     SafeLayer { objectName: "Screens" }

@@ -15,6 +15,7 @@
 #include "core/Promise.h"
 #include "features/lobby/LobbyRecords.h"
 #include "features/lobby/profile-bar/DailyEventButton.h"
+#include "platform/Application.h"
 #include "platform/Strings.h"
 #include "platform/scene/Context.h"
 #include "platform/scene/Mediator.h"
@@ -106,6 +107,7 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
 
     void OnUpdateProfile(const ProfileVO& profile) {
         view.playerName.SetText(profile.playerName);
+        Application::NameWindow(profile.playerName);
         view.ShowRating(profile.eloScore);
         view.ShowTrophies(profile.trophies2);
         if (!profile.countryId.empty()) view.flag.SetPicture(Sprites::Flag(profile.countryId));

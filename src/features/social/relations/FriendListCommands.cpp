@@ -49,7 +49,7 @@ struct RefreshFriendsCommand : Command {
     Inject<SortFriendsSignal> sortFriendsSignal;
 
     void Execute() {
-        Log::Info("Refeshing friends");
+        Log::Info("Refreshing friends");
         clearFriendsSignal->Dispatch();
 
         const FriendMap friends = playerModel->friends;
