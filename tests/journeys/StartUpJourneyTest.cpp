@@ -25,6 +25,25 @@ TEST_F(StartUpJourney, TheWatchdogRebuildsTheWholeGameWhichThenReachesTheLobby) 
     EXPECT_EQ(LaunchPrefs::LaunchCounter(), launches);
 }
 
+TEST_F(StartUpJourney, ASignInThatKeepsFailingSaysSoAndTheGameGoesOnOnceTheServerAnswers) {
+    PrepareReturningPlayer();
+    server->Fail("LoginWithDevice");
+    Launch();
+    Wait(10);
+    EXPECT_FALSE(IsVisible("serverUnreachableTxt"));
+    Wait(15);
+    EXPECT_EQ(TextOf("serverUnreachableTxt"), "The game's server could not be reached. Trying again...");
+    Look("unreachable-server");
+    // A restart of the launch keeps the notice.
+    Wait(10);
+    EXPECT_TRUE(IsVisible("serverUnreachableTxt"));
+
+    server->StopFailing();
+    Until(V::DAILY_REWARD_DLG, 40);
+    Wait(1);
+    EXPECT_FALSE(IsVisible("serverUnreachableTxt"));
+}
+
 TEST_F(StartUpJourney, OnlyMoreThanAMinuteAwayFetchesEverythingAgain) {
     LaunchToLobby();
     for (const auto& [secondsAway, fetches] : {std::pair{59.9, 1}, {60.1, 2}}) {

@@ -15,6 +15,10 @@ public:
     Routine Start();
 
     void StopWatchdog() { StopTicking(&SplashLoader::Watch); }
+    /// Stays on through restarts of the load, until the game takes over.
+    void ShowServerUnreachable(const std::optional<std::string>& address) {
+        if (view) view->ShowServerUnreachable(address);
+    }
     /// The game has taken over: the loader fades out and ends.
     void Dismiss();
 

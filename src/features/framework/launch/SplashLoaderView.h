@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Strings.h"
 #include "platform/scene/View.h"
+
+#include <optional>
 
 namespace Quorvex {
 
@@ -12,12 +15,20 @@ public:
         loadingPercentageTxt.SetText(fmt::format("{}%", static_cast<int>(fraction * 100)));
     }
 
+    /// The sign-in failed on a working network. The embedded server has no address to name.
+    void ShowServerUnreachable(const std::optional<std::string>& address) {
+        serverUnreachableTxt.SetText(address ? Tr("StartingScreen", "serverUnreachable", *address)
+                                             : Tr("StartingScreen", "gameServerUnreachable"));
+        serverUnreachableTxt.SetActive(true);
+    }
+
     Label versionTxt{this, "versionTxt"};
     Node waitinngForInternet{this, "waitinngForInternet"};
 
 private:
     Node loadingSlider{this, "loadingSlider"};
     Label loadingPercentageTxt{this, "loadingPercentageTxt"};
+    Label serverUnreachableTxt{this, "serverUnreachableTxt"};
 };
 
 } // namespace Quorvex

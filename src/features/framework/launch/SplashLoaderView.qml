@@ -29,5 +29,16 @@ Page {
         size: Theme.body
         text: qsTranslate("StartingScreen", "waitingForInternet")
     }
+    Label {
+        id: serverUnreachableTxt
+        x: 120
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 340
+        width: parent.width - 2 * x
+        visible: false
+        centered: true
+        wrap: true
+        muted: true
+    }
     Caption { id: versionTxt; y: parent.height - 96; width: parent.width; centered: true; color: Theme.faint }
 }

@@ -1,3 +1,4 @@
+#include "backend-client/transport/ITransport.h"
 #include "contracts/ads/IAdsService.h"
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/analytics/IAttributionService.h"
@@ -16,6 +17,7 @@
 #include "contracts/social/IFacebookService.h"
 #include "contracts/social/ISignInWithAppleService.h"
 #include "core/Command.h"
+#include "features/framework/launch/SplashLoader.h"
 #include "platform/net/Reachability.h"
 
 namespace Quorvex {
@@ -34,12 +36,20 @@ protected:
             if (result == BackendResult::CANCELED) co_return;
             if (result == BackendResult::SUCCESS) break;
             backendErrorSignal->Dispatch(result);
+            // Each attempt has had its retries by now; where the network works, the server is what failed.
+            if (Reachability::IsReachable()) loader->ShowServerUnreachable(ServerAddress());
             co_await PrepareNextAttempt();
         }
         receptionSignal->Dispatch(false);
     }
 
     virtual void OnAuthSent() {}
+
+    std::optional<std::string> ServerAddress() const {
+        auto address = transport->DirectUrl("");
+        if (address) address->erase(address->find_last_not_of('/') + 1);
+        return address;
+    }
 
     /// The social account may be what the backend refuses, so the next attempt goes without it.
     virtual Routine PrepareNextAttempt() {
@@ -51,6 +61,8 @@ protected:
 
 private:
     Inject<IFacebookService> facebookService;
+    Inject<VeltriaSDK::ITransport> transport;
+    Inject<SplashLoader> loader;
     Inject<ReceptionSignal> receptionSignal;
     Inject<BackendErrorSignal> backendErrorSignal;
 };
