@@ -120,8 +120,10 @@ TEST_F(SignIn, AFailureDropsTheSocialAccountAndTriesAgainUntilCancelled) {
     Record<BackendErrorSignal>("error");
     isFacebookLoggedIn = true;
     TakeCalls();
+    EXPECT_FALSE(Shows("The server at http://chess.test:8470 could not be reached. Trying again..."));
     signIns.back().Dispatch(BackendResult::NO_INTERNET_REACHABILITY);
     EXPECT_THAT(TakeCalls(), ElementsAre("error 3", "facebook.LogOut", "backend.Auth", "ads.Init"));
+    EXPECT_TRUE(Shows("The server at http://chess.test:8470 could not be reached. Trying again..."));
     signIns.back().Dispatch(BackendResult::CANCELED);
     Clock::Advance(5);
     EXPECT_THAT(calls, IsEmpty());

@@ -1,5 +1,6 @@
 #include "features/framework/ShellFixture.h"
 
+#include "backend-client/transport/ITransport.h"
 #include "contracts/SharedState.h"
 #include "contracts/ads/IAdsService.h"
 #include "contracts/analytics/IAttributionService.h"
@@ -180,6 +181,17 @@ struct FakeAndroid : Fake, IAndroidNativeService {
     void SendToBackground() override { Note("SendToBackground"); }
 };
 
+/// Only the address, which a failed sign-in names.
+struct FakeTransport : VeltriaSDK::ITransport {
+    Promise<HttpResponse> Send(HttpRequest) override { throw std::logic_error("The shell sends nothing"); }
+    std::unique_ptr<IWebSocket> Connect(const std::string&, const HttpHeaders&) override {
+        throw std::logic_error("The shell connects nowhere");
+    }
+    std::optional<std::string> DirectUrl(const std::string& link) const override {
+        return "http://chess.test:8470/" + link;
+    }
+};
+
 template <class Implementation, class... Interfaces>
 void BindAs(Injector& injector) {
     (injector.Bind<Interfaces, Implementation>(), ...);
@@ -215,6 +227,7 @@ void ShellFixture::Launch() {
 
 void ShellFixture::BindGame(Context& context) {
     BindAs<FakeBackend, IBackendSession, IServerClock>(context);
+    BindAs<FakeTransport, VeltriaSDK::ITransport>(context);
     BindAs<FakeFacebook, IFacebookService>(context);
     BindAs<FakeApple, ISignInWithAppleService>(context);
     BindAs<FakeAnalytics, IAnalyticsService, IGameModesAnalyticsService>(context);
