@@ -118,11 +118,10 @@ void VerifyKings(const std::vector<PlacedPiece>& pieces) {
     };
     if (kings(PlayerColourNames::White) == 0) Refuse(1050, "No White King");
     if (kings(PlayerColourNames::Black) == 0) Refuse(1060, "No Black King");
-    if (kings(PlayerColourNames::White) > 1) Refuse(1070, "Too many White Q or B or N or P");
-    if (kings(PlayerColourNames::Black) > 1) Refuse(1080, "Too many Black q or b or n or p");
 }
 
-// A side has sixteen pieces to stand in for its letters: those of the same kind first, then its spare pawns.
+// A side has sixteen pieces to stand in for its letters: those of the same kind first, then its spare pawns, which
+// can become anything but a king.
 void VerifyPiecePlacement(const std::vector<PlacedPiece>& pieces) {
     constexpr std::array<int, 6> fullSet = {8, 2, 2, 2, 1, 1};
     std::array<std::array<int, 6>, 2> spare = {fullSet, fullSet};
@@ -136,7 +135,7 @@ void VerifyPiecePlacement(const std::vector<PlacedPiece>& pieces) {
 
     std::string unplaced;
     for (const PlacedPiece& piece : extras)
-        if (!take(piece.colour, PieceNames::Pawn))
+        if (piece.name == PieceNames::King || !take(piece.colour, PieceNames::Pawn))
             unplaced += fmt::format(" {} {}", ToString(piece.colour), TypeOf(piece.name).title);
     if (!unplaced.empty()) throw ValidationException("Unable to place the following pieces: " + unplaced);
 }

@@ -38,4 +38,11 @@ std::string Random::UniqueId() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
 }
 
+std::string Random::Guid() {
+    std::random_device device;
+    const std::uint32_t high = device(), middle = device(), low = device(), lowest = device();
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", high, middle >> 16, middle & 0xFFF,
+                       (low >> 16 & 0x3FFF) | 0x8000, low & 0xFFFF, lowest);
+}
+
 } // namespace Quorvex

@@ -33,6 +33,8 @@ public:
 
     /// 32 hexadecimal digits that ignore the seed, since ids must differ between equally seeded runs.
     static std::string UniqueId();
+    /// A random (version 4) GUID in its 36-character lower-case form with hyphens, also apart from the seed.
+    static std::string Guid();
 };
 
 } // namespace Quorvex

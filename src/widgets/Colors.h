@@ -63,7 +63,8 @@ inline constexpr std::array strengthBarColor{
 /// Wraps the text in a colour tag, for a rich label.
 std::string GetColorString(std::string_view text, Color color);
 
-/// Reads "RRGGBB" or "RRGGBBAA", with or without a leading "#". Anything else is opaque white.
+/// Reads "RRGGBB", "RRGGBBAA" or the short "RGB" and "RGBA", with or without a leading "#". Anything else is opaque
+/// white.
 Color Parse(std::string_view hex);
 
 } // namespace Quorvex::Colors

@@ -69,5 +69,16 @@ TEST_F(StartUpJourney, PreferencesSurviveARestartAndADamagedFileGivesTheDefaults
     EXPECT_FALSE(Get<IPreferencesModel>().autoPromotionToQueen);
 }
 
+TEST_F(StartUpJourney, TheLastLaunchIsKeptInLocalTimeAcrossARestart) {
+    LaunchToLobby();
+    const DateTime launched = Get<IPreferencesModel>().lastLaunchTime;
+    EXPECT_EQ(launched.kind, DateTimeKind::Local);
+    EXPECT_LT(std::abs((launched - DateTime::Now()).TotalSeconds()), 60);
+
+    Quit();
+    LaunchToLobby();
+    EXPECT_EQ(Get<IPreferencesModel>().lastLaunchTime.kind, DateTimeKind::Local);
+}
+
 } // namespace
 } // namespace Quorvex

@@ -127,6 +127,10 @@ TEST_F(SceneTest, TextIsLiteralUnlessRichAndEscapedTextStaysSo) {
     EXPECT_EQ(Element("caption").text, "<b>x</b>");
     EXPECT_EQ(Element("markup").text, "a<b>&");
     EXPECT_THAT(view->markup.Text(), HasSubstr("color:#80ff0000;font-size:18px"));
+    for (const auto& [color, css] : {std::pair{"#f008", "#88ff0000"}, {"#0f0", "#ff00ff00"}}) {
+        view->markup.SetText(std::string("<color=") + color + ">a");
+        EXPECT_THAT(view->markup.Text(), HasSubstr("color:" + std::string(css))) << color;
+    }
 }
 
 TEST_F(SceneTest, AMissingStringIsAFault) {

@@ -10,6 +10,11 @@ TEST(ColorsTest, ParsesHexAndFallsBackToWhite) {
     const std::pair<const char*, Color> cases[] = {{"3c3c3c", Color::Rgb(0x3C3C3C)},
                                                    {"#3C3C3C", Color::Rgb(0x3C3C3C)},
                                                    {"#3c3c3c80", Color::Rgb(0x3C3C3C, 128 / 255.f)},
+                                                   {"#abc", Color::Rgb(0xAABBCC)},
+                                                   {"ABC", Color::Rgb(0xAABBCC)},
+                                                   {"#abc8", Color::Rgb(0xAABBCC, 0x88 / 255.f)},
+                                                   {"#ab", {}},
+                                                   {"#abcde", {}},
                                                    {"", {}},
                                                    {"3c3c3z", {}},
                                                    {"3c3c3c3c3c", {}}};

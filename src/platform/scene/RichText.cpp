@@ -10,6 +10,13 @@ namespace {
 constexpr QChar ESCAPED_BRACKET(0xE000);
 
 QColor ParseColor(QString text) {
+    // Qt reads "#rgb" but not "#rgba", so the latter is widened to "#rrggbbaa".
+    if (text.size() == 5 && text.startsWith('#')) {
+        QString wide = "#";
+        for (const QChar digit : text.mid(1))
+            wide += QString(2, digit);
+        text = wide;
+    }
     // Qt wants the alpha first.
     if (text.size() == 9 && text.startsWith('#')) text = '#' + text.right(2) + text.mid(1, 6);
     return QColor::fromString(text);

@@ -86,10 +86,17 @@ TEST_F(Loader, APlayerIsNewForTwoLaunchesUnlessPreferencesWereThere) {
 
 TEST_F(Loader, ARemoteConfigurationReachesTheGameWithDefaultsForMissingKeys) {
     Launch();
-    remoteConfig = {{"cheerup_win", "v2"}};
+    remoteConfig = {{"cheerup_win", "v2"}, {"piggy_bank", "v3"}, {"new_user", "v2"}};
     Get<IGameAnalytics>().remoteConfigsUpdated.Dispatch();
     EXPECT_EQ(Get<ABTest>().CHEER_UP_WIN, "v2");
+    EXPECT_EQ(Get<ABTest>().PIGGY_BANK_TEST_GROUP, "v3");
+    EXPECT_EQ(Get<ABTest>().NEW_USER_TEST_GROUP, "v2");
     EXPECT_EQ(Get<ABTest>().LINKED_ACCOUNT_TEST_GROUP, "no");
+
+    remoteConfig = {};
+    Get<IGameAnalytics>().remoteConfigsUpdated.Dispatch();
+    EXPECT_EQ(Get<ABTest>().PIGGY_BANK_TEST_GROUP, "v1");
+    EXPECT_EQ(Get<ABTest>().NEW_USER_TEST_GROUP, "v1");
 }
 
 TEST_F(Loader, ALoggedExceptionIsReportedOnOneLineOfLimitedLength) {

@@ -83,6 +83,20 @@ TEST_F(Notifications, AReminderShowsOnceAtItsTimeUnlessItWasCancelled) {
     EXPECT_THAT(Titles(), ElementsAre("Kept"));
 }
 
+TEST_F(Notifications, RemindersDueAtOneMomentShowInTheOrderOfRegistration) {
+    for (const char* title : {"first", "second", "third"})
+        Register("same", 5, title);
+    Clock::Advance(6);
+    EXPECT_THAT(Titles(), ElementsAre("first", "second", "third"));
+
+    received.clear();
+    for (const char* title : {"first", "second", "third"})
+        Register("restored", 5, title);
+    Model().Init();
+    Clock::Advance(6);
+    EXPECT_THAT(Titles(), ElementsAre("first", "second", "third"));
+}
+
 TEST_F(Notifications, AQuitSavesAndTheNextStartMergesWithWhatIsNewer) {
     for (const char* sender : {"kept", "replaced", "cancelled"})
         Register(sender, 100, std::string("old ") + sender);

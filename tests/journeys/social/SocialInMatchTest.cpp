@@ -52,7 +52,11 @@ TEST_F(SocialInMatch, OnlyWhatTheProfanityFilterHasPassedIsSentAndKept) {
 
     EXPECT_TRUE(IsVisible("Unchecked"));
     EXPECT_THAT(peer->chat, ElementsAre(HasSubstr("Good luck & have fun")));
-    EXPECT_THAT(Chat().GetChat(peer->id).messageList, ElementsAre(Field(&ChatMessage::text, "Good luck & have fun")));
+    EXPECT_THAT(
+        Chat().GetChat(peer->id).messageList,
+        ElementsAre(AllOf(Field(&ChatMessage::text, "Good luck & have fun"),
+                          Field(&ChatMessage::guid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-"
+                                                                          "[89ab][0-9a-f]{3}-[0-9a-f]{12}")))));
     PeerSays("You too!");
     Look("chat-in-match");
 }

@@ -37,7 +37,8 @@ void ReceptionAnalytics::IdentifyPlayer() {
 void ReceptionAnalytics::ReportLaunch(bool isResume) {
     ReportStanding();
 
-    const DateTime now = TimeUtil::ToDateTime(serverClock->currentTimestamp());
+    // Kept in local time, as the churn reminder and the saved preferences expect.
+    const DateTime now = TimeUtil::ToDateTime(serverClock->currentTimestamp()).ToLocalTime();
     if (TimeUtil::GetDaysDifference(now, preferencesModel->lastLaunchTime) > 0) CloseDay();
     preferencesModel->lastLaunchTime = now;
 

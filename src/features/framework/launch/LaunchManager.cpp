@@ -67,6 +67,8 @@ void LaunchManager::LogAnalytic(AnalyticsEventId id) {
 }
 
 void LaunchManager::OnRemoteConfigsUpdated() {
+    abTest->PIGGY_BANK_TEST_GROUP =
+        gameAnalytics->RemoteConfigValue("piggy_bank", ABTest::PIGGY_BANK_TEST_GROUP_DEFAULT);
     abTest->NEW_USER_TEST_GROUP = gameAnalytics->RemoteConfigValue("new_user", ABTest::NEW_USER_TEST_GROUP_DEFAULT);
     abTest->LINKED_ACCOUNT_TEST_GROUP =
         gameAnalytics->RemoteConfigValue("linked_account", ABTest::LINKED_ACCOUNT_TEST_GROUP_DEFAULT);

@@ -25,7 +25,7 @@ public:
         });
 
         Listen(view.chatSubmitSignal, [this](const std::string& text) {
-            sendChatMessageSignal->Dispatch({playerId, opponentId, text, Clock::UtcMilliseconds(), Random::UniqueId()});
+            sendChatMessageSignal->Dispatch({playerId, opponentId, text, Clock::UtcMilliseconds(), Random::Guid()});
         });
         Listen(view.openChatDlgSignal, [this] { loadChatSignal->Dispatch(opponentId, true); });
         Listen(view.muteClickedSignal, [this] {

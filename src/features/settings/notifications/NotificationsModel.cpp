@@ -4,6 +4,7 @@
 #include "contracts/models/IInboxModel.h"
 #include "contracts/settings/ILocalNotificationsService.h"
 #include "contracts/settings/NotificationSignals.h"
+#include "core/Routine.h"
 #include "features/settings/notifications/NotificationsFile.h"
 #include "features/settings/notifications/Reminders.h"
 
@@ -124,11 +125,15 @@ private:
     void StartTimer(Registered& record) {
         record.timer.Stop();
         if (!record.showInGame) return;
-        record.timer = Delay(SecondsUntil(record), [this, due = &record] {
-            const Notification shown = *due;
-            std::erase_if(registeredNotifications, [due](const Registered& each) { return &each == due; });
-            Announce(shown.title, shown.body, shown.sender, false);
-        });
+        record.timer = ShowWhenDue(record);
+    }
+
+    /// A routine rather than a delayed call, because routines due in one frame run in the order they began.
+    Routine ShowWhenDue(Registered& due) {
+        co_await Seconds(SecondsUntil(due));
+        const Notification shown = due;
+        std::erase_if(registeredNotifications, [&due](const Registered& each) { return &each == &due; });
+        Announce(shown.title, shown.body, shown.sender, false);
     }
 
     void Announce(const std::string& title, const std::string& body, const std::string& sender, bool isOpened) {

@@ -70,7 +70,7 @@ private:
                                   .recipientId = opponentId,
                                   .text = view.input.Text(),
                                   .timestamp = TimeUtil::unixTimestampMilliseconds(),
-                                  .guid = Random::UniqueId()};
+                                  .guid = Random::Guid()};
         if (message.text.empty()) return;
         view.AddMessage(message, true);
         view.input.SetText("");
