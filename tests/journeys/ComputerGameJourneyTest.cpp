@@ -172,6 +172,17 @@ TEST_F(ComputerGameJourney, AHintCostsGemsUnlessTheEngineFails) {
     EXPECT_TRUE(IsVisible("gemsCost"));
 }
 
+TEST_F(ComputerGameJourney, WithTooFewGemsAHintTapSaysSo) {
+    StartScripted(WHITE, {"e7e5"}, 1);
+    ASSERT_GT(Screen().aids.hints.specialHint.StoreEntry()->currency3Cost, 1);
+    Tap("specialHintButton");
+    Wait(0.3);
+    EXPECT_TRUE(IsVisible("You need more gems for a hint."));
+    EXPECT_FALSE(IsVisible("coachView"));
+    EXPECT_EQ(Gems(), 1);
+    Look("computer-hint-needs-gems");
+}
+
 TEST_F(ComputerGameJourney, AHintThatIsCancelledBeforeItIsShownCostsNothing) {
     StartScripted(WHITE, {});
     const auto price = Screen().aids.hints.specialHint.StoreEntry()->currency3Cost;
