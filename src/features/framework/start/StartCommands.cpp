@@ -31,7 +31,8 @@ protected:
             OnAuthSent();
 
             const BackendResult result = co_await answer;
-            if (result == BackendResult::CANCELED) co_return;
+            // Only a banned account is refused this way, and it stays refused.
+            if (result == BackendResult::CANCELED) co_return accountBannedSignal->Dispatch();
             if (result == BackendResult::SUCCESS) break;
             backendErrorSignal->Dispatch(result);
             co_await PrepareNextAttempt();
@@ -53,6 +54,7 @@ private:
     Inject<IFacebookService> facebookService;
     Inject<ReceptionSignal> receptionSignal;
     Inject<BackendErrorSignal> backendErrorSignal;
+    Inject<AccountBannedSignal> accountBannedSignal;
 };
 
 /// Repeats the sign-in alone.
