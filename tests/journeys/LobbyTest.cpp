@@ -298,6 +298,13 @@ TEST_F(LobbyJourney, BannersComeWhenDueAndGoWhenNoLongerDue) {
     EXPECT_THAT(Get<IDeviceShell>().openedUrls, testing::ElementsAre(Get<IAppInfoModel>().androidURL));
 }
 
+TEST_F(LobbyJourney, AClientOlderThanThePlatformsVersionIsAskedToUpdateAndStillPlays) {
+    server->Configure("game-settings.json", R"({"Common": {"android": {"minimumClientVersion": "99.0"}}})");
+    LaunchToLobby();
+    UntilVisible("GameUpdateBanner");
+    EXPECT_EQ(CurrentView(), NavigatorViewId::LOBBY);
+}
+
 TEST_F(LobbyJourney, TheFriendsCardChallengesOnlyFriendsAndItsInvitationClosesWithTheBackKey) {
     LaunchToLobby();
     const auto online = [](const std::string& id) {

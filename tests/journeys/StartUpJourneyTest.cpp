@@ -43,7 +43,7 @@ TEST_F(StartUpJourney, ABannedAccountEndsOnAScreenThatSaysSoAndIsNotTriedAgain) 
 
 TEST_F(StartUpJourney, TheWatchdogLeavesMaintenanceAndAForcedUpdateAlone) {
     for (const auto& [patch, view] : {std::pair{R"({"Common": {"maintenanceFlag": true}})", V::SHOW_MAINTENANCE_SCREEN},
-                                      {R"({"Common": {"android": {"minimumClientVersion": "99.0"}}})", V::UPDATE}}) {
+                                      {R"({"Meta": {"minimumClientVersion": "99.0"}})", V::UPDATE}}) {
         server->Configure("game-settings.json", patch);
         LaunchToFirstPopup();
         Until(view);
@@ -53,7 +53,7 @@ TEST_F(StartUpJourney, TheWatchdogLeavesMaintenanceAndAForcedUpdateAlone) {
         EXPECT_EQ(server->Requests("LoginWithDevice"), signIns) << ToString(view);
         Quit();
         server->Configure("game-settings.json",
-                          R"({"Common": {"maintenanceFlag": false, "android": {"minimumClientVersion": "0.0.1"}}})");
+                          R"({"Common": {"maintenanceFlag": false}, "Meta": {"minimumClientVersion": "0.0.1"}})");
     }
 }
 
