@@ -172,6 +172,21 @@ TEST_F(ComputerGameJourney, AHintCostsGemsUnlessTheEngineFails) {
     EXPECT_TRUE(IsVisible("gemsCost"));
 }
 
+TEST_F(ComputerGameJourney, TheComputerHasOneNameEverywhereAndItsLockedLevelsLookLocked) {
+    LaunchToLobby();
+    SwipeToCard("CPUCardView");
+    EXPECT_TRUE(IsVisible("King Larry is waiting for you"));
+    const std::vector<Node> levels = Node::Canvas().Find("progressStats").Children();
+    ASSERT_EQ(levels.size(), 10u);
+    EXPECT_FALSE(levels[0].GetBool("locked"));
+    EXPECT_TRUE(levels[1].GetBool("locked"));
+    Look("lobby-computer-levels");
+
+    StartComputerGame(WHITE);
+    EXPECT_TRUE(IsVisible("King Larry"));
+    EXPECT_FALSE(IsVisible("KingLarry"));
+}
+
 TEST_F(ComputerGameJourney, WithTooFewGemsAHintTapSaysSo) {
     StartScripted(WHITE, {"e7e5"}, 1);
     ASSERT_GT(Screen().aids.hints.specialHint.StoreEntry()->currency3Cost, 1);
