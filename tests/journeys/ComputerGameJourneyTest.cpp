@@ -266,6 +266,28 @@ TEST_F(ComputerGameJourney, SafeMoveHoldsAMoveUntilItIsKeptOrTakenBack) {
     EXPECT_EQ(DrawnPosition(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR");
 }
 
+TEST_F(ComputerGameJourney, EachUndoSpendsASafeMoveAndTheLastEndsThem) {
+    Prepare([](Server::Player& player) { player.inventory["PowerUpSafeMove"] = 2; });
+    StartScripted(WHITE, {"e7e5"});
+    const Button& safeMove = Screen().aids.safeMove.button;
+    for (const int left : {1, 0}) {
+        if (!safeMove.GetBool("on")) Tap("safeMoveButton");
+        DragMove("f2f3");
+        Tap("undoButton");
+        Wait(1);
+        EXPECT_EQ(DrawnPosition(), START);
+        EXPECT_EQ(safeMove.GetInt("count"), left);
+        EXPECT_EQ(Get<IPlayerModel>().PowerUpSafeMoveCount(), left);
+        EXPECT_EQ(OnServer().inventory["PowerUpSafeMove"], left);
+    }
+    EXPECT_FALSE(safeMove.GetBool("on"));
+    Tap("safeMoveButton");
+    TapMove("e2e4");
+    AwaitComputer();
+    EXPECT_FALSE(IsVisible("undoButton"));
+    EXPECT_EQ(DrawnPosition(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR");
+}
+
 TEST_F(ComputerGameJourney, TheStepButtonsSellPowerModeAndThenStep) {
     StartScripted(WHITE, {"d7d5", "d8d5"});
     Play({"e2e4", "e4d5"});
