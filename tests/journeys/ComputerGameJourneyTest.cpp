@@ -172,6 +172,32 @@ TEST_F(ComputerGameJourney, AHintCostsGemsUnlessTheEngineFails) {
     EXPECT_TRUE(IsVisible("gemsCost"));
 }
 
+TEST_F(ComputerGameJourney, TheComputerHasOneNameEverywhereAndItsLockedLevelsLookLocked) {
+    LaunchToLobby();
+    SwipeToCard("CPUCardView");
+    EXPECT_TRUE(IsVisible("King Larry is waiting for you"));
+    const std::vector<Node> levels = Node::Canvas().Find("progressStats").Children();
+    ASSERT_EQ(levels.size(), 10u);
+    EXPECT_FALSE(levels[0].GetBool("locked"));
+    EXPECT_TRUE(levels[1].GetBool("locked"));
+    Look("lobby-computer-levels");
+
+    StartComputerGame(WHITE);
+    EXPECT_TRUE(IsVisible("King Larry"));
+    EXPECT_FALSE(IsVisible("KingLarry"));
+}
+
+TEST_F(ComputerGameJourney, WithTooFewGemsAHintTapSaysSo) {
+    StartScripted(WHITE, {"e7e5"}, 1);
+    ASSERT_GT(Screen().aids.hints.specialHint.StoreEntry()->currency3Cost, 1);
+    Tap("specialHintButton");
+    Wait(0.3);
+    EXPECT_TRUE(IsVisible("You need more gems for a hint."));
+    EXPECT_FALSE(IsVisible("coachView"));
+    EXPECT_EQ(Gems(), 1);
+    Look("computer-hint-needs-gems");
+}
+
 TEST_F(ComputerGameJourney, AHintThatIsCancelledBeforeItIsShownCostsNothing) {
     StartScripted(WHITE, {});
     const auto price = Screen().aids.hints.specialHint.StoreEntry()->currency3Cost;
@@ -237,6 +263,28 @@ TEST_F(ComputerGameJourney, SafeMoveHoldsAMoveUntilItIsKeptOrTakenBack) {
     TapMove("e2e4");
     Tap("confirmButton");
     AwaitComputer();
+    EXPECT_EQ(DrawnPosition(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR");
+}
+
+TEST_F(ComputerGameJourney, EachUndoSpendsASafeMoveAndTheLastEndsThem) {
+    Prepare([](Server::Player& player) { player.inventory["PowerUpSafeMove"] = 2; });
+    StartScripted(WHITE, {"e7e5"});
+    const Button& safeMove = Screen().aids.safeMove.button;
+    for (const int left : {1, 0}) {
+        if (!safeMove.GetBool("on")) Tap("safeMoveButton");
+        DragMove("f2f3");
+        Tap("undoButton");
+        Wait(1);
+        EXPECT_EQ(DrawnPosition(), START);
+        EXPECT_EQ(safeMove.GetInt("count"), left);
+        EXPECT_EQ(Get<IPlayerModel>().PowerUpSafeMoveCount(), left);
+        EXPECT_EQ(OnServer().inventory["PowerUpSafeMove"], left);
+    }
+    EXPECT_FALSE(safeMove.GetBool("on"));
+    Tap("safeMoveButton");
+    TapMove("e2e4");
+    AwaitComputer();
+    EXPECT_FALSE(IsVisible("undoButton"));
     EXPECT_EQ(DrawnPosition(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR");
 }
 

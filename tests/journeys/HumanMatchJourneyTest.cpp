@@ -236,6 +236,16 @@ TEST_F(GameScreenJourney, TheAcceptDialogDropsInAfterASecond) {
     EXPECT_FALSE(IsTappable("AcceptDialog/declineButton"));
 }
 
+TEST_F(GameScreenJourney, TheOpponentsProfileShowsThemOnlineAndNotWhenTheyWereLastSeen) {
+    StartMatch();
+    Tap("opponentBar/profileButton");
+    Until(NavigatorViewId::PROFILE_DLG, 2);
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("ProfileDialogView/opponentName"));
+    EXPECT_FALSE(IsVisible("ProfileDialogView/lastSeen"));
+    Look("online-opponent-profile");
+}
+
 TEST_F(GameScreenJourney, EveryPanelOverTheBoardLeavesItPlayable) {
     StartMatch();
     const std::vector<std::tuple<std::string, NavigatorViewId, std::string, std::string>> panels{

@@ -137,6 +137,21 @@ TEST_F(LessonsJourney, LessonsWatchedInARowAreCompleteAndPaidTogether) {
     EXPECT_TRUE(IsVisible("50%"));
 }
 
+TEST_F(LessonsJourney, ThePaidLessonThatTheCardProposesIsSoldInTheList) {
+    Prepare([](Server::Player& player) {
+        for (const char* lesson : {"LessonPieces", "LessonPawns", "LessonCheckmate", "LessonLadderMate"})
+            player.info.videosProgress[lesson] = 1;
+    });
+    OpenCard(50);
+    EXPECT_EQ(TextOf("LessonCardView/playButton"), "Unlock");
+    Look("lessons-card-locked");
+    Tap("LessonCardView/playButton");
+    Until(V::LESSONS_VIEW);
+    Wait(1);
+    EXPECT_EQ(CurrentView(), V::LESSONS_VIEW);
+    EXPECT_EQ(OnServer().gems, 50);
+}
+
 TEST_F(LessonsJourney, GemsThatCouldNotBePaidAreStillOwed) {
     OpenList();
     server->Fail(ADD_GEMS);

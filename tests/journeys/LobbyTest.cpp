@@ -298,6 +298,13 @@ TEST_F(LobbyJourney, BannersComeWhenDueAndGoWhenNoLongerDue) {
     EXPECT_THAT(Get<IDeviceShell>().openedUrls, testing::ElementsAre(Get<IAppInfoModel>().androidURL));
 }
 
+TEST_F(LobbyJourney, AClientOlderThanThePlatformsVersionIsAskedToUpdateAndStillPlays) {
+    server->Configure("game-settings.json", R"({"Common": {"android": {"minimumClientVersion": "99.0"}}})");
+    LaunchToLobby();
+    UntilVisible("GameUpdateBanner");
+    EXPECT_EQ(CurrentView(), NavigatorViewId::LOBBY);
+}
+
 TEST_F(LobbyJourney, TheFriendsCardChallengesOnlyFriendsAndItsInvitationClosesWithTheBackKey) {
     LaunchToLobby();
     const auto online = [](const std::string& id) {
@@ -339,6 +346,27 @@ TEST_F(LobbyJourney, TheDailyEventAndTheWheelUnlockWithGamesPlayed) {
     EXPECT_EQ(TextOf("dailyEventButton"), "Wins: 2");
     EXPECT_EQ(TextOf("spinWheelButton"), "Free spin");
     Look("lobby-unlocked");
+}
+
+TEST_F(LobbyJourney, AfterTheFreeSpinTheWheelTellsWhenTheNextOneComes) {
+    LaunchToLobby();
+    Get<IPreferencesModel>().spinWheelUnlockedAnimationPlayed = true;
+    Get<IPlayerModel>().totalGamesDrawn = Get<ISettingsModel>().unlockSpinWheelAfterGames;
+    Get<IPlayerModel>().freeSpinTimestamp = Clock::UtcMilliseconds() + 65'000;
+    Get<LoadLobbySignal>().Dispatch();
+    Wait(1);
+    ASSERT_FALSE(Get<IPlayerModel>().freeSpinAvailable());
+    EXPECT_THAT(TextOf("spinWheelButton"), HasSubstr("1m"));
+    Tap("spinWheelButton");
+    Wait(0.5);
+    EXPECT_EQ(CurrentView(), NavigatorViewId::LOBBY);
+    EXPECT_THAT(TextOf("spinWheelTooltip"), HasSubstr("next free spin"));
+    Look("lobby-wheel-waiting");
+
+    Wait(66);
+    EXPECT_EQ(TextOf("spinWheelButton"), "Free spin");
+    Tap("spinWheelButton");
+    Until(NavigatorViewId::SPIN_WHEEL_DLG);
 }
 
 TEST_F(LobbyJourney, TheFloatingChestPlaysAVideoAndItsRewardFliesToTheTimer) {

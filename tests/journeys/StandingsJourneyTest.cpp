@@ -79,5 +79,25 @@ TEST_F(StandingsJourney, WithoutAPrizeTheResultClosesToTheLobby) {
     EXPECT_THAT(OnServer().inbox, testing::IsEmpty());
 }
 
+TEST_F(StandingsJourney, TheInboxButtonOpensTheInboxWhenNothingIsDueAndTheRewardWhenOneIs) {
+    LaunchToLobby();
+    Tap("inboxButton");
+    Until(INBOX_VIEW);
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("Nothing is waiting for you. Come back after your next games!"));
+    Look("inbox-empty");
+    Tap("backButton");
+    Until(LOBBY);
+
+    server->Post(PlayerId(), {.type = Server::MessageType::TournamentEnd,
+                              .reward = {{"gems", 5}},
+                              .tournamentId = Get<ITournamentsModel>().GetJoinedTournament()->id});
+    Wait(61); // the inbox is asked for again after a minute
+    Tap("inboxButton");
+    Until(CHAMPIONSHIP_RESULT_DLG);
+    Wait(1);
+    EXPECT_EQ(CurrentView(), CHAMPIONSHIP_RESULT_DLG);
+}
+
 } // namespace
 } // namespace Quorvex

@@ -44,6 +44,38 @@ TEST_F(StartUpJourney, ASignInThatKeepsFailingSaysSoAndTheGameGoesOnOnceTheServe
     EXPECT_FALSE(IsVisible("serverUnreachableTxt"));
 }
 
+TEST_F(StartUpJourney, ABannedAccountEndsOnAScreenThatSaysSoAndIsNotTriedAgain) {
+    Prepare([](Server::Player& player) { player.bannedUntil = Clock::UtcMilliseconds() + 86'400'000; });
+    LaunchToFirstPopup();
+    const int launches = LaunchPrefs::LaunchCounter();
+    Until(V::HARD_STOP);
+    const int signIns = server->Requests("LoginWithDevice");
+    Wait(70);
+    EXPECT_EQ(CurrentView(), V::HARD_STOP);
+    EXPECT_TRUE(IsVisible("This account is banned"));
+    EXPECT_FALSE(IsVisible("SplashLoaderView"));
+    EXPECT_EQ(server->Requests("LoginWithDevice"), signIns);
+    EXPECT_EQ(server->Requests("GetMetaData"), 0);
+    EXPECT_EQ(LaunchPrefs::LaunchCounter(), launches);
+    Look("banned");
+}
+
+TEST_F(StartUpJourney, TheWatchdogLeavesMaintenanceAndAForcedUpdateAlone) {
+    for (const auto& [patch, view] : {std::pair{R"({"Common": {"maintenanceFlag": true}})", V::SHOW_MAINTENANCE_SCREEN},
+                                      {R"({"Meta": {"minimumClientVersion": "99.0"}})", V::UPDATE}}) {
+        server->Configure("game-settings.json", patch);
+        LaunchToFirstPopup();
+        Until(view);
+        const int signIns = server->Requests("LoginWithDevice");
+        Wait(70);
+        EXPECT_EQ(CurrentView(), view);
+        EXPECT_EQ(server->Requests("LoginWithDevice"), signIns) << ToString(view);
+        Quit();
+        server->Configure("game-settings.json",
+                          R"({"Common": {"maintenanceFlag": false}, "Meta": {"minimumClientVersion": "0.0.1"}})");
+    }
+}
+
 TEST_F(StartUpJourney, OnlyMoreThanAMinuteAwayFetchesEverythingAgain) {
     LaunchToLobby();
     for (const auto& [secondsAway, fetches] : {std::pair{59.9, 1}, {60.1, 2}}) {

@@ -127,10 +127,14 @@ TEST_F(AccountsTest, AnotherPlayerShowsOnlyWhatIsPublic) {
 
 TEST_F(AccountsTest, VersionsCompareByNumber) {
     for (const auto& [oldest, valid] : {std::pair("1.0.1", true), {"0.10.5", true}, {"1.0.10", false}, {"2", false}}) {
-        server.Configure("game-settings.json",
-                         Json{{"Common", {{"android", {{"minimumClientVersion", oldest}}}}}}.dump());
+        server.Configure("game-settings.json", Json{{"Meta", {{"minimumClientVersion", oldest}}}}.dump());
         EXPECT_EQ(ann.MetaData()["appVersionValid"], valid) << oldest;
     }
+}
+
+TEST_F(AccountsTest, OnlyTheOldestVersionThatMayPlayRejectsAClient) {
+    server.Configure("game-settings.json", R"({"Common": {"android": {"minimumClientVersion": "99"}}})");
+    EXPECT_EQ(ann.MetaData()["appVersionValid"], true);
 }
 
 TEST_F(AccountsTest, AFaultInTheConfigurationNamesItsFileAndKey) {

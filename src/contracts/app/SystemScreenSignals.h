@@ -19,6 +19,7 @@ struct SplashWifiIsHealthySignal : Signal<> {};
 struct ShowSplashContentSignal : Signal<bool> {};
 struct ShowMaintenanceViewSignal : Signal<int> {}; ///< The maintenance counter.
 struct AppUpdateSignal : Signal<bool> {};          ///< An update is available.
+struct AccountBannedSignal : Signal<> {};          ///< The backend refuses the account for good.
 struct UpdateConfirmDlgSignal : Signal<ConfirmDlgVO> {};
 struct ShowGenericProcessingSignal : Signal<bool> {};
 struct DisableModalBlockersSignal : Signal<> {};

@@ -14,4 +14,8 @@ std::string ICPUStatsModel::GetLevelName(int level) {
     return names.at(level - 1);
 }
 
+std::string ICPUStatsModel::GetKingName(int level) {
+    return GetLevelName(level).substr(std::string_view("King").size());
+}
+
 } // namespace Quorvex

@@ -27,6 +27,8 @@ public:
     int GetStarsCount() const;
     /// "KingLarry" for level 1, up to level 10.
     static std::string GetLevelName(int level);
+    /// "Larry", of "KingLarry".
+    static std::string GetKingName(int level);
 };
 
 } // namespace Quorvex

@@ -13,7 +13,6 @@ namespace Quorvex {
 /// Lets the player choose a game against one opponent.
 struct StartGameDlgVO {
     FriendPtr opponent;
-    std::function<void()> onClassicGame;
     std::function<void(ActionCode)> onFriendlyGame;
 };
 

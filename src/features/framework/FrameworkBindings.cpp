@@ -20,6 +20,7 @@ void BindNotEnoughGems(Context& context);
 void BindGenericProcessing(Context& context);
 void BindReconnecting(Context& context);
 void BindMaintenance(Context& context);
+void BindHardStop(Context& context);
 
 void BindLaunch(Context& process) {
     process.Bind<ABTest>();
@@ -45,6 +46,7 @@ void BindFramework(Context& context) {
     BindGenericProcessing(context);
     BindReconnecting(context);
     BindMaintenance(context);
+    BindHardStop(context);
 }
 
 } // namespace Quorvex

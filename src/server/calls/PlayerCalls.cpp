@@ -78,7 +78,7 @@ Json GetMetaData(Call& call) {
     const Json app = parameters.empty() ? Json::object() : ParseObject(parameters);
     WelcomeBack(world, player, Fields(app));
 
-    const std::string& oldestVersion = world.config.game.Common.android.minimumClientVersion;
+    const std::string& oldestVersion = world.config.game.Meta.minimumClientVersion;
     const auto inbox = InboxOf(world, player);
     const std::int64_t dayAgo = world.now - DayMs;
     Json reply = {

@@ -12,14 +12,14 @@ namespace Quorvex::Server {
 
 QUORVEX_CONFIG_RECORD(Range, min, max)
 QUORVEX_CONFIG_RECORD(Money, coins, gems)
-QUORVEX_CONFIG_RECORD(CommonSettings::Platform, minimumClientVersion)
 QUORVEX_CONFIG_RECORD(CommonSettings::Premium, maxFriendsCount)
-QUORVEX_CONFIG_RECORD(CommonSettings, android, premium, matchCoinsMultiplyer, betLossAversionRatio, bonusCoinsFreeRatio,
+QUORVEX_CONFIG_RECORD(CommonSettings, premium, matchCoinsMultiplyer, betLossAversionRatio, bonusCoinsFreeRatio,
                       bonusCoinsRVRatio, bonusCoinsRewards, dailyRewardProgression, matchmakingRandomRange,
                       piggyBankMaxCap, piggyBankRewardPerGame, piggyBankUnlocksAtLeague, puzzleCompletedCoinsReward,
                       speedChessTimeIncrement, unlockPuzzleAfterHours)
 QUORVEX_CONFIG_RECORD(GameSettings::FriendsSettings, searchPageMax)
-QUORVEX_CONFIG_RECORD(GameSettings, Common, Friends, AvatarBgColors, videoLessonsBaseURL)
+QUORVEX_CONFIG_RECORD(GameSettings::MetaSettings, minimumClientVersion)
+QUORVEX_CONFIG_RECORD(GameSettings, Meta, Common, Friends, AvatarBgColors, videoLessonsBaseURL)
 QUORVEX_CONFIG_RECORD(RewardSettings, chestGemsReward, onboardingReward, coinPurchaseReward, dailyReward,
                       freeFullGameAnalysis, paydayRewardGems, ratingBoostTier1Reward, rvBoosterReward)
 QUORVEX_CONFIG_RECORD(Balloon, balloonCoins, balloonGems, balloonPowerPlayMins, coinsRewardRatio)

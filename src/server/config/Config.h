@@ -22,14 +22,10 @@ struct Money {
 };
 
 struct CommonSettings {
-    struct Platform {
-        std::string minimumClientVersion;
-    };
     struct Premium {
         int maxFriendsCount = 0;
     };
 
-    Platform android;
     Premium premium;
     float matchCoinsMultiplyer = 0;
     float betLossAversionRatio = 0;
@@ -47,10 +43,15 @@ struct CommonSettings {
 };
 
 struct GameSettings {
+    struct MetaSettings {
+        /// The oldest client that may play. The platforms' own `minimumClientVersion` only asks for an update.
+        std::string minimumClientVersion;
+    };
     struct FriendsSettings {
         int searchPageMax = 0;
     };
 
+    MetaSettings Meta;
     CommonSettings Common;
     FriendsSettings Friends;
     std::vector<std::string> AvatarBgColors;

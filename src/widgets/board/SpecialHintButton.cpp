@@ -20,6 +20,7 @@ void SpecialHintButton::Reset() {
     Toggle(false);
     Set("thinking", false);
     limitTooltip.Hide();
+    notEnoughGemsTooltip.Hide();
     bubbleShown = usedAfterBubble = stuckTooltip.hiddenByClick = false;
 }
 
@@ -75,7 +76,7 @@ void SpecialHintButton::OnClicked() {
     if (!setup.isAvailable && !isOnboarding) return ShowLimit();
     if (CostsGems() && !isPrepaid && !(StoreEntry() && playerModel->gems >= StoreEntry()->currency3Cost)) {
         audioService->PlayStandardClick();
-        return notEnoughGems.Dispatch();
+        return notEnoughGemsTooltip.Show();
     }
     usedAfterBubble = bubbleShown;
     stuckTooltip.Hide();

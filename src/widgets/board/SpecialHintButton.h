@@ -41,7 +41,6 @@ public:
     bool isOnboarding = false;
 
     Signal<> requested;
-    Signal<> notEnoughGems;
 
 private:
     void OnClicked();
@@ -50,6 +49,7 @@ private:
     Inject<IPlayerModel> playerModel;
     Tooltip limitTooltip{this, "specialHintToolTip"};
     Tooltip stuckTooltip{this, "freeHintTooltip"};
+    Tooltip notEnoughGemsTooltip{this, "notEnoughGemsTooltip"};
     SpecialHintVO setup;
     bool bubbleShown = false;
     bool usedAfterBubble = false;

@@ -38,5 +38,6 @@ AidButton {
         }
     }
     Bubble { id: specialHintToolTip; animate: false }
+    Bubble { id: notEnoughGemsTooltip; animate: false; text: qsTranslate("MultiplayerTable", "multiplayerBoardHintNeedsGems") }
     Bubble { id: freeHintTooltip; width: 400; disableObjAfterSeconds: 6; color: Theme.gold }
 }

@@ -127,7 +127,6 @@ void FriendStripsPresenter::PlayButtonClicked(const FriendBar& bar) {
 
     actionFriendId = id;
     updateStartGameDlgSignal->Dispatch({.opponent = bar.friendInfo,
-                                        .onClassicGame = Guard([this, id] { CreateGame(id); }),
                                         .onFriendlyGame = Guard([this, id](ActionCode code) {
                                             startGameFriendId.clear();
                                             quickMatchFriendButtonClickedSignal.Dispatch(id, code);

@@ -89,7 +89,7 @@ TEST(Navigator, EveryRowCanBeTaken) {
     }
 }
 
-TEST(Navigator, EveryStateButTwoIsReachedFromTheStart) {
+TEST(Navigator, EveryStateButOneIsReachedFromTheStart) {
     std::set<NS> unreached;
     for (NS state : EnumValues<NS>())
         unreached.insert(state);
@@ -100,7 +100,7 @@ TEST(Navigator, EveryStateButTwoIsReachedFromTheStart) {
         for (const Transition& row : Transitions().at(state))
             open.push_back(row.next.value_or(state));
     }
-    EXPECT_THAT(unreached, ElementsAre(NS::Reconnecting, NS::HardStop));
+    EXPECT_THAT(unreached, ElementsAre(NS::Reconnecting));
 }
 
 TEST(Navigator, RoutesFromTheLobby) {

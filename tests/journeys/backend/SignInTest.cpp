@@ -83,7 +83,7 @@ TEST_F(SignInTest, MaintenanceStopsBeforeTheInitData) {
 }
 
 TEST_F(SignInTest, ARejectedVersionEndsAtTheForcedUpdate) {
-    server->Configure("game-settings.json", R"({"Common": {"android": {"minimumClientVersion": "99.0.0"}}})");
+    server->Configure("game-settings.json", R"({"Meta": {"minimumClientVersion": "99.0.0"}})");
     Launch();
     Until(NavigatorViewId::UPDATE);
     Wait(1);

@@ -336,18 +336,16 @@ TEST_F(Friends, EachStateOfALongMatchOffersItsOwnButtons) {
     EXPECT_EQ(CurrentView(), FRIENDS);
 }
 
-TEST_F(Friends, AClassicGameThatCannotBeMadeLeavesTheScreenUsable) {
+TEST_F(Friends, TheStartGameDialogOffersOnlyTheFriendlyGamesThatCanBeMade) {
     BefriendGrace();
     Tap(grace + "/playArrow");
-    Tap("tooltipBtn");
-    Wait(0.5);
-    Look("friends-classic-tooltip");
-    Tap("confirmRankedGameBtn");
-    Reach(CREATE_MATCH_LIMIT_REACHED_DIALOG, "friends-no-match");
-    Tap("MatchLimitDlgView/okButton");
-    Tap(grace + "/playArrow");
-    Reach(START_GAME_DLG);
-    EXPECT_FALSE(IsVisible("classicTooltip"));
+    Reach(START_GAME_DLG, "friends-start-game-choice");
+    for (const char* button : {"confirmFriendly1MinGameBtn", "confirmFriendly3MinGameBtn", "confirmFriendly5MinGameBtn",
+                               "confirmFriendly10MinGameBtn", "confirmFriendly30MinGameBtn"})
+        EXPECT_TRUE(IsTappable(button)) << button;
+    EXPECT_TRUE(IsVisible("Friendly game: no rating, no bet"));
+    EXPECT_FALSE(IsVisible("Classic 48h"));
+    EXPECT_FALSE(IsVisible("Rated"));
 }
 
 TEST_F(Friends, ThePromptComesBackAfterACancelledLoginAndGoesAfterARealOne) {

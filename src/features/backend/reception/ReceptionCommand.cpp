@@ -56,7 +56,7 @@ public:
 
 private:
     void OnGetInitDataFailed(BackendResult result) {
-        if (result == BackendResult::CANCELED) return;
+        if (result == BackendResult::CANCELED) return accountBannedSignal->Dispatch();
         Log::Error("ReceptionCommand::OnGetInitDataFailed() GetInitData failed!");
         getInitDataSignal->Dispatch(false);
     }
@@ -154,6 +154,7 @@ private:
     Inject<InitBackendOnceSignal> initBackendOnceSignal;
     Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<AppUpdateSignal> appUpdateSignal;
+    Inject<AccountBannedSignal> accountBannedSignal;
     Inject<LoadLobbySignal> loadLobbySignal;
     Inject<RefreshFriendsSignal> refreshFriendsSignal;
     Inject<RefreshCommunitySignal> refreshCommunitySignal;

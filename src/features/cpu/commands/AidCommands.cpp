@@ -40,7 +40,9 @@ struct SafeMoveCommand : Command {
         board->usedHelp = true;
         stopTimersSignal->Dispatch();
         chessboardEventSignal->Dispatch(ChessboardEvent::MOVE_UNDO);
-        updateSafeMoveCountSignal->Dispatch(player->PowerUpSafeMoveCount() - 1);
+        const int left = player->PowerUpSafeMoveCount() - 1;
+        updateSafeMoveCountSignal->Dispatch(left);
+        if (left <= 0) board->inSafeMode = false;
         consumeVirtualGoodSignal->Dispatch(SAFE_MOVE_ITEM, 1);
     }
 };

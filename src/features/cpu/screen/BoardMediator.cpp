@@ -70,7 +70,8 @@ private:
         if (info.isOnboarding)
             return view.opponentBar.SetCharacter("Coach", Tr("ComputerTable", "onboardingCoach"), std::string());
         view.opponentBar.SetCharacter(
-            Sprites::CPUAvatar(info.cpuStrength), ICPUStatsModel::GetLevelName(info.cpuStrength),
+            Sprites::CPUAvatar(info.cpuStrength),
+            Tr("DynamicTable", "computerKingName", ICPUStatsModel::GetKingName(info.cpuStrength)),
             Tr("DynamicTable", "lobbyNamedNumber", Tr("ComputerTable", "computerBoardLevel"), info.cpuStrength));
     }
 

@@ -6,6 +6,8 @@
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/models/IInboxModel.h"
 #include "contracts/models/ITournamentsModel.h"
+#include "contracts/navigation/INavigatorModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "core/Command.h"
@@ -16,18 +18,23 @@ namespace {
 
 constexpr double INBOX_FRESH_SECONDS = 60;
 
-/// Offers the inbox's messages again, fetched anew unless that was done lately.
+/// Offers the inbox's messages again, fetched anew unless that was done lately. When none of them opens a dialog,
+/// the inbox itself is shown, so that the tap is answered even when nothing is pending.
 struct LoadRewardsCommand : Command {
     Inject<IInboxModel> inboxModel;
     Inject<IVLBackendService> backendService;
+    Inject<INavigatorModel> navigatorModel;
     Inject<InboxAddMessagesSignal> inboxAddMessagesSignal;
+    Inject<NavigatorEventSignal> navigatorEventSignal;
 
-    void Execute() {
+    Routine Execute() {
+        const NavigatorViewId tappedOn = navigatorModel->CurrentViewId();
         if ((DateTime::UtcNow() - inboxModel->lastFetchedTime).TotalSeconds() > INBOX_FRESH_SECONDS) {
-            backendService->InBoxOpGet();
+            co_await backendService->InBoxOpGet();
         } else {
             inboxAddMessagesSignal->Dispatch();
         }
+        if (navigatorModel->CurrentViewId() == tappedOn) navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_INBOX);
     }
 };
 

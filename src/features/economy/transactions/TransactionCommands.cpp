@@ -77,15 +77,23 @@ private:
     Inject<PurchaseStoreItemResultSignal> resultSignal;
 };
 
-/// The use of a power-up is only noted in the log.
-struct ConsumeVirtualGoodCommand : Command {
+/// Spends power-ups, such as a safe move, so that the count that the game shows is what the account holds.
+class ConsumeVirtualGoodCommand : public BuyingCommand {
+public:
+    Routine Execute(std::string key, int quantity) {
+        const bool isOnline = appInfoModel->gameMode != GameMode::CPU && matchInfoModel->activeMatch;
+        VirtualGoodsTransactionVO use{.consumeItemShortCode = key, .consumeQuantity = quantity};
+        if (isOnline) use.challengeId = matchInfoModel->activeMatch->challengeId;
+        const BackendResult result = co_await backendService->VirtualGoodsTransaction(use);
+        if (result == BackendResult::SUCCESS)
+            UpdateInventory();
+        else
+            Log::Error("The use of {} was not recorded: {}", key, ToString(result));
+    }
+
+private:
     Inject<IAppInfoModel> appInfoModel;
     Inject<IMatchInfoModel> matchInfoModel;
-
-    void Execute() {
-        const bool isOnline = appInfoModel->gameMode != GameMode::CPU && matchInfoModel->activeMatch;
-        Log::Info("matchInfoModel ID {}", isOnline ? matchInfoModel->activeMatch->challengeId : "");
-    }
 };
 
 } // namespace

@@ -10,7 +10,8 @@ using V = NavigatorViewId;
 // clang-format off
 void AddSystem(TransitionTable& table) {
     Rows(table, {NS::Start}).Opens({SHOW_SPLASH});
-    Rows(table, {NS::Splash}).Opens({SHOW_UPDATE, SHOW_LOBBY, SHOW_CPU, SHOW_SKILL_LEVEL_DLG, SHOW_MAINTENANCE_SCREEN});
+    Rows(table, {NS::Splash})
+        .Opens({SHOW_UPDATE, SHOW_LOBBY, SHOW_CPU, SHOW_SKILL_LEVEL_DLG, SHOW_MAINTENANCE_SCREEN, SHOW_HARD_STOP});
     Rows(table, {NS::Update, NS::Maintenance, NS::GDPRDlg}).Opens({SHOW_LOBBY});
     Rows(table, {NS::Reconnecting}).Opens({SHOW_LOBBY, SHOW_CPU, SHOW_MULTIPLAYER});
     Rows(table, {NS::SkillLevelDlg}).Opens({SHOW_LOBBY}).Add({.event = ESCAPE, .also = SelectDefaultSkill});

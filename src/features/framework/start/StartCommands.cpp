@@ -33,7 +33,8 @@ protected:
             OnAuthSent();
 
             const BackendResult result = co_await answer;
-            if (result == BackendResult::CANCELED) co_return;
+            // Only a banned account is refused this way, and it stays refused.
+            if (result == BackendResult::CANCELED) co_return accountBannedSignal->Dispatch();
             if (result == BackendResult::SUCCESS) break;
             backendErrorSignal->Dispatch(result);
             // Each attempt has had its retries by now; where the network works, the server is what failed.
@@ -65,6 +66,7 @@ private:
     Inject<SplashLoader> loader;
     Inject<ReceptionSignal> receptionSignal;
     Inject<BackendErrorSignal> backendErrorSignal;
+    Inject<AccountBannedSignal> accountBannedSignal;
 };
 
 /// Repeats the sign-in alone.

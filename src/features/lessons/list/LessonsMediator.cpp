@@ -1,5 +1,6 @@
 #include "contracts/economy/StoreSignals.h"
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
+#include "contracts/lessons/LessonAccess.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "core/Command.h"
 #include "features/lessons/LessonCatalogue.h"
@@ -8,11 +9,6 @@
 
 namespace Quorvex {
 namespace {
-
-/// On this screen a lesson is also open when the player has waited for it.
-bool IsLocked(const std::string& lessonId, const IPlayerModel& player, const IPreferencesModel& preferences) {
-    return !player.OwnsVGood(lessonId) && std::ranges::count(preferences.lessonsUnlocked, lessonId) == 0;
-}
 
 struct LoadLessonsViewCommand : Command {
     Inject<ILessonsModel> lessonsModel;
@@ -28,7 +24,7 @@ struct LoadLessonsViewCommand : Command {
             std::optional<VideoLessonVO> lesson = catalogue.Describe(lessonId);
             if (!lesson) continue;
             lesson->indexInTopic = static_cast<int>(content.lessons.size()) + 1;
-            lesson->isLocked = IsLocked(lessonId, *playerModel, *preferencesModel);
+            lesson->isLocked = IsLessonLocked(lessonId, *playerModel, *preferencesModel);
             content.lessons.push_back(*lesson);
         }
         navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_LESSONS_VIEW);
@@ -65,7 +61,7 @@ private:
         if (!view.IsShown()) return;
         for (LessonTile& tile : view.lessonTiles.Rows()) {
             tile.SetAffordable(HaveEnoughGemsToUnlock(tile.lesson));
-            tile.SetLocked(IsLocked(tile.lesson.videoId, *playerModel, *preferencesModel));
+            tile.SetLocked(IsLessonLocked(tile.lesson.videoId, *playerModel, *preferencesModel));
         }
     }
 

@@ -30,11 +30,6 @@ using CPU::CPUSettings::MIN_STRENGTH;
 /// By best result: not won, won with help, won unaided.
 constexpr std::array PROGRESS_STARS{"StarEmpty", "StarSilver", "Star"};
 
-/// "Larry", of "KingLarry".
-std::string KingName(int level) {
-    return ICPUStatsModel::GetLevelName(level).substr(std::string_view("King").size());
-}
-
 LocalizedText LevelNumber(int level) {
     return Tr("DynamicTable", "lobbyNamedNumber", Tr("ComputerTable", "computerBoardLevel"), level);
 }
@@ -62,19 +57,20 @@ public:
         for (int level = MIN_STRENGTH; level <= MAX_STRENGTH; ++level) {
             const Node stat = progressStats.emplace_back(Find("progressStats").Spawn("CPUProgressStat"));
             stat.Set("source", Sprites::CPUAvatar(level));
-            stat.Set("kingName", KingName(level));
+            stat.Set("kingName", ICPUStatsModel::GetKingName(level));
         }
     }
 
-    void UpdateView(const PerformanceSet& stats, int levelInUse, bool inProgress) const {
+    void UpdateView(const PerformanceSet& stats, int levelInUse, int unlockedLevel, bool inProgress) const {
         for (int level = MIN_STRENGTH; level <= MAX_STRENGTH; ++level) {
             const Node& stat = progressStats[level - 1];
             stat.Set("text", LevelNumber(level));
             stat.Set("star", std::string(PROGRESS_STARS.at(stats.performance[level - 1])));
             stat.Set("current", level == levelInUse);
+            stat.Set("locked", level > unlockedLevel);
         }
         Set("art", Sprites::CPUAvatar(levelInUse));
-        Set("subtitle", Tr("DynamicTable", "lobbyComputerOpponent", KingName(levelInUse)));
+        Set("subtitle", Tr("DynamicTable", "lobbyComputerOpponent", ICPUStatsModel::GetKingName(levelInUse)));
         playButton.SetText(inProgress ? Tr("MultiplayerTable", "menuBtnResume") : Tr("GlobalTable", "btnPlay"));
     }
 
@@ -92,7 +88,8 @@ class CPUCardMediator : public Mediator<CPUCardView> {
 
     void OnUpdateView(const LobbyVO& lobby) {
         const int level = lobby.inProgress ? cpuGameModel->cpuStrength : cpuGameModel->unlockedLevel;
-        view.UpdateView(cpuStatsModel->stats, std::clamp(level, MIN_STRENGTH, MAX_STRENGTH), lobby.inProgress);
+        view.UpdateView(cpuStatsModel->stats, std::clamp(level, MIN_STRENGTH, MAX_STRENGTH),
+                        cpuGameModel->unlockedLevel, lobby.inProgress);
     }
 
     void OnPlay() {

@@ -8,6 +8,7 @@ Well {
     property alias kingName: statName.text
     property string star: "StarEmpty"
     property bool current: false
+    property bool locked: false
 
     height: 176
     radius: Theme.radiusSmall
@@ -15,8 +16,9 @@ Well {
     border.color: Theme.gold
     border.width: current ? 4 : 0
 
-    Art { id: statKing; anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 96 }
-    Art { x: parent.width - 42; y: 4; size: 38; name: statRoot.star }
-    Label { id: statName; x: 6; y: 108; width: parent.width - 12; centered: true; size: Theme.tiny; bold: true }
+    Art { id: statKing; anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 96; opacity: statRoot.locked ? 0.35 : 1 }
+    Art { x: parent.width - 42; y: 4; size: 38; name: statRoot.star; visible: !statRoot.locked }
+    Art { anchors.horizontalCenter: parent.horizontalCenter; y: 34; size: 52; name: "Lock"; visible: statRoot.locked }
+    Label { id: statName; x: 6; y: 108; width: parent.width - 12; centered: true; size: Theme.tiny; bold: true; muted: statRoot.locked }
     Caption { id: statLevel; x: 6; y: 138; width: parent.width - 12; centered: true; size: 22 }
 }

@@ -1,3 +1,4 @@
+#include "contracts/lessons/LessonAccess.h"
 #include "contracts/lessons/LessonSignals.h"
 #include "contracts/lessons/TrainingSignals.h"
 #include "contracts/lobby/LobbySignals.h"
@@ -50,6 +51,9 @@ struct LessonCardView : View {
         lessonSubtitle.SetText(lesson.storeItem->description);
         lessonTag.SetText(Tr("LobbyTable", LESSON_TYPES[lesson.lessonType].tagKey));
         reward.SetText(std::to_string(gems));
+        // A lesson that is sold is bought in the list, as any other there.
+        playButton.SetText(lesson.isLocked ? Tr("LessonsTable", "lessonsBtnUnlock")
+                                           : Tr("GlobalTable", "btnPlayLesson"));
         if (lesson.icon && Resources::HasPicture(lesson.icon.Name())) Set("art", lesson.icon);
         rewardsView.SetActive(true);
         playButton.SetActive(true);
@@ -75,6 +79,7 @@ class LessonCardMediator : public Mediator<LessonCardView> {
         OnTap(*this, view.coachDemoButton, [this] { showCoachTrainingSignal->Dispatch(); });
         OnTap(*this, view.strengthDemoButton, [this] { showStrengthTrainingSignal->Dispatch(); });
         OnTap(*this, view.playButton, [this] {
+            if (currentLesson.isLocked) return loadLessonsViewSignal->Dispatch();
             SetLoading(true);
             loadVideoSignal->Dispatch(currentLesson);
         });
@@ -111,6 +116,7 @@ class LessonCardMediator : public Mediator<LessonCardView> {
             currentLesson = {.name = item->displayName,
                              .icon = GetTopicIcon(topic),
                              .videoId = lessonId,
+                             .isLocked = IsLessonLocked(lessonId, *playerModel, *preferencesModel),
                              .progress = progress,
                              .indexInTopic = runningNumber,
                              .overallIndex = lessonsModel->lessonsMapping.IndexOf(lessonId),
@@ -135,6 +141,7 @@ class LessonCardMediator : public Mediator<LessonCardView> {
     Inject<IStoreSettingsModel> storeSettingsModel;
     Inject<IPlayerModel> playerModel;
     Inject<ISettingsModel> settingsModel;
+    Inject<IPreferencesModel> preferencesModel;
     Inject<IAppInfoModel> appInfoModel;
 
     VideoLessonVO currentLesson;

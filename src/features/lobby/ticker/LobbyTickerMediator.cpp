@@ -73,7 +73,24 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
         if (IsSpinWheelLocked())
             view.ShowLockedSpinWheel(GamesPlayed(*playerModel), settingsModel->unlockSpinWheelAfterGames);
         else
-            view.ShowSpinWheel(playerModel->freeSpinAvailable());
+            SetupSpinWheel();
+    }
+
+    std::int64_t FreeSpinTimeLeft() const { return playerModel->freeSpinTimestamp - serverClock->currentTimestamp(); }
+
+    void SetupSpinWheel() {
+        view.ShowSpinWheel(FreeSpinTimeLeft());
+        if (FreeSpinTimeLeft() > 0 && view.IsShown())
+            schedulerService->Subscribe(*this, &Self::TickSpinWheel);
+        else
+            schedulerService->UnSubscribe(*this, &Self::TickSpinWheel);
+    }
+
+    void TickSpinWheel() {
+        if (FreeSpinTimeLeft() > 0)
+            view.ShowFreeSpinCountdown(FreeSpinTimeLeft());
+        else
+            SetupSpinWheel();
     }
 
     std::int64_t ChestTimeLeft() const { return playerModel->chestUnlockTimestamp - serverClock->currentTimestamp(); }
@@ -134,7 +151,9 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
             navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_SPIN_WHEEL_DLG);
             context = "spin_wheel_shown";
         } else {
-            navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_SPIN_FORTUNE_DLG);
+            // No paid wheel is sold: the tile tells when the next free spin comes.
+            view.ShowFreeSpinCountdown(FreeSpinTimeLeft());
+            view.spinWheelTooltip.Show();
             context = "spin_fortune_shown";
         }
         analyticsService->Event(AnalyticsEventId::lobby_wheel_icon_tapped, context);

@@ -4,6 +4,7 @@
 #include "platform/Strings.h"
 #include "platform/scene/Node.h"
 #include "utils/FormatUtil.h"
+#include "utils/TimeUtil.h"
 
 namespace Quorvex {
 namespace {
@@ -58,13 +59,25 @@ void LobbyTickerView::ShowLockedSpinWheel(int gamesPlayed, int gamesNeeded) {
     wheel.speed = 0;
 }
 
-void LobbyTickerView::ShowSpinWheel(bool freeSpinAvailable) {
-    spinWheelButton.SetText(Tr("LobbyTable", freeSpinAvailable ? "lobbyFreeSpin" : "lobbySpin"));
-    spinWheelButton.Set("caption", Tr("LobbyTable", "lobbyPrizeWheel"));
+void LobbyTickerView::ShowSpinWheel(std::int64_t millisecondsToFreeSpin) {
+    const bool freeSpinAvailable = millisecondsToFreeSpin <= 0;
+    if (freeSpinAvailable) {
+        spinWheelButton.SetText(Tr("LobbyTable", "lobbyFreeSpin"));
+        spinWheelButton.Set("caption", Tr("LobbyTable", "lobbyPrizeWheel"));
+    } else {
+        ShowFreeSpinCountdown(millisecondsToFreeSpin);
+        spinWheelButton.Set("caption", Tr("LobbyTable", "lobbyFreeSpin"));
+    }
     spinWheelButton.Set("locked", false);
     spinWheelButton.Set("lit", freeSpinAvailable);
     idleSpin.Stop();
     if (IsShown()) idleSpin = SpinIdly();
+}
+
+void LobbyTickerView::ShowFreeSpinCountdown(std::int64_t millisecondsToFreeSpin) const {
+    const std::string countdown = TimeUtil::FormatCountdown(millisecondsToFreeSpin);
+    spinWheelButton.SetText(countdown);
+    spinWheelTooltip.SetText(Tr("DynamicTable", "nextFreeSpinTooltip", countdown));
 }
 
 Routine LobbyTickerView::SpinIdly() {

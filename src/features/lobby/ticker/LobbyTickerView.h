@@ -16,7 +16,9 @@ public:
     void PlayChestAnimation(bool play) const;
 
     void ShowLockedSpinWheel(int gamesPlayed, int gamesNeeded);
-    void ShowSpinWheel(bool freeSpinAvailable);
+    /// The wheel with its free spin, or with the time until the next one.
+    void ShowSpinWheel(std::int64_t millisecondsToFreeSpin);
+    void ShowFreeSpinCountdown(std::int64_t millisecondsToFreeSpin) const;
 
     /// A card appears in the middle of the screen and flies to the power-play timer, which then fades in.
     void PlayPowerPlayReward();

@@ -8,8 +8,6 @@ namespace Quorvex::Multiplayer {
 class AidsBar : public GameAidsBar {
 public:
     using GameAidsBar::GameAidsBar;
-
-    Tooltip notEnoughGemsTooltip{this, "notEnoughGemsTooltip"};
 };
 
 } // namespace Quorvex::Multiplayer

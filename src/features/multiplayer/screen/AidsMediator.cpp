@@ -40,7 +40,6 @@ private:
     void RegisterSpecialHint() {
         Listen(hints.specialHintClickedSignal, &AidsMediator::OnGetSpecialHint);
         Listen(hints.specialHintUsed, &AidsMediator::ConsumeHint);
-        Listen(specialHint.notEnoughGems, [this] { view.notEnoughGemsTooltip.Show(); });
         Listen(setupSpecialHintSignal, [this](const SpecialHintVO& vo) {
             specialHint.Setup(vo);
             RefreshFreeHint();

@@ -77,19 +77,7 @@ Page {
             // Not offered: they would give the paid hint away.
             MoveMeterButton { id: hintButton; visible: false }
             HindsightButton { id: hindsightButton; visible: false }
-            SpecialHintButton {
-                id: specialHintButton
-                width: 240
-
-                Tooltip {
-                    id: notEnoughGemsTooltip
-                    x: parent.width - width - 16
-                    y: -height - 8
-                    pointerX: width + 16 - parent.width / 2
-                    animate: false
-                    text: qsTranslate("MultiplayerTable", "multiplayerBoardHintNeedsGems")
-                }
-            }
+            SpecialHintButton { id: specialHintButton; width: 240 }
         },
         // What concerns one side gathers at that side's bar, and leaves the board and the clocks in sight.
         Column {

@@ -12,7 +12,7 @@
 namespace Quorvex {
 namespace {
 
-/// The choice of a game against one player.
+/// The choice of a friendly game against one player. The server makes no long games, so none is offered.
 struct StartGameConfirmationView : DialogView {
     void Fill(const PublicProfile& opponent, bool isActive) {
         opponentAvatar.SetProfile(opponent);
@@ -20,19 +20,13 @@ struct StartGameConfirmationView : DialogView {
         opponentName.SetText(opponent.name);
         opponentFlag.SetPicture(Sprites::Flag(opponent.countryId));
         opponentRating.SetText(fmt::format("{} {}", Tr("GlobalTable", "globalRating").Text(), opponent.eloScore()));
-        toggleRankButton.SetOn(true);
-        tooltip.Hide();
     }
 
     Avatar opponentAvatar{this, "opponentAvatar"};
     Label opponentName{this, "opponentName"};
     Label opponentRating{this, "opponentRating"};
     Image opponentFlag{this, "opponentFlag"};
-    Button confirmRankedGameBtn{this, "confirmRankedGameBtn"};
-    Button tooltipBtn{this, "tooltipBtn"};
     Button closeButton{this, "closeButton"};
-    Toggle toggleRankButton{this, "toggleRankButton"};
-    Tooltip tooltip{this, "classicTooltip"};
 };
 
 class StartGameConfirmationMediator : public ScreenMediator<StartGameConfirmationView> {
@@ -65,20 +59,13 @@ private:
                 choice.onFriendlyGame(code);
             });
         }
-        OnTap(*this, view.confirmRankedGameBtn, [this] {
-            Navigate(NavigatorEvent::ESCAPE);
-            choice.onClassicGame();
-        });
-        OnTap(*this, view.tooltipBtn, [this] { view.tooltip.SetActive(!view.tooltip.IsActive()); });
         OnTap(*this, view.closeButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
-        Listen(view.toggleRankButton.changed, [this] { audioService->Play(Sound::SFX_CLICK); });
     }
 
     StartGameDlgVO choice;
 
     Inject<UpdateStartGameDlgSignal> updateStartGameDlgSignal;
     Inject<UpdateFriendOnlineStatusSignal> updateFriendOnlineStatusSignal;
-    Inject<IAudioService> audioService;
     Inject<IServerClock> serverClock;
 };
 

@@ -30,29 +30,4 @@ Dialog {
         FriendlyButton { id: confirmFriendly10MinGameBtn; minutes: 10 }
         FriendlyButton { id: confirmFriendly30MinGameBtn; minutes: 30 }
     }
-    Divider {}
-    Line {
-        spacing: 16
-
-        Button {
-            id: confirmRankedGameBtn
-            compact: true; width: 320; kind: "secondary"
-            text: qsTranslate("DynamicTable", "friendsClassicMode").replace("{0}", 48)
-        }
-        IconButton {
-            id: tooltipBtn
-            icon: "help_outline"; size: 52; color: Theme.muted
-
-            Tooltip {
-                id: classicTooltip
-                x: (parent.width - width) / 2
-                y: -height - 12
-                width: 600
-                disableObjAfterSeconds: 0
-                text: qsTranslate("FriendsTable", "friendsStartGameClassicGameTooltip")
-            }
-        }
-        Caption { width: 112; horizontalAlignment: Text.AlignRight; text: qsTranslate("GlobalTable", "globalRanked") }
-        Toggle { id: toggleRankButton }
-    }
 }

@@ -31,12 +31,15 @@ void ProfileDialogView::ShowFriendState(bool isFriend) const {
 void ProfileDialogView::FillIdentity(const ProfileDialogVO& vo, const LeagueAsset* league) const {
     opponentAvatar.SetFace(vo.oppProfilePic, vo.oppAvatarId, vo.oppAvatarColor, vo.oppProfileName);
     opponentAvatar.SetRing(vo.opponentLeagueBorder, vo.dailyEventRing);
-    opponentAvatar.SetOnlineStatus(vo.oppOnline || (vo.inGame && vo.isBot), vo.oppActive);
+    // An opponent across the board is there, whatever the last sign-in says.
+    const bool isOnline = vo.oppOnline || vo.inGame;
+    opponentAvatar.SetOnlineStatus(isOnline, vo.oppActive);
     Write("opponentName", vo.oppProfileName);
     Find("opponentFlag").Set("source", Sprites::Flag(vo.oppCountryCode));
     Write("country", Flags::GetCountry(vo.oppCountryCode));
     Write("playingSince", Tr("DynamicTable", "profilePlayingSince", vo.oppPlayingSinceDate));
     Write("lastSeen", Tr("DynamicTable", "friendsProfileLastPlayed", vo.oppLastSeen));
+    Find("lastSeen").SetActive(!isOnline);
 
     Write("league", league ? Value(league->typeName) : std::string());
     Find("league").Set("art", Sprites::League(vo.league));
