@@ -33,6 +33,7 @@ Promise<> DialogView::Show() {
     fade = stage.Tween().Fade(1, FADE_SECONDS);
     const auto appeared = stage.Tween().Scale(1, FADE_SECONDS).Ease(Ease::OutSine).Completed();
     BringToFront();
+    SetEnabled(true);
     SetActive(true);
     return appeared;
 }
@@ -41,8 +42,9 @@ Promise<> DialogView::Hide() {
     if (closing) return *closing;
     StopFading();
     closing.emplace();
-    // A second tap on a button that is fading away must not act again.
-    shield.SetActive(true);
+    // Once closed it takes no input: a second tap on a fading button does not act again, and a tap on what lies
+    // behind already reaches it.
+    SetEnabled(false);
     blur.Tween().Fade(0, FADE_SECONDS);
     backdrop.Tween().Fade(0, FADE_SECONDS).Ease(Ease::Linear);
     fade = stage.Tween().Fade(0, FADE_SECONDS).OnComplete([this] {
@@ -58,6 +60,7 @@ void DialogView::HideAtOnce() {
     StopFading();
     blur.SetPicture({});
     SetActive(false);
+    SetEnabled(true);
 }
 
 void DialogView::EnableBlurBlg() {
@@ -82,7 +85,6 @@ void DialogView::StopFading() {
     fade.Kill();
     blur.KillTweens();
     backdrop.KillTweens();
-    shield.SetActive(false);
 }
 
 float DialogView::BackdropAlpha() const {

@@ -34,7 +34,6 @@ private:
 
     Node backdrop{this, "dialogBackdrop"};
     Image blur{this, "dialogBlur"};
-    Node shield{this, "dialogShield"};
     std::optional<Promise<>> closing;
     Quorvex::Tween fade;
 };

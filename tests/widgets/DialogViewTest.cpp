@@ -38,6 +38,18 @@ TEST_F(DialogViewTest, HideTakesNoTapsAndIsAnsweredBeforeTheDialogGoes) {
     EXPECT_FALSE(view->IsActive());
 }
 
+TEST_F(DialogViewTest, AClosingDialogLetsTapsThroughToWhatIsBehindIt) {
+    const auto behind = MakeView<SampleDialog>(Node::Of(Layer::Dialogs));
+    behind->Show();
+    view->Show();
+    Clock::Advance(0.3);
+    view->Hide();
+    Clock::Advance(0.1);
+    Tap(behind->okButton);
+    EXPECT_EQ(behind->taps, 1);
+    EXPECT_EQ(view->taps, 0);
+}
+
 TEST_F(DialogViewTest, ReopenedWhileClosingItIsVisibleAndUsable) {
     view->Show();
     Clock::Advance(0.3);

@@ -18,5 +18,4 @@ Item {
     Rectangle { id: dialogBackdrop; anchors.fill: parent; color: parent.opaque ? Theme.backgroundBottom : Theme.dim; opacity: 0.8 }
     Item { id: dialogStage; anchors.centerIn: parent; width: 960; height: 2048 }
     Item { id: dialogFront; anchors.fill: parent }
-    Blocker { id: dialogShield; visible: false }
 }

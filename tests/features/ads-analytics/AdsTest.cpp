@@ -124,10 +124,12 @@ TEST_F(AdsTest, OnlyAnAdThatWasShownIsReportedAndCounted) {
     EXPECT_EQ(Get<IAppInfoModel>().appBackgroundState, AppBackgroundState::NONE);
 }
 
-TEST_F(AdsTest, ACapStopsAdsOnceTheCountIsAboveIt) {
+TEST_F(AdsTest, ACapOfNAllowsExactlyNAdsADay) {
     StartAds();
-    Settings().rewardedVideoCap = Preferences().rewardedAdsCount = 3;
-    Settings().globalCap = Preferences().globalAdsCount = 10;
+    Settings().rewardedVideoCap = 4;
+    Preferences().rewardedAdsCount = 3;
+    Settings().globalCap = 11;
+    Preferences().globalAdsCount = 10;
     EXPECT_TRUE(Ads().IsRewardedVideoAvailable(CHEST, true));
     ++Preferences().rewardedAdsCount;
     EXPECT_FALSE(Ads().IsRewardedVideoAvailable(CHEST, true));
@@ -137,6 +139,24 @@ TEST_F(AdsTest, ACapStopsAdsOnceTheCountIsAboveIt) {
     EXPECT_TRUE(Ads().IsInterstitialAvailable(AdPlacements::Interstitial_pregame, false));
     ++Preferences().globalAdsCount;
     EXPECT_FALSE(Ads().IsInterstitialAvailable(AdPlacements::Interstitial_pregame, false));
+}
+
+TEST_F(AdsTest, EveryDailyCapStopsPostGameAdsAtItsNumber) {
+    const std::map<std::string, std::function<void(int)>> caps{
+        {"post-game", [&](int cap) { Settings().maxPostgameAdsPerDay = cap; }},
+        {"interstitial", [&](int cap) { Settings().interstitialCap = cap; }},
+        {"global", [&](int cap) { Settings().globalCap = cap; }},
+    };
+    for (const auto& [name, setCap] : caps) {
+        SCOPED_TRACE(name);
+        Prepare();
+        StartAds();
+        setCap(3);
+        int shown = 0;
+        for (int game = 0; game < 11; ++game)
+            shown += ShowsAnAd(PostGame()) ? 1 : 0;
+        EXPECT_EQ(shown, 3);
+    }
 }
 
 TEST_F(AdsTest, TheBannerShowsOnlyWhenWantedAndIsReportedOnce) {

@@ -15,9 +15,9 @@ namespace {
 constexpr char PLACEMENT_ID_BANNER[] = "Banner";
 constexpr int INSTALL_DAY_VIDEO_EVENTS = 10;
 
-/// A count that equals its cap still passes, so a cap of N allows N + 1 ads.
+/// A cap of N allows N ads a day; 0 is no cap.
 bool IsWithinCap(int count, int cap) {
-    return cap == 0 || count <= cap;
+    return cap == 0 || count < cap;
 }
 
 /// Enforces the daily caps and reports every ad to analytics.
