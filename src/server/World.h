@@ -7,6 +7,7 @@
 #include "server/storage/Players.h"
 #include "server/storage/Tokens.h"
 #include "server/support/Fields.h"
+#include "server/support/Time.h"
 
 #include <functional>
 
@@ -28,7 +29,7 @@ public:
     Database database;
     Players players{database};
     Tokens tokens{database};
-    Rooms rooms{tokens};
+    Rooms rooms{tokens, config.rules.limits.seatSeconds* SecondMs};
     Hub hub{tokens};
     std::string linkKey; ///< Signs the links to files.
     std::vector<std::filesystem::path> contentFolders;

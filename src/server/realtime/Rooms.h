@@ -13,7 +13,8 @@ namespace Quorvex::Server {
 /// The rooms socket: its links, the lobbies, and the search that brings two players into one room.
 class Rooms {
 public:
-    explicit Rooms(Tokens& tokens) : tokens(tokens) {}
+    /// A dropped player keeps their seat for `seatTimeMs`, whatever the room's creator asks for.
+    Rooms(Tokens& tokens, std::int64_t seatTimeMs) : tokens(tokens), seatTimeMs(seatTimeMs) {}
 
     void Open(Wire::SocketId socket, Room::Peer peer);
     void Receive(Wire::SocketId socket, std::string_view text);
@@ -57,6 +58,7 @@ private:
     void Close(Wire::SocketId socket);
 
     Tokens& tokens;
+    const std::int64_t seatTimeMs;
     std::map<Wire::SocketId, Link> links;
     std::map<std::string, Wire::SocketId> socketOfPlayer;
     RoomList rooms; ///< Oldest first, so that the longest wait ends first.
