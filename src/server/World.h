@@ -7,7 +7,6 @@
 #include "server/storage/Players.h"
 #include "server/storage/Tokens.h"
 #include "server/support/Fields.h"
-#include "server/support/Time.h"
 
 #include <functional>
 
@@ -29,7 +28,7 @@ public:
     Database database;
     Players players{database};
     Tokens tokens{database};
-    Rooms rooms{tokens, config.rules.limits.seatSeconds* SecondMs};
+    Rooms rooms{tokens, config.rules.limits};
     Hub hub{tokens};
     std::string linkKey; ///< Signs the links to files.
     std::vector<std::filesystem::path> contentFolders;
