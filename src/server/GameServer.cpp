@@ -20,6 +20,7 @@ constexpr std::int64_t MatchLifetimeMs = 7 * DayMs;
 void Sweep(World& world) {
     world.database.Run("DELETE FROM replies WHERE created_at < ?", world.now - ReplyLifetimeMs);
     world.database.Run("DELETE FROM matches WHERE ended AND started_at < ?", world.now - MatchLifetimeMs);
+    world.throttles.Forget(world.now);
 }
 
 } // namespace

@@ -33,6 +33,15 @@ World::World(const ServerOptions& options)
     linkKey = database.Text("SELECT value FROM secrets WHERE name = 'link'").value();
 }
 
+World::Throttles::Throttles(const Rules::Limits& limits)
+    : invites(limits.invitesPerMinute, MinuteMs), friendAdds(limits.friendAddsPerMinute, MinuteMs),
+      signIns(limits.signInsPerMinute, MinuteMs), wrongPasswords(limits.wrongPasswordsPerMinute, MinuteMs) {}
+
+void World::Throttles::Forget(std::int64_t now) {
+    for (Throttle* throttle : {&invites, &friendAdds, &signIns, &wrongPasswords})
+        throttle->Forget(now);
+}
+
 void World::Transact(const std::function<void()>& operation) {
     now = Clock::UtcMilliseconds();
     players.Forget();

@@ -7,6 +7,8 @@
 #include "server/storage/Players.h"
 #include "server/storage/Tokens.h"
 #include "server/support/Fields.h"
+#include "server/support/Throttle.h"
+#include "server/support/Time.h"
 
 #include <functional>
 
@@ -28,8 +30,18 @@ public:
     Database database;
     Players players{database};
     Tokens tokens{database};
-    Rooms rooms{tokens};
+    Rooms rooms{tokens, config.rules.limits};
     Hub hub{tokens};
+    /// Of players by id, and of addresses; the counts are in `Rules::Limits`.
+    struct Throttles {
+        explicit Throttles(const Rules::Limits& limits);
+        void Forget(std::int64_t now);
+
+        Throttle invites;
+        Throttle friendAdds;
+        Throttle signIns;
+        Throttle wrongPasswords; ///< By address and name.
+    } throttles{config.rules.limits};
     std::string linkKey; ///< Signs the links to files.
     std::vector<std::filesystem::path> contentFolders;
 

@@ -11,8 +11,9 @@ protected:
     static Json Op(User& user, const char* op, const std::string& friendId = "") {
         return user.Function("FriendsOp", {{"op", op}, {"friendId", friendId}});
     }
-    void Invite() {
-        ann.Function("FriendsOp", {{"op", "matchinvite"}, {"opponentId", bob.id}, {"actionCode", "Challenge10"}});
+    Json Invite() {
+        return ann.Function("FriendsOp",
+                            {{"op", "matchinvite"}, {"opponentId", bob.id}, {"actionCode", "Challenge10"}});
     }
 
     /// The data of the hub messages that have come, which must all be of that kind.
@@ -86,6 +87,27 @@ TEST_F(FriendsTest, AnInvitationArrivesUnlessTheSenderIsBlocked) {
     Op(bob, "unblock", ann.id);
     Invite();
     EXPECT_THAT(bob.hub->Take(), SizeIs(1));
+}
+
+TEST_F(FriendsTest, NobodyFloodsAnotherWithInvitationsOrFriendships) {
+    bob.OpenHub();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Invite()["status"], true);
+    EXPECT_EQ(Invite()["status"], false);
+    EXPECT_THAT(Pushed(bob, "MatchInviteMessageData"), SizeIs(10));
+    EXPECT_EQ(
+        bob.Function("FriendsOp", {{"op", "matchinvite"}, {"opponentId", ann.id}, {"actionCode", "Random3"}})["status"],
+        true)
+        << "the count is the sender's";
+    Skip(6 * SecondMs);
+    EXPECT_EQ(Invite()["status"], true);
+    EXPECT_EQ(Invite()["status"], false);
+
+    int added = 0;
+    for (int i = 0; i < 40; ++i)
+        added +=
+            Op(ann, i % 2 ? "add" : "addFavourite", server.AccountOf("friend " + std::to_string(i)))["status"] == true;
+    EXPECT_EQ(added, 30);
 }
 
 TEST_F(FriendsTest, FriendsSeeEachOtherComeAndGo) {

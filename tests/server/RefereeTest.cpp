@@ -14,7 +14,7 @@ class RefereeTest : public ServerTest {
 protected:
     void SetUp() override {
         server.UseReferee();
-        Meet();
+        room = Meet();
         matchId = StartTogether()["challengeId"];
         ann.Raise(SEND_CHALLENGE_STARTED_INFO, {{"challengeId", matchId}, {"masterColor", 1}});
         ann.Raise(SEND_GAME_START_TIME, Clock::UtcMilliseconds());
@@ -41,6 +41,7 @@ protected:
     bool Wins(User& reporter) { return reporter.EndMatch(matchId, reporter.id)["status"]; }
     bool Draws(User& reporter) { return reporter.EndMatch(matchId, "", "DRAW_BY_DRAW_OFFERED")["status"]; }
 
+    std::string room;
     std::string matchId;
 };
 
@@ -87,6 +88,24 @@ TEST_F(RefereeTest, NothingUndoesAClaimedDraw) {
     Wait(200, {&ann, &bob});
     EXPECT_FALSE(Wins(ann));
     EXPECT_TRUE(Draws(bob));
+}
+
+TEST_F(RefereeTest, ADroppedLinkLosesOnlyOnceItsSeatTimeHasPassed) {
+    Turn(ann, "e2e4");
+    const auto disconnected = [&] { return ann.EndMatch(matchId, ann.id, "PLAYER_DISCONNECTED")["status"]; };
+    bob.DropRooms();
+    Skip(500);
+    EXPECT_FALSE(disconnected()) << "a blip, in a room whose creator asked for no seat time";
+    bob.OpenRooms();
+    bob.Say({{"op", "rejoin"}, {"room", room}});
+    Wait(31, {&ann, &bob});
+    EXPECT_FALSE(disconnected()) << "back in time";
+
+    bob.DropRooms();
+    Wait(29, {&ann});
+    EXPECT_FALSE(disconnected());
+    Wait(1, {&ann});
+    EXPECT_TRUE(disconnected());
 }
 
 TEST_F(RefereeTest, WhoeverLeavesGivesUpTheSay) {

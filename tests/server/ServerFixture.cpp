@@ -100,7 +100,8 @@ Json User::Find(const std::string& lobby, Json search) {
     if (!rooms) OpenRooms();
     n = 0;
     Say({{"op", "joinLobby"}, {"name", lobby}, {"sql", !lobby.empty()}});
-    search.update({{"op", "findRoom"}, {"maxPlayers", 2}, {"playerTtl", 30000}});
+    // A creator that asks to keep no seat at all: the seat time is the server's.
+    search.update({{"op", "findRoom"}, {"maxPlayers", 2}, {"playerTtl", 0}});
     Say(search);
     return rooms->Take().back();
 }

@@ -36,13 +36,22 @@ Json Store(Call& call, const Friendship& friendship) {
     return {{"friendId", friendship.friendId}, {"friendType", friendship.type}};
 }
 
+/// A new friend is news to the other player, so nobody may flood another's lists.
+void CountAdd(Call& call) {
+    if (!call.world.throttles.friendAdds.Take(call.player.id, call.world.now)) {
+        throw Refusal("Too many new friends at once. Try again in a minute");
+    }
+}
+
 Json Add(Call& call) {
+    CountAdd(call);
     const Friendship friendship = FriendshipWith(call);
     if (friendship.blocked) throw Refusal("You have blocked that player");
     return Store(call, friendship);
 }
 
 Json AddFavourite(Call& call) {
+    CountAdd(call);
     Friendship friendship = FriendshipWith(call);
     if (friendship.blocked) throw Refusal("You have blocked that player");
     if (friendship.type == FriendType::Community) friendship.type = FriendType::Favourite;
@@ -108,6 +117,9 @@ Json MatchInvite(Call& call) {
     const Player& opponent = OtherPlayer(call, "opponentId");
     const std::string actionCode = call.args.Text("actionCode");
     if (!IsPlainName(actionCode)) throw Refusal("There is no such kind of game");
+    if (!call.world.throttles.invites.Take(call.player.id, call.world.now)) {
+        throw Refusal("Too many invitations. Try again in a minute");
+    }
 
     if (!HasBlocked(call.world, opponent.id, call.player.id)) {
         call.world.Push(opponent.id, Wire::Hub::DataType::MatchInvite,

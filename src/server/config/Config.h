@@ -206,6 +206,18 @@ struct Rules {
         int gems = 0;
     };
 
+    /// What keeps one player from stalling or starving the others. Counts "per minute" refill evenly over the minute.
+    struct Limits {
+        int seatSeconds = 0; ///< How long a dropped player keeps their seat; the room's creator has no say.
+        int connectionsPerAddress = 0;
+        int requestLineSeconds = 0;      ///< For a new connection to send its first request line.
+        int signInsPerMinute = 0;        ///< From one address, sign-ups included.
+        int wrongPasswordsPerMinute = 0; ///< From one address for one name.
+        int invitesPerMinute = 0;        ///< Match invitations from one player.
+        int friendAddsPerMinute = 0;     ///< From one player.
+        int chatLetters = 0;             ///< In one chat message.
+    };
+
     int startingGems = 0;
     int startingElo = 0;
     int minimumElo = 0;
@@ -227,6 +239,7 @@ struct Rules {
     int moodCount = 0;
     int puzzleGiftGems = 0;
     int socialCircleSize = 0;
+    Limits limits;
     std::vector<StarLevel> starLevels;
     std::vector<std::string> profanity;
 };

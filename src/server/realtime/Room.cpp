@@ -4,6 +4,7 @@
 #include "core/Random.h"
 #include "server/support/CallError.h"
 #include "server/support/Fields.h"
+#include "server/support/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -201,6 +202,7 @@ void Room::CheckSender(const Seat& seat, int code, const Fields& message) const 
         const std::string author = Fields(content).Text(key);
         const bool standsIn = gone.contains(author) && code != SEND_CHAT_MESSAGE;
         if (author != seat.playerId && !standsIn) throw NotAllowed("An event cannot be raised in another's name");
+        if (code == SEND_CHAT_MESSAGE) CheckChat(Fields(content).Text("text", Fields::LongText), settings.chatLetters);
     }
 }
 

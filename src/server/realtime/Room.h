@@ -32,6 +32,7 @@ public:
         bool speedChess = false;
         int maxPlayers = 0;
         std::int64_t playerTtl = 0;
+        std::size_t chatLetters = 0; ///< Of the text of one message.
         std::function<bool(const Room&)> hasOpenMatch;
     };
 

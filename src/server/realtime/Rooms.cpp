@@ -16,7 +16,6 @@ using namespace Wire::Rooms;
 
 constexpr std::size_t MaxFrameBytes = 32 * 1024;
 constexpr int MaxSeats = 8;
-constexpr std::int64_t MaxPlayerTtlMs = 5 * MinuteMs;
 constexpr std::size_t MostListed = 20;
 
 void Send(const Room::Peer& peer, const Json& message) {
@@ -166,7 +165,8 @@ void Rooms::FindRoom(Link& link, const Fields& message) {
     try {
         Room::Settings settings{.lobby = link.lobby.value_or(Lobby{}),
                                 .maxPlayers = static_cast<int>(message.Integer("maxPlayers", 1, MaxSeats)),
-                                .playerTtl = message.Integer("playerTtl", 0, MaxPlayerTtlMs),
+                                .playerTtl = limits.seatSeconds * SecondMs,
+                                .chatLetters = static_cast<std::size_t>(limits.chatLetters),
                                 .hasOpenMatch = hasOpenMatch};
         auto room = Search(link, message, settings);
         if (room == rooms.end()) room = rooms.emplace(rooms.end(), settings, message.Object("properties"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/config/Config.h"
 #include "server/realtime/Room.h"
 #include "server/storage/Tokens.h"
 
@@ -13,7 +14,8 @@ namespace Quorvex::Server {
 /// The rooms socket: its links, the lobbies, and the search that brings two players into one room.
 class Rooms {
 public:
-    explicit Rooms(Tokens& tokens) : tokens(tokens) {}
+    /// A dropped player keeps their seat for the limits' seat time, whatever the room's creator asks for.
+    Rooms(Tokens& tokens, const Rules::Limits& limits) : tokens(tokens), limits(limits) {}
 
     void Open(Wire::SocketId socket, Room::Peer peer);
     void Receive(Wire::SocketId socket, std::string_view text);
@@ -57,6 +59,7 @@ private:
     void Close(Wire::SocketId socket);
 
     Tokens& tokens;
+    const Rules::Limits& limits;
     std::map<Wire::SocketId, Link> links;
     std::map<std::string, Wire::SocketId> socketOfPlayer;
     RoomList rooms; ///< Oldest first, so that the longest wait ends first.

@@ -1,0 +1,31 @@
+#include "server/support/Throttle.h"
+
+#include <algorithm>
+
+namespace Quorvex::Server {
+
+double Throttle::Left(const Bucket& bucket, std::int64_t now) const {
+    const double refilled = static_cast<double>(std::max<std::int64_t>(0, now - bucket.at)) * count / periodMs;
+    return std::min<double>(count, bucket.left + refilled);
+}
+
+bool Throttle::Take(const std::string& key, std::int64_t now) {
+    const auto [found, added] = buckets.try_emplace(key, Bucket{static_cast<double>(count), now});
+    Bucket& bucket = found->second;
+    bucket = {Left(bucket, now), now};
+    if (bucket.left < 1) return false;
+
+    bucket.left -= 1;
+    return true;
+}
+
+bool Throttle::Allows(const std::string& key, std::int64_t now) const {
+    const auto found = buckets.find(key);
+    return found == buckets.end() || Left(found->second, now) >= 1;
+}
+
+void Throttle::Forget(std::int64_t now) {
+    std::erase_if(buckets, [&](const auto& entry) { return Left(entry.second, now) >= count; });
+}
+
+} // namespace Quorvex::Server
