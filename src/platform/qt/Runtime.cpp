@@ -21,6 +21,9 @@
 
 #include <clocale>
 
+/// Registers the layouts that the build compiled ahead of time.
+int qInitResources_layouts();
+
 namespace Quorvex {
 
 namespace {
@@ -153,6 +156,7 @@ std::unique_ptr<QGuiApplication> StartQt() {
     qputenv("QML_DISK_CACHE_PATH", (Application::InstallFolder() / "qmlcache").c_str());
     qInstallMessageHandler(&HandleQtMessage);
     Resources::Mount();
+    qInitResources_layouts();
 
     // One renderer everywhere, so that tests see what players see.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
