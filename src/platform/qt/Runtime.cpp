@@ -6,12 +6,12 @@
 #include "platform/Picture.h"
 #include "platform/Resources.h"
 #include "platform/Strings.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Items.h"
 #include "platform/qt/SmoothRectangles.h"
 #include "platform/scene/Pointer.h"
 
 #include <QAnimationDriver>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QQuickImageProvider>
 #include <QScreen>
@@ -71,7 +71,10 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* table, const char* key, const char*, int) const override {
         const bool isQtsOwn = table[0] == 'Q' || table[0] == '\0' || QThread::currentThread() != thread();
-        return isQtsOwn ? QString() : QString::fromStdString(Strings::Get(table, key));
+        if (isQtsOwn) return {};
+        auto text = QString::fromStdString(Strings::Get(table, key));
+        Fonts::Cover(text);
+        return text;
     }
 };
 
@@ -167,8 +170,7 @@ std::unique_ptr<QGuiApplication> StartQt() {
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
 
-    for (const auto& font : Resources::List("fonts"))
-        QFontDatabase::addApplicationFont(QString::fromStdString(":/fonts/" + font));
+    Fonts::RegisterCommon();
     QGuiApplication::installTranslator(new TableTranslator(application.get()));
     return application;
 }
