@@ -108,6 +108,7 @@ public:
 
 private:
     static bool Handle(QWindow& window, QEvent& event) {
+        if (IsInput(event.type())) Application::NoteInput();
         switch (event.type()) {
         case QEvent::MouseButtonPress: Report(event, Pointer::Get().pressed); break;
         case QEvent::MouseMove: Report(event, Pointer::Get().moved); break;
@@ -125,6 +126,11 @@ private:
         default: break;
         }
         return false;
+    }
+
+    static bool IsInput(QEvent::Type type) {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease ||
+               type == QEvent::KeyPress || type == QEvent::Wheel;
     }
 
     static void KeepClearOfNotch(const QWindow& window) {
@@ -195,6 +201,11 @@ Runtime::Runtime() : application(StartQt()) {
 
     if (Application::IsHeadless()) RunWithoutDisplay();
     window.installEventFilter(new WindowEvents(&window));
+    // The layouts see it as Theme.idle.
+    EveryFrame([this] {
+        if (const bool idle = Application::IsIdle(); idle != canvas->property("idle").toBool())
+            canvas->setProperty("idle", idle);
+    });
 }
 
 void Runtime::RunWithoutDisplay() {
