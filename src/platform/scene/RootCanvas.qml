@@ -2,15 +2,13 @@ import QtQuick
 
 // At least 960 x 2048 units, scaled to the window and grown in one direction to fill it.
 Item {
-    id: rootCanvas
-
     // The window pixels that a notch or a home bar takes; every layer keeps clear of them.
     property real safeTop: 0
     property real safeBottom: 0
     // Set while the player leaves the game alone.
     property bool idle: false
 
-    Binding { target: Theme; property: "idle"; value: rootCanvas.idle }
+    onIdleChanged: Theme.idle = idle
 
     component SafeLayer: Item {
         anchors.fill: parent
