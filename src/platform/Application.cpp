@@ -18,9 +18,11 @@ namespace Quorvex {
 namespace {
 
 constexpr int FRAME_MILLISECONDS = 16;
+constexpr double IDLE_SECONDS = 10;
 
 bool headless = true;
 bool paused = false;
+double lastInput = 0;
 
 constexpr int STOP_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 int stopPipe[2] = {-1, -1};
@@ -123,6 +125,14 @@ std::filesystem::path Application::InstallFolder() {
 
 bool Application::IsPaused() {
     return paused;
+}
+
+bool Application::IsIdle() {
+    return Clock::UnscaledTime() - lastInput >= IDLE_SECONDS;
+}
+
+void Application::NoteInput() {
+    lastInput = Clock::UnscaledTime();
 }
 
 void Application::SetPaused(bool value) {

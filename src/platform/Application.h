@@ -29,6 +29,12 @@ public:
     /// Reports a change only, so a resume always follows a pause.
     static void SetPaused(bool paused);
 
+    /// Whether the player has left the game alone for a while. Decorations that loop rest then, so that a screen on
+    /// which nothing else moves draws no frames; what shows progress, such as a spinner, goes on.
+    static bool IsIdle();
+    /// A press, a move or a key from the player, which ends an idle spell.
+    static void NoteInput();
+
     static Signal<bool>& PauseChanged();
     /// The window gained or lost the keyboard, which is neither a pause nor a resume.
     static Signal<bool>& FocusChanged();

@@ -1,6 +1,7 @@
 #include "widgets/Effects.h"
 
 #include "core/Random.h"
+#include "platform/Application.h"
 #include "platform/scene/Pointer.h"
 
 namespace Quorvex {
@@ -45,7 +46,15 @@ void ShineSheen::OnEnable() {
 }
 
 void ShineSheen::Animate() {
-    Sweep(Random::Range(GetFloat("randomDelayMin"), GetFloat("randomDelayMax"))).OnComplete([this] { Animate(); });
+    StopAllRoutines();
+    SweepRepeatedly();
+}
+
+Routine ShineSheen::SweepRepeatedly() {
+    while (true) {
+        co_await Until([] { return !Application::IsIdle(); });
+        co_await Sweep(Random::Range(GetFloat("randomDelayMin"), GetFloat("randomDelayMax")));
+    }
 }
 
 void ShineSheen::AnimateWithConstantDelay(float delay) {

@@ -31,7 +31,7 @@ class ShineSheen : public View {
 public:
     ShineSheen(View* parent, std::string_view name);
 
-    /// Sweeps again and again, with random pauses, until it is hidden.
+    /// Sweeps again and again, with random pauses, until it is hidden; while the player is idle, it rests.
     void Animate();
     /// One sweep.
     void AnimateWithConstantDelay(float delay);
@@ -41,6 +41,7 @@ private:
     void OnEnable() override;
     void OnDisable() override { AdjustOffsetWithoutDelay(); }
     Quorvex::Tween Sweep(float delay) const;
+    Routine SweepRepeatedly();
 };
 
 /// Jiggles its node to either side of its place.

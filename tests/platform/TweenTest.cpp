@@ -1,4 +1,5 @@
 #include "platform/tween/Tween.h"
+#include "platform/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,23 @@ TEST_F(TweenTest, WaitsItsDelayGoesThereAndBackAndCompletesOnce) {
         EXPECT_NEAR(value, expected, 0.01);
     }
     EXPECT_EQ(trace, "done");
+}
+
+TEST_F(TweenTest, AnEndlessLoopRestsAtItsStartWhileThePlayerIsIdleAndGoesOnAfterInput) {
+    Application::NoteInput();
+    To(10, 1).Loops(Tween::FOREVER, LoopType::Yoyo);
+    Clock::Advance(0.5);
+    EXPECT_NEAR(value, 5, 0.2);
+    EXPECT_FALSE(Application::IsIdle());
+    // Idle from 10 s on: the lap back to the start ends at 10 s, and it stays there.
+    for (const double seconds : {9.0, 1.5, 5.0}) {
+        Clock::Advance(seconds);
+        EXPECT_NEAR(value, seconds == 9.0 ? 5 : 0, 0.2) << seconds;
+    }
+    EXPECT_TRUE(Application::IsIdle());
+    Application::NoteInput();
+    Clock::Advance(0.5);
+    EXPECT_NEAR(value, 5, 0.2);
 }
 
 TEST_F(TweenTest, ASequenceBeginsOnTheNextUpdateAndKeepsItsOrderInOneLongFrame) {

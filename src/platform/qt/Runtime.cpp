@@ -6,12 +6,12 @@
 #include "platform/Picture.h"
 #include "platform/Resources.h"
 #include "platform/Strings.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Items.h"
 #include "platform/qt/SmoothRectangles.h"
 #include "platform/scene/Pointer.h"
 
 #include <QAnimationDriver>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QQuickImageProvider>
 #include <QScreen>
@@ -20,6 +20,9 @@
 #include <qpa/qplatformwindow.h>
 
 #include <clocale>
+
+/// Registers the layouts that the build compiled ahead of time.
+int qInitResources_layouts();
 
 namespace Quorvex {
 
@@ -68,7 +71,10 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* table, const char* key, const char*, int) const override {
         const bool isQtsOwn = table[0] == 'Q' || table[0] == '\0' || QThread::currentThread() != thread();
-        return isQtsOwn ? QString() : QString::fromStdString(Strings::Get(table, key));
+        if (isQtsOwn) return {};
+        auto text = QString::fromStdString(Strings::Get(table, key));
+        Fonts::Cover(text);
+        return text;
     }
 };
 
@@ -102,6 +108,7 @@ public:
 
 private:
     static bool Handle(QWindow& window, QEvent& event) {
+        if (IsInput(event.type())) Application::NoteInput();
         switch (event.type()) {
         case QEvent::MouseButtonPress: Report(event, Pointer::Get().pressed); break;
         case QEvent::MouseMove: Report(event, Pointer::Get().moved); break;
@@ -119,6 +126,11 @@ private:
         default: break;
         }
         return false;
+    }
+
+    static bool IsInput(QEvent::Type type) {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease ||
+               type == QEvent::KeyPress || type == QEvent::Wheel;
     }
 
     static void KeepClearOfNotch(const QWindow& window) {
@@ -153,6 +165,7 @@ std::unique_ptr<QGuiApplication> StartQt() {
     qputenv("QML_DISK_CACHE_PATH", (Application::InstallFolder() / "qmlcache").c_str());
     qInstallMessageHandler(&HandleQtMessage);
     Resources::Mount();
+    qInitResources_layouts();
 
     // One renderer everywhere, so that tests see what players see.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -163,8 +176,7 @@ std::unique_ptr<QGuiApplication> StartQt() {
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
 
-    for (const auto& font : Resources::List("fonts"))
-        QFontDatabase::addApplicationFont(QString::fromStdString(":/fonts/" + font));
+    Fonts::RegisterCommon();
     QGuiApplication::installTranslator(new TableTranslator(application.get()));
     return application;
 }
@@ -189,6 +201,11 @@ Runtime::Runtime() : application(StartQt()) {
 
     if (Application::IsHeadless()) RunWithoutDisplay();
     window.installEventFilter(new WindowEvents(&window));
+    // The layouts see it as Theme.idle.
+    EveryFrame([this] {
+        if (const bool idle = Application::IsIdle(); idle != canvas->property("idle").toBool())
+            canvas->setProperty("idle", idle);
+    });
 }
 
 void Runtime::RunWithoutDisplay() {

@@ -1,6 +1,7 @@
 #include "platform/scene/Node.h"
 
 #include "core/Log.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Items.h"
 #include "platform/qt/Runtime.h"
 #include "platform/scene/NodeState.h"
@@ -27,8 +28,15 @@ QVariant ToVariant(const Node::Value& value) {
     return std::visit(Overloaded{
                           [](auto number) { return QVariant(number); },
                           [](float number) { return QVariant(double{number}); },
-                          [](const std::string& text) { return QVariant(QString::fromStdString(text)); },
-                          [](const LocalizedText& text) { return QVariant(QString::fromStdString(text)); },
+                          [](const std::string& text) {
+                              Fonts::Cover(text);
+                              return QVariant(QString::fromStdString(text));
+                          },
+                          [](const LocalizedText& text) {
+                              const std::string shown = text;
+                              Fonts::Cover(shown);
+                              return QVariant(QString::fromStdString(shown));
+                          },
                           [](const Picture& picture) { return QVariant(QString::fromStdString(picture.Name())); },
                           [](Color color) {
                               const auto unit = [](float channel) { return std::clamp(channel, 0.f, 1.f); };

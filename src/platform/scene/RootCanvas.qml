@@ -6,6 +6,10 @@ Item {
     // The window pixels that a notch or a home bar takes; every layer keeps clear of them.
     property real safeTop: 0
     property real safeBottom: 0
+    // Set while the player leaves the game alone.
+    property bool idle: false
+
+    onIdleChanged: Theme.idle = idle
 
     component SafeLayer: Item {
         anchors.fill: parent

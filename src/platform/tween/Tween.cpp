@@ -2,6 +2,7 @@
 
 #include "core/Geometry.h"
 #include "core/Log.h"
+#include "platform/Application.h"
 
 namespace Quorvex {
 
@@ -29,7 +30,15 @@ public:
 
     void Tick() override {
         if (nested || Clock::Frame() == launchFrame) return;
-        elapsed += Clock::DeltaTime();
+        double next = elapsed + Clock::DeltaTime();
+        // A loop without end is decoration: while the player is idle it finishes its lap and rests at its start.
+        if (loops == Tween::FOREVER && duration > 0 && Application::IsIdle()) {
+            const double period = loopType == LoopType::Yoyo ? 2.0 * duration : duration;
+            const double lapEnd = delay + std::ceil((elapsed - delay) / period) * period;
+            if (elapsed >= lapEnd) return;
+            next = std::min(next, lapEnd);
+        }
+        elapsed = next;
         Play(elapsed);
     }
 

@@ -6,8 +6,9 @@ SequentialAnimation {
 
     required property Item item
 
-    running: item.visible
+    running: item.visible && !Theme.idle
     loops: Animation.Infinite
+    alwaysRunToEnd: true
 
     NumberAnimation { target: blinkRoot.item; property: "opacity"; from: 1; to: 0.25; duration: 200 }
     NumberAnimation { target: blinkRoot.item; property: "opacity"; to: 1; duration: 200 }

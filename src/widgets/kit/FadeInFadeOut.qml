@@ -9,7 +9,8 @@ SequentialAnimation {
     property real startDelay: 0
     readonly property int restMilliseconds: 6000
 
-    running: item.visible
+    running: item.visible && !Theme.idle
+    alwaysRunToEnd: true
 
     PauseAnimation { duration: fadeRoot.startDelay * 1000 }
     SequentialAnimation {

@@ -10,8 +10,10 @@ SequentialAnimation {
     property int count: 4
     property real pauseTime: 1.2
 
-    running: item.visible
+    running: item.visible && !Theme.idle
     loops: Animation.Infinite
+    // Stopped, it rests at its own size.
+    alwaysRunToEnd: true
 
     SequentialAnimation {
         loops: Math.ceil(pulseRoot.count / 2)

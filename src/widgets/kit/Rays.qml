@@ -14,6 +14,6 @@ Art {
         to: 360
         duration: 24000
         loops: Animation.Infinite
-        running: raysRoot.visible && raysRoot.turning
+        running: raysRoot.visible && raysRoot.turning && !Theme.idle
     }
 }

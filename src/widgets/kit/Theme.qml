@@ -39,6 +39,10 @@ QtObject {
         disabled: { top: "#2B3650", bottom: "#27314A", lip: "#1A2235", text: "#6F7D98" }
     })
 
+    // Whether the player has left the game alone for a while, which the canvas keeps up to date. Decorations that
+    // loop rest then: `running: visible && !Theme.idle`.
+    property bool idle: false
+
     readonly property string font: "Inter"
     readonly property string iconFont: "Material Icons"
     readonly property int tiny: 24

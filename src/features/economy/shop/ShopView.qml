@@ -25,8 +25,9 @@ CataloguePage {
             text: qsTranslate("GlobalTable", "navShopFree")
 
             SequentialAnimation on rotation {
-                running: freeTag.visible
+                running: freeTag.visible && !Theme.idle
                 loops: Animation.Infinite
+                alwaysRunToEnd: true
                 PauseAnimation { duration: 2000 }
                 SequentialAnimation {
                     loops: 2

@@ -13,7 +13,7 @@ Item {
     Art { id: heap; size: parent.width }
 
     SequentialAnimation {
-        running: treasure.visible
+        running: treasure.visible && !Theme.idle
         PauseAnimation { duration: treasure.delay }
         SequentialAnimation {
             loops: Animation.Infinite
@@ -22,7 +22,8 @@ Item {
         }
     }
     SequentialAnimation {
-        running: treasure.visible
+        running: treasure.visible && !Theme.idle
+        alwaysRunToEnd: true
         loops: Animation.Infinite
         NumberAnimation { target: glow; property: "opacity"; to: 0.3; duration: 3000 }
         NumberAnimation { target: glow; property: "opacity"; to: 1; duration: 3000 }

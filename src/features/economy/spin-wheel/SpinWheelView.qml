@@ -25,8 +25,9 @@ Popup {
         color: Theme.alpha(Theme.lime, 0.3)
 
         SequentialAnimation on opacity {
-            running: spinButton.visible && spinButton.enabled
+            running: spinButton.visible && spinButton.enabled && !Theme.idle
             loops: Animation.Infinite
+            alwaysRunToEnd: true
             NumberAnimation { to: 0; duration: 1500 }
             NumberAnimation { to: 1; duration: 1500 }
         }

@@ -14,7 +14,7 @@ Item {
         to: rim.bulbs
         duration: rim.bulbs * rim.stepMs
         loops: Animation.Infinite
-        running: rim.visible
+        running: rim.visible && (rim.pattern !== "idle" || !Theme.idle)
         onDurationChanged: if (running) restart()
     }
     Disc { anchors.fill: parent; color: Theme.well; border.width: 4; border.color: Theme.edge }

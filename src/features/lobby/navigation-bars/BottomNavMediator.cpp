@@ -6,6 +6,7 @@
 #include "contracts/social/FriendSignals.h"
 #include "core/Promise.h"
 #include "features/lobby/navigation-bars/NavBarMediator.h"
+#include "platform/Application.h"
 #include "platform/Strings.h"
 #include "platform/scene/Context.h"
 #include "platform/scene/View.h"
@@ -35,6 +36,8 @@ private:
         coinImg.SetOffset(COIN_LEFT);
         ShowLetters(0);
         while (true) {
+            // It catches the eye of a player who is there; left alone, it rests on "FREE!".
+            co_await Until([] { return !Application::IsIdle(); });
             sheen.AnimateWithConstantDelay(SHINE_DELAY);
             co_await Seconds(4);
             co_await Wipe(COIN_RIGHT, 0, 1);

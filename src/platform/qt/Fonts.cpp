@@ -1,0 +1,107 @@
+#include "platform/qt/Fonts.h"
+
+#include "core/Log.h"
+#include "platform/Application.h"
+
+#include <QFontDatabase>
+
+#include <array>
+
+namespace Quorvex::Fonts {
+
+namespace {
+
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+
+/// A set of faces that is registered when a text first needs one of its characters.
+struct Script {
+    std::vector<Range> ranges;
+    std::vector<const char*> files;
+    bool registered = false;
+
+    bool Needs(char32_t character) const {
+        for (const auto& range : ranges)
+            if (character >= range.first && character <= range.last) return true;
+        return false;
+    }
+};
+
+constexpr const char* COMMON[] = {
+    "Inter-Regular.otf",   "Inter-Medium.otf",          "Inter-SemiBold.otf",          "Inter-Bold.otf",
+    "Inter-ExtraBold.otf", "MaterialIcons-Regular.ttf", "NotoSansSymbols2-Regular.ttf"};
+
+std::array<Script, 3>& Scripts() {
+    static std::array<Script, 3> scripts = {{
+        {{{0x0900, 0x097F}, {0x1CD0, 0x1CFF}, {0xA8E0, 0xA8FF}},
+         {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf"}},
+        {{{0x0600, 0x06FF}, {0x0750, 0x077F}, {0x08A0, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}},
+         {"NotoSansArabic-Regular.ttf"}},
+        // The chess pieces, U+2654 to U+265F, come from the symbols' face.
+        {{{0x2600, 0x2653}, {0x2660, 0x27BF}, {0x2B00, 0x2BFF}, {0x200D, 0x200D}, {0xFE0F, 0xFE0F}, {0x1F000, 0x1FAFF}},
+         {"NotoColorEmoji.ttf"}},
+    }};
+    return scripts;
+}
+
+std::vector<std::string>& RegisteredFiles() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+void Register(const char* file) {
+    RegisteredFiles().emplace_back(file);
+    const auto path = Application::InstallFolder() / "share" / "fonts" / file;
+    if (QFontDatabase::addApplicationFont(QString::fromStdString(path)) < 0)
+        Log::Fault(fmt::format("The font {} does not load", path.string()));
+}
+
+void Cover(char32_t character) {
+    if (character < 0x0600) return;
+    for (auto& script : Scripts()) {
+        if (script.registered || !script.Needs(character)) continue;
+        script.registered = true;
+        for (const char* file : script.files)
+            Register(file);
+    }
+}
+
+} // namespace
+
+void RegisterCommon() {
+    for (const char* file : COMMON)
+        Register(file);
+}
+
+void Cover(std::string_view utf8) {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        if (lead < 0xC0) {
+            ++at;
+            continue;
+        }
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        char32_t character = lead & (0x3F >> (length - 1));
+        for (int i = 1; i < length && at + i < utf8.size(); ++i)
+            character = (character << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+        Cover(character);
+        at += length;
+    }
+}
+
+void Cover(const QString& text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar unit = text[at];
+        if (unit.unicode() < 0x0600) continue;
+        const bool paired = unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        Cover(paired ? QChar::surrogateToUcs4(unit, text[++at]) : char32_t{unit.unicode()});
+    }
+}
+
+std::vector<std::string> Registered() {
+    return RegisteredFiles();
+}
+
+} // namespace Quorvex::Fonts

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The game's typefaces, registered from their files in share/fonts, which the font engine maps rather than copies.
+/// Latin text and the icons are registered at start. The faces of Devanagari, Arabic and the emoji take megabytes,
+/// so each is registered when a text first needs it, before that text is laid out.
+namespace Quorvex::Fonts {
+
+void RegisterCommon();
+
+/// Registers the faces that the text needs and that are not registered yet.
+void Cover(std::string_view utf8);
+void Cover(const QString& text);
+
+/// The files registered so far, in order.
+std::vector<std::string> Registered();
+
+} // namespace Quorvex::Fonts
