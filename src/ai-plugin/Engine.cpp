@@ -1,18 +1,26 @@
 #include "ai-plugin/Engine.h"
 
+#include "ai-plugin/MoveGeneration.h"
+
 #include <charconv>
 #include <fmt/format.h>
+#include <sstream>
 
 namespace Quorvex::Ai {
 namespace {
 
 constexpr std::string_view STOP = "stop";
+constexpr std::string_view START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr std::string_view MOVES = " moves";
 
 bool Consume(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) return false;
     text.remove_prefix(prefix.size());
     return true;
 }
+
+/// More than any position is worth short of mate.
+constexpr int MAX_CONTEMPT = 5000;
 
 int NumberOr(std::string_view text, int fallback) {
     std::from_chars(text.data(), text.data() + text.size(), fallback);
@@ -43,6 +51,7 @@ void Engine::Send(std::string command) {
 }
 
 void Engine::Work() {
+    table.emplace();
     limits.isStopped = [this] { return waitingStops > 0; };
     while (const auto command = NextCommand())
         Execute(*command);
@@ -61,7 +70,7 @@ void Engine::Execute(std::string_view command) {
     if (command == STOP) {
         --waitingStops;
     } else if (command == "ucinewgame") {
-        table.Clear();
+        table->Clear();
     } else if (command == "isready") {
         output("readyok");
     } else if (Consume(command, "echo ")) {
@@ -71,16 +80,42 @@ void Engine::Execute(std::string_view command) {
     } else if (Consume(command, "setoption name Nodes value ")) {
         const int nodes = NumberOr(command, 0);
         limits.nodes = nodes > 0 ? std::optional<std::uint64_t>(nodes) : std::nullopt;
+    } else if (Consume(command, "setoption name Contempt value ")) {
+        limits.contempt = std::clamp(NumberOr(command, 0), -MAX_CONTEMPT, MAX_CONTEMPT);
+    } else if (Consume(command, "setoption name DrawClock value ")) {
+        limits.drawClock = std::max(1, NumberOr(command, SEVENTY_FIVE_MOVES));
     } else if (Consume(command, "position")) {
-        position = Consume(command, " fen ") ? Position::FromFen(command) : std::nullopt;
+        SetPosition(command);
     } else if (command == "go" || Consume(command, "go ")) {
         Go(Consume(command, "depth ") ? NumberOr(command, 0) : Search::MAX_DEPTH);
     }
 }
 
+void Engine::SetPosition(std::string_view text) {
+    const std::size_t movesAt = text.find(MOVES);
+    std::string_view start = text.substr(0, movesAt);
+    position = Consume(start, " fen ")                        ? Position::FromFen(start)
+               : Consume(start, " startpos") && start.empty() ? Position::FromFen(START)
+                                                              : std::nullopt;
+    history.clear();
+    if (movesAt == std::string_view::npos) return;
+
+    std::istringstream moves{std::string(text.substr(movesAt + MOVES.size()))};
+    for (std::string name; position && moves >> name;) {
+        const std::vector<Move> legal = LegalMoves(*position);
+        const auto move = std::ranges::find(legal, name, &Move::ToString);
+        if (move == legal.end()) {
+            position.reset();
+        } else {
+            history.push_back(position->Key());
+            position->Play(*move);
+        }
+    }
+}
+
 void Engine::Go(int depth) {
     limits.depth = std::max(0, depth);
-    const SearchResult result = position ? Search(*position, limits, table).Run() : SearchResult{};
+    const SearchResult result = position ? Search(*position, limits, *table, history).Run() : SearchResult{};
 
     std::string moves = "moveOptions";
     std::string scores = "moveScores";

@@ -15,7 +15,12 @@ namespace Quorvex::Ai {
 ///     ucinewgame                       forgets what earlier searches found
 ///     setoption name MultiPV value N   how many moves to list
 ///     setoption name Nodes value N     ends searches by node count instead of the clock; 0 turns that off
-///     position fen FEN                 a position that cannot be searched has no moves
+///     setoption name Contempt value N  centipawns that a draw costs the side to move at the root
+///     setoption name DrawClock value N the half-move clock that draws: 100 where the fifty-move draw may be
+///                                      claimed, 150 (the default) where only the seventy-five-move rule ends a game
+///     position fen FEN [moves M ...]   a position that cannot be searched, or a move that it does not allow,
+///     position startpos [moves M ...]  leaves no moves; the moves lead from the position to the one to search
+///                                      and make up the history in which repetitions are looked for
 ///     go depth N                       answers "moveOptions,e2e4,...", "moveScores,31,..." and "bestmove e2e4"
 ///     stop                             hurries every search asked for so far; each is still answered
 ///     isready                          answers "readyok" once all before it is done
@@ -37,6 +42,7 @@ private:
     void Work();
     std::optional<std::string> NextCommand();
     void Execute(std::string_view command);
+    void SetPosition(std::string_view text);
     void Go(int depth);
 
     const Output output;
@@ -48,9 +54,12 @@ private:
     /// While a "stop" waits in the queue, every search ahead of it is cut short.
     std::atomic<int> waitingStops = 0;
 
-    // Only the engine's thread touches these.
-    TranspositionTable table;
+    // Only the engine's thread touches these. The table is made there too, so that its eight megabytes are not
+    // written on the thread that starts the engine.
+    std::optional<TranspositionTable> table;
     std::optional<Position> position;
+    /// The keys of the positions that led to `position`, oldest first.
+    std::vector<std::uint64_t> history;
     SearchLimits limits;
 
     std::thread thread{[this] { Work(); }};

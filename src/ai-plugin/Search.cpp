@@ -12,9 +12,12 @@ using Bound = TranspositionTable::Bound;
 constexpr int INFINITE = MATE + 1;
 /// Scores beyond this are mates.
 constexpr int MATE_BOUND = MATE - 1000;
-constexpr int FIFTY_MOVES = 100;
-constexpr int SEVENTY_FIVE_MOVES = 150;
 constexpr int NODES_BETWEEN_CHECKS = 512;
+/// The lines after the first are searched this much less deeply. Their scores serve to rank and to grade moves,
+/// which the first line's depth would make several times dearer and hardly better.
+constexpr int OTHER_LINES_REDUCTION = 4;
+/// The share of the work that the first line may take when there are others.
+constexpr double FIRST_LINE_SHARE = 2.0 / 3;
 
 constexpr int ASPIRATION_WINDOW = 24;
 constexpr int SHALLOW_DEPTH = 5;
@@ -51,9 +54,12 @@ void SortBestFirst(std::span<ScoredMove> moves) {
 
 } // namespace
 
-Search::Search(const Position& root, SearchLimits limits, TranspositionTable& table)
-    : root(root), limits(std::move(limits)), table(table) {
-    path[0] = root.Key();
+Search::Search(const Position& root, SearchLimits limits, TranspositionTable& table,
+               std::span<const std::uint64_t> history)
+    : root(root), limits(std::move(limits)), table(table), path(history.begin(), history.end()),
+      rootIndex(static_cast<int>(history.size())) {
+    path.resize(rootIndex + MAX_PLY);
+    path[rootIndex] = root.Key();
 }
 
 SearchResult Search::Run() {
@@ -62,28 +68,51 @@ SearchResult Search::Run() {
     for (const Move move : LegalMoves(root))
         result.lines.push_back({move, -Evaluate(After(root, move))});
     SortBestFirst(result.lines);
+    const int depth = std::clamp(limits.depth, 1, MAX_DEPTH);
+    const bool hasOthers = limits.lines > 1 && result.lines.size() > 1;
+    std::vector<ScoredMove> others = result.lines;
 
-    for (int depth = 1; depth <= std::clamp(limits.depth, 1, MAX_DEPTH) && !result.lines.empty(); ++depth) {
-        auto ranking = RankRootMoves(result.lines, depth);
-        if (!ranking) break;
-        result.lines = std::move(*ranking);
-        result.depth = std::min(depth, limits.depth);
-        // The next depth would cost more than all before it.
-        if (!limits.nodes && Elapsed() > TIME_BUDGET * 2 / 3) break;
+    result.depth = std::min(Deepen(result.lines, 1, depth, hasOthers ? FIRST_LINE_SHARE : 1), limits.depth);
+    if (hasOthers && !(limits.isStopped && limits.isStopped())) {
+        const ScoredMove best = result.lines.front();
+        std::erase_if(others, [&](const ScoredMove& line) { return line.move == best.move; });
+        Deepen(others, limits.lines - 1, std::max(1, result.depth - OTHER_LINES_REDUCTION), 1);
+        // The first line's search showed that no other move does better than it at its depth.
+        for (ScoredMove& line : others)
+            line.score = std::min(line.score, best.score);
+        SortBestFirst(others);
+        result.lines = {best};
+        result.lines.insert(result.lines.end(), others.begin(), others.end());
     }
     if (std::ssize(result.lines) > limits.lines) result.lines.resize(limits.lines);
     result.nodes = nodes;
     return result;
 }
 
+int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share) {
+    timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(TIME_BUDGET * share);
+    nodeLimit = limits.nodes ? static_cast<std::uint64_t>(static_cast<double>(*limits.nodes) * share) : 0;
+    isAborted = false;
+    int finished = 0;
+    for (int next = 1; next <= depth && !moves.empty(); ++next) {
+        auto ranking = RankRootMoves(moves, next, lines);
+        if (!ranking) break;
+        moves = std::move(*ranking);
+        finished = next;
+        // The next depth would cost more than all before it.
+        if (!limits.nodes && Elapsed() > timeLimit * 2 / 3) break;
+    }
+    return finished;
+}
+
 // The leading moves get exact scores. Each of the rest is only asked whether it beats the last of them.
-std::optional<std::vector<ScoredMove>> Search::RankRootMoves(std::vector<ScoredMove> moves, int depth) {
+std::optional<std::vector<ScoredMove>> Search::RankRootMoves(std::vector<ScoredMove> moves, int depth, int lines) {
     iteration = depth;
     for (int index = 0; index < std::ssize(moves); ++index) {
         ScoredMove& line = moves[index];
         const Position child = After(root, line.move);
-        const int bar = index < limits.lines ? -INFINITE : moves[limits.lines - 1].score;
-        const bool qualifies = index < limits.lines || RootScore(child, depth, bar, bar + 1) > bar;
+        const int bar = index < lines ? -INFINITE : moves[lines - 1].score;
+        const bool qualifies = index < lines || RootScore(child, depth, bar, bar + 1) > bar;
         line.score = qualifies ? ExactRootScore(child, depth, std::max(line.score, bar)) : -INFINITE;
         if (isAborted) return std::nullopt;
         if (qualifies) SortBestFirst(std::span(moves).first(index + 1));
@@ -108,14 +137,14 @@ int Search::ExactRootScore(const Position& child, int depth, int guess) {
 
 int Search::RootScore(const Position& child, int depth, int alpha, int beta) {
     // Quiescence knows no stalemate, and even the shallowest ranking should.
-    if (depth == 1 && !child.IsInCheck(child.side) && LegalMoves(child).empty()) return 0;
+    if (depth == 1 && !child.IsInCheck(child.side) && LegalMoves(child).empty()) return DrawScore(0);
     return -AlphaBeta(child, depth - 1, 1, -beta, -alpha);
 }
 
 int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, int beta, bool mayPass) {
     if (ply >= MAX_PLY) return Evaluate(position);
-    const std::uint64_t key = path[ply] = position.Key();
-    if (IsDraw(position, ply)) return 0;
+    const std::uint64_t key = path[rootIndex + ply] = position.Key();
+    if (IsDraw(position, ply)) return DrawScore(ply);
     const bool isInCheck = position.IsInCheck(position.side);
     if (isInCheck && iteration > 1) ++depth;
     if (depth <= 0) return Quiescence(position, ply, alpha, beta);
@@ -207,7 +236,7 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
         }
         if (isQuiet) failedQuietMoves.Add(move->from, move->to);
     }
-    if (movesTried == 0) best.score = node.isInCheck ? -MATE + node.ply : 0;
+    if (movesTried == 0) best.score = node.isInCheck ? -MATE + node.ply : DrawScore(node.ply);
     return best;
 }
 
@@ -240,7 +269,8 @@ void Search::RememberRefutation(const Node& node, Move move, std::span<const Mov
 }
 
 int Search::Quiescence(const Position& position, int ply, int alpha, int beta) {
-    if (Visit() || IsDeadDraw(position)) return 0;
+    if (Visit()) return 0;
+    if (IsDeadDraw(position)) return DrawScore(ply);
     if (ply >= MAX_PLY) return Evaluate(position);
 
     const bool isInCheck = position.IsInCheck(position.side);
@@ -270,11 +300,11 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta) {
 }
 
 bool Search::IsDraw(const Position& position, int ply) const {
-    // A game that has gone past fifty moves unclaimed is played on to seventy-five. Mate comes before either.
-    const int limit = root.halfMoveClock < FIFTY_MOVES ? FIFTY_MOVES : SEVENTY_FIVE_MOVES;
-    if (position.halfMoveClock >= limit) return !LegalMoves(position).empty();
-    for (int back = 4; back <= std::min(ply, position.halfMoveClock); back += 2)
-        if (path[ply - back] == path[ply]) return true;
+    // Mate comes before the move limit.
+    if (position.halfMoveClock >= limits.drawClock) return !LegalMoves(position).empty();
+    const int index = rootIndex + ply;
+    for (int back = 4; back <= std::min(index, position.halfMoveClock); back += 2)
+        if (path[index - back] == path[index]) return true;
     return IsDeadDraw(position);
 }
 
@@ -283,8 +313,8 @@ bool Search::Visit() {
     // Only the clock may cut the first ranking short.
     const bool hasRanking = iteration > 1;
     const bool isClockRunning = !limits.nodes || !hasRanking;
-    const bool isCalledOff = (limits.nodes && nodes >= *limits.nodes) || (limits.isStopped && limits.isStopped());
-    isAborted = (isClockRunning && Elapsed() > TIME_BUDGET) || (hasRanking && isCalledOff);
+    const bool isCalledOff = (limits.nodes && nodes >= nodeLimit) || (limits.isStopped && limits.isStopped());
+    isAborted = (isClockRunning && Elapsed() > timeLimit) || (hasRanking && isCalledOff);
     return isAborted;
 }
 

@@ -11,6 +11,8 @@ namespace Quorvex::Ai {
 
 /// Mate in n half-moves scores `MATE` - n.
 inline constexpr int MATE = 20'000;
+/// The half-move clock at which a game that nobody claims a draw in ends drawn, unless the move mates.
+inline constexpr int SEVENTY_FIVE_MOVES = 150;
 
 struct SearchLimits {
     /// Depth 0 ranks by one half-move and the captures after it.
@@ -20,6 +22,10 @@ struct SearchLimits {
     /// When set, it replaces the clock, which makes the search repeatable.
     std::optional<std::uint64_t> nodes;
     std::function<bool()> isStopped;
+    /// The half-move clock at which a position counts as drawn: 100 where the fifty-move draw may be claimed.
+    int drawClock = SEVENTY_FIVE_MOVES;
+    /// Centipawns that the side to move at the root gives up to avoid a draw, or gains by one when negative.
+    int contempt = 0;
 };
 
 struct ScoredMove {
@@ -37,13 +43,17 @@ struct SearchResult {
 };
 
 /// One search of one position: iterative deepening over a principal-variation alpha-beta with quiescence.
+/// The best move is searched to the full depth; further lines are ranked and scored some plies less deep.
 class Search {
 public:
     static constexpr int MAX_DEPTH = 40;
     /// Leaves room within the second that a caller may be kept waiting.
     static constexpr std::chrono::milliseconds TIME_BUDGET{750};
 
-    Search(const Position& root, SearchLimits limits, TranspositionTable& table);
+    /// `history` holds the keys of the positions that came before the root, oldest first. A position that repeats
+    /// one of them, or one on the way to it, is a draw.
+    Search(const Position& root, SearchLimits limits, TranspositionTable& table,
+           std::span<const std::uint64_t> history = {});
 
     SearchResult Run();
 
@@ -63,7 +73,10 @@ private:
         Move tableMove;
     };
 
-    std::optional<std::vector<ScoredMove>> RankRootMoves(std::vector<ScoredMove> moves, int depth);
+    /// Deepens the ranking of `moves`, of which the first `lines` get exact scores, as far as `depth` and the
+    /// share of the work allow. Answers the depth last finished, 0 if none was.
+    int Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share);
+    std::optional<std::vector<ScoredMove>> RankRootMoves(std::vector<ScoredMove> moves, int depth, int lines);
     int ExactRootScore(const Position& child, int depth, int guess);
     int RootScore(const Position& child, int depth, int alpha, int beta);
 
@@ -76,6 +89,8 @@ private:
     int Quiescence(const Position& position, int ply, int alpha, int beta);
 
     bool IsDraw(const Position& position, int ply) const;
+    /// What a draw is worth to the side to move.
+    int DrawScore(int ply) const { return ply % 2 == 0 ? -limits.contempt : limits.contempt; }
     /// Counts a node and answers whether the search must end.
     bool Visit();
     std::chrono::steady_clock::duration Elapsed() const { return std::chrono::steady_clock::now() - start; }
@@ -86,9 +101,13 @@ private:
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     History history;
     std::array<Killers, MAX_PLY> killers{};
-    /// The keys of the positions from the root to the current one.
-    std::array<std::uint64_t, MAX_PLY> path{};
+    /// The keys of the positions from the game's start to the current one. The root's is at `rootIndex`.
+    std::vector<std::uint64_t> path;
+    const int rootIndex;
     std::uint64_t nodes = 0;
+    /// What the current part of the search may spend.
+    std::chrono::steady_clock::duration timeLimit = TIME_BUDGET;
+    std::uint64_t nodeLimit = 0;
     /// The depth being searched.
     int iteration = 0;
     bool isAborted = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/chess/ChessTypes.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,7 +44,10 @@ public:
     bool IsInitialized() const { return engine.has_value(); }
     /// Starts the engine if need be and sets its options.
     void NewGame(const std::string& multiPV);
-    void SetPosition(const std::string& fen);
+    /// The position to search: `fen`, or where the history's moves lead, which the engine then knows of.
+    void SetPosition(const std::string& fen, const GameHistory& history = {});
+    /// The half-move clock at which a position counts as drawn.
+    void SetDrawClock(int halfMoves);
     void GoDepth(int depth);
     /// Ends the search under way. None of its lines will be taken for a later search's.
     void Stop();

@@ -1,6 +1,7 @@
 #include "chess/ChessAiService.h"
 
 #include "chess/MoveSelector.h"
+#include "chessboard/Move.h"
 #include "core/Log.h"
 
 namespace Quorvex {
@@ -103,7 +104,10 @@ bool ChessAiService::StartSearch(const AiMoveRequest& request) {
     try {
         if (request.isAppraisal) plugin.NewGame(ChessAiConfig::ENGINE_ANALYSIS_MULTIPV);
         if (!plugin.IsInitialized()) plugin.NewGame(ChessAiConfig::ENGINE_MULTIPV);
-        plugin.SetPosition(request.inputVO.fen);
+        // The half-move clock at which the rules let a player claim the draw, or end the game.
+        plugin.SetDrawClock(request.inputVO.mayClaimFiftyMoveDraw ? Rules::Move::FiftyMoveLimit
+                                                                  : Rules::Move::SeventyFiveMoveLimit);
+        plugin.SetPosition(request.inputVO.fen, request.inputVO.history);
         plugin.GoDepth(GetSearchDepth(request.inputVO));
         return true;
     } catch (const std::exception& error) {

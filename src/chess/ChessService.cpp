@@ -132,6 +132,12 @@ std::string ChessService::GetFen() {
     return Rules::Fen::GetBoardPosition(game);
 }
 
+GameHistory ChessService::GetHistory() {
+    GameHistory history{.startFen = game.setUp.fenStartPosition};
+    std::ranges::transform(game.moveHistory, std::back_inserter(history.moves), CreateChessMoveFromMove);
+    return history;
+}
+
 ChessColor ChessService::GetNextMoveColor() {
     return ColorOf(*game.playerToPlay);
 }

@@ -18,6 +18,7 @@ public:
     std::vector<ChessMove> GetLegalMoves() override;
 
     std::string GetFen() override;
+    GameHistory GetHistory() override;
     ChessColor GetNextMoveColor() override;
     bool HasInsufficientMaterial(ChessColor chessColor) override;
     std::optional<ChessPiece> GetPieceAtLocation(FileRank location) override;

@@ -3,6 +3,7 @@
 #include "chessboard/Playing.h"
 #include "core/Random.h"
 
+#include <fmt/format.h>
 #include <future>
 #include <gmock/gmock.h>
 
@@ -14,9 +15,9 @@ using namespace testing;
 constexpr std::uint64_t NODE_LIMIT = 400'000;
 const std::string START(Rules::Fen::GameStartPosition);
 
-SearchResult Analyse(const std::string& fen, int depth, int lines) {
+SearchResult Analyse(const std::string& fen, int depth, int lines, int drawClock = SEVENTY_FIVE_MOVES) {
     TranspositionTable table;
-    return Search(Position::FromFen(fen).value(), {depth, lines, NODE_LIMIT}, table).Run();
+    return Search(Position::FromFen(fen).value(), {depth, lines, NODE_LIMIT, {}, drawClock}, table).Run();
 }
 
 /// Everything but the information lines that an engine answers before it shuts down.
@@ -87,13 +88,36 @@ TEST(Engine, FindsMatesAndCountsThemInHalfMoves) {
         {"r5rk/5p1p/5R2/4B3/8/8/7P/7K w", "f6a6", 12, MATE - 5},
         {"2r3k1/p4p2/3Rp2p/1p2P1pK/8/1P4P1/P3Q2P/1q6 b", "b1g6", 12, MATE - 5},
         {"k7/8/1K6/8/8/8/8/7R b", "a8b8", 7, -(MATE - 2)},
-        // Mate outranks the fifty-move rule.
+        // Mate outranks the move limits.
         {"k7/8/1K6/8/8/8/8/7R w - - 99 90", "h1h8", 7, MATE - 1},
+        {"k7/8/1K6/8/8/8/8/7R w - - 149 120", "h1h8", 7, MATE - 1},
     };
     for (const auto& [fen, move, depth, score] : cases) {
-        const ScoredMove best = Analyse(fen, depth, 10).lines.at(0);
-        EXPECT_EQ(best.move.ToString(), move) << fen;
-        EXPECT_EQ(best.score, score) << fen;
+        for (const int drawClock : {100, SEVENTY_FIVE_MOVES}) {
+            const ScoredMove best = Analyse(fen, depth, 10, drawClock).lines.at(0);
+            EXPECT_EQ(best.move.ToString(), move) << fen;
+            EXPECT_EQ(best.score, score) << fen;
+        }
+    }
+}
+
+// Where a draw may be claimed at fifty moves the clock draws from 100 on, elsewhere only from 150, at every clock.
+TEST(Engine, TheMoveLimitIsTheOneItIsGiven) {
+    const struct {
+        int drawClock, clock;
+        bool isDrawn;
+    } cases[] = {
+        {100, 0, false},  {100, 97, true},   {100, 99, true},   {100, 100, true}, {100, 130, true}, {150, 97, false},
+        {150, 99, false}, {150, 100, false}, {150, 140, false}, {150, 147, true}, {150, 148, true}, {150, 149, true},
+    };
+    for (const auto& [drawClock, clock, isDrawn] : cases) {
+        // A rook ahead, with neither a capture nor a pawn move to reset the clock, nor a mate within reach.
+        const std::string fen = fmt::format("8/8/3k4/8/8/8/5R2/K7 w - - {} 100", clock);
+        const int score = Analyse(fen, 4, 1, drawClock).lines.at(0).score;
+        if (isDrawn)
+            EXPECT_EQ(score, 0) << drawClock << " " << clock;
+        else
+            EXPECT_GT(score, 300) << drawClock << " " << clock;
     }
 }
 
@@ -120,6 +144,19 @@ TEST(Engine, TheFewBestLinesAreTheHeadOfTheFullRanking) {
     }
 }
 
+// The first of several lines is searched as if it were the only one; the others never outrank it.
+TEST(Engine, TheFirstOfManyLinesIsAsDeepAsASingleLine) {
+    for (const Rules::PerftCase& start : Rules::PERFT_CASES) {
+        const SearchResult one = Analyse(start.fen, 6, 1);
+        const SearchResult many = Analyse(start.fen, 6, 20);
+        EXPECT_EQ(many.depth, 6);
+        EXPECT_EQ(many.lines.at(0).move, one.lines.at(0).move) << start.fen;
+        EXPECT_EQ(many.lines.at(0).score, one.lines.at(0).score) << start.fen;
+        EXPECT_TRUE(std::ranges::is_sorted(many.lines, std::greater(), &ScoredMove::score)) << start.fen;
+        EXPECT_EQ(many.lines.size(), std::min<std::size_t>(20, LegalMoves(*Position::FromFen(start.fen)).size()));
+    }
+}
+
 TEST(Engine, JudgesExchanges) {
     const std::pair<const char*, bool> rookTakesOnD5[] = {
         {"4k3/8/8/3p4/8/8/3R4/4K3 w", false},   {"4k3/8/2p5/3n4/8/8/3R4/4K3 w", true},
@@ -143,6 +180,46 @@ TEST(Engine, AnswersEveryGoWhateverCameBefore) {
                             MatchesRegex("moveScores(,-?[0-9]+){5}"), "bestmove a7a8q"));
     EXPECT_THAT(Answers({"position fen " + START, "go depth 40", "go depth 40", "stop"}),
                 Contains(MatchesRegex("bestmove ....")).Times(2));
+
+    // Moves that the position does not allow leave nothing to search.
+    for (const char* moves : {"e2e5", "e2e4 e2e4", "e2e4 e7e5 x", "e7e5"})
+        EXPECT_THAT(Answers({"position startpos moves " + std::string(moves), "go depth 2"}), bareLabels) << moves;
+    EXPECT_THAT(Answers({"position startpos moves", "go depth 1"}), Contains(MatchesRegex("bestmove ....")));
+}
+
+TEST(Engine, AGameIsTheStartAndTheMovesSinceIt) {
+    // Every move and its score, one ply deep, where the history can make no difference.
+    const auto best = [](const std::string& position) {
+        return Answers({"setoption name MultiPV value 99", position, "go depth 1"});
+    };
+    const std::string fen = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
+    EXPECT_EQ(best("position startpos moves e2e4 e7e5 g1f3 b8c6"), best("position fen " + fen));
+    EXPECT_EQ(best("position fen " + START + " moves e2e4 e7e5 g1f3 b8c6"), best("position fen " + fen));
+    // Castling is the king's double step, a promotion names its piece.
+    EXPECT_EQ(best("position fen 4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1 moves e1c1 e8e7"),
+              best("position fen 8/4k3/8/8/8/8/8/2KR3R w - - 2 2"));
+    EXPECT_EQ(best("position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1 moves a7a8n"),
+              best("position fen N3k3/8/8/8/8/8/8/4K3 b - - 0 1"));
+    EXPECT_NE(best("position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1 moves a7a8q"),
+              best("position fen N3k3/8/8/8/8/8/8/4K3 b - - 0 1"));
+}
+
+// Black is ahead in a minor-piece ending and has twice gone back and forth between g6 and h6 while White's bishop
+// did the same between c7 and d8.
+TEST(Engine, TheSideAheadAvoidsARepetitionAndTheSideBehindSeeksIt) {
+    const std::string start = "position fen 8/2B5/6k1/p4p1p/5P1r/4p3/6K1/3B4 b - - 3 55 moves ";
+    const std::string shuffle = "g6h6 c7d8 h6g6 d8c7 g6h6 c7d8 h6g6 d8c7";
+    const auto search = [](int contempt, const std::string& position) {
+        const auto lines =
+            Answers({"setoption name Nodes value 300000", "setoption name MultiPV value 1",
+                     fmt::format("setoption name Contempt value {}", contempt), position, "go depth 10"});
+        return lines.at(1).substr(std::string_view("moveScores,").size()) + " " + lines.at(2);
+    };
+    for (const int contempt : {0, 100}) {
+        EXPECT_THAT(search(contempt, start + shuffle), Not(EndsWith("g6h6"))) << contempt;
+        // White, to move after Black's king has come back to h6, repeats the position with the bishop.
+        EXPECT_EQ(search(contempt, start + "g6h6 c7d8 h6g6 d8c7 g6h6"), fmt::format("{} bestmove c7d8", -contempt));
+    }
 }
 
 TEST(Engine, RepeatsItselfUnderANodeLimit) {

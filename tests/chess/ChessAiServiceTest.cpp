@@ -83,6 +83,7 @@ TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
     EXPECT_THAT(ScriptedEngine::commands,
                 ElementsAre("ucinewgame", "setoption name Contempt value 100", "setoption name Ponder value false",
                             "setoption name MultiPV value 20", "setoption name Skill Level value 19",
+                            "setoption name DrawClock value 150",
                             "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "go depth 12"));
 
     for (const auto& [level, depth] : {std::pair{5, 0}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 12}}) {
@@ -91,6 +92,26 @@ TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
         Await(ai->GetAiMove(vo));
         EXPECT_EQ(ScriptedEngine::commands.back(), fmt::format("go depth {}", depth));
     }
+}
+
+TEST_F(ChessAiServiceTest, TellsTheEngineTheGameSoFar) {
+    auto& rules = injector.Get<IChessService>();
+    rules.NewGame("4k3/1P6/8/8/8/8/8/R3K3 w Q - 0 40", squares);
+    for (const char* text : {"e1c1", "e8f7", "b7b8n"}) {
+        const ChessMove move = ChessMove::Parse(text);
+        rules.MakeMove(move.from, move.to, move.promo, false, squares);
+    }
+    AiMoveInputVO vo = Request();
+    vo.history = rules.GetHistory();
+    Await(ai->GetAiMove(vo));
+    EXPECT_THAT(ScriptedEngine::commands,
+                IsSupersetOf({"setoption name DrawClock value 150",
+                              "position fen 4k3/1P6/8/8/8/8/8/R3K3 w Q - 0 40 moves e1c1 e8f7 b7b8n"}));
+
+    // Online, where a player may claim the draw at fifty moves, the engine takes it into account.
+    vo.mayClaimFiftyMoveDraw = true;
+    Await(ai->GetAiMoveStrength(vo));
+    EXPECT_EQ(ScriptedEngine::commands.end()[-3], "setoption name DrawClock value 100");
 }
 
 TEST_F(ChessAiServiceTest, RatesAndAnalysesThePlayersMove) {

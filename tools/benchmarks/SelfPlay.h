@@ -36,6 +36,7 @@ public:
             vo.aiMoveNumber = outcome.halfMoves++ / 2 + 1;
             vo.cpuStrengthPct = static_cast<float>(vo.aiColor == ChessColor::WHITE ? whiteLevel : blackLevel) / 10;
             vo.fen = chess.GetFen();
+            vo.history = chess.GetHistory();
             const ChessMove& move = vo.lastPlayerMove.emplace(AwaitMove(ai, vo));
             outcome.reason = EndOrClaim(chess.MakeMove(move.from, move.to, move.promo, false, vo.squares));
         }

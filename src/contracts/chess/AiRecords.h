@@ -32,6 +32,11 @@ struct AiMoveInputVO {
     bool isStrength = false;
     float playerStrengthPct = 0;
     std::string fen;
+    /// The moves that led to `fen`, in which the engine looks for repetitions. Without a start it sees `fen` alone.
+    GameHistory history;
+    /// Whether a player may claim a draw after fifty moves, as in online games; otherwise only the seventy-five-move
+    /// rule draws.
+    bool mayClaimFiftyMoveDraw = false;
     bool isBot = false;
     bool analyse = false;
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quorvex {
 
@@ -117,6 +118,12 @@ struct ChessMove {
     std::string ToShortString() const;
     /// The form used in logs.
     std::string ToString() const;
+};
+
+/// A game so far: the position at which it began and every move played since.
+struct GameHistory {
+    std::string startFen;
+    std::vector<ChessMove> moves;
 };
 
 /// What playing a move led to.

@@ -31,6 +31,8 @@ public:
     virtual std::vector<ChessMove> GetLegalMoves() = 0;
 
     virtual std::string GetFen() = 0;
+    /// Leads from the position that the game began at to the current one.
+    virtual GameHistory GetHistory() = 0;
     virtual ChessColor GetNextMoveColor() = 0;
     virtual bool HasInsufficientMaterial(ChessColor chessColor) = 0;
     virtual std::optional<ChessPiece> GetPieceAtLocation(FileRank location) = 0;

@@ -10,6 +10,7 @@ namespace {
 
 using enum ChessColor;
 using testing::IsSupersetOf;
+using testing::SizeIs;
 
 using Progression = GameFixture;
 
@@ -67,6 +68,26 @@ TEST_F(Progression, ASavedGameComesBackAsItWas) {
     EXPECT_TRUE(Board().powerMode && Board().usedHelp);
     EXPECT_EQ(Board().freeHints, 2);
     EXPECT_EQ(Calls("cpu_game_begun"), 0);
+}
+
+TEST_F(Progression, TheComputerKnowsTheWholeGameAfterItIsResumed) {
+    const auto game = [this] {
+        const GameHistory history = opponent.requests.back().history;
+        std::string text = history.startFen;
+        for (const ChessMove& move : history.moves)
+            text += " " + move.MoveToString();
+        return text;
+    };
+    Start(WHITE, {"g8f6", "f6g8", "g8f6"});
+    Play({"g1f3", "f3g1", "g1f3"});
+    const std::string uninterrupted = game();
+    EXPECT_EQ(uninterrupted, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 g1f3 g8f6 f3g1 f6g8 g1f3");
+
+    opponent.requests.clear();
+    Resume(WHITE, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3"}, {"g8f6"});
+    AwaitReply();
+    ASSERT_THAT(opponent.requests, SizeIs(1));
+    EXPECT_EQ(game(), uninterrupted);
 }
 
 TEST_F(Progression, AnUnchangedRecordIsSentAgainOnlyAfterAFailure) {

@@ -79,7 +79,8 @@ private:
                 .aiMoveDelay = board->aiMoveDelay,
                 .aiMoveNumber = board->aiMoveNumber,
                 .cpuStrengthPct = static_cast<float>(game->cpuStrength) / CPUSettings::MAX_STRENGTH,
-                .fen = chessService->GetFen()};
+                .fen = chessService->GetFen(),
+                .history = chessService->GetHistory()};
     }
 
     GameMode gameMode = GameMode::NONE;

@@ -53,7 +53,8 @@ private:
                 .isHint = isHindsight,
                 .isStrength = !isHindsight,
                 .playerStrengthPct = RATING_PLAYER_STRENGTH,
-                .fen = chessService->GetFen()};
+                .fen = chessService->GetFen(),
+                .history = chessService->GetHistory()};
     }
 
     void OnAiMoveStrength(FileRank from, FileRank to, const std::string& text) {

@@ -77,6 +77,8 @@ private:
                 .aiMoveNumber = board->aiMoveNumber,
                 .cpuStrengthPct = findMatchAction->IsBotRequest() ? 0 : match->botDifficulty,
                 .fen = chessService->GetFen(),
+                .history = chessService->GetHistory(),
+                .mayClaimFiftyMoveDraw = true,
                 .isBot = true};
     }
 

@@ -21,14 +21,18 @@ struct EngineCommand : MatchCommand {
     Inject<IChessService> chessService;
     Inject<IChessAiService> chessAiService;
 
-    /// The engine thinks for the player.
-    AiMoveInputVO Request(const std::optional<ChessMove>& move, const std::string& fen) const {
+    /// The engine thinks for the player, in the current position or, when `isBeforeLastMove`, the one before it.
+    AiMoveInputVO Request(const std::optional<ChessMove>& move, bool isBeforeLastMove = false) const {
+        GameHistory history = chessService->GetHistory();
+        if (isBeforeLastMove && !history.moves.empty()) history.moves.pop_back();
         return {.aiColor = board->playerColor,
                 .playerColor = board->opponentColor,
                 .lastPlayerMove = move,
                 .squares = board->squares,
                 .playerStrengthPct = PLAYER_STRENGTH,
-                .fen = fen};
+                .fen = isBeforeLastMove ? board->fenBeforeLastMove : chessService->GetFen(),
+                .history = std::move(history),
+                .mayClaimFiftyMoveDraw = true};
     }
 };
 
@@ -42,7 +46,7 @@ struct GetHintCommand : EngineCommand {
             Log::Info("Required one move : ");
             co_return cancelHintSignal->Dispatch();
         }
-        AiMoveInputVO request = Request(board->lastPlayerMove, chessService->GetFen());
+        AiMoveInputVO request = Request(board->lastPlayerMove);
         request.isHint = isHindsight;
         request.isStrength = !isHindsight;
 
@@ -82,7 +86,7 @@ struct AnalyseMoveCommand : EngineCommand {
         if (!IsRunning() || findMatchAction->IsBotRequest() || match->isEventMatch) co_return;
         moveAnalysiedSignal->Dispatch(move.challengeId, {.playerMove = move.chessMove}, std::nullopt);
 
-        AiMoveInputVO request = Request(move.chessMove, board->fenBeforeLastMove);
+        AiMoveInputVO request = Request(move.chessMove, true);
         request.analyse = true;
         const auto [from, to, text] = co_await chessAiService->AnalyseMove(request);
 
