@@ -41,13 +41,14 @@ void Draw() {
     Picture::CaptureScreen();
 }
 
-/// The process that `MeasureStart` times: says how much processor time it took to draw a lobby that takes taps.
-void ReachLobby(const Path& profile) {
+/// The process that `MeasureStart` times: says how much processor time it took to draw a screen that takes taps,
+/// the lobby for a returning player and the consent screen for a new one.
+void ReachFirstScreen(const Path& profile, const std::function<bool(ReturningPlayer&)>& isThere) {
     ReturningPlayer player;
     player.Launch({.profile = profile});
     // `Until` looks only ten times a second.
-    while (!player.IsInLobby()) {
-        if (Clock::UnscaledTime() > LONGEST_START_SECONDS) throw std::runtime_error("The lobby does not come");
+    while (!isThere(player)) {
+        if (Clock::UnscaledTime() > LONGEST_START_SECONDS) throw std::runtime_error("The first screen does not come");
         player.Wait(0);
     }
     Draw();
@@ -56,20 +57,48 @@ void ReachLobby(const Path& profile) {
     player.Quit();
 }
 
+/// Runs one start in a new process, which prints its processor time.
+void TimeProcess(const std::string& arguments, Timings& timings) {
+    setenv("BENCHMARK_ARGUMENTS", arguments.c_str(), 1);
+    const double began = Usage::Milliseconds(CLOCK_MONOTONIC);
+    const std::unique_ptr<FILE, int (*)(FILE*)> child(popen(R"(exec $BENCHMARK_ARGUMENTS 2>/dev/null)", "r"), &pclose);
+    double cpu = 0;
+    if (!child || std::fscanf(child.get(), "%lf", &cpu) != 1)
+        throw std::runtime_error("This did not start: " + arguments);
+    timings.wall.push_back(Usage::Milliseconds(CLOCK_MONOTONIC) - began);
+    timings.cpu.push_back(cpu);
+}
+
+/// The game's two starts and the bare program's, in turns, so that they share whatever the machine is doing. The
+/// first round only warms the caches of the layouts.
 void MeasureStart(const Path& profile, int starts) {
-    setenv("BENCHMARK_PROGRAM", std::filesystem::read_symlink("/proc/self/exe").c_str(), 1);
-    setenv("BENCHMARK_PROFILE", profile.c_str(), 1);
-    Timings timings;
-    for (int start = 0; start < starts; ++start) {
-        const double began = Usage::Milliseconds(CLOCK_MONOTONIC);
-        const std::unique_ptr<FILE, int (*)(FILE*)> child(
-            popen(R"(exec "$BENCHMARK_PROGRAM" reach-lobby "$BENCHMARK_PROFILE")", "r"), &pclose);
-        double cpu = 0;
-        if (!child || std::fscanf(child.get(), "%lf", &cpu) != 1) throw std::runtime_error("The game did not start");
-        timings.wall.push_back(Usage::Milliseconds(CLOCK_MONOTONIC) - began);
-        timings.cpu.push_back(cpu);
+    const Path program = std::filesystem::read_symlink("/proc/self/exe");
+    const Path bare = program.parent_path() / "bare-quick";
+    const Path bareLayouts = profile / "bare";
+    const Path newPlayer = profile / "new-player";
+    if (std::system(fmt::format("'{}' write '{}' 2>/dev/null", bare.string(), bareLayouts.string()).c_str()) != 0)
+        throw std::runtime_error("The bare program does not write its layouts");
+    Timings bareTimings;
+    Timings returning;
+    Timings fresh;
+    for (int start = -1; start < starts; ++start) {
+        Timings ignored;
+        const auto into = [&](Timings& timings) -> Timings& { return start < 0 ? ignored : timings; };
+        TimeProcess(fmt::format("{} run {}", bare.string(), bareLayouts.string()), into(bareTimings));
+        TimeProcess(fmt::format("{} reach-lobby {}", program.string(), profile.string()), into(returning));
+        std::filesystem::remove_all(newPlayer);
+        TimeProcess(fmt::format("{} reach-consent {}", program.string(), newPlayer.string()), into(fresh));
     }
-    timings.Print("start to a usable lobby");
+    bareTimings.Print("the bare program's start");
+    returning.Print("a returning player's start to a usable lobby");
+    fresh.Print("a new player's start to the consent screen");
+    const auto median = [](std::vector<double> times) {
+        std::ranges::sort(times);
+        return times.at(times.size() / 2);
+    };
+    for (const auto& [name, timings] : {std::pair{"returning", &returning}, std::pair{"new", &fresh}})
+        fmt::print("{} player to bare: {:.2f} wall, {:.2f} CPU\n", name,
+                   median(timings->wall) / median(bareTimings.wall), median(timings->cpu) / median(bareTimings.cpu));
 }
 
 /// Runs frames at a display's pace, so that the engine thinks beside them, and times each with its pointer event.
@@ -208,7 +237,9 @@ int main(int argc, char** argv) try {
     else if (command == "prepare" && argc == 3)
         ReturningPlayer::Prepare(argv[2]);
     else if (command == "reach-lobby" && argc == 3)
-        ReachLobby(argv[2]);
+        ReachFirstScreen(argv[2], [](ReturningPlayer& player) { return player.IsInLobby(); });
+    else if (command == "reach-consent" && argc == 3)
+        ReachFirstScreen(argv[2], [](ReturningPlayer& player) { return player.IsTappable("acceptButton"); });
     else
         throw std::runtime_error("usage: start [TIMES] | frames [SECONDS] | memory [GAMES] | prepare PROFILE");
     return Log::TakeFaults().empty() ? 0 : 1;
