@@ -73,7 +73,8 @@ SearchResult Search::Run() {
     std::vector<ScoredMove> others = result.lines;
 
     result.depth = std::min(Deepen(result.lines, 1, depth, hasOthers ? FIRST_LINE_SHARE : 1), limits.depth);
-    if (hasOthers && !(limits.isStopped && limits.isStopped())) {
+    // Even a search that is called off ranks the others one ply deep, which takes no time.
+    if (hasOthers) {
         const ScoredMove best = result.lines.front();
         std::erase_if(others, [&](const ScoredMove& line) { return line.move == best.move; });
         Deepen(others, limits.lines - 1, std::max(1, result.depth - OTHER_LINES_REDUCTION), 1);

@@ -180,6 +180,9 @@ TEST(Engine, AnswersEveryGoWhateverCameBefore) {
                             MatchesRegex("moveScores(,-?[0-9]+){5}"), "bestmove a7a8q"));
     EXPECT_THAT(Answers({"position fen " + START, "go depth 40", "go depth 40", "stop"}),
                 Contains(MatchesRegex("bestmove ....")).Times(2));
+    // Cut short, a search still scores every line it lists.
+    EXPECT_THAT(Answers({"setoption name MultiPV value 20", "position fen " + START, "go depth 40", "stop"}),
+                Contains(MatchesRegex("moveScores(,-?[0-9]{1,3}){20}")));
 
     // Moves that the position does not allow leave nothing to search.
     for (const char* moves : {"e2e5", "e2e4 e2e4", "e2e4 e7e5 x", "e7e5"})

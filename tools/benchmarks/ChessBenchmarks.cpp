@@ -67,11 +67,12 @@ BENCHMARK_CAPTURE(BareKing, rook, "8/8/8/3k4/8/8/8/K6R w")->Apply(Once);
 BENCHMARK_CAPTURE(BareKing, twoBishops, "8/8/8/3k4/8/8/8/KBB5 w")->Apply(Once);
 BENCHMARK_CAPTURE(BareKing, bishopAndKnight, "8/8/8/3k4/8/8/8/KBN5 w")->Apply(Once);
 
-/// The first level's results against the second, with alternating colours.
+/// The first level's results against the second, with alternating colours, on fixed work.
 void Match(State& state) {
     constexpr int games = 4;
     const auto level = static_cast<int>(state.range(0));
     const auto rival = static_cast<int>(state.range(1));
+    const FixedWork fixedWork;
     Clock::UseVirtualTime(0);
     Random::Seed(1);
     for (auto _ : state) {

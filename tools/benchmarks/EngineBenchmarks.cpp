@@ -183,7 +183,7 @@ BENCHMARK(Repetition)->Apply(Once);
 void Ladder(State& state) {
     constexpr int games = 6;
     const auto level = static_cast<int>(state.range(0));
-    setenv("QUORVEX_ENGINE_NODES", "60000", 1);
+    const FixedWork fixedWork;
     Clock::UseVirtualTime(0);
     Random::Seed(static_cast<std::uint64_t>(level));
     for (auto _ : state) {
@@ -194,7 +194,6 @@ void Ladder(State& state) {
             state.counters[outcome.winner == own ? "won" : outcome.winner == ChessColor::NONE ? "drawn" : "lost"] += 1;
         }
     }
-    unsetenv("QUORVEX_ENGINE_NODES");
 }
 BENCHMARK(Ladder)->ArgName("level")->DenseRange(3, 10)->Apply(Once);
 

@@ -8,7 +8,17 @@
 
 namespace Quorvex {
 
+/// While it lives, every search of the computer opponent ends after a fixed number of nodes instead of by the clock,
+/// so that games repeat whatever else the machine is doing.
+struct FixedWork {
+    FixedWork() { setenv("QUORVEX_ENGINE_NODES", "60000", 1); }
+    ~FixedWork() { unsetenv("QUORVEX_ENGINE_NODES"); }
+    FixedWork(const FixedWork&) = delete;
+    FixedWork& operator=(const FixedWork&) = delete;
+};
+
 /// Lets the computer opponent play itself through the game's own services. It needs virtual time.
+/// Draws are claimed as soon as they can be, so the engine is told that a player may claim one at fifty moves.
 class SelfPlay : Owner {
 public:
     struct Outcome {
@@ -24,7 +34,7 @@ public:
     Outcome Play(const std::string& fen, int whiteLevel, int blackLevel) {
         auto& chess = injector.Get<IChessService>();
         auto& ai = injector.Get<IChessAiService>();
-        AiMoveInputVO vo{.aiMoveDelay = AiMoveDelay::CPU};
+        AiMoveInputVO vo{.aiMoveDelay = AiMoveDelay::CPU, .mayClaimFiftyMoveDraw = true};
         chess.NewGame(fen, vo.squares);
         ai.AiMoveRequestInit();
         ai.NewGame();
