@@ -47,7 +47,7 @@ int TypeOf(const StoreItem& lesson) {
 struct LessonCardView : View {
     void ShowLesson(const VideoLessonVO& lesson, int gems) const {
         lessonTitle.SetText(lesson.name);
-        lessonSubtitle.SetText(lesson.storeItem->description);
+        lessonSubtitle.SetText(ServerText(lesson.storeItem->description, lesson.storeItem->description));
         lessonTag.SetText(Tr("LobbyTable", LESSON_TYPES[lesson.lessonType].tagKey));
         reward.SetText(std::to_string(gems));
         if (lesson.icon && Resources::HasPicture(lesson.icon.Name())) Set("art", lesson.icon);
@@ -108,7 +108,7 @@ class LessonCardMediator : public Mediator<LessonCardView> {
             const float progress = playerModel->GetVideoProgress(lessonId);
             if (progress >= FINISHED_PROGRESS) continue;
 
-            currentLesson = {.name = item->displayName,
+            currentLesson = {.name = ServerText(lessonId, item->displayName),
                              .icon = GetTopicIcon(topic),
                              .videoId = lessonId,
                              .progress = progress,
