@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct LocalizedText {
     std::string key;
     /// Asked anew each time, so that an argument which is itself a table text follows the language too.
     std::vector<std::function<std::string()>> arguments;
+    /// Shown, without a fault, when English has no text under the key.
+    std::optional<std::string> fallback;
 
     std::string Text() const;
     operator std::string() const { return Text(); }
@@ -58,6 +61,12 @@ LocalizedText Tr(std::string_view table, std::string_view key, const Arguments&.
             return [text = fmt::to_string(value)] { return text; };
     };
     return {std::string(table), std::string(key), {print(arguments)...}};
+}
+
+/// A name or caption that the game's own server sends, in the player's language: the text under its id in the server
+/// table, or the server's own text for an id that the game does not know.
+inline LocalizedText ServerText(std::string_view id, std::string serverText) {
+    return {"ServerTable", std::string(id), {}, std::move(serverText)};
 }
 
 } // namespace Quorvex

@@ -1,5 +1,7 @@
 #include "utils/FormatUtil.h"
 
+#include "platform/Strings.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 #include <iterator>
@@ -35,10 +37,12 @@ std::string HundredthsText(std::int64_t hundredths) {
 } // namespace
 
 std::string WithThousandsSeparators(std::int64_t value) {
+    // "1,000" in English, "1 000" in Russian.
+    const std::string separator = Strings::Get("GlobalTable", "numberGroupSeparator");
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
     for (int position = static_cast<int>(text.size()) - 3; position > firstDigit; position -= 3) {
-        text.insert(position, ",");
+        text.insert(position, separator);
     }
     return text;
 }

@@ -36,8 +36,7 @@ protected:
     }
 
     /// Changes the language under the open screen. No frame runs, so that nothing can redraw a label in between.
-    /// `content` are texts of the server's catalogue, which has them in English only.
-    void CheckInEveryLanguage(const std::string& screen, const std::set<std::string>& content = {}) {
+    void CheckInEveryLanguage(const std::string& screen) {
         Wait(0.6);
         const auto english = TextsOf(ENGLISH);
         ASSERT_TRUE(english.contains("Play"));
@@ -46,8 +45,7 @@ protected:
             const auto translated = TextsOf(language);
             Strings::Select(language);
             for (const auto& label : Automation::Elements()) {
-                const bool isStale =
-                    english.contains(label.text) && !translated.contains(label.text) && !content.contains(label.text);
+                const bool isStale = english.contains(label.text) && !translated.contains(label.text);
                 EXPECT_FALSE(isStale) << place << ": " << label.path << " still says " << label.text;
                 EXPECT_FALSE(label.isElided) << place << ": " << label.path << " cuts off " << label.text;
             }
@@ -82,6 +80,12 @@ TEST_F(LanguageJourney, TheLobbyAndTheScreensAroundIt) {
     for (const char* button : {"shopButton", "inventoryButton", "settingsButton"}) {
         Tap(button);
         CheckInEveryLanguage(button);
+        if (button != std::string("inventoryButton")) continue;
+        // The catalogue's names and descriptions come from the server in English.
+        Strings::Select(RUSSIAN);
+        EXPECT_TRUE(IsVisible("Подсказки"));
+        EXPECT_TRUE(IsVisible("Показывает лучший ход."));
+        Strings::Select(ENGLISH);
     }
     Back();
     Tap("friendsButton");
@@ -92,7 +96,12 @@ TEST_F(LanguageJourney, TheLessons) {
     LaunchToLobby();
     SwipeToCard("LessonCardView");
     Open("topicsButton", TOPICS_VIEW);
-    CheckInEveryLanguage("lessons-topics", {"Beginner", "Advanced"});
+    CheckInEveryLanguage("lessons-topics");
+    // The lessons' sections, topics and titles come from the server in English.
+    Strings::Select(RUSSIAN);
+    for (const char* text : {"Новичок", "Как играть", "Как ходят фигуры"})
+        EXPECT_TRUE(IsVisible(text)) << text;
+    Strings::Select(ENGLISH);
     Back();
     SwipeToCard("LessonCardView");
     Open("viewAllButton", LESSONS_VIEW);
@@ -128,9 +137,13 @@ TEST_F(LanguageJourney, TheCompetitionScreens) {
 
     Get<LoadArenaSignal>().Dispatch();
     Until(ARENA_VIEW);
-    CheckInEveryLanguage("arena", {"Weekly Championship", "10 Min Rapid", "5 Min Blitz", "1 Min Bullet"});
+    CheckInEveryLanguage("arena");
+    Strings::Select(RUSSIAN);
+    for (const char* text : {"Еженедельный чемпионат", "Рапид 10 мин"})
+        EXPECT_TRUE(IsVisible(text)) << text;
+    Strings::Select(ENGLISH);
     Open("Arena10Min/openButton", TOURNAMENT_LEADERBOARD_VIEW);
-    CheckInEveryLanguage("tournament", {"10 Min Rapid"});
+    CheckInEveryLanguage("tournament");
     Tap("backButton");
     Until(ARENA_VIEW);
     Open("LeagueProfileStripView", LEAGUE_PERKS_VIEW);

@@ -139,6 +139,17 @@ TEST_F(SceneTest, AMissingStringIsAFault) {
     EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("GlobalTable/absent")));
 }
 
+TEST_F(SceneTest, AServerNameIsTranslatedByItsIdAndAnUnknownIdKeepsTheServersText) {
+    Strings::Select(7);
+    view->caption.SetText(ServerText("SpecialItemHintPlural", "Hints"));
+    EXPECT_EQ(Element("caption").text, "Подсказки");
+    EXPECT_EQ(ServerText("LessonPieces", "How the Pieces Move").Text(), "Как ходят фигуры");
+    EXPECT_EQ(ServerText("SpecialItemNew", "A New Item").Text(), "A New Item");
+    Strings::Select(0);
+    EXPECT_EQ(Element("caption").text, "Hints");
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+}
+
 TEST_F(SceneTest, TheScreenCanBeCapturedAndDecodedAgain) {
     EXPECT_EQ(Picture::FromBytes(Picture::CaptureScreen().ToPng()).Blurred(3).Width(), 60);
     EXPECT_FALSE(Picture::FromBytes("junk"));

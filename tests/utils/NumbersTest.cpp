@@ -1,3 +1,4 @@
+#include "platform/Strings.h"
 #include "utils/FormatUtil.h"
 #include "utils/MathUtil.h"
 
@@ -22,6 +23,13 @@ TEST(FormatUtil, AbbreviatesFromTenThousand) {
     for (const auto& [value, withDecimals, whole] : cases) {
         EXPECT_EQ(FormatUtil::AbbreviateNumber(value, true), withDecimals);
         EXPECT_EQ(FormatUtil::AbbreviateNumber(value, false), whole);
+    }
+}
+
+TEST(FormatUtil, GroupsDigitsAsTheChosenLanguageDoes) {
+    for (const auto& [language, text] : {std::pair{7, "1\u00a0250\u00a0000"}, {3, "1.250.000"}, {0, "1,250,000"}}) {
+        Strings::Select(language);
+        EXPECT_EQ(FormatUtil::WithThousandsSeparators(1'250'000), text) << language;
     }
 }
 

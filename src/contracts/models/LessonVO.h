@@ -2,6 +2,7 @@
 
 #include "contracts/models/StoreItem.h"
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 
 #include <string_view>
 
@@ -18,7 +19,7 @@ struct TopicVO {
 
 /// One lesson, as the lesson screens, the video player and the lobby's card see it.
 struct VideoLessonVO {
-    std::string name;
+    LocalizedText name;
     Picture icon;
     std::string videoId;
     bool isLocked = false;

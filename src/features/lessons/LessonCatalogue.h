@@ -4,6 +4,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IStoreSettingsModel.h"
 #include "core/Injector.h"
+#include "platform/Strings.h"
 
 #include <optional>
 
@@ -19,7 +20,7 @@ public:
 
         const std::string& topic = lessonsModel->lessonsMapping[lessonId];
         return VideoLessonVO{
-            .name = item->displayName,
+            .name = ServerText(lessonId, item->displayName),
             .icon = GetTopicIcon(topic),
             .videoId = lessonId,
             .isLocked = !playerModel->OwnsVGood(lessonId),

@@ -70,6 +70,7 @@ void BoardInput::OnReleased() {
     if (!press) return;
     const Press ended = *press;
     CancelDrag();
+    wasDropped = ended.isDrag;
     if (ended.isDrag ? IsTarget(ended.over) : ended.wasSelected) squareClickedSignal.Dispatch(ended.over);
 }
 

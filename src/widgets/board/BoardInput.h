@@ -25,6 +25,8 @@ public:
     Signal<FileRank> squareClickedSignal;
     /// Whether the squares take presses.
     bool isEnabled = false;
+    /// Whether the last click was a dragged piece let go, which then stays where it was dropped.
+    bool wasDropped = false;
 
 private:
     struct Selection {

@@ -128,6 +128,9 @@ void GameBoard::Land(const MoveVO& move) {
     // En passant, the captured pawn is not on the target square.
     if (move.capturedSquare) chessboard.Remove(move.capturedSquare->fileRank);
     chessboard.Move(move.fromSquare.fileRank, move.toSquare.fileRank);
+    // A tapped move glides as the opponent's do; a dropped piece is already where it goes.
+    if (!std::exchange(input.wasDropped, false))
+        chessboard.Slide(move.toSquare.fileRank, move.fromSquare.fileRank, move.toSquare.fileRank);
     audioService->Play(move.capturedSquare ? Sound::SFX_CAPTURE : Sound::SFX_PLACE_PIECE);
 }
 

@@ -137,7 +137,7 @@ TEST_F(Tournaments, AnArenaTournamentIsEnteredPlayedAndCollected) {
     const Server::Player before = OnServer();
     Tap("collectButton");
     Reach(CHAMPIONSHIP_RESULT_DLG, "tournament-collect");
-    EXPECT_EQ(TextOf("ChampionshipResultDlgView/titleLabel"), "Tournament Over");
+    EXPECT_EQ(TextOf("ChampionshipResultDlgView/titleLabel"), "Tournament over");
     Tap("ChampionshipResultDlgView/continueButton");
     TakeRewards();
     Reach(ARENA_VIEW);

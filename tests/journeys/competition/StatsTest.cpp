@@ -80,6 +80,7 @@ TEST_F(Stats, ANewNameShowsInTheLobbyAndAfterARestart) {
 
     SubmitName(" <b>Ada</b> ");
     Look("stats-confirm-name");
+    EXPECT_TRUE(IsVisible("Become <b>Ada</b>?"));
     Tap("yesButton");
     Wait(1);
     EXPECT_EQ(TextOf("StatsView/playerName"), "<b>Ada</b>");

@@ -23,16 +23,16 @@ std::string TournamentCountdown(std::int64_t deadlineUTCSeconds, int secondsShor
 void TournamentLiveItem::UpdateItem(const LiveTournamentData& tournament) {
     deadline = tournament.concludeTimeUTCSeconds;
     grandPrize = GrandPrizeOf(tournament);
-    Fill(tournament.name, tournament.concluded ? "closed" : "open", 0);
+    Fill(ServerText(tournament.shortCode, tournament.name), tournament.concluded ? "closed" : "open", 0);
 }
 
 void TournamentLiveItem::UpdateItem(const JoinedTournamentData& tournament, bool isOver) {
     deadline = isOver ? 0 : tournament.endTimeUTCSeconds;
     grandPrize = GrandPrizeOf(tournament);
-    Fill(tournament.name, isOver ? "ended" : "joined", tournament.rank);
+    Fill(ServerText(tournament.shortCode, tournament.name), isOver ? "ended" : "joined", tournament.rank);
 }
 
-void TournamentLiveItem::Fill(const std::string& title, const std::string& phase, int rank) {
+void TournamentLiveItem::Fill(const LocalizedText& title, const std::string& phase, int rank) {
     Set("title", title);
     Set("phase", phase);
     Set("rank", rank);

@@ -22,7 +22,7 @@ public:
     TournamentReward grandPrize;
 
 private:
-    void Fill(const std::string& title, const std::string& phase, int rank);
+    void Fill(const LocalizedText& title, const std::string& phase, int rank);
 
     Label countdown{this, "countdown"};
     std::int64_t deadline = 0;

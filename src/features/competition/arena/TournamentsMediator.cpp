@@ -105,8 +105,10 @@ private:
         analyticsService->Event(AnalyticsEventId::tap_notification);
 
         const auto remind = [&](std::int64_t time, const char* bodyKey) {
-            notificationsModel->RegisterNotification(
-                {.title = tournament.name, .body = Tr("TournamentsTable", bodyKey), .timestamp = time, .sender = tag});
+            notificationsModel->RegisterNotification({.title = ServerText(tournament.shortCode, tournament.name),
+                                                      .body = Tr("TournamentsTable", bodyKey),
+                                                      .timestamp = time,
+                                                      .sender = tag});
         };
         const std::int64_t start = tournament.currentStartTimeUTCSeconds * 1000;
         if (start - serverClock->currentTimestamp() > EARLY_REMINDER_MS)

@@ -4,7 +4,7 @@ namespace Quorvex {
 
 void TournamentUpcomingItem::UpdateItem(const LiveTournamentData& tournament, bool notified) {
     startTime = tournament.currentStartTimeUTCSeconds;
-    Set("title", tournament.name);
+    Set("title", ServerText(tournament.shortCode, tournament.name));
     Set("notified", notified);
     countdown.SetText(TournamentCountdown(startTime));
     notificationEnabled.KillTweens();

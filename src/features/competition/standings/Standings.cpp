@@ -128,7 +128,7 @@ std::optional<std::string> ChampionshipClock(const JoinedTournamentData& tournam
 std::string ChampionshipTitle(const JoinedTournamentData& tournament) {
     std::string title = tournament.DisplayName();
     std::ranges::transform(title, title.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    return title;
+    return ServerText(tournament.shortCode + "Kind", title);
 }
 
 } // namespace Quorvex

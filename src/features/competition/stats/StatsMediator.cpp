@@ -93,11 +93,14 @@ private:
         view.playerName.SetText(profile.playerName);
     }
 
-    void OnEditNameSubmit(const std::string& name) {
+    void OnEditNameSubmit(std::string name) {
         // Hiding the field ends the editing a second time.
         if (!view.nameInput.IsShown()) return;
         view.nameInput.Hide();
-        if (name.find_first_not_of(" \t") == std::string::npos || name == playerModel->name) return;
+        // The server keeps the name without the spaces around it.
+        name.erase(0, name.find_first_not_of(" \t"));
+        name.erase(name.find_last_not_of(" \t") + 1);
+        if (name.empty() || name == playerModel->name) return;
         nameConfirmDlg->Set("title", Tr("DynamicTable", "profileChangeName", name));
         nameConfirmDlg->Show();
     }

@@ -19,12 +19,15 @@ TournamentLeaderboardInfoBar::TournamentLeaderboardInfoBar(View* screen)
     OnTap(*this, gameModeButton, [this] { Toggle(gameModeTooltip); });
 }
 
-void TournamentLeaderboardInfoBar::SetGameMode(const std::string& tournamentName) const {
+void TournamentLeaderboardInfoBar::SetGameMode(const TournamentData& tournament) const {
     // The championship's name is too long for a third of the bar.
-    constexpr std::size_t LONGEST_NAME = 14;
-    gameModeButton.Set("text", tournamentName.size() <= LONGEST_NAME ? Node::Value(tournamentName)
-                                                                     : Node::Value(Tr("TournamentsTable", "gameMode")));
-    gameModeTooltip.SetText(Tr("TournamentsTable", "gameModeTooltip", tournamentName));
+    constexpr std::ptrdiff_t LONGEST_NAME = 14;
+    const LocalizedText name = ServerText(tournament.shortCode, tournament.name);
+    const auto characters =
+        std::ranges::count_if(name.Text(), [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    gameModeButton.Set("text", characters <= LONGEST_NAME ? Node::Value(name)
+                                                          : Node::Value(Tr("TournamentsTable", "gameMode")));
+    gameModeTooltip.SetText(Tr("TournamentsTable", "gameModeTooltip", name));
 }
 
 void TournamentLeaderboardInfoBar::HideTooltips() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/models/TournamentData.h"
 #include "widgets/Controls.h"
 
 namespace Quorvex {
@@ -10,7 +11,7 @@ public:
     /// Finds its buttons and tooltips in the screen's layout.
     explicit TournamentLeaderboardInfoBar(View* screen);
 
-    void SetGameMode(const std::string& tournamentName) const;
+    void SetGameMode(const TournamentData& tournament) const;
     void HideTooltips();
 
 private:

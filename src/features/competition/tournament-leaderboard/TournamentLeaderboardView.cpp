@@ -11,7 +11,7 @@ TournamentLeaderboardView::TournamentLeaderboardView() {
 
 void TournamentLeaderboardView::ShowFrame(const LiveTournamentData& tournament) {
     header.UpdateItem(tournament);
-    infoBar.SetGameMode(tournament.name);
+    infoBar.SetGameMode(tournament);
     Set("joined", false);
     Set("over", false);
     Set("back", true);
@@ -19,7 +19,7 @@ void TournamentLeaderboardView::ShowFrame(const LiveTournamentData& tournament) 
 
 void TournamentLeaderboardView::ShowFrame(const JoinedTournamentData& tournament, bool isOver) {
     header.UpdateItem(tournament, isOver);
-    infoBar.SetGameMode(tournament.name);
+    infoBar.SetGameMode(tournament);
     Set("joined", true);
     Set("over", isOver);
     Set("back", !isOver);

@@ -113,8 +113,8 @@ class InventoryItemMediator : public Mediator<InventoryItemView> {
 void InventoryItemView::Setup(StoreItemPtr item) {
     storeItem = std::move(item);
     icon.SetPicture(Sprites::StoreIcon(storeItem->key));
-    title.SetText(storeItem->displayName + "s");
-    description.SetText(storeItem->description);
+    title.SetText(ServerText(storeItem->key + "Plural", storeItem->displayName + "s"));
+    description.SetText(ServerText(storeItem->key + "Description", storeItem->description));
     buyButton.Set("price", std::to_string(storeItem->currency3Cost));
     itemChanged.Dispatch();
 }

@@ -51,7 +51,7 @@ struct LoadSpotInventoryCommand : Command {
 class SpotInventoryView : public DialogView {
 public:
     void UpdateView(const SpotInventoryVO& offer) {
-        Set("title", offer.storeItem->displayName);
+        Set("title", ServerText(offer.storeItem->key, offer.storeItem->displayName));
         icon.SetPicture(offer.icon);
         gemsButton.Set("price", std::to_string(offer.storeItem->currency3Cost));
         watchAdButton.SetEnabled(offer.enableVideoButton);

@@ -19,7 +19,7 @@ void LessonTile::Init(const VideoLessonVO& shown) {
     if (shown.videoId != lesson.videoId) thumbnail.SetPicture(CoverOf(shown));
     lesson = shown;
     SetName(lesson.videoId);
-    nameLabel.SetText(fmt::format("{}. {}", lesson.indexInTopic, lesson.name));
+    nameLabel.SetText(Tr("LessonsTable", "lessonsNumberedName", lesson.indexInTopic, lesson.name));
     progressBar.SetFill(lesson.progress);
     completedMarker.SetActive(lesson.progress >= 1);
     unlockButton.Set("price", std::to_string(lesson.storeItem->currency3Cost));

@@ -15,7 +15,7 @@ void TopicTile::Init(const TopicVO& topic) {
     const float share = topic.total > 0 ? static_cast<float>(topic.completed) / static_cast<float>(topic.total) : 0;
     const bool isCompleted = share == 1;
     icon.SetPicture(topic.icon ? topic.icon : Picture("Book"));
-    nameLabel.SetText(topic.name);
+    nameLabel.SetText(ServerText(topic.name, topic.name));
     countLabel.SetText(Tr("LessonsTable", topic.total == 1 ? "lessonsCountOne" : "lessonsCount", topic.total));
     completedIcon.SetActive(isCompleted);
     progressLabel.SetActive(!isCompleted);
@@ -25,7 +25,7 @@ void TopicTile::Init(const TopicVO& topic) {
 }
 
 void TopicCategory::Init(const std::string& section, const std::vector<TopicVO>& topics) {
-    title.SetText(section);
+    title.SetText(ServerText(section, section));
     tiles.clear();
     for (const TopicVO& topic : topics) {
         TopicTile& tile = *tiles.emplace_back(MakeView<TopicTile>(tileContainer));

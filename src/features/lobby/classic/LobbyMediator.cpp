@@ -139,7 +139,8 @@ class LobbyMediator : public Mediator<LobbyView> {
         const StoreItemPtr item = storeSettingsModel->items.GetOr(key, nullptr);
         if (!item || item->displayName.empty()) return;
         view.rewardUnlockedDlg->Present(
-            Sprites::StoreIcon(key), item->kind == "Skin" ? "" : fmt::format("{} x {}", item->displayName, quantity));
+            Sprites::StoreIcon(key),
+            item->kind == "Skin" ? "" : fmt::format("{} x {}", ServerText(key, item->displayName).Text(), quantity));
     }
 
     void ShowPromotion(const PromotionVO& promotion) {

@@ -48,7 +48,7 @@ int TypeOf(const StoreItem& lesson) {
 struct LessonCardView : View {
     void ShowLesson(const VideoLessonVO& lesson, int gems) const {
         lessonTitle.SetText(lesson.name);
-        lessonSubtitle.SetText(lesson.storeItem->description);
+        lessonSubtitle.SetText(ServerText(lesson.storeItem->description, lesson.storeItem->description));
         lessonTag.SetText(Tr("LobbyTable", LESSON_TYPES[lesson.lessonType].tagKey));
         reward.SetText(std::to_string(gems));
         // A lesson that is sold is bought in the list, as any other there.
@@ -113,7 +113,7 @@ class LessonCardMediator : public Mediator<LessonCardView> {
             const float progress = playerModel->GetVideoProgress(lessonId);
             if (progress >= FINISHED_PROGRESS) continue;
 
-            currentLesson = {.name = item->displayName,
+            currentLesson = {.name = ServerText(lessonId, item->displayName),
                              .icon = GetTopicIcon(topic),
                              .videoId = lessonId,
                              .isLocked = IsLessonLocked(lessonId, *playerModel, *preferencesModel),

@@ -145,7 +145,8 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
         const JoinedTournamentPtr joined = tournamentsModel->GetJoinedTournament();
         endTimeUTCSeconds = joined ? joined->endTimeUTCSeconds : 0;
         if (joined)
-            view.leaderboardTooltip.SetText(Tr("DynamicTable", "lobbyChampionshipTooltip", ToLower(joined->name)));
+            view.leaderboardTooltip.SetText(Tr("DynamicTable", "lobbyChampionshipTooltip",
+                                               ServerText(joined->shortCode + "InSentence", ToLower(joined->name))));
         TickChampionship();
         schedulerService->Subscribe(*this, &Self::TickChampionship);
     }
