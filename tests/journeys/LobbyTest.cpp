@@ -1,3 +1,5 @@
+#include "backend-client/Veltria.h"
+#include "backend-client/wire/Hub.h"
 #include "contracts/ads/AdSignals.h"
 #include "contracts/competition/TournamentSignals.h"
 #include "contracts/cpu/CPUSignals.h"
@@ -303,6 +305,18 @@ TEST_F(LobbyJourney, AClientOlderThanThePlatformsVersionIsAskedToUpdateAndStillP
     LaunchToLobby();
     UntilVisible("GameUpdateBanner");
     EXPECT_EQ(CurrentView(), NavigatorViewId::LOBBY);
+}
+
+TEST_F(LobbyJourney, AMatchSettledWhileThePlayerWasAwayShowsOnTheLeagueCard) {
+    LaunchToLobby();
+    EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), "0 / 30");
+    const nlohmann::json settled = {
+        {"challengeId", "left-behind"}, {"coins", 2100}, {"eloScore", 815}, {"trophies", 10}};
+    Get<VeltriaSDK::Veltria>().Events.OnUserMessageReceivedEvent.Dispatch(
+        settled.dump(), VeltriaSDK::Wire::Hub::DataType::MatchSettled);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), "10 / 30");
+    EXPECT_EQ(TextOf("addCoinsButton"), "2,100");
 }
 
 TEST_F(LobbyJourney, TheFriendsCardChallengesOnlyFriendsAndItsInvitationClosesWithTheBackKey) {
