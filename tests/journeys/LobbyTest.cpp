@@ -460,5 +460,21 @@ TEST_F(FirstLobbyJourney, OpensOnTheComputersCardAndPointsAtPlay) {
     EXPECT_FALSE(IsVisible("startMatchOnboardingHand"));
 }
 
+TEST_F(LobbyJourney, TheStartMatchHandWaitsUntilTheLobbyIsUncovered) {
+    LaunchToLobby();
+    OpenDialogOf("CPUCardView");
+    auto& onboarding = Get<IOnboardingModel>();
+    onboarding.isOnboardingInProgress = true;
+    onboarding.onboardingProgress = OnboardingStep::StartMatch;
+    Get<CPU::OnboardingNextStepSignal>().Dispatch();
+    Wait(8);
+    EXPECT_FALSE(IsVisible("startMatchOnboardingHand"));
+    Tap("closeButton");
+    Until(NavigatorViewId::LOBBY);
+    UntilVisible("startMatchOnboardingHand", 3);
+    Wait(2);
+    Look("lobby-start-match-after-dialog");
+}
+
 } // namespace
 } // namespace Quorvex
