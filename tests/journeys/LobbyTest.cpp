@@ -267,6 +267,23 @@ TEST_F(LobbyJourney, TheGemChestPaysForAVideoAndThenLocks) {
     EXPECT_FALSE(IsVisible("GenericProcessingView"));
 }
 
+TEST_F(LobbyJourney, TheGemChestsGainFloatsUpOnceItsDialogHasClosed) {
+    LaunchToLobby();
+    LetAdsFinish();
+    const std::string gems = TextOf("addGemsButton");
+    Tap("chestButton");
+    Until(NavigatorViewId::REWARD_DLG_V2);
+    Wait(1);
+    EXPECT_EQ(TextOf("addGemsButton"), gems);
+    EXPECT_FALSE(IsVisible("gemsGain"));
+    Tap("RewardDlgV2View/continueButton");
+    Until(NavigatorViewId::LOBBY);
+    Wait(0.3);
+    EXPECT_EQ(TextOf("addGemsButton"), std::to_string(OnServer().gems));
+    EXPECT_THAT(TextOf("gemsGain"), testing::StartsWith("+"));
+    Look("lobby-chest-gain");
+}
+
 TEST_F(LobbyJourney, AChestResultThatFindsTheLobbyHiddenStillLiftsTheOverlay) {
     LaunchToLobby();
     Get<HouseAds>().rewarded.hasFill = false;
