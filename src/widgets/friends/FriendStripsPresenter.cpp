@@ -126,11 +126,11 @@ void FriendStripsPresenter::PlayButtonClicked(const FriendBar& bar) {
         return playButtonClickedSignal.Dispatch(id, bar.status.isRanked);
 
     actionFriendId = id;
-    updateStartGameDlgSignal->Dispatch({.opponent = bar.friendInfo,
-                                        .onFriendlyGame = Guard([this, id](ActionCode code) {
-                                            startGameFriendId.clear();
-                                            quickMatchFriendButtonClickedSignal.Dispatch(id, code);
-                                        })});
+    updateStartGameDlgSignal->Dispatch(
+        {.opponent = bar.friendInfo, .onFriendlyGame = Guard([this, id](ActionCode code) {
+                                         startGameFriendId.clear();
+                                         quickMatchFriendButtonClickedSignal.Dispatch(id, code);
+                                     })});
     navigator.Navigate(NavigatorEvent::SHOW_START_GAME_DLG);
 }
 
