@@ -1,3 +1,5 @@
+#include "backend-client/Veltria.h"
+#include "backend-client/wire/Hub.h"
 #include "contracts/ads/AdSignals.h"
 #include "contracts/competition/TournamentSignals.h"
 #include "contracts/cpu/CPUSignals.h"
@@ -265,6 +267,23 @@ TEST_F(LobbyJourney, TheGemChestPaysForAVideoAndThenLocks) {
     EXPECT_FALSE(IsVisible("GenericProcessingView"));
 }
 
+TEST_F(LobbyJourney, TheGemChestsGainFloatsUpOnceItsDialogHasClosed) {
+    LaunchToLobby();
+    LetAdsFinish();
+    const std::string gems = TextOf("addGemsButton");
+    Tap("chestButton");
+    Until(NavigatorViewId::REWARD_DLG_V2);
+    Wait(1);
+    EXPECT_EQ(TextOf("addGemsButton"), gems);
+    EXPECT_FALSE(IsVisible("gemsGain"));
+    Tap("RewardDlgV2View/continueButton");
+    Until(NavigatorViewId::LOBBY);
+    Wait(0.3);
+    EXPECT_EQ(TextOf("addGemsButton"), std::to_string(OnServer().gems));
+    EXPECT_THAT(TextOf("gemsGain"), testing::StartsWith("+"));
+    Look("lobby-chest-gain");
+}
+
 TEST_F(LobbyJourney, AChestResultThatFindsTheLobbyHiddenStillLiftsTheOverlay) {
     LaunchToLobby();
     Get<HouseAds>().rewarded.hasFill = false;
@@ -303,6 +322,18 @@ TEST_F(LobbyJourney, AClientOlderThanThePlatformsVersionIsAskedToUpdateAndStillP
     LaunchToLobby();
     UntilVisible("GameUpdateBanner");
     EXPECT_EQ(CurrentView(), NavigatorViewId::LOBBY);
+}
+
+TEST_F(LobbyJourney, AMatchSettledWhileThePlayerWasAwayShowsOnTheLeagueCard) {
+    LaunchToLobby();
+    EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), "0 / 30");
+    const nlohmann::json settled = {
+        {"challengeId", "left-behind"}, {"coins", 2100}, {"eloScore", 815}, {"trophies", 10}};
+    Get<VeltriaSDK::Veltria>().Events.OnUserMessageReceivedEvent.Dispatch(
+        settled.dump(), VeltriaSDK::Wire::Hub::DataType::MatchSettled);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), "10 / 30");
+    EXPECT_EQ(TextOf("addCoinsButton"), "2,100");
 }
 
 TEST_F(LobbyJourney, TheFriendsCardChallengesOnlyFriendsAndItsInvitationClosesWithTheBackKey) {
@@ -444,6 +475,22 @@ TEST_F(FirstLobbyJourney, OpensOnTheComputersCardAndPointsAtPlay) {
     Look("lobby-start-match");
     Wait(7);
     EXPECT_FALSE(IsVisible("startMatchOnboardingHand"));
+}
+
+TEST_F(LobbyJourney, TheStartMatchHandWaitsUntilTheLobbyIsUncovered) {
+    LaunchToLobby();
+    OpenDialogOf("CPUCardView");
+    auto& onboarding = Get<IOnboardingModel>();
+    onboarding.isOnboardingInProgress = true;
+    onboarding.onboardingProgress = OnboardingStep::StartMatch;
+    Get<CPU::OnboardingNextStepSignal>().Dispatch();
+    Wait(8);
+    EXPECT_FALSE(IsVisible("startMatchOnboardingHand"));
+    Tap("closeButton");
+    Until(NavigatorViewId::LOBBY);
+    UntilVisible("startMatchOnboardingHand", 3);
+    Wait(2);
+    Look("lobby-start-match-after-dialog");
 }
 
 } // namespace

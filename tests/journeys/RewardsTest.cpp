@@ -121,6 +121,7 @@ TEST_F(RewardsJourney, PendingPopupsOpenOnceInOrderAndPayOnce) {
     Resume();
     EXPECT_FALSE(IsTappable("DailyRewardDlgView/collectButton"));
     Until([&] { return TextOf("DailyRewardDlgView/coinsBalance") == FormatUtil::WithThousandsSeparators(coins); }, 2);
+    EXPECT_EQ(TextOf("addCoinsButton"), "1,200") << "the dialog alone counts the gain up";
 
     Until(V::LEAGUE_PROMOTION_DLG);
     Wait(5);

@@ -79,6 +79,18 @@ TEST_F(StandingsJourney, WithoutAPrizeTheResultClosesToTheLobby) {
     EXPECT_THAT(OnServer().inbox, testing::IsEmpty());
 }
 
+TEST_F(StandingsJourney, ALeaderboardTapAsSoonAsTheLobbyTakesTapsOpensIt) {
+    PrepareReturningPlayer();
+    Launch();
+    Until(DAILY_REWARD_DLG);
+    Tap("collectButton");
+    Until([this] { return IsTappable("leaderboardButton"); }, 30, "a tappable leaderboard button");
+    const NavigatorViewId tappedOn = CurrentView();
+    Tap("leaderboardButton", 0);
+    Wait(3);
+    EXPECT_EQ(CurrentView(), LEADERBOARD_VIEW) << ToString(tappedOn);
+}
+
 TEST_F(StandingsJourney, TheInboxButtonOpensTheInboxWhenNothingIsDueAndTheRewardWhenOneIs) {
     LaunchToLobby();
     Tap("inboxButton");

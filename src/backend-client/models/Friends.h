@@ -77,12 +77,14 @@ struct FriendsOpRequstResult {
     std::string op;
     OptionalText friendId;
     OptionalText friendType;
+    std::optional<int> flagMask;
     int skip = 0;
     OptionalList<PlayerSearchDataModelDocument> searchList;
     OptionalList<FriendEntry> friends;
     OptionalList<PublicProfileEx> friendsProfilesEx;
     OptionalMap<bool> friendsOnlineData;
-    VELTRIA_FIELDS(status, op, friendId, friendType, skip, searchList, friends, friendsProfilesEx, friendsOnlineData)
+    VELTRIA_FIELDS(status, op, friendId, friendType, flagMask, skip, searchList, friends, friendsProfilesEx,
+                   friendsOnlineData)
 };
 
 /// One friend or search hit, with the player's results against them.

@@ -33,7 +33,7 @@ Json Store(Call& call, const Friendship& friendship) {
                                   static_cast<int>(friendship.blocked)) > limit) {
         throw Refusal("The list is full");
     }
-    return {{"friendId", friendship.friendId}, {"friendType", friendship.type}};
+    return {{"friendId", friendship.friendId}, {"friendType", friendship.type}, {"flagMask", friendship.flagMask}};
 }
 
 /// A new friend is news to the other player, so nobody may flood another's lists.

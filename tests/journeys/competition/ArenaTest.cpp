@@ -194,6 +194,27 @@ TEST_F(Tournaments, AnOpenTournamentThatClosesSendsThePlayerBack) {
     EXPECT_FALSE(IsTappable("Bullet/openButton"));
 }
 
+TEST_F(Tournaments, EveryLeagueThatTheServerSendsHasItsPerksCard) {
+    server->Configure("leagues.json", R"({"7": {"name": "Grandmaster", "qualification": {"trophies": 9000,
+        "reward": {"gems": 90}}, "trophies": {"win": 30, "loss": 20}, "dailyReward": {"coins": 5000, "gems": 12}}})");
+    LaunchUndisturbed();
+    OpenArena();
+    Tap("LeagueProfileStripView");
+    Reach(LEAGUE_PERKS_VIEW);
+    Wait(1);
+    const Node tiers = Node::Canvas().Find("LeaguePerksView/tiers");
+    for (int league = 0; league < 8; ++league)
+        EXPECT_TRUE(tiers.Has("league" + std::to_string(league))) << league;
+    EXPECT_EQ(tiers.Find("league7/leagueTitle").GetText("text"), "Grandmaster");
+    EXPECT_EQ(tiers.Find("league7/qualification").GetText("text"), "9,000+");
+    const Vec2 centre = Automation::WindowSize() / 2;
+    for (int swipe = 0; swipe < 3; ++swipe) {
+        Drag(Vec2{centre.x, centre.y * 0.5f}, Vec2{centre.x, centre.y * 1.5f});
+        Wait(0.8);
+    }
+    Look("league-perks-from-the-server");
+}
+
 TEST_F(Tournaments, TheArenaLeadsToPrizesRemindersAndTheLeagues) {
     Prepare([](Server::Player& player) {
         player.info.league = 2;

@@ -336,6 +336,23 @@ TEST_F(Friends, EachStateOfALongMatchOffersItsOwnButtons) {
     EXPECT_EQ(CurrentView(), FRIENDS);
 }
 
+TEST_F(Friends, AFriendBlockedInAnEarlierSessionComesBackToTheListWhenUnblocked) {
+    BefriendGrace();
+    Tap(grace + "/viewProfileButton");
+    Tap("blockButton");
+    Tap("BlockConfirmDialog/yesButton");
+    Reach(FRIENDS);
+    Quit();
+    LaunchToLobby();
+    OpenFriends();
+    OpenBlockedPlayers();
+    Tap("unblockBtn");
+    Until([this] { return !IsVisible("unblockBtn"); });
+    Tap("backButton");
+    Reach(FRIENDS);
+    EXPECT_THAT(ListedNames(), ElementsAre("Grace Hopwell"));
+}
+
 TEST_F(Friends, TheStartGameDialogOffersOnlyTheFriendlyGamesThatCanBeMade) {
     BefriendGrace();
     Tap(grace + "/playArrow");

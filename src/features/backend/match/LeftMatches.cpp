@@ -44,6 +44,8 @@ void LeftMatches::OnSettled(const VeltriaSDK::MatchSettledMessageData& standing)
     playerModel->trophies = standing.trophies;
     updatePlayerInventorySignal->Dispatch(playerModel->GetPlayerInventory());
     loadOwnProfileSignal->Dispatch();
+    // The league cards show the trophies.
+    loadCareerCardSignal->Dispatch();
 }
 
 } // namespace Quorvex

@@ -3,6 +3,7 @@
 #include "backend-client/models/PushMessages.h"
 #include "contracts/backend/BackendSignals.h"
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
+#include "contracts/lobby/LobbyCardSignals.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/social/ProfileSignals.h"
 #include "features/backend/match/MatchSession.h"
@@ -25,6 +26,7 @@ private:
     Inject<GetInitDataSignal> getInitDataSignal;
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
     Inject<LoadOwnProfileSignal> loadOwnProfileSignal;
+    Inject<LoadCareerCardSignal> loadCareerCardSignal;
 };
 
 } // namespace Quorvex

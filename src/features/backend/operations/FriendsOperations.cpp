@@ -104,6 +104,11 @@ bool FriendsOperations::OnFriendOpSuccess(const Reply& reply) {
         Move(friendId, playerModel->friends, playerModel->blocked);
     } else if (reply.op == "unblock") {
         Move(friendId, playerModel->blocked, playerModel->friends);
+        // A player blocked in an earlier session is known only by name, and the lists sort by type and flags.
+        if (const FriendPtr unblocked = playerModel->friends.GetOr(friendId, nullptr)) {
+            unblocked->friendType = reply.friendType.value_or(unblocked->friendType);
+            unblocked->flagMask = reply.flagMask.value_or(unblocked->flagMask);
+        }
     } else if (reply.op == "initialize" || reply.op == "sync") {
         AddSocialFriends(reply);
     } else if (reply.op == "friendsStatus" && reply.friendsOnlineData) {

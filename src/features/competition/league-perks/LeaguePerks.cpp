@@ -17,16 +17,18 @@ namespace {
 /// One league with what it takes to reach it and what it gives every day.
 class LeagueTierInfo : public View {
 public:
-    void SetLeagueInfo(const LeagueAsset& art, const League& league) {
+    /// `name` is the art's own, or the server's for a league that the game has no art for.
+    template <class Name>
+    void SetLeagueInfo(const LeagueAsset& art, const Name& name, const League& league) {
         using FormatUtil::WithThousandsSeparators;
         leagueID = art.typeID;
         SetName("league" + leagueID);
         Set("leagueColor", art.borderColor);
-        title.SetText(art.typeName);
+        title.SetText(name);
         qualification.SetText(WithThousandsSeparators(league.qualifyTrophies) + "+");
         trophyImage.SetPicture(art.trophySprite);
         chestImage.SetPicture(art.chestSprite);
-        dailyChest.SetText(Tr("TournamentsTable", "leagueDailyChest", art.typeName));
+        dailyChest.SetText(Tr("TournamentsTable", "leagueDailyChest", name));
         dailyCoins.SetText(WithThousandsSeparators(league.dailyReward.GetOr("coins", 0)));
         dailyGems.SetText(WithThousandsSeparators(league.dailyReward.GetOr("gems", 0)));
         picture.SetRing(art.ringSprite);
@@ -93,11 +95,25 @@ private:
     void SetAllLeagues() {
         view.tiers.Clear();
         for (int league = static_cast<int>(leaguesModel->leagues.Count()) - 1; league >= 0; --league) {
-            if (const LeagueAsset* art = tournamentsModel->GetLeagueSprites(std::to_string(league)))
-                view.tiers.Add().SetLeagueInfo(*art, leaguesModel->GetLeagueInfo(league));
+            const League info = leaguesModel->GetLeagueInfo(league);
+            if (const LeagueAsset* art = tournamentsModel->GetLeagueSprites(std::to_string(league))) {
+                view.tiers.Add().SetLeagueInfo(*art, art->typeName, info);
+            } else if (const LeagueAsset* nearest = NearestArtBelow(league)) {
+                // A league that this version of the game has no art for wears that of the one below it.
+                LeagueAsset art = *nearest;
+                art.typeID = std::to_string(league);
+                view.tiers.Add().SetLeagueInfo(art, info.name, info);
+            }
         }
         // A reconnection fills the table again without passing through the lobby.
         UpdateLeague(playerLeague);
+    }
+
+    const LeagueAsset* NearestArtBelow(int league) const {
+        for (int below = league - 1; below >= 0; --below) {
+            if (const LeagueAsset* art = tournamentsModel->GetLeagueSprites(std::to_string(below))) return art;
+        }
+        return nullptr;
     }
 
     void UpdateLeague(const std::string& league) {

@@ -1,5 +1,6 @@
 #include "contracts/ads/CollectionsUtil.h"
 #include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/app/SystemScreenSignals.h"
 #include "contracts/economy/InboxSignals.h"
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
 #include "contracts/lobby/LobbySignals.h"
@@ -73,12 +74,28 @@ class TopNavMediator : public NavBarMediator<TopNavView> {
         OnTap(*this, view.coins.pill, &TopNavMediator::OpenShop);
 
         Listen(updatePlayerInventorySignal, [this](const PlayerInventoryVO& inventory) {
-            view.gems.Update(inventory.gemsCount);
-            view.coins.Update(inventory.coinCount);
+            shown = inventory;
+            if (!isHoldingGains) ShowBalances();
         });
+        // A reward that is paid while the player waits is then shown by its dialog.
+        Listen(showGenericProcessingSignal, [this](bool on) { isProcessing = on; });
         Listen(inboxCountSignal, [this](std::int64_t count) { ShowCount(view.inboxBadge, count); });
         Listen(supportCountSignal, [this](std::int64_t count) { ShowCount(view.supportBadge, count); });
     }
+
+    /// A dialog over the screen shows what it gives itself, so the bar's gains float up once it has closed.
+    Routine ShowBalances() {
+        const bool gains = shown.gemsCount > view.gems.total || shown.coinCount > view.coins.total;
+        if (gains && view.gems.total + view.coins.total > 0 && IsCovered()) {
+            isHoldingGains = true;
+            co_await Until([this] { return !IsCovered(); });
+            isHoldingGains = false;
+        }
+        view.gems.Update(shown.gemsCount);
+        view.coins.Update(shown.coinCount);
+    }
+
+    bool IsCovered() const { return view.IsShown() && (isProcessing || !TabOf(navigatorModel->CurrentViewId())); }
 
     void OpenShop() {
         preferencesModel->shopTabVisited = true;
@@ -87,6 +104,7 @@ class TopNavMediator : public NavBarMediator<TopNavView> {
     }
 
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
+    Inject<INavigatorModel> navigatorModel;
     Inject<UpdateInboxMessageCountViewSignal> inboxCountSignal;
     Inject<UpdateSupportMessageCountViewSignal> supportCountSignal;
     Inject<NavigatorEventSignal> navigatorEventSignal;
@@ -94,6 +112,12 @@ class TopNavMediator : public NavBarMediator<TopNavView> {
     Inject<LoadRewardsSignal> loadRewardsSignal;
     Inject<UpdateBottomNavSignal> updateBottomNavSignal;
     Inject<IPreferencesModel> preferencesModel;
+
+    Inject<ShowGenericProcessingSignal> showGenericProcessingSignal;
+
+    PlayerInventoryVO shown;
+    bool isHoldingGains = false;
+    bool isProcessing = false;
 };
 
 /// The counts of the special items, which lead to the inventory. Keys and hints are unlimited.

@@ -43,10 +43,12 @@ private:
         lobbyClosedSignal->Dispatch();
     }
 
-    void ShowOnboardingTooltip() {
-        if (!onboardingModel->isOnboardingInProgress) return;
-        if (onboardingModel->onboardingProgress != OnboardingStep::StartMatch) return;
+    Routine ShowOnboardingTooltip() {
+        if (!onboardingModel->isOnboardingInProgress) co_return;
+        if (onboardingModel->onboardingProgress != OnboardingStep::StartMatch) co_return;
         onboardingModel->SetOnboardingComplete();
+        // A dialog over the lobby would hide the bubble and the hand for all of their time.
+        co_await Until([this] { return IsCurrent(); });
         view.ShowStartMatchTooltip();
     }
 
