@@ -22,7 +22,7 @@ Item {
                 anchors.centerIn: parent
                 spacing: 28
                 Spinner { size: 72 }
-                Label { bold: true; size: 42; text: qsTranslate("StartingScreen", "reconnectingText") }
+                Label { bold: true; size: Theme.body; text: qsTranslate("StartingScreen", "reconnectingText") }
             }
         }
     }

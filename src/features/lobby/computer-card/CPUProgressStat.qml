@@ -18,5 +18,5 @@ Well {
     Art { id: statKing; anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 96 }
     Art { x: parent.width - 42; y: 4; size: 38; name: statRoot.star }
     Label { id: statName; x: 6; y: 108; width: parent.width - 12; centered: true; size: Theme.tiny; bold: true }
-    Caption { id: statLevel; x: 6; y: 138; width: parent.width - 12; centered: true; size: 22 }
+    Caption { id: statLevel; x: 6; y: 138; width: parent.width - 12; centered: true; size: Theme.tiny }
 }

@@ -26,8 +26,8 @@ BottomBar {
             height: 48
             visible: false
             color: Theme.red
-            Label { id: coinsTxt; x: 16; width: 98; height: parent.height; size: 26; bold: true }
-            Label { id: freeTxt; x: 48; width: 98; height: parent.height; size: 26; bold: true; horizontalAlignment: Text.AlignRight }
+            Label { id: coinsTxt; x: 16; width: 98; height: parent.height; size: Theme.tiny; bold: true }
+            Label { id: freeTxt; x: 48; width: 98; height: parent.height; size: Theme.tiny; bold: true; horizontalAlignment: Text.AlignRight }
             Art { id: coinImg; anchors.centerIn: parent; name: "Coin"; size: 42 }
             ShineSheen { id: freeCoinsSheen; playOnStart: false }
         }
