@@ -23,6 +23,7 @@ TEST_F(Shop, GemsEqualToThePriceBuyAPackAndOneFewerSendsNothing) {
     spy.Listen(Get<VirtualGoodsTransactionResultSignal>(), [&] { ++transactions; });
     Open("shopButton", SHOP);
     Look("shop");
+    EXPECT_GE(Find("freeCoins")->corner.y, Find("BottomNavView")->corner.y) << "the badge stays within its bar";
 
     Open("CoinPack2", PURCHASE_SUCCESS_DLG);
     EXPECT_EQ(TextOf("PurchaseSuccessDlgView/itemTitle"), "3,500");

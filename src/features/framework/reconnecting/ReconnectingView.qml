@@ -4,6 +4,14 @@ Item {
     anchors.fill: parent
 
     Blocker { id: uiBlocker; visible: false }
+    // While the pop-up is up, the whole window behind it is dimmed, as behind a dialog.
+    Rectangle {
+        id: reconnectingDim
+        anchors.fill: parent
+        anchors.topMargin: -Theme.reach(parent)
+        visible: popUp.visible
+        color: Theme.alpha(Theme.dim, 0.6)
+    }
     Item {
         id: popUp
         anchors.centerIn: parent

@@ -18,10 +18,11 @@ BottomBar {
         text: qsTranslate("GlobalTable", "navShop")
         tappable: !selected
 
+        // Within the bar, over its own icon: above the bar it would cover what the screen shows there.
         Disc {
             id: freeCoins
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -20
+            y: 12
             width: 160
             height: 48
             visible: false
