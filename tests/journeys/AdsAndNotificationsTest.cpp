@@ -17,6 +17,7 @@
 #include "journeys/Journey.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/notifications/NotificationTray.h"
+#include "platform/scene/Automation.h"
 
 #include <gmock/gmock.h>
 
@@ -25,6 +26,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using V = NavigatorViewId;
 
 /// A returning player in a lobby without pop-ups.
@@ -167,6 +169,68 @@ TEST_F(Interstitials, NoneShowsUntilThePlayerWasAskedForARating) {
     Get<ToggleBannerSignal>().Dispatch(true);
     Look("ad-banner");
     EXPECT_TRUE(IsVisible("Ad"));
+}
+
+/// Where the banner is, and what overlaps it: no label or control may, and only a dialog's backdrop lies over it.
+struct BannerCover {
+    std::optional<Automation::Element> banner;
+    std::vector<std::string> covered;
+    bool dimmed = false;
+};
+
+BannerCover WhatTheBannerMeets() {
+    BannerCover cover;
+    const auto elements = Automation::Elements();
+    const auto at = std::ranges::find_if(elements, [](const auto& element) { return element.name == "HouseBanner"; });
+    if (at == elements.end()) return cover;
+    cover.banner = *at;
+    const Vec2 top = at->corner, bottom = at->corner + at->size;
+    for (auto element = elements.begin(); element != elements.end(); ++element) {
+        const Vec2 a = element->corner, b = element->corner + element->size;
+        if (element->path == at->path || element->path.starts_with(at->path + "/") || a.x >= bottom.x || top.x >= b.x ||
+            a.y >= bottom.y || top.y >= b.y)
+            continue;
+        if (element > at && element->name == "dialogBackdrop" && a.y <= top.y && b.y >= bottom.y)
+            cover.dimmed = true;
+        else if (element->isControl || !element->text.empty())
+            cover.covered.push_back(element->path + " \"" + element->text + "\"");
+    }
+    return cover;
+}
+
+using TheBanner = InQuietLobby;
+
+TEST_F(TheBanner, CoversNothingOfTheScreensThatAskForItAndDialogsDimIt) {
+    const Vec2 originalSize = Automation::WindowSize();
+    const auto atEachShape = [&](const std::string& picture, bool dimmed) {
+        for (const auto [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+            SCOPED_TRACE(picture + " at " + std::to_string(width) + "x" + std::to_string(height));
+            Automation::Resize(width, height);
+            Wait(0.5);
+            Look("banner-" + picture + "-" + std::to_string(width) + "x" + std::to_string(height));
+            const auto cover = WhatTheBannerMeets();
+            ASSERT_TRUE(cover.banner);
+            EXPECT_THAT(cover.covered, IsEmpty());
+            EXPECT_EQ(cover.dimmed, dimmed);
+        }
+        Automation::Resize(static_cast<int>(originalSize.x), static_cast<int>(originalSize.y));
+    };
+
+    SwipeToCard("CPUCardView");
+    Tap("CPUCardView/playButton");
+    Until(V::CPU_POWER_MODE);
+    atEachShape("power-mode", true);
+    Tap("startButton");
+    Until(V::CPU);
+    Wait(2);
+    atEachShape("computer-game", false);
+    Tap("menuButton");
+    Wait(1);
+    atEachShape("computer-menu", true);
+    Tap("saveAndExitButton");
+    Until(V::LOBBY);
+    Wait(2);
+    EXPECT_FALSE(WhatTheBannerMeets().banner);
 }
 
 struct Notices : InQuietLobby {

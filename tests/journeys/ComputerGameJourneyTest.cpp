@@ -323,6 +323,9 @@ TEST_F(ComputerGameJourney, TheVideoForPowerModeWorksOnceItsCoolDownEnds) {
     EXPECT_TRUE(IsVisible("noVideoTooltip"));
     Wait(0.3);
     Look("computer-power-mode-video");
+    const auto tip = *Find("noVideoTooltip"), other = *Find("powerPlayOnButton");
+    EXPECT_TRUE(tip.corner.y >= other.corner.y + other.size.y || other.corner.y >= tip.corner.y + tip.size.y)
+        << "the tooltip leaves the other button free";
 
     Wait(11);
     Tap("rewardedVideoButton");

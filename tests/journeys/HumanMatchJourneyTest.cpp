@@ -3,6 +3,7 @@
 #include "contracts/navigation/NavigatorSignals.h"
 #include "contracts/social/ChatSignals.h"
 #include "journeys/OnlineJourney.h"
+#include "platform/scene/Automation.h"
 
 namespace Quorvex {
 namespace {
@@ -169,6 +170,9 @@ TEST_P(HumanMatchJourney, PlayGoesOnAfterEitherLinkWasCut) {
     peer->Play("e7e5");
     Wait(8);
     Look("online-reconnecting");
+    const auto dim = Find("reconnectingDim");
+    ASSERT_TRUE(dim) << "what lies behind the pop-up is dimmed";
+    EXPECT_EQ(dim->size, Automation::WindowSize());
     EXPECT_EQ(TextOf("opponentClock/clockText"), frozen);
     SetLink(Link::Up);
     AwaitTurn();

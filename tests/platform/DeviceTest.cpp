@@ -1,6 +1,8 @@
 #include "platform/device/DeviceShell.h"
+#include "platform/device/LogoStamp.h"
 #include "platform/device/MemoryManager.h"
 
+#include <QImage>
 #include <gmock/gmock.h>
 
 namespace Quorvex {
@@ -12,6 +14,28 @@ TEST(DeviceShell, OpensNoLocalFileOrProgram) {
         shell.OpenUrl(url);
     }
     EXPECT_THAT(shell.openedUrls, testing::ElementsAre("https://example.com/terms"));
+}
+
+TEST(LogoStamp, TheLogoCoversNothingOfTheScreenAndThePictureKeepsItsSize) {
+    QImage screen(700, 1400, QImage::Format_ARGB32);
+    screen.fill(Qt::darkBlue);
+    // A button in the top left corner, where the logo goes.
+    for (int y = 40; y < 80; ++y)
+        for (int x = 20; x < 60; ++x)
+            screen.setPixelColor(x, y, Qt::red);
+    QImage logo(100, 100, QImage::Format_ARGB32);
+    logo.fill(Qt::green);
+
+    const QImage stamped = StampLogo(Picture::FromImage(screen), Picture::FromImage(logo)).Render();
+    ASSERT_EQ(stamped.size(), screen.size());
+    int red = 0, green = 0;
+    for (int y = 0; y < stamped.height(); ++y)
+        for (int x = 0; x < stamped.width(); ++x) {
+            red += stamped.pixelColor(x, y).red() > 200 && stamped.pixelColor(x, y).green() < 50;
+            green += stamped.pixelColor(x, y) == QColor(Qt::green);
+        }
+    EXPECT_GT(red, 40 * 40 * 3 / 4) << "the button shows, a little smaller";
+    EXPECT_GT(green, 100 * 100 * 3 / 4);
 }
 
 TEST(MemoryManager, ReportsUseAndWarnings) {

@@ -28,7 +28,7 @@ Page {
             Avatar { id: avatar; playerName: "Guest4821"; ringColor: Theme.gold }
             Stack {
                 width: 380; centered: false; spacing: 8
-                Label { text: "Guest4821"; size: 40; bold: true }
+                Label { text: "Guest4821"; size: Theme.body; bold: true }
                 Line { Flag { country: "DE" } Caption { text: "Bronze · 1,187" } }
             }
         }
@@ -38,8 +38,8 @@ Page {
             Stack {
                 x: 100; width: parent.width - x - 12; anchors.verticalCenter: parent.verticalCenter
                 centered: false; spacing: 2
-                Label { text: "Rank 14"; size: 32; bold: true }
-                Caption { text: "2d 4h"; size: 26 }
+                Label { text: "Rank 14"; size: Theme.small; bold: true }
+                Caption { text: "2d 4h"; size: Theme.tiny }
             }
         }
     }
@@ -73,8 +73,8 @@ Page {
             Stack {
                 x: 96; width: parent.width - x - 12; anchors.verticalCenter: parent.verticalCenter
                 centered: false; spacing: 4
-                Label { text: "1,204"; size: 32; bold: true }
-                Caption { text: "online"; size: 26 }
+                Label { text: "1,204"; size: Theme.small; bold: true }
+                Caption { text: "online"; size: Theme.tiny }
             }
         }
         Card {
@@ -83,8 +83,8 @@ Page {
             Stack {
                 x: 96; width: parent.width - x - 12; anchors.verticalCenter: parent.verticalCenter
                 centered: false; spacing: 4
-                Label { text: "Ready"; size: 32; bold: true }
-                Caption { text: "Gem chest"; size: 26 }
+                Label { text: "Ready"; size: Theme.small; bold: true }
+                Caption { text: "Gem chest"; size: Theme.tiny }
             }
         }
         Card {
@@ -93,8 +93,8 @@ Page {
             Stack {
                 x: 96; width: parent.width - x - 12; anchors.verticalCenter: parent.verticalCenter
                 centered: false; spacing: 4
-                Label { text: "3h 12m"; size: 32; bold: true }
-                Caption { text: "Free spin"; size: 26 }
+                Label { text: "3h 12m"; size: Theme.small; bold: true }
+                Caption { text: "Free spin"; size: Theme.tiny }
             }
         }
     }

@@ -14,8 +14,9 @@ class QQuickItem;
 namespace Quorvex {
 
 /// Back to front: full screens; bars that stay over several screens; dialogs; toasts, effects and input blockers;
-/// what covers the whole game (loader, ads, the device's own sheets).
-QUORVEX_ENUM(Layer, Screens, Bars, Dialogs, Overlays, System);
+/// the banner advertisement, in a strip that the layers before and after it leave free; what covers the whole game
+/// (loader, full-screen ads, the device's own sheets).
+QUORVEX_ENUM(Layer, Screens, Bars, Banner, Dialogs, Overlays, System);
 
 class NodeTweens;
 

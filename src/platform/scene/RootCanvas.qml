@@ -3,22 +3,30 @@ import QtQuick
 // At least 960 x 2048 units, scaled to the window and grown in one direction to fill it; no wider than 3:4, the widest
 // shape the screens are laid out for. A wider window shows the column in its middle, and nothing beside it.
 Item {
+    id: canvasRoot
+
     // The window pixels that a notch or a home bar takes; every layer keeps clear of them.
     property real safeTop: 0
     property real safeBottom: 0
+    // Units at the top that the banner advertisement takes: every layer but its own and System's lies below them.
+    property real topStrip: 0
     // Set while the player leaves the game alone.
     property bool idle: false
 
     onIdleChanged: Theme.idle = idle
 
+    // `above`: how far the top of the window lies above the layer, for backdrops that cover the whole window.
     component SafeLayer: Item {
+        property bool belowStrip: true
+        readonly property real above: anchors.topMargin
+
         anchors.fill: parent
-        anchors.topMargin: parent.safeTop / parent.scale
-        anchors.bottomMargin: parent.safeBottom / parent.scale
+        anchors.topMargin: canvasRoot.safeTop / canvasRoot.scale + (belowStrip ? canvasRoot.topStrip : 0)
+        anchors.bottomMargin: canvasRoot.safeBottom / canvasRoot.scale
     }
 
     transformOrigin: Item.TopLeft
-    scale: Math.max(0.01, Math.min(parent.width / 960, (parent.height - safeTop - safeBottom) / 2048))
+    scale: Math.max(0.01, Math.min(parent.width / 960, (parent.height - safeTop - safeBottom) / (2048 + topStrip)))
     width: Math.min(parent.width / scale, height * 3 / 4)
     height: parent.height / scale
     x: (parent.width - width * scale) / 2
@@ -27,7 +35,8 @@ Item {
     // The values of Layer, back to front.
     SafeLayer { objectName: "Screens" }
     SafeLayer { objectName: "Bars" }
+    SafeLayer { objectName: "Banner"; belowStrip: false }
     SafeLayer { objectName: "Dialogs" }
     SafeLayer { objectName: "Overlays" }
-    SafeLayer { objectName: "System" }
+    SafeLayer { objectName: "System"; belowStrip: false }
 }

@@ -5,7 +5,7 @@ BoardCell {
     property bool captures: false
 
     Disc {
-        readonly property color ink: "#C04C8A22"
+        readonly property color ink: Theme.moveDot
 
         anchors.centerIn: parent
         width: parent.width * (parent.captures ? 0.96 : 0.32)

@@ -25,7 +25,7 @@ Item {
                 width: capturedLine.width + (text ? 20 : 8)
                 height: 60
                 radius: 16
-                color: "#566A96"
+                color: Theme.slate
                 border.color: Theme.gold
                 border.width: latest ? 3 : 0
 

@@ -5,8 +5,8 @@ Rectangle {
     id: boardRoot
 
     property bool flipped: false
-    property color light: "#F0DAB5"
-    property color dark: "#B07F53"
+    property color light: Theme.squareLight
+    property color dark: Theme.squareDark
 
     component Highlight: BoardCell {
         property color color
@@ -34,16 +34,16 @@ Rectangle {
         }
     }
 
-    Highlight { id: opponentFromIndicator; color: "#90F0C93C" }
-    Highlight { id: opponentToIndicator; color: "#B0E6BE32" }
-    Highlight { id: playerFromIndicator; color: "#787CB832" }
-    Highlight { id: playerToIndicator; color: "#B076B02E" }
+    Highlight { id: opponentFromIndicator; color: Theme.opponentFrom }
+    Highlight { id: opponentToIndicator; color: Theme.opponentTo }
+    Highlight { id: playerFromIndicator; color: Theme.playerFrom }
+    Highlight { id: playerToIndicator; color: Theme.playerTo }
     BoardCell {
         id: kingCheckIndicator
         visible: false
 
         Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.red, 0.45) }
-        Disc { anchors.fill: parent; anchors.margins: 8; color: Theme.alpha("#FF2A2A", 0.7) }
+        Disc { anchors.fill: parent; anchors.margins: 8; color: Theme.alpha(Theme.check, 0.7) }
     }
 
     Repeater {

@@ -12,6 +12,6 @@ MovePanel {
         anchors.centerIn: parent
         art: coachRoot.best ? "Star" : "Coach"
         text: coachRoot.best ? qsTranslate("ComputerTable", "coachBestMove") : qsTranslate("ComputerTable", "coachBetterMove")
-        size: 32
+        size: Theme.small
     }
 }

@@ -10,10 +10,10 @@ BoardLayer {
 
     BoardCell {
         id: moveSource
-        Rectangle { anchors.fill: parent; color: "#502E9BFF"; border.color: "#2E9BFF"; border.width: 6 }
+        Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.coach, 0.31); border.color: Theme.coach; border.width: 6 }
     }
     BoardCell { id: moveTarget }
-    BoardArrow { id: moveArrow; startColor: "#38C0FF"; color: "#146CE0" }
+    BoardArrow { id: moveArrow; startColor: Theme.coachLight; color: Theme.coachDeep }
     BoardCell {
         id: sticker
 

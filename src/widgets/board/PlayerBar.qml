@@ -28,12 +28,12 @@ Item {
             spacing: 6
             centered: false
 
-            Label { id: nameLabel; text: playerBarRoot.playerName; size: 40; bold: true }
+            Label { id: nameLabel; text: playerBarRoot.playerName; size: Theme.body; bold: true }
             Line {
                 visible: playerBarRoot.detail !== ""
 
                 Flag { source: playerBarRoot.flag; visible: playerBarRoot.flag.toString() !== "" }
-                Caption { id: detailLabel; text: playerBarRoot.detail; size: 30 }
+                Caption { id: detailLabel; text: playerBarRoot.detail; size: Theme.small }
             }
         }
     }

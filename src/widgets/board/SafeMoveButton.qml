@@ -7,7 +7,7 @@ BarButton {
     property int count: 0
 
     icon: "verified_user"
-    color: on ? "#C6FF4A" : Theme.text
+    color: on ? Theme.safeMove : Theme.text
     text: on ? qsTranslate("ComputerTable", "aidUndoOn") : qsTranslate("ComputerTable", "aidUndoOff")
 
     Chip {

@@ -33,7 +33,7 @@ AidButton {
             id: freeTag
             visible: hintRoot.free && !powerModeHints.visible
             text: qsTranslate("GlobalTable", "globalFreeCap")
-            size: 20
+            size: Theme.tiny
             color: Theme.green
         }
     }

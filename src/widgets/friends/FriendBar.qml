@@ -46,7 +46,7 @@ Item {
         IconButton { id: addFriendBtn; icon: "person_add"; size: 52; color: Theme.gem }
         IconButton { id: removeFriendBtn; icon: "person_remove"; size: 48; color: Theme.faint }
         Spinner { id: thinking; size: 64 }
-        TextButton { id: notNowBtn; width: 160; size: 30; text: qsTranslate("FriendsTable", "friendsStripBtnNotNow") }
+        TextButton { id: notNowBtn; width: 160; size: Theme.small; text: qsTranslate("FriendsTable", "friendsStripBtnNotNow") }
         Button { id: acceptBtn; compact: true; width: 180; text: qsTranslate("GlobalTable", "btnAccept") }
         Button {
             id: cancelBtn

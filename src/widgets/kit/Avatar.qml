@@ -8,7 +8,7 @@ Item {
     property string name
     property url source: name ? "image://art/" + name : ""
     property string playerName
-    property color color: "#2B7FB8"
+    property color color: Theme.face
     property color ringColor: Theme.raised
     // A league's ring, drawn in place of the plain one.
     property url ring

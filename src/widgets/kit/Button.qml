@@ -71,7 +71,7 @@ Tappable {
                     art: buttonRoot.currency
                     text: buttonRoot.price
                     size: buttonRoot.size * 0.9
-                    color: buttonRoot.text || buttonRoot.kind === "blue" ? "#50000000" : "transparent"
+                    color: buttonRoot.text || buttonRoot.kind === "blue" ? Theme.alpha(Theme.shadow, 0.31) : "transparent"
                     textColor: buttonRoot.face.text
                 }
             }

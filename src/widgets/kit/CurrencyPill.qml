@@ -19,7 +19,7 @@ Tappable {
         width: parent.width - x - (pillRoot.plus ? 68 : 20)
         height: parent.height
         text: pillRoot.text
-        size: 32
+        size: Theme.small
         bold: true
     }
     Disc {

@@ -26,6 +26,6 @@ Disc {
         icon: medallionRoot.icon
         art: medallionRoot.art
         size: parent.width * (art ? 0.68 : 0.56)
-        color: medallionRoot.kind === "gold" ? "#7A4A08" : Theme.text
+        color: medallionRoot.kind === "gold" ? Theme.faces.gold.text : Theme.text
     }
 }

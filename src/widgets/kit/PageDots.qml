@@ -19,7 +19,7 @@ Row {
 
             width: index === dotsRoot.currentIndex ? 52 : 18
             height: 18
-            color: index === dotsRoot.currentIndex ? Theme.gold : "#465578"
+            color: index === dotsRoot.currentIndex ? Theme.gold : Theme.dot
 
             MouseArea {
                 anchors { fill: parent; margins: -8; topMargin: -24; bottomMargin: -24 }

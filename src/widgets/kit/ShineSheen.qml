@@ -25,9 +25,9 @@ Item {
         opacity: Math.sin(Math.PI * sheenRoot.progress)
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#00FFFFFF" }
-            GradientStop { position: 0.5; color: "#70FFFFFF" }
-            GradientStop { position: 1; color: "#00FFFFFF" }
+            GradientStop { position: 0; color: Theme.alpha(Theme.white, 0) }
+            GradientStop { position: 0.5; color: Theme.alpha(Theme.white, 0.44) }
+            GradientStop { position: 1; color: Theme.alpha(Theme.white, 0) }
         }
     }
 }

@@ -22,7 +22,7 @@ Well {
         Amount {
             art: stepperRoot.art
             text: stepperRoot.text
-            size: 62
+            size: Theme.title
             scale: Math.min(1, parent.width / Math.max(1, width))
         }
     }

@@ -15,7 +15,7 @@ Tappable {
         anchors.fill: parent
         anchors.margins: 12
         text: tabRoot.text
-        size: 34
+        size: Theme.body
         bold: true
         centered: true
         muted: !tabRoot.selected

@@ -28,6 +28,35 @@ QtObject {
     readonly property color teal: "#1F7A62"
     readonly property color wine: "#8C2A3C"
     readonly property color amber: "#A8641C"
+    readonly property color white: "#FFFFFF"
+    readonly property color shadow: "#000000"
+    // A dot of a page that is not on show.
+    readonly property color dot: "#465578"
+    // The default face behind an avatar's letter.
+    readonly property color face: "#2B7FB8"
+    // The pieces that a player has taken, and the puzzle's moves.
+    readonly property color slate: "#566A96"
+    // A clock or a turn panel that is running, and one that is running out.
+    readonly property color running: "#17482A"
+    readonly property color runningOut: "#4F1119"
+    // The player's own chat bubble.
+    readonly property color mint: "#D7F7BF"
+    readonly property color safeMove: "#C6FF4A"
+    readonly property color mistake: "#E8892B"
+
+    // The board: its squares before a set gives its own, the last moves, the king in check, legal moves, and the
+    // coach's arrows and squares.
+    readonly property color squareLight: "#F0DAB5"
+    readonly property color squareDark: "#B07F53"
+    readonly property color opponentFrom: "#90F0C93C"
+    readonly property color opponentTo: "#B0E6BE32"
+    readonly property color playerFrom: "#787CB832"
+    readonly property color playerTo: "#B076B02E"
+    readonly property color check: "#FF2A2A"
+    readonly property color moveDot: "#C04C8A22"
+    readonly property color coach: "#2E9BFF"
+    readonly property color coachDeep: "#146CE0"
+    readonly property color coachLight: "#38C0FF"
 
     // Button and medallion faces: top and bottom of the gradient, the lip under it, the text on it.
     readonly property var faces: ({
@@ -63,6 +92,15 @@ QtObject {
 
     function alpha(base: color, amount: real): color {
         return Qt.rgba(base.r, base.g, base.b, amount)
+    }
+
+    // How far the top of the window lies above the layer of `item`: a backdrop that reaches that far also dims the
+    // strip of the banner advertisement.
+    function reach(item) {
+        for (let above = item; above; above = above.parent) {
+            if (above.above !== undefined) return above.above
+        }
+        return 0
     }
 
     // The width that a Stack, Cells or ScrollList offers its children; `otherwise` in any other parent.

@@ -4,7 +4,7 @@ import QtQuick
 Rectangle {
     anchors.fill: parent
     visible: false
-    color: "black"
+    color: Theme.shadow
 
     Blocker {}
 }

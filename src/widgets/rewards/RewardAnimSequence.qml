@@ -12,6 +12,6 @@ Item {
         Rays { anchors.centerIn: parent; size: 860 }
     }
     Art { id: rewardPrize; x: 190; y: 30; size: 340; visible: false }
-    Heading { id: rewardCount; y: 410; width: parent.width; centered: true; size: 120; visible: false }
+    Heading { id: rewardCount; y: 410; width: parent.width; centered: true; size: Theme.hero; visible: false }
     Particles { id: rewardParticles }
 }

@@ -4,6 +4,7 @@
 #include "contracts/ads/IPreGameAdsService.h"
 #include "contracts/ads/InventoryVideoSignals.h"
 #include "contracts/app/SystemScreenSignals.h"
+#include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/economy/StoreSignals.h"
 #include "contracts/launch/LaunchServices.h"
 #include "contracts/models/IAdsSettingsModel.h"
@@ -33,6 +34,12 @@ struct FakeRateApp : IRateAppService {
     bool isDue = false;
 };
 
+struct FakeOnboarding : IOnboardingModel {
+    std::optional<FileRank> GetPlayerFileRank(OnboardingStep) const override { return std::nullopt; }
+    ChessMove GetAIMove(OnboardingStep) const override { return {}; }
+    void SetOnboardingComplete() override { isOnboardingInProgress = false; }
+};
+
 /// A returning player to whom every rule allows an ad.
 struct AdsTest : AdsAnalyticsFixture {
     AdsTest() { Prepare(); }
@@ -40,6 +47,7 @@ struct AdsTest : AdsAnalyticsFixture {
     void Prepare() {
         Start();
         context->Bind<IRateAppService, FakeRateApp>();
+        context->Bind<IOnboardingModel, FakeOnboarding>();
         GiveConsent();
         House().interstitial.viewer = House().rewarded.viewer = Viewer::Finishes;
         Preferences().isRateAppDialogueFirstTimeShown = true;
@@ -170,6 +178,11 @@ TEST_F(AdsTest, TheBannerShowsOnlyWhenWantedAndIsReportedOnce) {
     Settings().isBannerEnabled = false;
     Get<ToggleBannerSignal>().Dispatch(true);
     EXPECT_FALSE(House().banner.IsOnScreen());
+
+    Settings().isBannerEnabled = true;
+    Get<IOnboardingModel>().isOnboardingInProgress = true;
+    Get<ToggleBannerSignal>().Dispatch(true);
+    EXPECT_FALSE(House().banner.IsOnScreen()) << "none in the scripted first game";
 }
 
 TEST_F(AdsTest, EachRuleHoldsBothKindsOfInterstitialBack) {

@@ -400,7 +400,9 @@ TEST_F(Friends, AScreenshotOfAGameIsPreviewedAndSavedAndTheGameGoesOn) {
     Tap("shareButton");
     Reach(MULTIPLAYER, "share-saved");
 
-    const auto saved = Files::Read(std::filesystem::directory_iterator(Files::InProfile("shared"))->path());
+    const std::filesystem::path file = std::filesystem::directory_iterator(Files::InProfile("shared"))->path();
+    EXPECT_TRUE(IsVisible("The picture was saved as " + file.filename().string())) << "its name, not its path";
+    const auto saved = Files::Read(file);
     EXPECT_EQ(saved, Files::Read(ScreenShotPath::GetScreenCapturePath()));
     EXPECT_EQ(Picture::FromBytes(*saved).Height(), Automation::WindowSize().y);
     TapMove("e2e4");

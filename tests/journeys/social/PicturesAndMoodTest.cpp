@@ -38,7 +38,9 @@ TEST_F(Photos, AChosenPhotoIsCutSquareUploadedAndFetchedAtTheNextLaunch) {
     Look("photo-chooser");
     EXPECT_EQ(Get<IAppInfoModel>().appBackgroundState, AppBackgroundState::UPLOADING_PICTURE);
     EXPECT_FALSE(IsVisible("notes.txt"));
+    EXPECT_EQ(TextOf("folderLabel"), "Pictures") << "a name, not a path";
     Tap("Holiday #1");
+    EXPECT_EQ(TextOf("folderLabel"), "Holiday #1");
     Tap("upButton");
     Tap("Holiday #1");
     Tap("king.PNG");

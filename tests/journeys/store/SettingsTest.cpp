@@ -1,6 +1,7 @@
 #include "contracts/launch/BackendEnvironment.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/settings/IAudioService.h"
+#include "features/settings/settings-screen/ChooseBackendDlg.h"
 #include "journeys/store/StoreJourney.h"
 #include "platform/audio/IAudioOutput.h"
 #include "platform/device/IDeviceShell.h"
@@ -119,6 +120,8 @@ TEST_F(SettingsScreen, LinksPermissionAndTheTestersBackendSwitch) {
     Tap("notificationsRow/toggle");
     Until([this] { return TextOf("notificationsRow/stateText") == "On"; }, 2);
 
+    const std::string current = ChooseBackendDlg::NameOf(Get<BackendEnvironmentConfig>().selectedEnvironment).Text();
+    EXPECT_EQ(TextOf("switchBackendButton"), "Backend: " + current) << "words, not the code's names";
     Tap("switchBackendButton");
     Wait(0.5);
     EXPECT_FALSE(IsTappable("backendConfirmButton"));
@@ -130,7 +133,8 @@ TEST_F(SettingsScreen, LinksPermissionAndTheTestersBackendSwitch) {
     Tap("backendConfirmButton");
     const auto saved = static_cast<BackendEnvironment>(PlayerPrefs::GetInt(BACKEND_ENVIRONMENT_KEY, -1));
     EXPECT_NE(saved, Get<BackendEnvironmentConfig>().selectedEnvironment);
-    EXPECT_THAT(TextOf("backendConfirmText"), testing::HasSubstr(ToString(saved)));
+    EXPECT_THAT(TextOf("backendConfirmText"), testing::HasSubstr(ChooseBackendDlg::NameOf(saved).Text()));
+    EXPECT_THAT(TextOf("backendConfirmText"), testing::Not(testing::HasSubstr(ToString(saved))));
 }
 
 } // namespace

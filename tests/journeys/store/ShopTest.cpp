@@ -23,11 +23,21 @@ TEST_F(Shop, GemsEqualToThePriceBuyAPackAndOneFewerSendsNothing) {
     spy.Listen(Get<VirtualGoodsTransactionResultSignal>(), [&] { ++transactions; });
     Open("shopButton", SHOP);
     Look("shop");
+    EXPECT_GE(Find("freeCoins")->corner.y, Find("BottomNavView")->corner.y) << "the badge stays within its bar";
 
     Open("CoinPack2", PURCHASE_SUCCESS_DLG);
     EXPECT_EQ(TextOf("PurchaseSuccessDlgView/itemTitle"), "3,500");
     Look("shop-success");
     Open("okButton", SHOP);
+    // The gain floats up from the balance and fades, within the window all the while.
+    int seen = 0;
+    for (int sample = 0; sample < 10; ++sample, Wait(0.25)) {
+        if (const auto gain = Find("coinsGain")) {
+            ++seen;
+            EXPECT_GE(gain->corner.y, 8) << "after " << sample * 0.25 << " s";
+        }
+    }
+    EXPECT_GT(seen, 4);
     Tap("CoinPack2");
     Wait(2);
     EXPECT_EQ(transactions, 1);

@@ -1,5 +1,6 @@
 #include "contracts/ads/AdSignals.h"
 #include "contracts/ads/IAdsService.h"
+#include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/models/IAdsSettingsModel.h"
 #include "core/Command.h"
 #include "core/Injector.h"
@@ -10,9 +11,12 @@ namespace {
 struct ToggleBannerCommand : Command {
     Inject<IAdsService> adsService;
     Inject<IAdsSettingsModel> adsSettingsModel;
+    Inject<IOnboardingModel> onboardingModel;
 
     void Execute(bool enable) {
-        if (enable && adsSettingsModel->isBannerEnabled && adsService->IsPersonalisedAdDlgShown())
+        // The scripted first game shows none: beside its "Skip" it would read as an ad to skip.
+        if (enable && adsSettingsModel->isBannerEnabled && adsService->IsPersonalisedAdDlgShown() &&
+            !onboardingModel->isOnboardingInProgress)
             adsService->ShowBanner();
         else
             adsService->HideBanner();

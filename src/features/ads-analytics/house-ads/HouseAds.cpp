@@ -24,9 +24,9 @@ constexpr Campaign CAMPAIGNS[] = {
 
 } // namespace
 
-void HouseAdSurface::Open(const std::string& layout) {
+void HouseAdSurface::Open(const std::string& layout, Layer layer) {
     const Campaign& campaign = CAMPAIGNS[timesOpened++ % std::size(CAMPAIGNS)];
-    node = Node::Of(Layer::System).Spawn(layout);
+    node = Node::Of(layer).Spawn(layout);
     node.Set("headline", Tr("AdsTable", std::string(campaign.key) + "Title"));
     node.Set("message", Tr("AdsTable", std::string(campaign.key) + "Text"));
     node.Set("art", std::string(campaign.art));
@@ -47,8 +47,15 @@ void HouseBanner::Load() {
 
 void HouseBanner::Show(const std::string& /*placement*/) {
     if (IsOnScreen()) return;
-    Open("HouseBanner");
-    node.SetSiblingIndex(0);
+    Open("HouseBanner", Layer::Banner);
+    // The game moves below it, so that it covers nothing.
+    Node::Canvas().Set("topStrip", node.GetFloat("strip"));
+}
+
+void HouseBanner::Hide() {
+    if (!IsOnScreen()) return;
+    Close();
+    Node::Canvas().Set("topStrip", 0.0);
 }
 
 void HouseFullScreenAd::Load() {
@@ -79,7 +86,7 @@ Routine HouseFullScreenAd::Play(std::string placement) {
 }
 
 Routine HouseFullScreenAd::RunOnScreen() {
-    Open("HouseAd");
+    Open("HouseAd", Layer::System);
     node.Set("rewarded", isRewarded);
     Listen(node.Find("closeAdButton").Event("clicked"), &HouseFullScreenAd::End);
     Listen(node.Find("skipAdButton").Event("clicked"), &HouseFullScreenAd::End);

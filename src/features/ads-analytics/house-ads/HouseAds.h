@@ -16,7 +16,7 @@ public:
     bool IsOnScreen() const { return static_cast<bool>(node); }
 
 protected:
-    void Open(const std::string& layout);
+    void Open(const std::string& layout, Layer layer);
     void Close();
 
     Node node;
@@ -27,9 +27,11 @@ private:
 
 class HouseBanner : public IBannerAd, public HouseAdSurface {
 public:
+    ~HouseBanner() override { Hide(); }
+
     void Load() override;
     void Show(const std::string& placement) override;
-    void Hide() override { Close(); }
+    void Hide() override;
 };
 
 /// An ad that runs for a few seconds and can then be closed. A rewarded one can be skipped before that.

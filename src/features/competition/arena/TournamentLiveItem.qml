@@ -24,7 +24,7 @@ HeroCard {
         text: qsTranslate("TournamentsTable", "badge_" + liveRoot.phase)
     }
     Heading { x: 32; y: 84; width: 580; height: 72; text: liveRoot.title }
-    Amount { id: countdown; x: badge.x + badge.width + 20; y: 34; icon: "timer"; size: 30 }
+    Amount { id: countdown; x: badge.x + badge.width + 20; y: 34; icon: "timer"; size: Theme.small }
     Line {
         x: 32
         y: liveRoot.withButton ? 160 : 200

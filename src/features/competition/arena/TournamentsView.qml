@@ -11,6 +11,6 @@ Page {
         emptyIcon: "emoji_events"
         emptyText: qsTranslate("TournamentsTable", "arenaEmpty")
 
-        Heading { id: upcomingHeader; height: 88; leftPadding: 8; size: 42; text: qsTranslate("TournamentsTable", "upcomingTournaments") }
+        Heading { id: upcomingHeader; height: 88; leftPadding: 8; size: Theme.body; text: qsTranslate("TournamentsTable", "upcomingTournaments") }
     }
 }

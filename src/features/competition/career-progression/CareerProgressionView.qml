@@ -20,7 +20,7 @@ Popup {
         y: 560
         width: 640
         height: 560
-        Heading { y: -20; width: parent.width; size: 60; text: qsTranslate("LobbyPopupsTable", "careerProgressionTitle") }
+        Heading { y: -20; width: parent.width; size: Theme.title; text: qsTranslate("LobbyPopupsTable", "careerProgressionTitle") }
         Showcase { anchors.horizontalCenter: parent.horizontalCenter; y: 70; name: "Trophy"; size: 210; rays: true }
         Heading { id: trophyCount; y: 340; width: parent.width; size: Theme.title; color: Theme.gold }
         ProgressBar { id: trophyBar; x: 84; y: 462; width: 472; height: 36; color: Theme.gold; trackColor: Theme.raised }

@@ -24,7 +24,7 @@ Item {
             width: parent.width - 12
             spacing: 6
             Art { name: "Coins" + Math.max(1, Math.min(4, rungRoot.number)); size: 80 }
-            Label { text: rungRoot.coins; size: 32; bold: true; color: Theme.gold }
+            Label { text: rungRoot.coins; size: Theme.small; bold: true; color: Theme.gold }
             Amount { visible: text !== ""; art: "Gem"; text: rungRoot.gems; size: Theme.small }
         }
     }
@@ -37,6 +37,6 @@ Item {
         border.width: 5
         Icon { id: tick; anchors.centerIn: parent; visible: rungRoot.marker === "reached"; name: "check"; size: 48 }
         Icon { id: cross; anchors.centerIn: parent; visible: rungRoot.marker === "broken"; name: "close"; size: 48 }
-        Label { anchors.centerIn: parent; visible: rungRoot.marker === "ahead"; text: rungRoot.number; size: 32; bold: true }
+        Label { anchors.centerIn: parent; visible: rungRoot.marker === "ahead"; text: rungRoot.number; size: Theme.small; bold: true }
     }
 }

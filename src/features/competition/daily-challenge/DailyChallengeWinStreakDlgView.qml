@@ -19,7 +19,7 @@ Dialog {
             Amount { id: maximumRewardCoins; size: Theme.heading; color: Theme.gold }
             Amount { id: maximumRewardGems; art: "Gem"; size: Theme.heading }
         }
-        Amount { art: "Sparkle"; text: qsTranslate("LobbyPopupsTable", "eventsStartRewardGlow"); size: 32 }
+        Amount { art: "Sparkle"; text: qsTranslate("LobbyPopupsTable", "eventsStartRewardGlow"); size: Theme.small }
     }
     Heading { id: wins }
     Item {

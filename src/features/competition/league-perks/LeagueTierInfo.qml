@@ -17,11 +17,11 @@ LeagueCard {
         spacing: 10
         Heading {
             id: leagueTitle
-            size: 56
+            size: Theme.heading
             color: Qt.lighter(tierRoot.leagueColor, 1.15)
             font.capitalization: Font.AllUppercase
         }
-        Amount { id: qualification; art: "Trophy"; size: 32 }
+        Amount { id: qualification; art: "Trophy"; size: Theme.small }
     }
     Avatar {
         id: tierPicture
@@ -45,13 +45,13 @@ LeagueCard {
         height: 144
         radius: Theme.radiusSmall
         Art { id: chestImage; x: 16; anchors.verticalCenter: parent.verticalCenter; size: 120 }
-        Label { id: dailyChest; x: 152; y: 22; width: parent.width - x - 16; size: 32; bold: true }
+        Label { id: dailyChest; x: 152; y: 22; width: parent.width - x - 16; size: Theme.small; bold: true }
         Line {
             x: 152
             y: 78
             spacing: 28
-            Amount { id: dailyCoins; size: 32; color: Theme.gold }
-            Amount { id: dailyGems; art: "Gem"; size: 32 }
+            Amount { id: dailyCoins; size: Theme.small; color: Theme.gold }
+            Amount { id: dailyGems; art: "Gem"; size: Theme.small }
         }
     }
 }

@@ -33,7 +33,7 @@ Rectangle {
         width: winnings.x - x - 12
         height: parent.height
         text: barRoot.text
-        size: 32
+        size: Theme.small
         bold: true
     }
     Amount {
@@ -43,7 +43,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         art: barRoot.withPrize ? "Star" : "Coin"
         text: barRoot.score
-        size: 30
+        size: Theme.small
         color: Theme.gold
     }
     Tappable {

@@ -8,6 +8,6 @@ Item {
     height: 96
 
     Art { id: leagueBadge; size: 96 }
-    Heading { id: leagueName; x: 112; width: leagueTrailing.x - x - 12; height: parent.height; size: 42 }
+    Heading { id: leagueName; x: 112; width: leagueTrailing.x - x - 12; height: parent.height; size: Theme.body }
     Line { id: leagueTrailing; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
 }

@@ -23,7 +23,7 @@ Page {
             width: parent.width - 16
             spacing: 8
             Caption { text: qsTranslate("ProfileTable", figureRoot.key) }
-            Amount { art: figureRoot.art; text: figureRoot.text; size: 42; color: figureRoot.valueColor }
+            Amount { art: figureRoot.art; text: figureRoot.text; size: Theme.body; color: figureRoot.valueColor }
         }
     }
     component Section: Panel {
@@ -70,7 +70,7 @@ Page {
                 x: 288
                 y: 138
                 Flag { id: countryFlag }
-                Label { id: country; width: 480; size: 32 }
+                Label { id: country; width: 480; size: Theme.small }
             }
             Caption { id: playingSince; x: 288; y: 190 }
             Tappable {
@@ -84,7 +84,7 @@ Page {
                     id: tagLine
                     anchors.verticalCenter: parent.verticalCenter
                     Caption { text: qsTranslate("ProfileTable", "profileTag") }
-                    Label { id: playerTag; size: 32; bold: true }
+                    Label { id: playerTag; size: Theme.small; bold: true }
                     Icon { name: "content_copy"; size: 36; color: Theme.gem }
                 }
             }

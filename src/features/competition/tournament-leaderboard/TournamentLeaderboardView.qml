@@ -67,7 +67,7 @@ Page {
             color: Theme.blue
             border.color: Theme.gold
             Heading { x: 24; width: 84; height: parent.height; centered: true; text: "?" }
-            Label { x: 120; width: parent.width - x - 24; height: parent.height; size: 32; bold: true; text: qsTranslate("TournamentsTable", "invitation") }
+            Label { x: 120; width: parent.width - x - 24; height: parent.height; size: Theme.small; bold: true; text: qsTranslate("TournamentsTable", "invitation") }
         }
         Line {
             visible: boardRoot.joined && !boardRoot.over

@@ -32,7 +32,7 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 18
                 text: qsTranslate("ComputerTable", "computerBoardTitle")
-                size: 40
+                size: Theme.body
                 bold: true
             }
             Line {
@@ -69,7 +69,7 @@ Page {
             property alias text: resultSummary.text
 
             visible: false
-            Label { id: resultSummary; size: 40; bold: true; color: Theme.gold }
+            Label { id: resultSummary; size: Theme.body; bold: true; color: Theme.gold }
         },
         ModalBlocker { id: uiBlocker },
         TutorialLayer { id: tutorial; table: gameBoard; visible: gameRoot.mode === "tutorial" },

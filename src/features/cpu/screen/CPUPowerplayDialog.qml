@@ -8,10 +8,12 @@ Dialog {
 
     art: "PowerMode"
     title: qsTranslate("ComputerTable", "computerBoardActivatePowerplay")
+    // Under the video button that it points at, so that the other button stays free.
     overlay: Tooltip {
         id: noVideoTooltip
         x: (parent.width - width) / 2
-        y: parent.height - powerplayRoot.padding - rewardedVideoButton.height - height - 16
+        y: parent.height - powerplayRoot.padding + 20
+        pointer: "up"
         width: 600
         disableObjAfterSeconds: 5
         text: qsTranslate("GlobalTable", powerplayRoot.coolDown ? "globalNoAdTooltip" : "powerplayNoAdTooltip")

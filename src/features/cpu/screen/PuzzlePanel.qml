@@ -21,7 +21,7 @@ Item {
         Column {
             spacing: 4
 
-            Heading { text: qsTranslate("ComputerTable", "puzzleBoardTitle"); size: 56 }
+            Heading { text: qsTranslate("ComputerTable", "puzzleBoardTitle"); size: Theme.heading }
             Label { id: puzzleDescription; width: Math.min(implicitWidth, 680); bold: true; color: Theme.gold }
         }
     }
@@ -41,12 +41,12 @@ Item {
                 width: 88
                 height: 88
                 radius: 20
-                color: "#566A96"
+                color: Theme.slate
 
                 Art { id: puzzlePieceMovedIcon; anchors.centerIn: parent; size: 76 }
             }
-            Label { id: puzzleMove; size: 40; bold: true }
-            Label { text: puzzleRoot.status; size: 40; bold: true; color: puzzleRoot.correct ? Theme.lime : Theme.coral }
+            Label { id: puzzleMove; size: Theme.body; bold: true }
+            Label { text: puzzleRoot.status; size: Theme.body; bold: true; color: puzzleRoot.correct ? Theme.lime : Theme.coral }
         }
     }
     Disc {
@@ -55,7 +55,7 @@ Item {
         height: 60
         visible: false
         color: puzzleRoot.correct ? Theme.green : Theme.red
-        border.color: "white"
+        border.color: Theme.white
         border.width: 4
 
         Icon { anchors.centerIn: parent; name: puzzleRoot.correct ? "check" : "close"; size: 42 }

@@ -10,7 +10,7 @@ Rectangle {
     width: 290
     height: 104
     radius: Theme.radiusSmall
-    color: active ? "#17482A" : Theme.bar
+    color: active ? Theme.running : Theme.bar
     border.color: Theme.green
     border.width: active ? 3 : 0
 
@@ -19,6 +19,6 @@ Rectangle {
         scale: Math.min(1, (parent.width - 32) / Math.max(1, width))
 
         Icon { name: "all_inclusive"; size: 40; color: turnRoot.active ? Theme.gold : Theme.faint }
-        Label { text: turnRoot.text; size: 32; bold: true; color: turnRoot.active ? Theme.gold : Theme.faint }
+        Label { text: turnRoot.text; size: Theme.small; bold: true; color: turnRoot.active ? Theme.gold : Theme.faint }
     }
 }

@@ -56,7 +56,7 @@ Item {
         Art { id: gift; x: parent.width - 8; y: -height / 2 - 6; size: 116; name: "Gift" }
     }
 
-    Disc { id: stepDot; width: 84; height: 84; visible: false; color: "#702E9BFF"; border.color: "#146CE0"; border.width: 8 }
+    Disc { id: stepDot; width: 84; height: 84; visible: false; color: Theme.alpha(Theme.coach, 0.44); border.color: Theme.coachDeep; border.width: 8 }
     Item {
         id: hand
 
@@ -72,7 +72,7 @@ Item {
         x: tutorialRoot.table.x + Theme.margin
         y: tutorialRoot.table.y + 60 - height
         width: 760
-        size: 38
+        size: Theme.body
         tappable: false
         pointerX: 58
         transformOrigin: Item.BottomLeft

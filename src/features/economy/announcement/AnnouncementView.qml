@@ -6,7 +6,7 @@ Dialog {
     closable: false
     spacing: 24
 
-    Heading { id: titleText; rich: true; wrap: true; size: 60 }
+    Heading { id: titleText; rich: true; wrap: true; size: Theme.title }
     ScrollList {
         width: parent.width
         height: Math.min(infoText.height, 900)

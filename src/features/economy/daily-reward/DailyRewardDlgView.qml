@@ -4,7 +4,7 @@ GiftDialog {
     art: "Gift"
     title: qsTranslate("LobbyPopupsTable", "dailyRewardTitle")
 
-    Amount { id: leagueTitle; size: 44; color: Theme.gold }
+    Amount { id: leagueTitle; size: Theme.heading; color: Theme.gold }
     Cells { id: rewardSlots; height: 280 }
     Gap {}
     Caption { id: rewardLevelText; text: qsTranslate("LobbyPopupsTable", "dailyRewardLevel") }

@@ -16,7 +16,7 @@ Tappable {
         width: parent.width - 24
         spacing: 12
         Showcase { name: optionRoot.art; size: 160 }
-        Heading { text: optionRoot.text; size: 56; height: 70 }
+        Heading { text: optionRoot.text; size: Theme.heading; height: 70 }
         Caption { text: optionRoot.caption }
     }
     ShineSheen { id: optionSheen; playOnStart: false }

@@ -20,7 +20,7 @@ Tappable {
         y: parent.height - height - 28
         width: parent.width - 2 * x
         compact: true
-        size: 42
+        size: Theme.body
         tappable: false
         kind: pack.affordable ? "blue" : "disabled"
         price: pack.price

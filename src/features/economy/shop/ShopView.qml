@@ -42,7 +42,7 @@ CataloguePage {
             width: parent.width - x - 40
             anchors.verticalCenter: parent.verticalCenter
 
-            Label { id: maxReward; size: 44; bold: true }
+            Label { id: maxReward; size: Theme.heading; bold: true }
             Label {
                 height: 64
                 visible: shop.freeCoinsAvailable
@@ -50,7 +50,7 @@ CataloguePage {
                 bold: true
                 text: qsTranslate("PurchaseTable", "shopFreeCoinsOpen")
             }
-            Chip { id: freeCoinsTimer; height: 64; size: 32; visible: !shop.freeCoinsAvailable; art: "Stopwatch" }
+            Chip { id: freeCoinsTimer; height: 64; size: Theme.small; visible: !shop.freeCoinsAvailable; art: "Stopwatch" }
             Button {
                 id: freeCoinsButton
                 video: true

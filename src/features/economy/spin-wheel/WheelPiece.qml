@@ -25,7 +25,7 @@ Item {
         transformOrigin: Item.Top
         scale: Math.min(1, 8 / piece.count)
 
-        Heading { id: pieceLabel; text: piece.text; color: piece.color; style: Text.Outline; styleColor: "#60000000" }
+        Heading { id: pieceLabel; text: piece.text; color: piece.color; style: Text.Outline; styleColor: Theme.alpha(Theme.shadow, 0.38) }
         Art { name: piece.art; size: 100 }
         Chip { visible: text !== ""; text: piece.hours; size: Theme.tiny }
     }

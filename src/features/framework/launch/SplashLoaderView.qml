@@ -10,7 +10,7 @@ Page {
     Stack {
         anchors.top: emblem.bottom
         spacing: 0
-        Heading { text: "QUORVEX"; size: 128; font.letterSpacing: 6 }
+        Heading { text: "QUORVEX"; size: Theme.hero; font.letterSpacing: 6 }
         Heading { text: "CHESS"; size: Theme.title; color: Theme.gold; font.letterSpacing: 28 }
     }
     Stack {

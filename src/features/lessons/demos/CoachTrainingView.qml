@@ -18,7 +18,7 @@ TrainingDialog {
             x: 150
             width: parent.width - x - 16
             height: parent.height
-            size: 30
+            size: Theme.small
             wrap: true
             text: qsTranslate("LessonsTable", "demoCoachMove")
         }

@@ -34,7 +34,7 @@ Dialog {
                     required property int index
                     width: demoRoot.cell
                     height: width
-                    color: index % 2 ? "#B07F53" : "#F0DAB5"
+                    color: index % 2 ? Theme.squareDark : Theme.squareLight
                 }
             }
         }

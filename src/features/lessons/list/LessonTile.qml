@@ -37,7 +37,7 @@ Card {
             y: cover.y + cover.height + 8
             width: parent.width - x - (playMarker.visible ? 96 : 22)
             height: 84
-            size: 30
+            size: Theme.small
             bold: true
             wrap: true
         }

@@ -4,6 +4,6 @@ Stack {
     centered: false
     spacing: 16
 
-    Label { id: sectionTitle; leftPadding: 8; size: 40; bold: true }
+    Label { id: sectionTitle; leftPadding: 8; size: Theme.body; bold: true }
     Cells { id: tileContainer; columns: 2 }
 }

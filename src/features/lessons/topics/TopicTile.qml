@@ -14,7 +14,7 @@ Tappable {
         y: 20
         width: parent.width - x - 24
         height: 88
-        size: 30
+        size: Theme.small
         bold: true
         wrap: true
         fontSizeMode: Text.Fit

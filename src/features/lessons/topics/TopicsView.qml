@@ -24,7 +24,7 @@ Page {
             spacing: 14
 
             Caption { text: qsTranslate("LessonsTable", "lessonsBtnNext") }
-            Label { id: nextLessonName; size: 44; bold: true }
+            Label { id: nextLessonName; size: Theme.heading; bold: true }
             ProgressBar { id: nextLessonProgress; height: 16; color: Theme.gold }
         }
         Disc {
@@ -51,7 +51,7 @@ Page {
             centered: false
             spacing: 10
 
-            Label { size: 44; bold: true; text: qsTranslate("LessonsTable", "lessonsCompletedTitle") }
+            Label { size: Theme.heading; bold: true; text: qsTranslate("LessonsTable", "lessonsCompletedTitle") }
             Label { size: Theme.small; wrap: true; muted: true; text: qsTranslate("LessonsTable", "lessonsCompletedText") }
         }
     }

@@ -16,7 +16,7 @@ LobbyCard {
             width: 420
             spacing: 0
             Caption { text: qsTranslate("LobbyTable", "lobbyBlitzCurrentBet") }
-            Amount { id: bettingValue; size: 56 }
+            Amount { id: bettingValue; size: Theme.heading }
             Caption { id: remainingTime; size: Theme.tiny }
         }
         Button {

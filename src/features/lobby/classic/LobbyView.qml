@@ -5,7 +5,7 @@ Page {
     component QuickMatchButton: Button {
         property int minutes
         kind: "blue"
-        size: 36
+        size: Theme.body
         text: qsTranslate("DynamicTable", "friendsGameMode").replace("{0}", minutes)
     }
 

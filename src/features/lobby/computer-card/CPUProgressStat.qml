@@ -20,5 +20,5 @@ Well {
     Art { x: parent.width - 42; y: 4; size: 38; name: statRoot.star; visible: !statRoot.locked }
     Art { anchors.horizontalCenter: parent.horizontalCenter; y: 34; size: 52; name: "Lock"; visible: statRoot.locked }
     Label { id: statName; x: 6; y: 108; width: parent.width - 12; centered: true; size: Theme.tiny; bold: true; muted: statRoot.locked }
-    Caption { id: statLevel; x: 6; y: 138; width: parent.width - 12; centered: true; size: 22 }
+    Caption { id: statLevel; x: 6; y: 138; width: parent.width - 12; centered: true; size: Theme.tiny }
 }

@@ -24,7 +24,7 @@ LobbyCard {
             Chip { id: lessonTag; size: Theme.tiny; color: Theme.raised }
             Chip { id: reward; size: Theme.tiny; art: "Gem"; color: Theme.raised }
         }
-        Label { id: lessonTitle; size: 40; bold: true; text: qsTranslate("LobbyTable", "lobbyLessonsDone") }
+        Label { id: lessonTitle; size: Theme.body; bold: true; text: qsTranslate("LobbyTable", "lobbyLessonsDone") }
         Paragraph { id: lessonSubtitle; size: Theme.small; maximumLineCount: 2; elide: Text.ElideRight; visible: text !== "" }
     }
     Cells {

@@ -18,16 +18,17 @@ BottomBar {
         text: qsTranslate("GlobalTable", "navShop")
         tappable: !selected
 
+        // Within the bar, over its own icon: above the bar it would cover what the screen shows there.
         Disc {
             id: freeCoins
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -20
+            y: 12
             width: 160
             height: 48
             visible: false
             color: Theme.red
-            Label { id: coinsTxt; x: 16; width: 98; height: parent.height; size: 26; bold: true }
-            Label { id: freeTxt; x: 48; width: 98; height: parent.height; size: 26; bold: true; horizontalAlignment: Text.AlignRight }
+            Label { id: coinsTxt; x: 16; width: 98; height: parent.height; size: Theme.tiny; bold: true }
+            Label { id: freeTxt; x: 48; width: 98; height: parent.height; size: Theme.tiny; bold: true; horizontalAlignment: Text.AlignRight }
             Art { id: coinImg; anchors.centerIn: parent; name: "Coin"; size: 42 }
             ShineSheen { id: freeCoinsSheen; playOnStart: false }
         }

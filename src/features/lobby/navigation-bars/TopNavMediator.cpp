@@ -26,7 +26,8 @@ namespace Quorvex {
 namespace {
 
 constexpr float GAIN_SECONDS = 3;
-constexpr Vec2 GAIN_RISE{0, 130};
+// Up to just under the top of the window, where a longer rise would cut the figure off.
+constexpr Vec2 GAIN_RISE{0, 88};
 
 /// A balance, from which a gain floats up.
 struct Balance {

@@ -10,7 +10,7 @@ Item {
         x: parent.width - width - 16
         y: 76
         visible: false
-        size: 40
+        size: Theme.body
         bold: true
         style: Text.Outline
         styleColor: Theme.dim

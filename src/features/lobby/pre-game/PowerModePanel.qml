@@ -19,7 +19,7 @@ Well {
         width: parent.width - x - 24
         centered: false
         spacing: 8
-        Label { size: 40; bold: true; color: Theme.gold; text: qsTranslate("LobbyTable", "lobbyPowerMode") }
+        Label { size: Theme.body; bold: true; color: Theme.gold; text: qsTranslate("LobbyTable", "lobbyPowerMode") }
         Line { Icon { name: "check"; size: 34; color: Theme.lime } Caption { text: qsTranslate("LobbyTable", "lobbyRewardFreeHints") } }
         Line { visible: powerRoot.perk !== ""; Icon { name: "check"; size: 34; color: Theme.lime } Caption { text: powerRoot.perk } }
     }

@@ -13,8 +13,8 @@ Card {
         antialiasing: true
         transformOrigin: Item.Bottom
         gradient: Gradient {
-            GradientStop { position: 0; color: "#00FFDC80" }
-            GradientStop { position: 1; color: "#50FFDC80" }
+            GradientStop { position: 0; color: Theme.alpha(Theme.faces.gold.top, 0) }
+            GradientStop { position: 1; color: Theme.alpha(Theme.faces.gold.top, 0.31) }
         }
     }
 
@@ -28,7 +28,7 @@ Card {
         width: 300
         centered: false
         spacing: 4
-        Label { id: playerName; size: 40; bold: true }
+        Label { id: playerName; size: Theme.body; bold: true }
         Line {
             Flag { id: flag }
             Caption { id: leagueTitle; width: 240 }

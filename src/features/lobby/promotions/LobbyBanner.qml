@@ -28,7 +28,7 @@ Tappable {
         x: parent.width - width - 24
         anchors.verticalCenter: parent.verticalCenter
         text: bannerRoot.action
-        size: 32
+        size: Theme.small
         color: Theme.gold
         textColor: Theme.ink
     }

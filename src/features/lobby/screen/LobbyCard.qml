@@ -29,7 +29,7 @@ HeroCard {
         spacing: 4
         width: parent.width
         Heading { width: 580; text: cardRoot.title; size: Theme.title }
-        Caption { width: 720; text: cardRoot.subtitle; size: 30 }
+        Caption { width: 720; text: cardRoot.subtitle; size: Theme.small }
     }
     Stack {
         id: cardControls

@@ -15,8 +15,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 centered: false
                 spacing: 6
-                Label { id: onlineCount; size: 30; bold: true }
-                Caption { id: gamesTodayCount; size: 26 }
+                Label { id: onlineCount; size: Theme.small; bold: true }
+                Caption { id: gamesTodayCount; size: Theme.tiny }
             }
         }
         TickerTile {
@@ -44,7 +44,7 @@ Item {
         }
     }
 
-    Chip { id: powerPlayTimer; y: -height - 10; art: "PowerMode"; size: 26; color: Theme.purple; visible: false }
+    Chip { id: powerPlayTimer; y: -height - 10; art: "PowerMode"; size: Theme.tiny; color: Theme.purple; visible: false }
     HeroCard {
         id: powerPlayCard
         x: (parent.width - width) / 2

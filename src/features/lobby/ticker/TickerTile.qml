@@ -26,7 +26,7 @@ Tappable {
         anchors.verticalCenter: parent.verticalCenter
         centered: false
         spacing: 4
-        Label { text: tileRoot.text; size: 34; bold: true; color: tileRoot.lit ? Theme.gold : Theme.text }
-        Caption { text: tileRoot.caption; size: 26 }
+        Label { text: tileRoot.text; size: Theme.body; bold: true; color: tileRoot.lit ? Theme.gold : Theme.text }
+        Caption { text: tileRoot.caption; size: Theme.tiny }
     }
 }

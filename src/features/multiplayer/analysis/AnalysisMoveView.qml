@@ -22,7 +22,7 @@ Tappable {
 
     Label { x: 28; width: 76; height: parent.height; text: moveRoot.moveNumber; muted: true }
     Disc { x: 106; y: 14; width: 76; height: 76; color: Theme.muted; Art { id: piece; anchors.centerIn: parent; size: 64 } }
-    Label { x: 200; width: 150; height: parent.height; text: moveRoot.text; size: 40; bold: true }
+    Label { x: 200; width: 150; height: parent.height; text: moveRoot.text; size: Theme.body; bold: true }
     GradeBadge { x: 386; y: 24; visible: moveRoot.grade !== ""; grade: moveRoot.grade || "NORMAL" }
     Rectangle {
         x: 512

@@ -9,7 +9,7 @@ Disc {
     property real size: 56
     readonly property var look: ({
         BLUNDER: { color: Theme.red, text: "??" },
-        MISTAKE: { color: "#E8892B", text: "?" },
+        MISTAKE: { color: Theme.mistake, text: "?" },
         PERFECT: { color: Theme.green, icon: "star" },
         NORMAL: { color: Theme.faint, icon: "check" },
         BEST: { color: Theme.green, icon: "north_east" },

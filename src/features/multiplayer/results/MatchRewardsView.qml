@@ -71,7 +71,7 @@ OutcomeDialog {
             Line {
                 visible: piggyBankPanel.unlocked && !piggyBankPanel.maxedOut
                 spacing: 24
-                Amount { id: gemsAmount; art: "Gem"; size: 56; color: Theme.gem }
+                Amount { id: gemsAmount; art: "Gem"; size: Theme.heading; color: Theme.gem }
                 Chip { visible: piggyBankPanel.doubled; text: "×2"; color: Theme.purple }
             }
         }

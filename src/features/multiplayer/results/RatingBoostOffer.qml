@@ -15,7 +15,7 @@ Well {
         height: parent.height
         bold: true
         wrap: true
-        size: 32
+        size: Theme.small
         muted: !boostRoot.offered || !enabled
         text: qsTranslate("MultiplayerTable", "resultsBoostRating")
     }

@@ -3,6 +3,6 @@ import QtQuick
 Chip {
     x: (parent.width - width) / 2
     visible: false
-    size: 34
+    size: Theme.body
     color: Theme.red
 }

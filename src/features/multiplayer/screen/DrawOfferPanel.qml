@@ -20,7 +20,7 @@ Card {
         height: parent.height
         centered: !offerRoot.asking
         wrap: true
-        size: 32
+        size: Theme.small
         bold: true
     }
     Cells {

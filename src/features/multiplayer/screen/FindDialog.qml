@@ -19,7 +19,7 @@ Popup {
 
             Art { id: mood; x: parent.width - 76; y: parent.height - 80; size: 88 }
         }
-        Label { id: seatName; height: 64; size: 40; bold: true }
+        Label { id: seatName; height: 64; size: Theme.body; bold: true }
         Item {
             width: parent.width
             height: 44
@@ -28,7 +28,7 @@ Popup {
                 anchors.centerIn: parent
 
                 Flag { id: seatFlag; visible: source.toString() !== "" }
-                Caption { id: seatRating; size: 32 }
+                Caption { id: seatRating; size: Theme.small }
             }
         }
     }
@@ -59,7 +59,7 @@ Popup {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 124
                     text: qsTranslate("MultiplayerTable", "findPlayerVersus")
-                    size: 60
+                    size: Theme.title
                     bold: true
                     color: Theme.gold
                 }
@@ -72,14 +72,14 @@ Popup {
                 padding: 28
 
                 Caption { text: qsTranslate("MultiplayerTable", "findPlayerYourBet") }
-                Amount { id: bettingCoins; size: 60 }
+                Amount { id: bettingCoins; size: Theme.title }
             }
             Line {
                 PowerModeChip { id: findPowerPlayPanel; size: 32 }
                 Chip {
                     id: findWinStreakPanel
                     art: "Trophy"
-                    size: 32
+                    size: Theme.small
                     text: qsTranslate("MultiplayerTable", "findPlayerWinStreak")
                 }
             }
@@ -87,9 +87,9 @@ Popup {
                 spacing: 20
 
                 Spinner { visible: !findRoot.found; size: 48; thickness: 6; color: Theme.text }
-                Label { id: searchingText; size: 40; bold: true; color: findRoot.found ? Theme.gold : Theme.text }
+                Label { id: searchingText; size: Theme.body; bold: true; color: findRoot.found ? Theme.gold : Theme.text }
             }
-            Caption { id: timerText; size: 32; opacity: findRoot.found ? 0 : 1 }
+            Caption { id: timerText; size: Theme.small; opacity: findRoot.found ? 0 : 1 }
         }
     }
 

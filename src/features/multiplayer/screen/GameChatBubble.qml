@@ -7,5 +7,5 @@ Tooltip {
     width: Math.max(140, Math.min(parent.width, bubbleMeasure.implicitWidth + 60))
     pointerX: 58
 
-    Label { id: bubbleMeasure; visible: false; text: bubbleRoot.text; size: 30; bold: true }
+    Label { id: bubbleMeasure; visible: false; text: bubbleRoot.text; size: Theme.small; bold: true }
 }

@@ -11,7 +11,7 @@ Rectangle {
     width: 260
     height: 104
     radius: Theme.radiusSmall
-    color: !running ? Theme.bar : low ? "#4F1119" : "#17482A"
+    color: !running ? Theme.bar : low ? Theme.runningOut : Theme.running
     border.color: low ? Theme.red : Theme.green
     border.width: running ? 3 : 0
 
@@ -20,7 +20,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 12
         centered: true
-        size: 58
+        size: Theme.title
         font.weight: Font.Bold
         color: !clockRoot.running ? Theme.muted : clockRoot.low ? Theme.coral : Theme.gold
     }

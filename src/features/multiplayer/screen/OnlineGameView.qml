@@ -51,7 +51,7 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 18
                 text: qsTranslate("MultiplayerTable", "multiplayerBoardTitle")
-                size: 40
+                size: Theme.body
                 bold: true
             }
             Line {
@@ -98,7 +98,7 @@ Page {
             spacing: 12
 
             DrawOfferPanel { id: offerDrawDialog }
-            GameChatBubble { id: playerChatBubble; pointer: "up"; color: "#D7F7BF" }
+            GameChatBubble { id: playerChatBubble; pointer: "up"; color: Theme.mint }
             AutoResignNotice { id: playerAutoResignView; icon: "timer" }
             BoardResultPanel { id: viewBoardResultPanel }
         },

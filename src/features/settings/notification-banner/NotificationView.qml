@@ -74,5 +74,5 @@ Item {
         }
     }
 
-    Rectangle { id: notificationFade; anchors.fill: parent; visible: false; color: "white"; Blocker {} }
+    Rectangle { id: notificationFade; anchors.fill: parent; visible: false; color: Theme.white; Blocker {} }
 }

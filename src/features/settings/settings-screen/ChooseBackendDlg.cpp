@@ -13,11 +13,27 @@ ChooseBackendDlg::ChooseBackendDlg(View* parent, std::string_view name) : Dialog
     Listen(closeButton.clicked, [this] { Hide(); });
 }
 
+LocalizedText ChooseBackendDlg::NameOf(BackendEnvironment environment) {
+    using enum BackendEnvironment;
+    switch (environment) {
+    case Development: return Tr("SettingsTable", "backendDevelopment");
+    case LivePreview: return Tr("SettingsTable", "backendLivePreview");
+    case Live: return Tr("SettingsTable", "backendLive");
+    case URLBased: return Tr("SettingsTable", "backendURLBased");
+    case Developer1: return Tr("SettingsTable", "backendDeveloper", 1);
+    case Developer2: return Tr("SettingsTable", "backendDeveloper", 2);
+    case Developer3: return Tr("SettingsTable", "backendDeveloper", 3);
+    case Developer4: return Tr("SettingsTable", "backendDeveloper", 4);
+    case Unassigned: break;
+    }
+    return Tr("SettingsTable", "backendUnassigned");
+}
+
 void ChooseBackendDlg::Open(BackendEnvironment environment) {
     current = environment;
     std::vector<std::string> names;
     for (int i = 0; i <= static_cast<int>(BackendEnvironment::Unassigned); ++i)
-        names.push_back(ToString(static_cast<BackendEnvironment>(i)));
+        names.push_back(NameOf(static_cast<BackendEnvironment>(i)).Text());
     picker.SetOptions(std::move(names), static_cast<int>(current));
 
     picker.Show();
@@ -31,8 +47,7 @@ void ChooseBackendDlg::ShowSaved(BackendEnvironment environment) {
     picker.Hide();
     confirmButton.SetEnabled(false);
     closeButton.SetEnabled(false);
-    confirmText.SetText("Backend successfully changed to \n\n" + ToString(environment) +
-                        "\n\n\nPlease restart your game");
+    confirmText.SetText(Tr("SettingsTable", "backendChanged", NameOf(environment)));
     confirmText.SetActive(true);
 }
 

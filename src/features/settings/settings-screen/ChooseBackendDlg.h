@@ -11,6 +11,9 @@ class ChooseBackendDlg : public DialogView {
 public:
     ChooseBackendDlg(View* parent, std::string_view name);
 
+    /// In words, as a tester reads it.
+    static LocalizedText NameOf(BackendEnvironment environment);
+
     void Open(BackendEnvironment environment);
     void ShowSaved(BackendEnvironment environment);
 

@@ -73,7 +73,8 @@ private:
         view.appVersion.SetText("v" + appInfoModel->clientVersion);
         view.notificationsRow.SetActive(appInfoModel->operatingSystemCode == OperatingSystemCode::SYSINFO_OS_CODE_IOS);
         view.switchBackendButton.SetActive(playerModel->isQuorvexTester);
-        view.switchBackendButton.SetText("GS: " + ToString(backend->selectedEnvironment));
+        view.switchBackendButton.SetText(Tr("SettingsTable", "settingsBackend").Text() + ": " +
+                                         ChooseBackendDlg::NameOf(backend->selectedEnvironment).Text());
         view.chooseBackendDlg.HideAtOnce();
         view.Show();
         analytics->ScreenVisit(AnalyticsScreen::show_settings);

@@ -15,13 +15,13 @@ Page {
         height: 164
 
         Avatar { id: opponentAvatar; x: 24; anchors.verticalCenter: parent.verticalCenter }
-        Label { id: opponentName; x: 164; width: clearButton.x - x - 12; height: parent.height; size: 42; bold: true }
+        Label { id: opponentName; x: 164; width: clearButton.x - x - 12; height: parent.height; size: Theme.body; bold: true }
         TextButton {
             id: clearButton
             x: muteButton.x - width - 8
             width: 150
             anchors.verticalCenter: parent.verticalCenter
-            size: 32
+            size: Theme.small
             text: qsTranslate("GlobalTable", "btnClear")
         }
         IconButton {

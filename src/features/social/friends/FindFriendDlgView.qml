@@ -7,7 +7,7 @@ Dialog {
         spacing: 28
 
         Icon { id: hintIcon; size: 72; color: Theme.gold }
-        Label { id: hintText; width: 580; size: 34; wrap: true }
+        Label { id: hintText; width: 580; size: Theme.body; wrap: true }
     }
 
     icon: "group"

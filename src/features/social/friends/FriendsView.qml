@@ -29,7 +29,7 @@ Page {
             id: sectionPlayAFriendEmptyNotLoggedIn
             visible: false
 
-            Paragraph { size: 32; text: qsTranslate("FriendsTable", "friendsSaveProgressText") }
+            Paragraph { size: Theme.small; text: qsTranslate("FriendsTable", "friendsSaveProgressText") }
             Cells {
                 Button {
                     id: facebookLoginBtn

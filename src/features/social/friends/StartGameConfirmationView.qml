@@ -4,7 +4,7 @@ Dialog {
     component FriendlyButton: Button {
         property int minutes
         kind: "blue"
-        size: 40
+        size: Theme.body
         text: qsTranslate("DynamicTable", "friendsGameMode").replace("{0}", minutes)
     }
 

@@ -10,8 +10,8 @@ Dialog {
         centered: false
         spacing: 8
         Label { bold: true; text: qsTranslate("FriendsTable", "friendsInviteHeyMessage") }
-        Paragraph { size: 32; text: qsTranslate("FriendsTable", "friendsInvitePlayGameMessage") }
-        Label { id: inviteLink; size: 32; color: Theme.gem }
+        Paragraph { size: Theme.small; text: qsTranslate("FriendsTable", "friendsInvitePlayGameMessage") }
+        Label { id: inviteLink; size: Theme.small; color: Theme.gem }
     }
     Button { id: inviteFriendButton; icon: "share"; text: qsTranslate("FriendsTable", "friendsInviteButtonText") }
 }

@@ -52,7 +52,11 @@ std::vector<PhotoChooser::Entry> PhotoChooser::List(const fs::path& folder) {
 
 void PhotoChooser::Open(fs::path newFolder) {
     folder = std::move(newFolder);
-    folderLabel.SetText(folder.string());
+    // The folder's name: a player reads words, not paths.
+    if (const std::string name = folder.filename().string(); !name.empty())
+        folderLabel.SetText(name);
+    else
+        folderLabel.SetText(Tr("PhotoTable", "choosePhoto"));
     upButton.SetEnabled(folder.has_relative_path());
 
     entries.clear();

@@ -10,7 +10,7 @@ Page {
         height: 116
 
         IconButton { id: upButton; x: 10; y: 10; icon: "arrow_upward"; size: 52; filled: true }
-        Label { id: folderLabel; x: 128; width: parent.width - x - 24; height: parent.height; size: 32; muted: true; elide: Text.ElideLeft }
+        Label { id: folderLabel; x: 128; width: parent.width - x - 24; height: parent.height; size: Theme.small; muted: true; elide: Text.ElideLeft }
     }
     ScrollList {
         id: tiles

@@ -37,8 +37,8 @@ Dialog {
             centered: false
             spacing: 10
 
-            Label { id: opponentName; width: parent.width - 56; size: 56; bold: true }
-            Line { Flag { id: opponentFlag } Label { id: country; width: 470; size: 32 } }
+            Label { id: opponentName; width: parent.width - 56; size: Theme.heading; bold: true }
+            Line { Flag { id: opponentFlag } Label { id: country; width: 470; size: Theme.small } }
             Caption { id: playingSince }
             Caption { id: lastSeen }
         }
@@ -85,7 +85,7 @@ Dialog {
         height: 164
 
         Avatar { id: playerAvatar; x: 24; size: 104; anchors.verticalCenter: parent.verticalCenter }
-        Label { id: playerName; x: 144; y: 38; width: 240; size: 32; bold: true }
+        Label { id: playerName; x: 144; y: 38; width: 240; size: Theme.small; bold: true }
         Line { x: 144; y: 88; Flag { id: playerFlag } Caption { id: playerRating } }
         Caption {
             y: 24
@@ -98,9 +98,9 @@ Dialog {
             x: 524 - width / 2
             y: 60
             spacing: 20
-            Label { id: playerWins; size: 56; bold: true }
+            Label { id: playerWins; size: Theme.heading; bold: true }
             Caption { text: qsTranslate("FriendsTable", "friendsProfileVsText") }
-            Label { id: opponentWins; size: 56; bold: true }
+            Label { id: opponentWins; size: Theme.heading; bold: true }
         }
         Avatar {
             x: parent.width - width - 24

@@ -9,5 +9,5 @@ Panel {
     width: 832
     color: Theme.raised
 
-    Label { id: receiptText; size: 32; wrap: true }
+    Label { id: receiptText; size: Theme.small; wrap: true }
 }

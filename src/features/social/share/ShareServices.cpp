@@ -36,7 +36,8 @@ public:
         std::error_code error;
         std::filesystem::create_directories(copy.parent_path(), error);
         if (!error) std::filesystem::copy_file(filePath, copy, error);
-        ShowReceipt(error ? Tr("FriendsTable", "shareFailed") : Tr("FriendsTable", "shareSaved", copy.string()));
+        ShowReceipt(error ? Tr("FriendsTable", "shareFailed")
+                          : Tr("FriendsTable", "shareSaved", copy.filename().string()));
     }
 
 private:
