@@ -1,5 +1,6 @@
 #include "server/calls/Router.h"
 
+#include "core/Clock.h"
 #include "core/Log.h"
 #include "server/calls/Files.h"
 #include "server/calls/Handlers.h"
@@ -206,7 +207,15 @@ HttpResponse Route(World& world, const HttpRequest& request, const std::string& 
 
 void Route(World& world, Workers& workers, const HttpRequest& request, const std::string& address,
            std::function<void(HttpResponse)> reply) {
-    if (Target(request.target).path != Wire::Path::IdentityLogin) return reply(Route(world, request, address));
+    // A flood of sign-ins is turned away before it costs a transaction.
+    const std::string path = Target(request.target).path;
+    const bool signsIn = path == Wire::Path::IdentityLogin ||
+                         (path.starts_with(Wire::Path::Account) &&
+                          SignIns.contains(path.substr(std::string_view(Wire::Path::Account).size())));
+    if (signsIn && !world.throttles.signIns.Allows(address, Clock::UtcMilliseconds())) {
+        return reply(Failure({429, Wire::ErrorCode::NotAllowed, "Too many sign-ins. Try again in a minute"}));
+    }
+    if (path != Wire::Path::IdentityLogin) return reply(Route(world, request, address));
 
     std::shared_ptr<IdentityLogin> login;
     HttpResponse refused = Answer(world, [&] {

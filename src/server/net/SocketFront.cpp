@@ -32,6 +32,9 @@ constexpr std::uint32_t MaxHeaderBytes = 16 * 1024;
 constexpr std::size_t MaxFrameBytes = 64 * 1024;
 /// A client that lets more than this pile up is not reading.
 constexpr std::size_t MaxQueuedBytes = 4 * 1024 * 1024;
+/// A caller that is told to slow down or that the server is busy gets the answer this late, so that a loop of such
+/// requests costs little.
+constexpr auto TooManyDelay = 1s;
 /// Descriptors kept for the database, the listener and whatever else the process opens.
 constexpr rlim_t SpareDescriptors = 64;
 
@@ -209,7 +212,11 @@ private:
         }
         const bool keepAlive = request.keep_alive();
         server.Serve(ToWire(request), *ticket, [self = shared_from_this(), keepAlive](Wire::HttpResponse reply) {
-            self->Write(std::move(reply), keepAlive);
+            if (reply.status != 429 && reply.status != 503) return self->Write(std::move(reply), keepAlive);
+            self->holdBack.expires_after(TooManyDelay);
+            self->holdBack.async_wait([self, keepAlive, reply = std::move(reply)](error_code error) mutable {
+                if (!error) self->Write(std::move(reply), keepAlive);
+            });
         });
     }
 
@@ -231,6 +238,7 @@ private:
     beast::tcp_stream stream;
     const Connections::Ticket ticket;
     std::chrono::seconds firstLine;
+    asio::steady_timer holdBack{stream.get_executor()};
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
     http::response<http::string_body> response;

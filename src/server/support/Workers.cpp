@@ -2,7 +2,15 @@
 
 #include "core/Log.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace Quorvex::Server {
+namespace {
+
+constexpr int LowerPriority = 10;
+
+} // namespace
 
 Workers::Workers(int count, std::size_t maxWaiting) : maxWaiting(maxWaiting) {
     for (int i = 0; i < count; ++i)
@@ -55,6 +63,8 @@ void Workers::Drop() {
 }
 
 void Workers::Serve() {
+    // The server's own thread comes first when the processors are busy.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowerPriority);
     std::unique_lock lock(mutex);
     while (true) {
         ready.wait(lock, [this] { return stopping || !waiting.empty(); });
