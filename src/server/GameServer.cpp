@@ -9,6 +9,7 @@
 #include "server/game/Matches.h"
 #include "server/support/Text.h"
 #include "server/support/Time.h"
+#include "server/support/Workers.h"
 
 namespace Quorvex::Server {
 namespace {
@@ -16,6 +17,9 @@ namespace {
 constexpr std::int64_t SweepIntervalMs = MinuteMs;
 constexpr std::int64_t ReplyLifetimeMs = 10 * MinuteMs;
 constexpr std::int64_t MatchLifetimeMs = 7 * DayMs;
+/// Each hash of a password takes about 20 MB and 20 ms.
+constexpr int PasswordThreads = 2;
+constexpr std::size_t MaxWaitingPasswords = 64;
 
 void Sweep(World& world) {
     world.database.Run("DELETE FROM replies WHERE created_at < ?", world.now - ReplyLifetimeMs);
@@ -25,7 +29,9 @@ void Sweep(World& world) {
 
 } // namespace
 
-GameServer::GameServer(const ServerOptions& options) : world(std::make_unique<World>(options)) {
+GameServer::GameServer(const ServerOptions& options)
+    : world(std::make_unique<World>(options)),
+      workers(std::make_unique<Workers>(PasswordThreads, MaxWaitingPasswords)) {
     world->rooms.onClosed = [this](const Room& room) {
         Log::Catching([&] { world->Transact([&] { SettleRoom(*world, room); }); });
     };
@@ -40,6 +46,23 @@ GameServer::~GameServer() = default;
 
 Wire::HttpResponse GameServer::Handle(const Wire::HttpRequest& request) {
     return Route(*world, request);
+}
+
+void GameServer::Serve(const Wire::HttpRequest& request, const std::string& address,
+                       std::function<void(Wire::HttpResponse)> reply) {
+    Route(*world, *workers, request, address, std::move(reply));
+}
+
+void GameServer::SetWake(std::function<void()> wake) {
+    workers->SetWake(std::move(wake));
+}
+
+void GameServer::FinishWork() {
+    workers->Finish();
+}
+
+void GameServer::DropWork() {
+    workers->Drop();
 }
 
 Wire::SocketId GameServer::SocketOpened(const Wire::HttpRequest& request, std::shared_ptr<Wire::ISocketPeer> peer) {
@@ -76,6 +99,7 @@ void GameServer::Tick() {
         const std::int64_t now = Clock::UtcMilliseconds();
         world->rooms.Tick(now);
         world->hub.Tick(now);
+        workers->Finish();
         if (now >= nextSweep) {
             nextSweep = now + SweepIntervalMs;
             world->Transact([this] { Sweep(*world); });

@@ -3,6 +3,7 @@
 #include "backend-client/wire/IServer.h"
 #include "server/ServerOptions.h"
 
+#include <functional>
 #include <memory>
 
 namespace Quorvex::Server {
@@ -10,6 +11,7 @@ namespace Quorvex::Server {
 namespace Wire = VeltriaSDK::Wire;
 
 class World;
+class Workers;
 
 /// The server without its sockets. The game embeds one; `SocketFront` puts one on the network.
 class GameServer : public Wire::IServer {
@@ -24,9 +26,20 @@ public:
     void SocketClosed(Wire::SocketId socket) override;
     void Tick() override;
 
+    /// For a front on the network: answers as `Handle` does, for a caller at `address`, and calls `reply` on this
+    /// thread, at once or from a later `FinishWork`.
+    void Serve(const Wire::HttpRequest& request, const std::string& address,
+               std::function<void(Wire::HttpResponse)> reply);
+    /// Called on another thread when there is work for `FinishWork`; it must not re-enter the server.
+    void SetWake(std::function<void()> wake);
+    void FinishWork();
+    /// Forgets the replies that are still being worked out, for a front that closes.
+    void DropWork();
+
     const std::unique_ptr<World> world;
 
 private:
+    const std::unique_ptr<Workers> workers;
     Wire::SocketId lastSocket = 0;
     std::int64_t nextSweep = 0;
 };

@@ -42,6 +42,12 @@ public:
         Throttle signIns;
         Throttle wrongPasswords; ///< By address and name.
     } throttles{config.rules.limits};
+    /// The games and active players of the last day, as counted at most a minute ago.
+    struct Today {
+        std::int64_t countedAt = 0;
+        std::int64_t games = 0;
+        std::int64_t players = 0;
+    } today;
     std::string linkKey; ///< Signs the links to files.
     std::vector<std::filesystem::path> contentFolders;
 

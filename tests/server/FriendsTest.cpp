@@ -70,6 +70,18 @@ TEST_F(FriendsTest, SearchTakesItsTextLiterallyAndInPages) {
               2);
 }
 
+TEST_F(FriendsTest, SearchFollowsARenameAndFindsTheStartOfANameFromTwoLetters) {
+    bob.Account("SetDisplayName", {{"displayName", "Bartholomew"}});
+    const auto found = [&](const char* text) { return Op(ann, "search", text)["searchList"].size(); };
+    EXPECT_EQ(found("thol"), 1u);
+    bob.Account("SetDisplayName", {{"displayName", "Zed"}});
+    EXPECT_EQ(found("thol"), 0u);
+    EXPECT_EQ(found("ZED"), 1u);
+    EXPECT_EQ(found("ze"), 1u);
+    EXPECT_EQ(found("ed"), 0u) << "two letters find only the start";
+    EXPECT_EQ(found(bob.State().info.tag.c_str()), 1u);
+}
+
 TEST_F(FriendsTest, AnInvitationArrivesUnlessTheSenderIsBlocked) {
     bob.OpenHub();
     Invite();

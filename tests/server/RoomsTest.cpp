@@ -113,6 +113,26 @@ TEST_F(RoomsTest, ASilentLinkIsDroppedAndItsRatedSeatKeptForThirtySeconds) {
     EXPECT_EQ(bob.rooms->Take().at(0)["code"], 32758);
 }
 
+TEST_F(RoomsTest, AnAccountHoldsOneRoomAndAnAbandonedOneGoesWithItsSeatTime) {
+    const auto roomsInLobby = [&] {
+        bob.Say({{"op", "joinLobby"}, {"name", "Random3"}, {"sql", true}});
+        const Json lobbies = bob.rooms->Take().back()["lobbies"];
+        return lobbies.empty() ? 0 : lobbies[0]["rooms"].get<int>();
+    };
+    bob.OpenRooms();
+    for (int socket = 0; socket < 5; ++socket) {
+        ann.OpenRooms();
+        ann.FindRated(800 + 500 * socket);
+        ann.Raise(11, {{"chat", std::string(30'000, 'x')}});
+    }
+    EXPECT_EQ(roomsInLobby(), 1);
+    ann.DropRooms();
+    Wait(29, {&bob});
+    EXPECT_EQ(roomsInLobby(), 1);
+    Wait(1, {&bob});
+    EXPECT_EQ(roomsInLobby(), 0);
+}
+
 TEST_F(RoomsTest, AFriendIsToldAtOnceOfADropAndOfTheReturn) {
     ann.FindFriend(ann.id + bob.id);
     const Json room = bob.FindFriend(ann.id + bob.id)["room"]["name"];

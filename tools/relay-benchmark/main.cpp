@@ -1,5 +1,6 @@
 // Starts quorvex-server, plays many matches through it over loopback, and reports how long a move takes to reach the
-// opponent and how much memory the server needed.
+// opponent and how much memory the server needed. Beside them, flooders can sign up new names as fast as the server
+// answers them. SERVER, if set, names the server program to run instead of the one beside this.
 #include "core/Json.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -28,13 +29,23 @@ using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int TurnEvent = 3;
+/// Players come from many loopback addresses, as many players do, so that no address is over the server's limits.
+constexpr int PlayersPerAddress = 10;
+
+/// A socket from that loopback address, numbered from 0 at 127.1.0.1.
+tcp::socket SocketFrom(asio::io_context& context, int address) {
+    tcp::socket socket(context);
+    socket.open(tcp::v4());
+    socket.bind({asio::ip::make_address_v4(fmt::format("127.1.{}.{}", address / 250, address % 250 + 1)), 0});
+    return socket;
+}
 
 /// A quorvex-server on a free port, with a data folder that goes when it does.
 class ServerProcess {
 public:
     ServerProcess() {
         const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("quorvex-server");
-        setenv("SERVER", program.c_str(), 1);
+        setenv("SERVER", program.c_str(), 0);
         setenv("DATA", data.c_str(), 1);
         output = popen(R"(echo $$; exec "$SERVER" --listen 127.0.0.1:0 --data "$DATA")", "r");
         if (!output || std::fscanf(output, "%d Listening on http://127.0.0.1:%hu", &pid, &port) != 2) {
@@ -69,8 +80,9 @@ private:
 /// One player, who moves once a second and times the opponent's moves.
 class Player {
 public:
-    Player(asio::io_context& context, const tcp::endpoint& server, int number) : socket(context), timer(context) {
-        tcp::socket calls(context);
+    Player(asio::io_context& context, const tcp::endpoint& server, int number)
+        : socket(SocketFrom(context, number / PlayersPerAddress)), timer(context) {
+        tcp::socket calls = SocketFrom(context, number / PlayersPerAddress);
         calls.connect(server);
         const Json signIn =
             Call(calls, "LoginWithDevice", {{"deviceId", std::to_string(number)}, {"createAccount", true}});
@@ -158,7 +170,53 @@ private:
     int seconds = 0;
 };
 
-int Run(int matches, int seconds) {
+/// Signs up one new name after another, each as soon as the last is answered, from one address of its own.
+class Flooder {
+public:
+    Flooder(asio::io_context& context, const tcp::endpoint& server, int number)
+        : server(server), number(number), stream(SocketFrom(context, 1000 + number)) {}
+
+    void Start(Steady::time_point until) {
+        end = until;
+        stream.socket().async_connect(server, [this](beast::error_code error) {
+            if (!error) Next();
+        });
+    }
+
+    int sent = 0;
+    int admitted = 0;
+    int refused = 0;
+
+private:
+    void Next() {
+        if (Steady::now() >= end) return;
+        const Json body = {{"provider", "facebook"},
+                           {"username", fmt::format("flood{}x{}", number, sent)},
+                           {"password", "open sesame"}};
+        request = {http::verb::post, "/identity/login", 11, body.dump()};
+        request.prepare_payload();
+        ++sent;
+        http::async_write(stream, request, [this](beast::error_code error, std::size_t) {
+            if (error) return;
+            response = {};
+            http::async_read(stream, buffer, response, [this](beast::error_code error, std::size_t) {
+                if (error) return;
+                response.result_int() == 200 ? ++admitted : ++refused;
+                Next();
+            });
+        });
+    }
+
+    const tcp::endpoint server;
+    const int number;
+    beast::tcp_stream stream;
+    Steady::time_point end;
+    http::request<http::string_body> request;
+    http::response<http::string_body> response;
+    beast::flat_buffer buffer;
+};
+
+int Run(int matches, int seconds, int flooders) {
     const ServerProcess server;
     asio::io_context context;
     std::deque<Player> players;
@@ -172,6 +230,9 @@ int Run(int matches, int seconds) {
     const auto end = firstMove + seconds * 1s;
     for (int i = 0; i < 2 * matches; ++i)
         players[i].Play(start + 1'000'000us * i / (2 * matches), firstMove, end);
+    std::deque<Flooder> flood;
+    for (int i = 0; i < flooders; ++i)
+        flood.emplace_back(context, server.Endpoint(), i).Start(end);
     context.run_until(end + 1s);
 
     std::vector<double> delays;
@@ -181,11 +242,22 @@ int Run(int matches, int seconds) {
         moves += player.moves;
     }
     std::ranges::sort(delays);
+    const std::size_t relayed = delays.size();
+    if (delays.empty()) delays.push_back(NAN);
     fmt::print(
         "{} matches, {} of {} moves relayed: p50 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms; server peak {:.0f} MB\n",
-        matches, delays.size(), moves, delays.at(delays.size() / 2), delays.at(delays.size() * 99 / 100), delays.back(),
+        matches, relayed, moves, delays.at(delays.size() / 2), delays.at(delays.size() * 99 / 100), delays.back(),
         server.PeakMegabytes());
-    return delays.size() == moves ? 0 : 1;
+    if (flooders > 0) {
+        int sent = 0, admitted = 0, refused = 0;
+        for (const Flooder& flooder : flood) {
+            sent += flooder.sent;
+            admitted += flooder.admitted;
+            refused += flooder.refused;
+        }
+        fmt::print("{} flooders: {} sign-ups sent, {} admitted, {} refused\n", flooders, sent, admitted, refused);
+    }
+    return relayed == moves ? 0 : 1;
 }
 
 } // namespace
@@ -196,9 +268,10 @@ int main(int argc, char** argv) {
         getrlimit(RLIMIT_NOFILE, &files);
         files.rlim_cur = files.rlim_max;
         setrlimit(RLIMIT_NOFILE, &files);
-        return Run(argc > 1 ? std::stoi(argv[1]) : 500, argc > 2 ? std::stoi(argv[2]) : 10);
+        return Run(argc > 1 ? std::stoi(argv[1]) : 500, argc > 2 ? std::stoi(argv[2]) : 10,
+                   argc > 3 ? std::stoi(argv[3]) : 0);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "relay-benchmark [MATCHES [SECONDS]]: {}\n", error.what());
+        fmt::print(stderr, "relay-benchmark [MATCHES [SECONDS [FLOODERS]]]: {}\n", error.what());
         return 1;
     }
 }

@@ -96,15 +96,29 @@ Json Remove(Call& call) {
     return {{"friendId", friendId}};
 }
 
+/// A text that more names hold than this is too common to be paged through in the order of names.
+constexpr int MostSearched = 1000;
+/// The fewest letters that the index of names finds anywhere in a name; a shorter text finds the start of one.
+constexpr std::size_t ShortestInside = 3;
+
 Json Search(Call& call) {
     const std::string text = ToLower(call.args.Text("friendId"));
     const std::int64_t skip = call.args.Integer("skip");
+    // The text is one quoted phrase of the index, so that none of it is read as an operator.
+    std::string phrase = "\"";
+    for (const char c : text)
+        phrase += c == '"' ? std::string("\"\"") : std::string(1, c);
+    phrase += '"';
     const auto ids = call.world.database.Texts(
-        "SELECT id FROM players WHERE ?1 != '' AND id != ?2 AND (instr(lower(name), ?1) OR lower(tag) = ?1) "
+        "SELECT id FROM players WHERE ?1 != '' AND id != ?2 AND (lower(tag) = ?1 OR "
+        "    (length(?1) < ?6 AND rowid IN (SELECT rowid FROM players "
+        "        WHERE lower(name) >= ?1 AND lower(name) < ?1 || char(1114111) LIMIT ?7)) OR "
+        "    (length(?1) >= ?6 AND rowid IN (SELECT rowid FROM player_names WHERE player_names MATCH ?5 LIMIT ?7))) "
         "AND NOT EXISTS (SELECT 1 FROM friends WHERE blocked AND "
         "                (player_id = id AND friend_id = ?2 OR player_id = ?2 AND friend_id = id)) "
         "ORDER BY lower(name) != ?1, name, id LIMIT ?3 OFFSET ?4",
-        text, call.player.id, call.world.config.game.Friends.searchPageMax, skip);
+        text, call.player.id, call.world.config.game.Friends.searchPageMax, skip, phrase,
+        static_cast<std::int64_t>(ShortestInside), MostSearched);
 
     Json hits = Json::array();
     for (const std::string& id : ids)

@@ -12,8 +12,6 @@ namespace Quorvex::Server {
 namespace {
 
 constexpr std::size_t ShortestPassword = 6;
-constexpr int FailuresBeforeLock = 5;
-constexpr std::int64_t LockMs = MinuteMs;
 
 Login FindIdentity(World& world, const std::string& token) {
     const std::string id = world.tokens.SubjectOf(TokenKind::Identity, token).value_or("");
@@ -26,44 +24,68 @@ Wire::HttpResponse Admit(World& world, const std::string& id, const std::string&
     return {.body = ToText({{"token", world.tokens.Issue(TokenKind::Identity, id)}, {"userId", id}, {"name", name}})};
 }
 
-Wire::HttpResponse Register(World& world, const std::string& provider, const std::string& name,
-                            const std::string& password) {
-    if (password.size() < ShortestPassword) throw BadRequest("A password has six or more characters");
-    if (CountWords(name, world.config.rules.profanity) > 0) throw BadRequest("Please choose another name");
-
-    const std::string id = Random::UniqueId();
-    world.database.Run("INSERT INTO identities (provider, username, id, name, password_hash) VALUES (?, ?, ?, ?, ?)",
-                       provider, ToLower(name), id, name, Crypto::HashPassword(password));
-    return Admit(world, id, name);
+CallError TooMany(const char* what) {
+    return {429, Wire::ErrorCode::NotAllowed, what};
 }
 
 } // namespace
 
-Wire::HttpResponse LogInIdentity(World& world, const Fields& args) {
-    const std::string provider = args.Text("provider");
+IdentityLogin::IdentityLogin(World& world, const Fields& args, const std::string& address)
+    : provider(args.Text("provider")), password(args.Text("password")) {
     if (provider != Login::Facebook && provider != Login::Apple) throw BadRequest("There is no such provider");
-    const std::string name = CleanName(args.Text("username"));
-    const std::string password = args.Text("password");
+    name = CleanName(args.Text("username"));
+    guesser = address + '\n' + provider + '\n' + ToLower(name);
+    if (!world.throttles.wrongPasswords.Allows(guesser, world.now)) {
+        throw TooMany("Too many attempts. Try again in a minute");
+    }
+    if (!address.empty() && !world.throttles.signIns.Take(address, world.now)) {
+        throw TooMany("Too many sign-ins. Try again in a minute");
+    }
 
-    auto row = world.database.Query("SELECT id, name, password_hash, failures, failed_at FROM identities "
-                                    "WHERE provider = ? AND username = ?",
+    auto row = world.database.Query("SELECT id, password_hash FROM identities WHERE provider = ? AND username = ?",
                                     provider, ToLower(name));
-    if (!row.executeStep()) return Register(world, provider, name, password);
-
-    const std::string id = row.getColumn("id").getString();
-    const bool failedLately = world.now < row.getColumn("failed_at").getInt64() + LockMs;
-    const int failures = failedLately ? row.getColumn("failures").getInt() : 0;
-    if (failures >= FailuresBeforeLock) {
-        throw CallError(429, Wire::ErrorCode::NotAllowed, "Too many attempts. Try again in a minute");
+    if (row.executeStep()) {
+        id = row.getColumn(0).getString();
+        hash = row.getColumn(1).getString();
+        return;
     }
-    if (Crypto::IsPassword(password, row.getColumn("password_hash").getString())) {
-        return Admit(world, id, row.getColumn("name").getString());
+    if (password.size() < ShortestPassword) throw BadRequest("A password has six or more characters");
+    if (CountWords(name, world.config.rules.profanity) > 0) throw BadRequest("Please choose another name");
+}
+
+void IdentityLogin::Check() {
+    try {
+        if (id.empty()) {
+            hash = Crypto::HashPassword(password);
+        } else {
+            isPassword = Crypto::IsPassword(password, hash);
+        }
+    } catch (const std::exception&) {
+        failed = true;
+    }
+}
+
+Wire::HttpResponse IdentityLogin::Finish(World& world) const {
+    if (failed) throw CallError(503, Wire::ErrorCode::InternalError, "The server is busy. Try again");
+    if (id.empty()) {
+        if (world.database.Text("SELECT id FROM identities WHERE provider = ? AND username = ?", provider,
+                                ToLower(name))) {
+            throw CallError(409, Wire::ErrorCode::NameNotAvailable, "The name has just been taken");
+        }
+        const std::string newId = Random::UniqueId();
+        world.database.Run(
+            "INSERT INTO identities (provider, username, id, name, password_hash) VALUES (?, ?, ?, ?, ?)", provider,
+            ToLower(name), newId, name, hash);
+        return Admit(world, newId, name);
+    }
+    if (isPassword) {
+        const auto stored = world.database.Text("SELECT name FROM identities WHERE id = ?", id);
+        if (!stored) throw NotAuthenticated("The name is gone");
+        return Admit(world, id, *stored);
     }
 
-    // Returned and not thrown, since the count must not be rolled back.
-    world.database.Run("UPDATE identities SET failures = ?, failed_at = ? WHERE id = ?", failures + 1, world.now, id);
-    return {.status = 401,
-            .body = ToText({{"errorCode", Wire::ErrorCode::NotAuthenticated}, {"error", "The password is wrong"}})};
+    world.throttles.wrongPasswords.Take(guesser, world.now);
+    throw NotAuthenticated("The password is wrong");
 }
 
 Wire::HttpResponse DescribeIdentity(World& world, const std::string& token) {

@@ -6,8 +6,31 @@
 /// The local stand-in for the Facebook and Apple sign-in services: user names with hashed passwords.
 namespace Quorvex::Server {
 
-/// The first use of a user name registers it.
-Wire::HttpResponse LogInIdentity(World& world, const Fields& args);
+/// A sign-in with a user name, whose first use registers it. The password's hash is slow, so it comes in three steps:
+/// the constructor and `Finish` on the server's thread, each in a transaction of its own, and `Check` on any thread.
+///
+/// Wrong passwords are counted by address and name, so that a guesser is stopped and the owner elsewhere is not.
+/// A caller with an address is also held to the sign-ins that an address may make.
+class IdentityLogin {
+public:
+    /// Throws `CallError` when the request is refused before any hashing. An empty address is the device's own.
+    IdentityLogin(World& world, const Fields& args, const std::string& address);
+
+    /// Hashes a new password or checks a known one; touches nothing else.
+    void Check();
+    /// Stores a new name, or counts a wrong password. Throws `CallError`.
+    Wire::HttpResponse Finish(World& world) const;
+
+private:
+    std::string provider;
+    std::string name;
+    std::string password;
+    std::string guesser; ///< The key of `Throttles::wrongPasswords`.
+    std::string id;      ///< Empty for a new name.
+    std::string hash;    ///< The stored one, or that of the new password once checked.
+    bool isPassword = false;
+    bool failed = false;
+};
 Wire::HttpResponse DescribeIdentity(World& world, const std::string& token);
 
 /// Throws `CallError` unless that provider issued the token.

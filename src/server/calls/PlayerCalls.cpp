@@ -80,7 +80,13 @@ Json GetMetaData(Call& call) {
 
     const std::string& oldestVersion = world.config.game.Meta.minimumClientVersion;
     const auto inbox = InboxOf(world, player);
-    const std::int64_t dayAgo = world.now - DayMs;
+    // Counting a day of a crowd's players and games takes a while, and the figures need not be exact to the second.
+    if (world.now >= world.today.countedAt + MinuteMs) {
+        const std::int64_t dayAgo = world.now - DayMs;
+        world.today = {.countedAt = world.now,
+                       .games = world.database.Count("SELECT count(*) FROM matches WHERE started_at > ?", dayAgo),
+                       .players = world.database.Count("SELECT count(*) FROM players WHERE last_login > ?", dayAgo)};
+    }
     Json reply = {
         {"appVersionValid", VersionNumbers(player.clientVersion) >= VersionNumbers(oldestVersion)},
         {"playerDataModel", PlayerData(world, player)},
@@ -89,8 +95,8 @@ Json GetMetaData(Call& call) {
         {"inbox", ById(inbox)},
         {"inboxCount", CountDue(world, inbox)},
         {"contentData", ListBundles(world)},
-        {"todayGamesCount", world.database.Count("SELECT count(*) FROM matches WHERE started_at > ?", dayAgo)},
-        {"todayActivePlayersCount", world.database.Count("SELECT count(*) FROM players WHERE last_login > ?", dayAgo)},
+        {"todayGamesCount", world.today.games},
+        {"todayActivePlayersCount", world.today.players},
     };
     reply.update(FriendLists(world, player.id));
     return reply;

@@ -1,5 +1,6 @@
 #include "server/calls/Router.h"
 
+#include "core/Clock.h"
 #include "core/Log.h"
 #include "server/calls/Files.h"
 #include "server/calls/Handlers.h"
@@ -109,9 +110,14 @@ HttpResponse Run(const Handler& handler, Call call, const HttpRequest& request) 
     return response;
 }
 
-HttpResponse AccountCall(World& world, const HttpRequest& request, std::string_view name) {
+HttpResponse AccountCall(World& world, const HttpRequest& request, std::string_view name, const std::string& address) {
     const Json body = BodyOf(request);
-    if (SignIns.contains(name)) return Result(SignIns.at(name)(world, Fields(body)));
+    if (SignIns.contains(name)) {
+        if (!address.empty() && !world.throttles.signIns.Take(address, world.now)) {
+            throw CallError(429, Wire::ErrorCode::NotAllowed, "Too many sign-ins. Try again in a minute");
+        }
+        return Result(SignIns.at(name)(world, Fields(body)));
+    }
 
     Player& player = Authenticate(world, request);
     if (!AccountCalls.contains(name)) throw NotFound("There is no such call");
@@ -137,7 +143,7 @@ HttpResponse CheckProfanity(World& world, const HttpRequest& request, const Targ
     return {.contentType = "text/xml", .body = fmt::format("<rsp stat=\"ok\"><found>{}</found></rsp>", found)};
 }
 
-HttpResponse Dispatch(World& world, const HttpRequest& request) {
+HttpResponse Dispatch(World& world, const HttpRequest& request, const std::string& address) {
     if (request.target.size() > MaxTargetBytes || request.body.size() > MaxBodyBytes) {
         throw TooLarge("The request is too large");
     }
@@ -145,7 +151,7 @@ HttpResponse Dispatch(World& world, const HttpRequest& request) {
     const std::string_view path = target.path;
     const auto after = [&](std::string_view prefix) { return path.substr(prefix.size()); };
 
-    if (path.starts_with(Wire::Path::Account)) return AccountCall(world, request, after(Wire::Path::Account));
+    if (path.starts_with(Wire::Path::Account)) return AccountCall(world, request, after(Wire::Path::Account), address);
     if (path.starts_with(Wire::Path::Function)) return FunctionCall(world, request, after(Wire::Path::Function));
     if (path.starts_with(Wire::Path::Files)) return FollowLink(world, request, target);
     if (path == Wire::Path::HubNegotiate) return Negotiate(world, request);
@@ -153,13 +159,31 @@ HttpResponse Dispatch(World& world, const HttpRequest& request) {
     if (path == Wire::Path::IdentityMe) return DescribeIdentity(world, target.Parameter("access_token"));
     if (path == Wire::Path::IdentityLogin) {
         const Json body = BodyOf(request);
-        return LogInIdentity(world, Fields(body));
+        IdentityLogin login(world, Fields(body), address);
+        login.Check();
+        return login.Finish(world);
     }
     if (path == Wire::Path::SignedLink) {
         Authenticate(world, request);
         return {.body = ToText({{"body", VideoLink(world, target.Parameter("url"))}})};
     }
     throw NotFound("There is nothing at this address");
+}
+
+/// Runs the request in one transaction and turns what it throws into a reply.
+HttpResponse Answer(World& world, const std::function<HttpResponse()>& dispatch) {
+    try {
+        HttpResponse response;
+        world.Transact([&] { response = dispatch(); });
+        return response;
+    } catch (const Refusal& refusal) {
+        return Result({{"op", refusal.op}, {"status", false}, {"error", refusal.what()}});
+    } catch (const CallError& error) {
+        return Failure(error);
+    } catch (...) {
+        Log::CurrentException();
+        return Failure({500, Wire::ErrorCode::InternalError, "The server failed"});
+    }
 }
 
 } // namespace
@@ -177,19 +201,35 @@ Json Handlers::RunOperation(const Operations& operations, Call& call) {
     }
 }
 
-HttpResponse Route(World& world, const HttpRequest& request) {
-    try {
-        HttpResponse response;
-        world.Transact([&] { response = Dispatch(world, request); });
-        return response;
-    } catch (const Refusal& refusal) {
-        return Result({{"op", refusal.op}, {"status", false}, {"error", refusal.what()}});
-    } catch (const CallError& error) {
-        return Failure(error);
-    } catch (...) {
-        Log::CurrentException();
-        return Failure({500, Wire::ErrorCode::InternalError, "The server failed"});
+HttpResponse Route(World& world, const HttpRequest& request, const std::string& address) {
+    return Answer(world, [&] { return Dispatch(world, request, address); });
+}
+
+void Route(World& world, Workers& workers, const HttpRequest& request, const std::string& address,
+           std::function<void(HttpResponse)> reply) {
+    // A flood of sign-ins is turned away before it costs a transaction.
+    const std::string path = Target(request.target).path;
+    const bool signsIn = path == Wire::Path::IdentityLogin ||
+                         (path.starts_with(Wire::Path::Account) &&
+                          SignIns.contains(path.substr(std::string_view(Wire::Path::Account).size())));
+    if (signsIn && !world.throttles.signIns.Allows(address, Clock::UtcMilliseconds())) {
+        return reply(Failure({429, Wire::ErrorCode::NotAllowed, "Too many sign-ins. Try again in a minute"}));
     }
+    if (path != Wire::Path::IdentityLogin) return reply(Route(world, request, address));
+
+    std::shared_ptr<IdentityLogin> login;
+    HttpResponse refused = Answer(world, [&] {
+        const Json body = BodyOf(request);
+        login = std::make_shared<IdentityLogin>(world, Fields(body), address);
+        return HttpResponse{};
+    });
+    if (!login) return reply(std::move(refused));
+
+    const bool taken = workers.Post([&world, login, reply] {
+        login->Check();
+        return [&world, login, reply] { reply(Answer(world, [&] { return login->Finish(world); })); };
+    });
+    if (!taken) reply(Failure({503, Wire::ErrorCode::InternalError, "The server is busy. Try again"}));
 }
 
 } // namespace Quorvex::Server

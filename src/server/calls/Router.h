@@ -2,12 +2,18 @@
 
 #include "backend-client/wire/Http.h"
 #include "server/World.h"
+#include "server/support/Workers.h"
 
 namespace Quorvex::Server {
 
 inline constexpr std::size_t MaxBodyBytes = 2 * 1024 * 1024;
 
-/// Answers an HTTP request in one transaction. Does not throw.
-Wire::HttpResponse Route(World& world, const Wire::HttpRequest& request);
+/// Answers an HTTP request in one transaction. Does not throw. An empty address is the device's own, which is not
+/// held to the limits of `Rules::Limits` that count by address.
+Wire::HttpResponse Route(World& world, const Wire::HttpRequest& request, const std::string& address = {});
+
+/// Answers as `Route` does, but hashes passwords on `workers`; then `reply` is called from `Workers::Finish`.
+void Route(World& world, Workers& workers, const Wire::HttpRequest& request, const std::string& address,
+           std::function<void(Wire::HttpResponse)> reply);
 
 } // namespace Quorvex::Server

@@ -1,5 +1,6 @@
 #include "server/net/SocketFront.h"
 
+#include "server/World.h"
 #include "server/calls/Router.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -8,6 +9,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+
+#include <sys/resource.h>
 
 #include <deque>
 
@@ -29,6 +32,11 @@ constexpr std::uint32_t MaxHeaderBytes = 16 * 1024;
 constexpr std::size_t MaxFrameBytes = 64 * 1024;
 /// A client that lets more than this pile up is not reading.
 constexpr std::size_t MaxQueuedBytes = 4 * 1024 * 1024;
+/// A caller that is told to slow down or that the server is busy gets the answer this late, so that a loop of such
+/// requests costs little.
+constexpr auto TooManyDelay = 1s;
+/// Descriptors kept for the database, the listener and whatever else the process opens.
+constexpr rlim_t SpareDescriptors = 64;
 
 using Request = http::request<http::string_body>;
 
@@ -38,6 +46,42 @@ Wire::HttpRequest ToWire(Request& request) {
     for (const auto& field : request)
         wire.headers.emplace_back(field.name_string(), field.value());
     return wire;
+}
+
+/// The open connections of each address. A connection holds its count with a ticket, which gives it back when it goes.
+class Connections {
+public:
+    using Ticket = std::shared_ptr<const std::string>;
+
+    Connections(int perAddress, std::size_t total) : perAddress(perAddress), total(total) {}
+
+    /// Nothing when the address or the whole front has all the connections it may have.
+    Ticket Admit(const std::string& address) {
+        if (open >= total || counts[address] >= perAddress) {
+            if (counts[address] == 0) counts.erase(address);
+            return nullptr;
+        }
+        ++counts[address];
+        ++open;
+        return {new std::string(address), [this](const std::string* gone) {
+                    if (--counts[*gone] == 0) counts.erase(*gone);
+                    --open;
+                    delete gone;
+                }};
+    }
+
+private:
+    const int perAddress;
+    const std::size_t total;
+    std::map<std::string, int> counts;
+    std::size_t open = 0;
+};
+
+/// What the descriptors allow, with room to spare.
+std::size_t MostConnections() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1 << 20;
+    return limit.rlim_cur > 2 * SpareDescriptors ? limit.rlim_cur - SpareDescriptors : limit.rlim_cur / 2;
 }
 
 /// One WebSocket. It lives while an operation of its own is pending.
@@ -57,7 +101,8 @@ public:
         std::weak_ptr<SocketSession> session;
     };
 
-    SocketSession(Wire::IServer& server, tcp::socket socket) : server(server), stream(std::move(socket)) {}
+    SocketSession(Wire::IServer& server, tcp::socket socket, Connections::Ticket ticket)
+        : server(server), stream(std::move(socket)), ticket(std::move(ticket)) {}
 
     void Start(Request request) {
         // Silence is the server's business: it has a limit for each kind of socket.
@@ -125,6 +170,7 @@ private:
 
     Wire::IServer& server;
     websocket::stream<tcp::socket, false> stream;
+    const Connections::Ticket ticket;
     asio::steady_timer closeDeadline{stream.get_executor()};
     beast::flat_buffer buffer;
     std::deque<std::string> queue;
@@ -136,15 +182,21 @@ private:
 /// One connection while it speaks HTTP.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Wire::IServer& server, tcp::socket socket) : server(server), stream(std::move(socket)) {}
+    HttpSession(GameServer& server, tcp::socket socket, Connections::Ticket ticket, std::chrono::seconds firstLine)
+        : server(server), stream(std::move(socket)), ticket(std::move(ticket)), firstLine(firstLine) {}
 
+    /// The first request line must come soon, and the rest of a request within the transfer limit.
     void Read() {
         parser.emplace();
         parser->header_limit(MaxHeaderBytes);
         parser->body_limit(MaxBodyBytes);
-        stream.expires_after(TransferTimeout);
-        http::async_read(stream, buffer, *parser,
-                         [self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
+        stream.expires_after(std::exchange(firstLine, TransferTimeout));
+        http::async_read_header(stream, buffer, *parser, [self = shared_from_this()](error_code error, std::size_t) {
+            if (error) return self->OnRead(error);
+            self->stream.expires_after(TransferTimeout);
+            http::async_read(self->stream, self->buffer, *self->parser,
+                             [self](error_code error, std::size_t) { self->OnRead(error); });
+        });
     }
 
 private:
@@ -156,9 +208,16 @@ private:
 
         Request request = parser->release();
         if (websocket::is_upgrade(request)) {
-            return std::make_shared<SocketSession>(server, stream.release_socket())->Start(std::move(request));
+            return std::make_shared<SocketSession>(server, stream.release_socket(), ticket)->Start(std::move(request));
         }
-        Write(server.Handle(ToWire(request)), request.keep_alive());
+        const bool keepAlive = request.keep_alive();
+        server.Serve(ToWire(request), *ticket, [self = shared_from_this(), keepAlive](Wire::HttpResponse reply) {
+            if (reply.status != 429 && reply.status != 503) return self->Write(std::move(reply), keepAlive);
+            self->holdBack.expires_after(TooManyDelay);
+            self->holdBack.async_wait([self, keepAlive, reply = std::move(reply)](error_code error) mutable {
+                if (!error) self->Write(std::move(reply), keepAlive);
+            });
+        });
     }
 
     void Write(Wire::HttpResponse reply, bool keepAlive) {
@@ -175,8 +234,11 @@ private:
         });
     }
 
-    Wire::IServer& server;
+    GameServer& server;
     beast::tcp_stream stream;
+    const Connections::Ticket ticket;
+    std::chrono::seconds firstLine;
+    asio::steady_timer holdBack{stream.get_executor()};
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
     http::response<http::string_body> response;
@@ -185,8 +247,17 @@ private:
 } // namespace
 
 struct SocketFront::Listener {
-    Listener(Wire::IServer& server, const std::string& host, std::uint16_t port)
-        : server(server), acceptor(context, *tcp::resolver(context).resolve(host, std::to_string(port)).begin()) {}
+    Listener(GameServer& server, const std::string& host, std::uint16_t port)
+        : server(server), limits(server.world->config.rules.limits),
+          connections(limits.connectionsPerAddress, MostConnections()),
+          acceptor(context, *tcp::resolver(context).resolve(host, std::to_string(port)).begin()) {
+        server.SetWake([this] { asio::post(context, [this] { this->server.FinishWork(); }); });
+    }
+
+    ~Listener() {
+        server.SetWake({});
+        server.DropWork();
+    }
 
     void Accept() {
         accepting = true;
@@ -195,8 +266,14 @@ struct SocketFront::Listener {
             accepting = false;
             if (error) return;
 
-            socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(server, std::move(socket))->Read();
+            const auto address = socket.remote_endpoint(error).address().to_string();
+            // One that is turned away is closed at once, so that it holds no descriptor.
+            if (auto ticket = error ? nullptr : connections.Admit(address)) {
+                socket.set_option(tcp::no_delay(true), error);
+                std::make_shared<HttpSession>(server, std::move(socket), std::move(ticket),
+                                              std::chrono::seconds(limits.requestLineSeconds))
+                    ->Read();
+            }
             Accept();
         });
     }
@@ -210,14 +287,16 @@ struct SocketFront::Listener {
         });
     }
 
-    Wire::IServer& server;
+    GameServer& server;
+    const Rules::Limits& limits;
+    Connections connections; ///< Before the context, whose sessions hold its tickets.
     asio::io_context context{1};
     tcp::acceptor acceptor;
     asio::steady_timer timer{context};
     bool accepting = false;
 };
 
-SocketFront::SocketFront(Wire::IServer& server, const std::string& host, std::uint16_t port)
+SocketFront::SocketFront(GameServer& server, const std::string& host, std::uint16_t port)
     : listener(std::make_unique<Listener>(server, host, port)) {
     listener->Tick();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend-client/wire/IServer.h"
+#include "server/GameServer.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,10 +9,14 @@
 namespace Quorvex::Server {
 
 /// Puts a server on the network: HTTP and WebSocket on one port, all on the thread that calls `Run` or `Poll`.
+///
+/// It holds each address to `limits.connectionsPerAddress` connections, and all of them together to well below the
+/// process's limit of descriptors; a new connection that sends no request line within `limits.requestLineSeconds`
+/// is dropped.
 class SocketFront {
 public:
     /// Listens at once; with port 0, on any free port. Throws when it cannot.
-    SocketFront(VeltriaSDK::Wire::IServer& server, const std::string& host, std::uint16_t port);
+    SocketFront(GameServer& server, const std::string& host, std::uint16_t port);
     ~SocketFront();
 
     std::uint16_t Port() const;

@@ -54,6 +54,23 @@ CREATE TABLE entries (
 CREATE INDEX entries_by_player ON entries (player_id, paid);
 
 CREATE TABLE pictures (player_id TEXT PRIMARY KEY, id TEXT NOT NULL UNIQUE, bytes BLOB NOT NULL);
+)",
+                                      R"(
+-- The search for friends: any three letters of a name, the start of a name, or a tag.
+CREATE VIRTUAL TABLE player_names USING fts5(name, content = 'players', content_rowid = 'rowid', tokenize = 'trigram');
+CREATE TRIGGER players_named AFTER INSERT ON players BEGIN
+    INSERT INTO player_names (rowid, name) VALUES (new.rowid, new.name);
+END;
+CREATE TRIGGER players_renamed AFTER UPDATE OF name ON players BEGIN
+    INSERT INTO player_names (player_names, rowid, name) VALUES ('delete', old.rowid, old.name);
+    INSERT INTO player_names (rowid, name) VALUES (new.rowid, new.name);
+END;
+CREATE TRIGGER players_gone AFTER DELETE ON players BEGIN
+    INSERT INTO player_names (player_names, rowid, name) VALUES ('delete', old.rowid, old.name);
+END;
+INSERT INTO player_names (player_names) VALUES ('rebuild');
+CREATE INDEX players_by_name ON players (lower(name));
+CREATE INDEX players_by_tag ON players (lower(tag));
 )"};
 
 } // namespace

@@ -37,8 +37,11 @@ void Players::Save() {
         const Player& player = entry.player;
         std::string document = ToText(player);
         if (document != entry.document) {
-            database.Run("REPLACE INTO players VALUES (?, ?, ?, ?, ?, ?)", id, player.name, player.info.tag,
-                         player.info.earnings, player.lastLogin, document);
+            // An update in place, which keeps the row and so the index of names.
+            database.Run("INSERT INTO players VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET "
+                         "name = excluded.name, tag = excluded.tag, earnings = excluded.earnings, "
+                         "last_login = excluded.last_login, document = excluded.document",
+                         id, player.name, player.info.tag, player.info.earnings, player.lastLogin, document);
             entry.document = std::move(document);
         }
     }

@@ -1,0 +1,88 @@
+#include "server/support/Workers.h"
+
+#include "core/Log.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace Quorvex::Server {
+namespace {
+
+constexpr int LowerPriority = 10;
+
+} // namespace
+
+Workers::Workers(int count, std::size_t maxWaiting) : maxWaiting(maxWaiting) {
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([this] { Serve(); });
+}
+
+Workers::~Workers() {
+    {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+        waiting.clear();
+    }
+    ready.notify_all();
+    threads.clear();
+}
+
+bool Workers::Post(Job job) {
+    {
+        const std::scoped_lock lock(mutex);
+        if (waiting.size() >= maxWaiting) return false;
+        waiting.push_back(std::move(job));
+    }
+    ready.notify_one();
+    return true;
+}
+
+void Workers::Finish() {
+    std::vector<Then> due;
+    {
+        const std::scoped_lock lock(mutex);
+        due.swap(finished);
+    }
+    for (const Then& then : due)
+        Log::Catching(then);
+}
+
+void Workers::SetWake(std::function<void()> function) {
+    const std::scoped_lock lock(mutex);
+    wake = std::move(function);
+}
+
+void Workers::Drop() {
+    std::deque<Job> jobs;
+    std::vector<Then> thens;
+    std::unique_lock lock(mutex);
+    jobs.swap(waiting);
+    idle.wait(lock, [this] { return running == 0; });
+    thens.swap(finished);
+    lock.unlock();
+}
+
+void Workers::Serve() {
+    // The server's own thread comes first when the processors are busy.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowerPriority);
+    std::unique_lock lock(mutex);
+    while (true) {
+        ready.wait(lock, [this] { return stopping || !waiting.empty(); });
+        if (stopping) return;
+
+        Job job = std::move(waiting.front());
+        waiting.pop_front();
+        ++running;
+        lock.unlock();
+        Then then;
+        Log::Catching([&] { then = job(); });
+        job = nullptr;
+        lock.lock();
+        --running;
+        if (then) finished.push_back(std::move(then));
+        if (wake) wake();
+        idle.notify_all();
+    }
+}
+
+} // namespace Quorvex::Server
