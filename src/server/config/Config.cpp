@@ -12,12 +12,16 @@ namespace Quorvex::Server {
 
 QUORVEX_CONFIG_RECORD(Range, min, max)
 QUORVEX_CONFIG_RECORD(Money, coins, gems)
+QUORVEX_CONFIG_RECORD(ComputerLevelReward::Factor, min, max)
+QUORVEX_CONFIG_RECORD(ComputerLevelReward::Video, coins, gems)
+QUORVEX_CONFIG_RECORD(ComputerLevelReward, coins, gems, rv)
 QUORVEX_CONFIG_RECORD(CommonSettings::Platform, minimumClientVersion)
 QUORVEX_CONFIG_RECORD(CommonSettings::Premium, maxFriendsCount)
 QUORVEX_CONFIG_RECORD(CommonSettings, android, premium, matchCoinsMultiplyer, betLossAversionRatio, bonusCoinsFreeRatio,
                       bonusCoinsRVRatio, bonusCoinsRewards, dailyRewardProgression, matchmakingRandomRange,
                       piggyBankMaxCap, piggyBankRewardPerGame, piggyBankUnlocksAtLeague, puzzleCompletedCoinsReward,
-                      speedChessTimeIncrement, unlockPuzzleAfterHours)
+                      speedChessTimeIncrement, unlockPuzzleAfterHours, cpuModeRewards, beginnerLessonReward,
+                      advanceLessonReward, strategicLessonReward)
 QUORVEX_CONFIG_RECORD(GameSettings::FriendsSettings, searchPageMax)
 QUORVEX_CONFIG_RECORD(GameSettings, Common, Friends, AvatarBgColors, videoLessonsBaseURL)
 QUORVEX_CONFIG_RECORD(RewardSettings, chestGemsReward, onboardingReward, coinPurchaseReward, dailyReward,
@@ -44,9 +48,10 @@ QUORVEX_CONFIG_RECORD(TournamentSettings::Pacer, name, country)
 QUORVEX_CONFIG_RECORD(TournamentSettings, groupSize, prizeGrowthPerLeague, championship, arena, pacers)
 QUORVEX_CONFIG_RECORD(Rules::StarLevel, stars, gems)
 QUORVEX_CONFIG_RECORD(Rules, startingGems, startingElo, minimumElo, placementGames, placementEloFactor, eloFactor,
-                      defaultCountry, avatars, guestNames, guestSurnames, maxCoinsPerGrant, maxGemsPerGrant,
-                      videoCooldownMinutes, freeSpinCooldownMinutes, balloonCooldownMinutes, paydayCooldownMinutes,
-                      premiumMoodMinutes, freeMoods, moodCount, puzzleGiftGems, socialCircleSize, starLevels, profanity)
+                      defaultCountry, avatars, guestNames, guestSurnames, videoCooldownMinutes, freeSpinCooldownMinutes,
+                      balloonCooldownMinutes, paydayCooldownMinutes, premiumMoodMinutes, freeMoods, moodCount,
+                      puzzleGiftGems, socialCircleSize, rewardedVideoSeconds, computerGameSeconds, untypedLessonGems,
+                      cheerUpShare, botEloSpread, botSecondsPerMove, starLevels, profanity)
 QUORVEX_CONFIG_RECORD(Puzzle, fen, moves, description)
 QUORVEX_CONFIG_RECORD(Announcement, id, heading, body)
 

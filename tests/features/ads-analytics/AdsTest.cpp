@@ -14,6 +14,7 @@
 #include "features/ads-analytics/AdsAnalyticsFixture.h"
 #include "features/ads-analytics/display-ad/InGameDisplayAdView.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
+#include "support/IdleBackendService.h"
 
 #include <cmath>
 
@@ -40,6 +41,7 @@ struct AdsTest : AdsAnalyticsFixture {
     void Prepare() {
         Start();
         context->Bind<IRateAppService, FakeRateApp>();
+        context->Bind<IVLBackendService, IdleBackendService>();
         GiveConsent();
         House().interstitial.viewer = House().rewarded.viewer = Viewer::Finishes;
         Preferences().isRateAppDialogueFirstTimeShown = true;
@@ -59,7 +61,7 @@ struct AdsTest : AdsAnalyticsFixture {
     std::optional<AdsResult> Watch() {
         std::optional<AdsResult> result;
         Ads().ShowRewardedVideo(CHEST).Then(listener, [&](AdsResult answer) { result = answer; });
-        Clock::Advance(0.2);
+        Clock::Advance(3.2);
         return result;
     }
 
@@ -241,7 +243,7 @@ TEST_F(AdsTest, InventoryVideosEarnPointsAndThenTheItem) {
     const auto watch = [&] {
         Get<IPlayerModel>().UpdateGoodsInventory("SpecialItemHintPoints", 1);
         Get<ShowInventoryRewardedVideoSignal>().Dispatch({"SpecialItemHint", "SpecialItemHintPoints", true});
-        Clock::Advance(0.2);
+        Clock::Advance(3.2);
     };
     watch();
     watch();
