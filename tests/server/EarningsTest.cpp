@@ -133,6 +133,25 @@ TEST_F(EarningsTest, TheBalloonCountsTheBetOfTheTableThatTheBalanceAllows) {
     }
 }
 
+TEST_F(EarningsTest, PowerModeInARatedGameBetweenPeopleCountsOnlyWhenBought) {
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought);
+        if (bought)
+            bob.Account("PurchaseItem", {{"itemId", "SpecialItemPowerMode"}, {"price", 10}, {"currency", "GM"}});
+        ann.FindRated(800);
+        bob.FindRated(800);
+        ann.Raise(11, {{"betValue", 100}});
+        bob.Raise(11, {{"betValue", 100}, {"powerMode", true}});
+        const int trophies = bob.State().info.trophies;
+        const std::string match = StartTogether()["challengeId"];
+        ann.EndMatch(match, bob.id, "RESIGNATION");
+        EXPECT_EQ(bob.State().info.trophies - trophies, bought ? 20 : 10);
+        EXPECT_EQ(bob.State().Amount("SpecialItemPowerMode"), 0);
+        for (User* user : {&ann, &bob})
+            user->Say({{"op", "leaveRoom"}});
+    }
+}
+
 /// A rated match against the bot, as black, with the moves that the client sends.
 class BotGameTest : public ServerTest {
 protected:
