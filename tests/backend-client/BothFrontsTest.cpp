@@ -191,7 +191,7 @@ TEST_P(BothFronts, ARetryAfterALostReplyIsNotPaidTwice) {
     Device& ann = SignIn();
     const int gems = Balance(ann, "GM");
     ann.network.loseNextReply = true;
-    EXPECT_EQ(Ask(ann.sdk.Player, &PlayerModule::AddVirtualCurrency, "GM", -1).amount, -1);
+    EXPECT_EQ(Ask(ann.sdk.Player, &PlayerModule::AddVirtualCurrency, "GM", -1, Json::object()).amount, -1);
     EXPECT_EQ(Balance(ann, "GM"), gems - 1);
 
     const auto items = Ask(ann.sdk.Shop, &ShopModule::GetShop, "StoreStandard").shopItems;

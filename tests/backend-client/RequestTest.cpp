@@ -70,7 +70,7 @@ TEST_F(Requests, ACallRidesOutAnOutage) {
 
 TEST_F(Requests, ARetryNeverActsOnAnotherPlayersAccount) {
     SignIn();
-    client.Player.AddVirtualCurrency({}, {}, "GM", -5);
+    client.Player.AddVirtualCurrency({}, {}, "GM", -5, {});
     Json other = ScriptedServer::Login();
     other["playerId"] = "P2";
     other["sessionTicket"] = "other";
@@ -113,8 +113,11 @@ TEST_F(Requests, OperationsSendTheirFixedKeys) {
         {[&] { game.SaveCpuProgress({}, {}); },
          R"(/function/ChallengeOp {"data":{"op":"saveCpuProgress","cpuStatsModel":{"totalGames":0,"unlockedLevel":0,)"
          R"("currentLevel":4,"inProgress":false,"performance":null,"savedGame":null}}})"},
-        {[&] { player.AddVirtualCurrency({}, {}, "CN", 0); }, R"(/account/AddCurrency {"currency":"CN","amount":0})"},
-        {[&] { player.AddVirtualCurrency({}, {}, "CN", -30); },
+        {[&] { player.AddVirtualCurrency({}, {}, "CN", 0, {}); },
+         R"(/account/AddCurrency {"currency":"CN","amount":0})"},
+        {[&] { player.AddVirtualCurrency({}, {}, "GM", 3, {{"reason", "lesson"}, {"lessonId", "L1"}}); },
+         R"(/account/AddCurrency {"currency":"GM","amount":3,"reason":"lesson","lessonId":"L1"})"},
+        {[&] { player.AddVirtualCurrency({}, {}, "CN", -30, {}); },
          R"(/account/SubtractCurrency {"currency":"CN","amount":30})"},
         {[&] { player.FetchSpinWheelRewards({}, {}); },
          R"(/function/UpdateActiveInventory {"data":{"updateSpinWheelRewards":""}})"},

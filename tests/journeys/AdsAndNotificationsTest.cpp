@@ -114,6 +114,9 @@ TEST_F(RewardedAds, ADirectPaymentIsAnsweredFromTheBackendsResult) {
     EXPECT_EQ(Answer(), "FINISHED Rewarded_coins_speed_chess");
     EXPECT_EQ(OnServer().coins, 1600);
 
+    // The video after a computer game at level 1, which has paid its own reward.
+    Prepare([](Server::Player& player) { player.entitlements.computerGamePaid = {"gamecoins"}; });
+    Get<CPU::ICPUGameModel>().cpuStrength = 1;
     Get<CPU::ICPUGameModel>().rvCoins = 50;
     server->Fail("AddCurrency");
     Ask(AdPlacements::Rewarded_cpu_quest);

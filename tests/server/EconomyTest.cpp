@@ -45,7 +45,8 @@ TEST_F(EconomyTest, ARetriedRequestPaysOnceAndGetsTheFirstReply) {
 }
 
 TEST_F(EconomyTest, CurrencyChangesReportTheSignedAmount) {
-    EXPECT_EQ(ann.Account("AddCurrency", {{"currency", "CN"}, {"amount", 75}})["balanceChange"], 75);
+    const Json grant = {{"currency", "CN"}, {"amount", 75}, {"reason", "computerGame"}, {"level", 2}};
+    EXPECT_EQ(ann.Account("AddCurrency", grant)["balanceChange"], 75);
     EXPECT_EQ(ann.Account("SubtractCurrency", {{"currency", "GM"}, {"amount", 50}}),
               (Json{{"currency", "GM"}, {"balanceChange", -50}, {"balance", 0}}));
 }
@@ -59,35 +60,55 @@ TEST_F(EconomyTest, TimedClaimsPayWhatTheyListAndThenWait) {
         {"powerPlayReward", "invalidRVReward", 10},
         {"analysisReward", "invalidRVReward", 10},
     };
+    // Watching takes 3 s of each wait.
     for (const auto& [type, refusal, minutes] : claims) {
         SCOPED_TRACE(type);
         const Player before = ann.State();
-        const Json reply = ann.Claim(type, {{"index", 2}});
+        const Json reply = ann.ClaimWatched(type);
         EXPECT_FALSE(reply.contains("error"));
         EXPECT_EQ(reply["claimRewardType"], type);
 
-        Skip(minutes * MinuteMs - 5 * SecondMs);
-        EXPECT_EQ(ann.Claim(type, {{"index", 2}})["error"], refusal);
+        Skip(minutes * MinuteMs - 8 * SecondMs);
+        EXPECT_EQ(ann.ClaimWatched(type)["error"], refusal);
         EXPECT_EQ(ann.State().coins, before.coins + reply.value("/rewards/coins"_json_pointer, 0));
         EXPECT_EQ(ann.State().gems, before.gems + reply.value("/rewards/gems"_json_pointer, 0));
         Skip(5 * SecondMs);
-        EXPECT_FALSE(ann.Claim(type, {{"index", 2}}).contains("error"));
+        EXPECT_FALSE(ann.ClaimWatched(type).contains("error"));
         Skip(DayMs);
     }
-    EXPECT_EQ(ann.Claim("freeSpin", {{"index", 2}})["rewards"], (Json{{"coins", 500}}));
     EXPECT_FALSE(ann.Claim("").contains("error"));
+}
+
+TEST_F(EconomyTest, TheFreeSpinPaysTheSlotThatTheServerDraws) {
+    server.Configure("economy.json", R"({"spinWheel": {"freeRewards": [
+        {"type": "coins", "value": 25000, "probability": 0, "color": "#FFFFFF", "label": ""},
+        {"type": "gems", "value": 4, "probability": 3, "color": "#5FD0FF", "label": ""},
+        {"type": "coins", "value": 700, "probability": 1, "color": "#FFFFFF", "label": ""}]}})");
+    std::map<int, int> drawn;
+    for (int spin = 0; spin < 200; ++spin) {
+        const Json reply = ann.Claim("freeSpin", {{"index", 0}});
+        const int index = reply.at("freeSpinIndex");
+        drawn[index] += 1;
+        const Json paid = index == 1 ? Json{{"gems", 4}} : Json{{"coins", 700}};
+        EXPECT_EQ(reply["rewards"], paid);
+        ann.Edit([](Player& player) { player.economy.freeSpinTimestamp = 0; });
+    }
+    EXPECT_EQ(drawn.count(0), 0u);
+    EXPECT_GT(drawn[1], 2 * drawn[2]);
+    EXPECT_GT(drawn[2], 20);
 }
 
 TEST_F(EconomyTest, TheDailyRewardComesOnceADayPlainOrDoubledAndGrows) {
     const Json collect = {{"op", "collect"}, {"messageId", "RewardDailyLeague"}};
     EXPECT_EQ(ann.Function("InboxOp", collect)["collect"], (Json{{"coins", 250}, {"gems", 3}}));
     EXPECT_FALSE(ann.Function("InboxOp", collect).contains("collect"));
-    Json refused = ann.Claim("dailyReward");
+    Json refused = ann.ClaimWatched("dailyReward");
     EXPECT_EQ(refused["error"], "invalidDailyReward");
     EXPECT_EQ(refused["msgStartTime"], ann.Inbox()["RewardDailyLeague"]["startTime"]);
 
     Skip(12 * HourMs);
-    EXPECT_EQ(ann.Claim("dailyReward")["rewards"], (Json{{"coins", 600}, {"gems", 8}}));
+    EXPECT_EQ(ann.Claim("dailyReward")["error"], "invalidRVReward");
+    EXPECT_EQ(ann.ClaimWatched("dailyReward")["rewards"], (Json{{"coins", 600}, {"gems", 8}}));
     EXPECT_EQ(ann.State().coins, 2850);
 }
 
@@ -108,13 +129,13 @@ TEST_F(EconomyTest, MessagesAndAnnouncementsAreCollectedOnce) {
 
 TEST_F(EconomyTest, ABalloonGivesOneOfItsThreeOffers) {
     EXPECT_TRUE(ann.Claim("balloonGems").contains("error"));
-    Json offer = ann.Claim("balloonRVRewards", {{"defaultBet", 1'000'000'000}})["balloonReward"];
-    EXPECT_LE(offer["balloonCoins"], 2 * 2000);
+    Json offer = ann.ClaimWatched("balloonRVRewards", {{"defaultBet", 1'000'000'000}})["balloonReward"];
+    EXPECT_LE(offer["balloonCoins"], 2 * 1000);
     EXPECT_EQ(ann.Claim("balloonGems")["rewards"]["gems"], offer["balloonGems"]);
     EXPECT_TRUE(ann.Claim("balloonCoins").contains("error"));
 
     Skip(HourMs);
-    const int minutes = ann.Claim("balloonRVRewards")["balloonReward"]["balloonPowerPlayMins"];
+    const int minutes = ann.ClaimWatched("balloonRVRewards")["balloonReward"]["balloonPowerPlayMins"];
     EXPECT_EQ(ann.Claim("balloonPowerPlayMins")["rewardsLong"]["freePowerPlayExipryTimestamp"],
               ann.Account("GetTime")["time"].get<std::int64_t>() + minutes * MinuteMs);
 }
@@ -128,8 +149,9 @@ TEST_F(EconomyTest, OnboardingAndPuzzlesPayOnce) {
         EXPECT_EQ(again["op"], op);
         EXPECT_EQ(again["status"], false);
     }
-    EXPECT_EQ(ann.Claim("puzzleReward")["rewards"]["gems"], 3);
     EXPECT_TRUE(ann.Claim("puzzleReward").contains("error"));
+    EXPECT_EQ(ann.ClaimWatched("puzzleReward")["rewards"]["gems"], 3);
+    EXPECT_TRUE(ann.ClaimWatched("puzzleReward").contains("error"));
     EXPECT_EQ(ann.State().coins, 2000 + 500 + 150);
     EXPECT_EQ(ann.State().gems, 50 + 10 + 3);
     EXPECT_NE(ann.MetaData()["playerDataModel"]["challenge"]["puzzle"], firstPuzzle);
@@ -145,7 +167,7 @@ TEST_F(EconomyTest, FreeCoinsAnalysesAndMoodsHaveTheirConditions) {
     EXPECT_TRUE(ann.Claim("freeFullGameAnalysis").contains("error"));
 
     EXPECT_EQ(ann.Function("UpdateActiveInventory", {{"selectedEmojiId", 5}})["status"], false);
-    ann.Claim("premiumEmoji");
+    ann.ClaimWatched("premiumEmoji");
     EXPECT_EQ(ann.Function("UpdateActiveInventory", {{"selectedEmojiId", 5}})["status"], true);
     Skip(DayMs);
     EXPECT_EQ(ann.MetaData()["playerDataModel"]["info"]["selectedEmojiId"], 0);
@@ -156,7 +178,8 @@ TEST_F(EconomyTest, ThreeVideosEarnAHintAndATicketIsUsedUp) {
         return ann.Function("VirtualGoodsTransaction", {{"buyItemShortCode", buy},
                                                         {"buyQuantity", 1},
                                                         {"consumeItemShortCode", consume},
-                                                        {"consumeQuantity", count}})["status"] == true;
+                                                        {"consumeQuantity", count},
+                                                        {"viewId", *buy ? ann.Watch() : ""}})["status"] == true;
     };
     EXPECT_FALSE(transact("SpecialItemHint", "", 0));
     EXPECT_FALSE(transact("gems", "", 0));

@@ -114,8 +114,11 @@ TEST_F(MatchesTest, EachBonusChestPaysTheWinnerOnceAndListsNoRewards) {
     for (const auto& [key, amount] : chests.items()) {
         for (const char* kind : {"Free", "RV"})
             kinds[kind] += key.find(kind) != key.npos;
-        EXPECT_TRUE(bob.Claim(key, match).contains("error"));
-        const Json reply = ann.Claim(key, match);
+        EXPECT_TRUE(bob.ClaimWatched(key, match).contains("error"));
+        // One video opens every chest that needs one.
+        const bool isFirstVideoChest = key.find("RV") != key.npos && kinds["RV"] == 1;
+        if (isFirstVideoChest) EXPECT_EQ(ann.Claim(key, match)["error"], "invalidRVReward");
+        const Json reply = isFirstVideoChest ? ann.ClaimWatched(key, match) : ann.Claim(key, match);
         EXPECT_FALSE(reply.contains("error") || reply.contains("rewards"));
         EXPECT_TRUE(ann.Claim(key, match).contains("error"));
         EXPECT_EQ(ann.State().coins, coins += amount.get<int>());
@@ -128,10 +131,11 @@ TEST_F(MatchesTest, TheLoserGetsPartOfTheBetBackAndAllOfItInSpeedChess) {
         ann.FindRated(800, filter);
         ann.Say({{"op", "leaveRoom"}});
         const Json match = {{"challengeId", ann.StartBotMatch({{"betValue", 100}})}};
-        EXPECT_TRUE(ann.Claim("betCoinsReturn", match).contains("error"));
+        EXPECT_TRUE(ann.ClaimWatched("betCoinsReturn", match).contains("error"));
         ann.EndMatch(match["challengeId"], ann.Bot());
-        EXPECT_EQ(ann.Claim("betCoinsReturn", match)["rewards"]["coins"], refund);
         EXPECT_TRUE(ann.Claim("betCoinsReturn", match).contains("error"));
+        EXPECT_EQ(ann.ClaimWatched("betCoinsReturn", match)["rewards"]["coins"], refund);
+        EXPECT_TRUE(ann.ClaimWatched("betCoinsReturn", match).contains("error"));
     }
 }
 
@@ -149,6 +153,7 @@ TEST_F(MatchesTest, ARatingIsBoostedOnceAMatch) {
 
 TEST_F(MatchesTest, TrophiesPromoteAndNeverDemote) {
     EXPECT_EQ(ann.PlayBot(true)["trophies"], 10);
+    ann.Account("PurchaseItem", {{"itemId", "SpecialItemPowerMode"}, {"price", 10}, {"currency", "GM"}});
     Json promoted = ann.PlayBot(true, {{"betValue", 100}, {"powerMode", true}});
     EXPECT_EQ(promoted["trophies"], 30);
     EXPECT_EQ(promoted["league"], 1);
@@ -168,7 +173,7 @@ TEST_F(MatchesTest, TheDailyEventPaysTheRungsClimbedOnce) {
     ann.PlayBot(true, event);
     EXPECT_EQ(ann.PlayBot(false, event)["dailyEventData"]["dailyEventState"], "lost");
     EXPECT_EQ(ann.PlayBot(true, event)["dailyEventData"]["dailyEventProgress"], 1);
-    EXPECT_EQ(ann.Claim("dailyEventContinue")["dailyEventState"], "running");
+    EXPECT_EQ(ann.ClaimWatched("dailyEventContinue")["dailyEventState"], "running");
     ann.PlayBot(true, event);
 
     Json finished = ann.Claim("dailyEventReward");

@@ -12,6 +12,8 @@ Json ResultOf(const Wire::HttpResponse& response) {
 
 } // namespace
 
+const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
+
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');
     if (Json message = Json::parse(text); message.value("op", "") != "pong") received.push_back(std::move(message));
@@ -50,6 +52,17 @@ Json User::Claim(const std::string& type, const Json& userData) {
     return Function("ClaimReward", {{"rewardType", type}, {"userData", userData}});
 }
 
+std::string User::Watch() {
+    const std::string view = Claim("rewardedVideoStart").at("viewId");
+    Clock::UseVirtualTime(Clock::UtcMilliseconds() + 3 * 1000);
+    return view;
+}
+
+Json User::ClaimWatched(const std::string& type, Json userData) {
+    userData["viewId"] = Watch();
+    return Claim(type, userData);
+}
+
 Json User::MetaData(bool isResume) {
     return Function("GetMetaData", {{"parameters", Json{{"clientVersion", "1.0.1"}, {"isResume", isResume}}.dump()}});
 }
@@ -65,14 +78,19 @@ std::string User::StartBotMatch(const Json& terms) {
         .value("challengeId", "");
 }
 
-Json User::EndMatch(const std::string& matchId, const std::string& winnerId, const std::string& reason) {
-    return Function(
-        "ChallengeOp",
-        {{"op", "endChallenge"}, {"challengeId", matchId}, {"winnerId", winnerId}, {"gameEndReason", reason}});
+Json User::EndMatch(const std::string& matchId, const std::string& winnerId, const std::string& reason,
+                    const Json& moves) {
+    Json end = {{"op", "endChallenge"}, {"challengeId", matchId}, {"winnerId", winnerId}, {"gameEndReason", reason}};
+    if (!moves.is_null()) end["moves"] = moves;
+    return Function("ChallengeOp", end);
 }
 
 Json User::PlayBot(bool wins, const Json& terms) {
-    return EndMatch(StartBotMatch(terms), wins ? id : Bot()).at("challengeEndedInfo").at("playersData").at(id);
+    Json asBlack = terms;
+    asBlack["playerColor"] = "black";
+    const std::string match = StartBotMatch(asBlack);
+    const Json end = wins ? EndMatch(match, id, "CHECKMATE", FoolsMate) : EndMatch(match, Bot());
+    return end.at("challengeEndedInfo").at("playersData").at(id);
 }
 
 void User::OpenRooms() {

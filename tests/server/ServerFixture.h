@@ -9,6 +9,9 @@
 
 namespace Quorvex::Server {
 
+/// The shortest game: black mates.
+extern const Json FoolsMate;
+
 /// The client's end of a socket, which keeps what the server sends.
 struct RecordedPeer : Wire::ISocketPeer {
     void Send(std::string text) override;
@@ -33,13 +36,18 @@ public:
     Json Account(const std::string& call, const Json& args = Json::object());
     Json Function(const std::string& function, const Json& data = Json::object());
     Json Claim(const std::string& type, const Json& userData = nullptr);
+    /// Starts a rewarded video, lets it play to its end and returns its view.
+    std::string Watch();
+    /// Claims what a video earns, after watching one.
+    Json ClaimWatched(const std::string& type, Json userData = Json::object());
     Json MetaData(bool isResume = false);
     Json Inbox();
 
     /// Starts a rated match against the player's bot and returns its id.
     std::string StartBotMatch(const Json& terms);
-    Json EndMatch(const std::string& id, const std::string& winnerId, const std::string& reason = "CHECKMATE");
-    /// Returns the player's own end data.
+    Json EndMatch(const std::string& id, const std::string& winnerId, const std::string& reason = "CHECKMATE",
+                  const Json& moves = nullptr);
+    /// Plays as black and wins, or loses, against the bot. Returns the player's own end data.
     Json PlayBot(bool wins, const Json& terms = {{"betValue", 100}});
 
     void OpenRooms();

@@ -56,8 +56,9 @@ struct IdleBackendService : IVLBackendService {
     Promise<BackendResult> ClaimReward(const std::string&, const Json&) override { return {}; }
     Promise<BackendResult> GetDailyEventRewards() override { return {}; }
     Promise<BackendResult> FetchSpinWheelRewards() override { return {}; }
-    Promise<BackendResult> AddGems(int) override { return {}; }
-    Promise<BackendResult> AddCoins(int) override { return {}; }
+    void StartRewardedView() override {}
+    Promise<BackendResult> AddGems(int, const Json&) override { return {}; }
+    Promise<BackendResult> AddCoins(int, const Json&) override { return {}; }
     Promise<BackendResult> InBoxOpGet() override { return {}; }
     Promise<BackendResult> InBoxOpCollect(const std::string&) override { return {}; }
     Promise<BackendResult> GetAllStarLeaderboard() override { return {}; }

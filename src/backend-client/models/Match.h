@@ -46,6 +46,7 @@ struct ChallengeEndRequestModel {
     std::string challengeId;
     std::string gameEndReason;
     OptionalText winnerId;
+    std::vector<std::string> moves; ///< Of a match against a bot, as "e2e4" or "e7e8q".
 };
 
 struct ChallengeEndPlayerModel {

@@ -63,10 +63,13 @@ struct ClaimRewardResult {
     OptionalList<SpinWheelReward> freeSpinRewards;
     OptionalList<SpinWheelReward> fortuneSpinRewards;
     std::int64_t premiumEmojiExipryTimestamp = 0;
+    std::optional<int> freeSpinIndex; ///< The slot that the free spin drew.
+    OptionalText viewId;              ///< Of the rewarded video that has started.
     VELTRIA_FIELDS(error, claimRewardType, chestUnlockTimestamp, gems, coins, msgStartTime, rewards, rewardsLong,
                    shopRvRewardCooldownTimestamp, shopRvMaxReward, ratingBoostTier1Reward, ratingBoosterReward,
                    rvUnlockTimestamp, eloScore, balloonReward, dailyEventState, dailyEventRing, playerDataEvent,
-                   freeSpinTimestamp, freeSpinRewards, fortuneSpinRewards, premiumEmojiExipryTimestamp)
+                   freeSpinTimestamp, freeSpinRewards, fortuneSpinRewards, premiumEmojiExipryTimestamp, freeSpinIndex,
+                   viewId)
 };
 
 struct UpdateActiveInventoryResult {

@@ -86,10 +86,11 @@ void GameModule::StartChallenge(ChallengeSuccess success, Failure failure,
 }
 
 void GameModule::EndChallenge(ChallengeSuccess success, Failure failure, const ChallengeEndRequestModel& challengeEnd) {
-    const Json attributes = {{"op", "endChallenge"},
-                             {"challengeId", challengeEnd.challengeId},
-                             {"winnerId", challengeEnd.winnerId ? Json(*challengeEnd.winnerId) : Json()},
-                             {"gameEndReason", challengeEnd.gameEndReason}};
+    Json attributes = {{"op", "endChallenge"},
+                       {"challengeId", challengeEnd.challengeId},
+                       {"winnerId", challengeEnd.winnerId ? Json(*challengeEnd.winnerId) : Json()},
+                       {"gameEndReason", challengeEnd.gameEndReason}};
+    if (!challengeEnd.moves.empty()) attributes["moves"] = challengeEnd.moves;
     requests.Send(Calls::ChallengeOp, FunctionParameter(attributes), success, failure);
 }
 

@@ -55,9 +55,10 @@ void PlayerModule::UpdateVideoProgress(Success<bool> success, Failure failure, c
 }
 
 void PlayerModule::AddVirtualCurrency(Success<AddVirtualCurrencyResult> success, Failure failure,
-                                      const std::string& currency, int amount) {
-    requests.Send(amount >= 0 ? Calls::AddCurrency : Calls::SubtractCurrency,
-                  {{"currency", currency}, {"amount", std::abs(std::int64_t{amount})}}, success, failure);
+                                      const std::string& currency, int amount, const Json& reason) {
+    Json body = {{"currency", currency}, {"amount", std::abs(std::int64_t{amount})}};
+    if (reason.is_object()) body.update(reason);
+    requests.Send(amount >= 0 ? Calls::AddCurrency : Calls::SubtractCurrency, body, success, failure);
 }
 
 void PlayerModule::RegisterPushNotifications(Success<bool> success, Failure failure, const std::string& token) {

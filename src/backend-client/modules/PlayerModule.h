@@ -22,9 +22,9 @@ public:
     void UpdateSelectedEmoji(InventorySuccess success, Failure failure, int emojiId);
     void FetchSpinWheelRewards(InventorySuccess success, Failure failure);
     void UpdateVideoProgress(Success<bool> success, Failure failure, const std::string& videoId, float progress);
-    /// A negative amount is subtracted.
+    /// A negative amount is subtracted. A grant names its reason, whose keys go beside the amount.
     void AddVirtualCurrency(Success<AddVirtualCurrencyResult> success, Failure failure, const std::string& currency,
-                            int amount);
+                            int amount, const Json& reason);
     /// With an empty token nothing is sent and neither callback runs.
     void RegisterPushNotifications(Success<bool> success, Failure failure, const std::string& token);
 

@@ -11,7 +11,8 @@ struct VirtualGoodsTransactionModel {
     int buyQuantity = 0;
     OptionalText consumeItemShortCode;
     int consumeQuantity = 0;
-    VELTRIA_FIELDS(buyItemShortCode, buyQuantity, consumeItemShortCode, consumeQuantity)
+    OptionalText viewId; ///< Of the rewarded video that earns what is bought.
+    VELTRIA_FIELDS(buyItemShortCode, buyQuantity, consumeItemShortCode, consumeQuantity, viewId)
 };
 
 /// Reads the shop, and buys its items for coins and gems.

@@ -85,8 +85,13 @@ public:
     virtual Promise<BackendResult> ClaimReward(const std::string& rewardType, const Json& data) = 0;
     virtual Promise<BackendResult> GetDailyEventRewards() = 0;
     virtual Promise<BackendResult> FetchSpinWheelRewards() = 0;
-    virtual Promise<BackendResult> AddGems(int amount) = 0;
-    virtual Promise<BackendResult> AddCoins(int amount) = 0;
+    /// Asks the server for a view of the rewarded video that is starting. The next claim or grant that a video earns
+    /// names it, since the server pays a video only once and only after it can have played.
+    virtual void StartRewardedView() = 0;
+    /// A negative amount is subtracted. A grant names its reason, {"reason": ...} with what the reason needs beside
+    /// it (a lesson's id, a computer game's level, a match's id): the server checks the amount against it.
+    virtual Promise<BackendResult> AddGems(int amount, const Json& reason) = 0;
+    virtual Promise<BackendResult> AddCoins(int amount, const Json& reason) = 0;
 
     // Inbox, leaderboards and tournaments
     virtual Promise<BackendResult> InBoxOpGet() = 0;

@@ -102,8 +102,13 @@ public:
     Answer VirtualGoodsTransaction(const VirtualGoodsTransactionVO& transaction) override {
         return store->VirtualGoodsTransaction(transaction);
     }
-    Answer AddGems(int amount) override { return store->AddVirtualCurrency(Currency::GEMS, amount); }
-    Answer AddCoins(int amount) override { return store->AddVirtualCurrency(Currency::COINS, amount); }
+    void StartRewardedView() override { rewards->StartRewardedView(); }
+    Answer AddGems(int amount, const Json& reason) override {
+        return store->AddVirtualCurrency(Currency::GEMS, amount, reason);
+    }
+    Answer AddCoins(int amount, const Json& reason) override {
+        return store->AddVirtualCurrency(Currency::COINS, amount, reason);
+    }
     Answer ClaimReward(Text rewardType, const Json& data) override { return rewards->ClaimReward(rewardType, data); }
     Answer GetDailyEventRewards() override { return rewards->GetDailyEventRewards(); }
     Answer FetchSpinWheelRewards() override { return rewards->FetchSpinWheelRewards(); }

@@ -44,8 +44,10 @@ Json EndChallenge(Call& call) {
         if (!IsDecisive.contains(reason)) throw Refusal("There is no such reason for a match to end");
         const std::string winnerId = IsDecisive.at(reason) ? call.args.Text("winnerId") : "";
         if (IsDecisive.at(reason) && !match->Side(winnerId)) throw Refusal("The winner must be one of the two players");
-        if (!IsBorneOut(call.world, *match, call.player.id, winnerId))
-            throw Refusal("The match has not ended that way");
+        const bool borneOut = match->room.empty()
+                                  ? IsBorneOutAgainstBot(call.world, *match, reason, winnerId, call.args.Any("moves"))
+                                  : IsBorneOut(call.world, *match, call.player.id, winnerId);
+        if (!borneOut) throw Refusal("The match has not ended that way");
         EndMatch(call.world, *match, reason, winnerId);
     }
     return {{"challengeId", match->id}, {"challengeEndedInfo", Json::parse(match->endData)}};

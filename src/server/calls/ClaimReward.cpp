@@ -4,6 +4,7 @@
 #include "server/game/Matches.h"
 #include "server/game/Profiles.h"
 #include "server/game/Progress.h"
+#include "server/game/Views.h"
 #include "server/support/Time.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,10 @@ constexpr char InvalidReward[] = "invalidReward";
 constexpr char InvalidVideo[] = "invalidRVReward";
 constexpr char InvalidEvent[] = "invalidDailyEventReward";
 constexpr char RatingBoost[] = "ratingBoost";
+constexpr char StartVideoType[] = "rewardedVideoStart";
+constexpr char VideoKeys[] = "videoKeys";
+/// The chests that a winner opens with a video.
+const std::string VideoChestPrefix = std::string(BonusChestPrefix) + "RV";
 
 struct Claim {
     World& world;
@@ -60,6 +65,9 @@ struct Claim {
     }
 
     bool UseOnce(Match& match, const std::string& what) const { return Match::UseOnce(*match.Side(player.id), what); }
+
+    /// Uses up the view that the claim names.
+    bool Watched() const { return TakeView(world, player, userData.Text(ViewIdKey)); }
 };
 
 int Between(int min, int max) {
@@ -73,6 +81,13 @@ Json Nothing(const Claim&) {
 
 Json VideoPerk(const Claim& claim) {
     return claim.TakeVideoTurn() ? Json::object() : claim.Invalid(InvalidVideo);
+}
+
+/// The power mode is used by the next rated match that asks for it.
+Json PowerModeVideo(const Claim& claim) {
+    if (!claim.TakeVideoTurn()) return claim.Invalid(InvalidVideo);
+    claim.player.entitlements.powerModes += 1;
+    return Json::object();
 }
 
 Json RatingBoostForGems(const Claim& claim) {
@@ -109,12 +124,15 @@ Json BetReturn(const Claim& claim) {
     return claim.Pay({{Coins, static_cast<std::int64_t>(share * bet)}});
 }
 
-/// The client adds the chest's coins itself, so the reply lists none.
+/// The client adds the chest's coins itself, so the reply lists none. One video opens all the chests that need one.
 Json BonusChest(const Claim& claim) {
     auto match = claim.EndedMatch();
     if (!match || match->winnerId != claim.player.id || !match->bonusRewards.contains(claim.type) ||
         !claim.UseOnce(*match, claim.type)) {
         return claim.Invalid(InvalidReward);
+    }
+    if (claim.type.starts_with(VideoChestPrefix) && claim.UseOnce(*match, VideoKeys) && !claim.Watched()) {
+        return claim.Invalid(InvalidVideo);
     }
     SaveMatch(claim.world, *match);
     claim.player.Grant({{Coins, match->bonusRewards.at(claim.type)}});
@@ -152,24 +170,44 @@ Json ShopChest(const Claim& claim) {
     return reply;
 }
 
+/// A slot with a chance of its weight among all the slots' weights.
+std::optional<std::size_t> DrawSlot(const std::vector<WheelSlot>& slots) {
+    int total = 0;
+    for (const WheelSlot& slot : slots)
+        total += std::max(slot.probability, 0);
+    int drawn = Random::Range(0, total);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        drawn -= std::max(slots[i].probability, 0);
+        if (drawn < 0) return i;
+    }
+    return std::nullopt;
+}
+
+/// The slot is drawn here, by the slots' weights; the client's wheel stops at the one that the reply names.
 Json FreeSpin(const Claim& claim) {
     const auto& slots = claim.config.economy.spinWheel.freeRewards;
-    const std::int64_t index = claim.userData.Integer("index");
-    if (index >= std::ssize(slots) || slots[index].probability <= 0 ||
-        !claim.TakeTurn(claim.player.economy.freeSpinTimestamp, claim.config.rules.freeSpinCooldownMinutes)) {
+    if (!claim.TakeTurn(claim.player.economy.freeSpinTimestamp, claim.config.rules.freeSpinCooldownMinutes)) {
         return claim.Invalid(InvalidReward);
     }
+    const auto index = DrawSlot(slots);
+    if (!index) return claim.Invalid(InvalidReward);
     claim.player.economy.freeSpinCounter += 1;
-    Json reply = claim.Pay({{slots[index].type, static_cast<std::int64_t>(slots[index].value)}});
+    const WheelSlot& slot = slots.at(*index);
+    Json reply = claim.Pay({{slot.type, static_cast<std::int64_t>(slot.value)}});
     reply["freeSpinRewards"] = WheelSlots(slots);
+    reply["freeSpinIndex"] = *index;
     return reply;
 }
 
 Json BalloonOffer(const Claim& claim) {
     Entitlements& entitlements = claim.player.entitlements;
     const Economy& economy = claim.config.economy;
-    const double highestBet = static_cast<double>(std::min(claim.player.coins, economy.BettingIncrements.back()));
-    const double bet = std::clamp(claim.userData.Number("defaultBet"), 0.0, highestBet);
+    // The player's bet is the highest step of the table that the balance and the client's choice allow.
+    const double chosen = claim.userData.Number("defaultBet");
+    double bet = 0;
+    for (const std::int64_t step : economy.BettingIncrements) {
+        if (step <= claim.player.coins && static_cast<double>(step) <= chosen) bet = static_cast<double>(step);
+    }
     if (!claim.TakeTurn(entitlements.balloonAt, claim.config.rules.balloonCooldownMinutes)) {
         return claim.Invalid(InvalidReward);
     }
@@ -245,33 +283,48 @@ Json FreeAnalysis(const Claim& claim) {
     return claim.Pay({{Item, 1}});
 }
 
-const std::map<std::string_view, Json (*)(const Claim&)> Rewards = {
-    {"", Nothing},
-    {"analysisReward", VideoPerk},
-    {"balloonCoins", BalloonChoice},
-    {"balloonGems", BalloonChoice},
-    {"balloonPowerPlayMins", BalloonChoice},
-    {"balloonRVRewards", BalloonOffer},
-    {"betCoinsReturn", BetReturn},
-    {"chestGemsReward", LobbyChest},
-    {"coinPurchaseReward", OutOfCoins},
-    {"dailyEventContinue", EventContinue},
-    {"dailyEventReward", EventLadder},
-    {"dailyReward", DoubledDailyReward},
-    {"freeFullGameAnalysis", FreeAnalysis},
-    {"freeSpin", FreeSpin},
-    {"paydayReward", Payday},
-    {"powerPlayReward", VideoPerk},
-    {"premiumEmoji", PremiumMoods},
-    {"puzzleReward", PuzzleGift},
-    {"ratingBoosterReward", RatingBoostForVideo},
-    {"ratingBoostTier1", RatingBoostForGems},
-    {"shopRvReward", ShopChest},
+struct Reward {
+    Json (*settle)(const Claim&);
+    bool needsVideo = false;
+};
+constexpr bool Video = true;
+
+const std::map<std::string_view, Reward> Rewards = {
+    {"", {Nothing}},
+    {"analysisReward", {VideoPerk, Video}},
+    {"balloonCoins", {BalloonChoice}},
+    {"balloonGems", {BalloonChoice}},
+    {"balloonPowerPlayMins", {BalloonChoice}},
+    {"balloonRVRewards", {BalloonOffer, Video}},
+    {"betCoinsReturn", {BetReturn, Video}},
+    {"chestGemsReward", {LobbyChest, Video}},
+    {"coinPurchaseReward", {OutOfCoins}}, // Paid without a video when none is to be had.
+    {"dailyEventContinue", {EventContinue, Video}},
+    {"dailyEventReward", {EventLadder}},
+    {"dailyReward", {DoubledDailyReward, Video}},
+    {"freeFullGameAnalysis", {FreeAnalysis}},
+    {"freeSpin", {FreeSpin}},
+    {"paydayReward", {Payday, Video}},
+    {"powerPlayReward", {PowerModeVideo, Video}},
+    {"premiumEmoji", {PremiumMoods, Video}},
+    {"puzzleReward", {PuzzleGift, Video}},
+    {"ratingBoosterReward", {RatingBoostForVideo, Video}},
+    {"ratingBoostTier1", {RatingBoostForGems}},
+    {"shopRvReward", {ShopChest, Video}},
 };
 
+/// Issued when a rewarded video starts; the claim that the video earns names it.
+Json StartVideo(const Claim& claim) {
+    return {{ViewIdKey, StartView(claim.world, claim.player)}};
+}
+
 Json Settle(const Claim& claim) {
+    if (claim.type == StartVideoType) return StartVideo(claim);
     if (claim.type.starts_with(BonusChestPrefix)) return BonusChest(claim);
-    return Rewards.contains(claim.type) ? Rewards.at(claim.type)(claim) : claim.Invalid(InvalidReward);
+    if (!Rewards.contains(claim.type)) return claim.Invalid(InvalidReward);
+
+    const Reward& reward = Rewards.at(claim.type);
+    return reward.needsVideo && !claim.Watched() ? claim.Invalid(InvalidVideo) : reward.settle(claim);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "server/calls/Handlers.h"
+#include "server/game/Matches.h"
 #include "server/game/Profiles.h"
+#include "server/game/Views.h"
 #include "server/support/CallError.h"
+
+#include "server/support/Time.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,6 +53,7 @@ Json Describe(const Config& config, const CatalogueItem& item) {
 /// The transaction that one more video is worth: a point towards the item, or the item for all of its points.
 void CreditVideo(Call& call, const std::string& bought, const std::string& consumed, std::int64_t consumedCount) {
     const Config& config = call.world.config;
+    if (!TakeView(call.world, call.player, call.args.Text(ViewIdKey))) throw Refusal("No video has been watched");
     const auto item = std::ranges::find_if(config.catalogue, [&](const CatalogueItem& each) {
         return !each.pointsItem.empty() && (each.id == bought || each.pointsItem == bought);
     });
@@ -66,15 +71,148 @@ void CreditVideo(Call& call, const std::string& bought, const std::string& consu
     call.player.Grant({{bought, 1}});
 }
 
+template <class List, class Value>
+bool Holds(const List& list, const Value& value) {
+    return std::ranges::find(list, value) != std::ranges::end(list);
+}
+
+/// Gives each grant of `AddCurrency` its amount, from the title data, for the reason that the grant names.
+/// Throws `Refusal` for a grant that is not due, or that is not what its reason pays.
+class Grant {
+public:
+    explicit Grant(Call& call)
+        : currency(CurrencyOf(call.args)), amount(call.args.Integer("amount")), call(call), config(call.world.config),
+          player(call.player) {}
+
+    void Check(const std::string& reason) {
+        static const std::map<std::string_view, void (Grant::*)()> reasons = {
+            {"computerGame", &Grant::ComputerGame},
+            {"computerVideo", &Grant::ComputerVideo},
+            {"lesson", &Grant::Lesson},
+            {"speedChessTopUp", &Grant::SpeedChessTopUp},
+            {"powerModeRefund", &Grant::PowerModeRefund},
+            {"cheerUp", &Grant::CheerUp},
+        };
+        if (!reasons.contains(reason)) throw Refusal("A grant must name a reason that the server knows");
+        (this->*reasons.at(reason))();
+    }
+
+    const std::string currency;
+    const std::int64_t amount;
+
+private:
+    static void Require(bool holds) {
+        if (!holds) throw Refusal("That is not what the reason pays");
+    }
+
+    void RequireVideo() {
+        if (!TakeView(call.world, player, call.args.Text(ViewIdKey))) throw Refusal("No video has been watched");
+    }
+
+    const ComputerLevelReward& Level() const {
+        const auto& levels = config.game.Common.cpuModeRewards;
+        const auto level = levels.find(std::to_string(call.args.Integer("level")));
+        Require(level != levels.end());
+        return level->second;
+    }
+
+    /// The server does not see computer games, so it pays one game's rewards at most every so often.
+    void OncePerComputerGame(const std::string& what) {
+        Entitlements& entitlements = player.entitlements;
+        std::vector<std::string>& paid = entitlements.computerGamePaid;
+        const bool isNewGame = paid.empty() || Holds(paid, what);
+        if (isNewGame) {
+            Require(call.world.now >= entitlements.computerGameAt + config.rules.computerGameSeconds * SecondMs);
+            paid.clear();
+            entitlements.computerGameAt = call.world.now;
+        }
+        paid.push_back(what);
+    }
+
+    void ComputerGame() {
+        const ComputerLevelReward& level = Level();
+        Require(amount == (currency == Coins ? level.coins : level.gems));
+        OncePerComputerGame("game" + currency);
+    }
+
+    /// Pays at most what the level's video can offer, once after a game that has paid its rewards.
+    void ComputerVideo() {
+        const ComputerLevelReward& level = Level();
+        double most = 0;
+        if (currency == Coins) {
+            most = level.rv.coins.max * level.coins;
+        } else {
+            for (const auto& [key, gems] : level.rv.gems) {
+                if (key != "chance" && key != "chanceGems") most = std::max(most, gems);
+            }
+            most += level.rv.gems.contains("chanceGems") ? level.rv.gems.at("chanceGems") : 0;
+        }
+        std::vector<std::string>& paid = player.entitlements.computerGamePaid;
+        Require(amount > 0 && static_cast<double>(amount) <= most && !paid.empty() && !Holds(paid, "video" + currency));
+        if (!Holds(paid, std::string("video"))) {
+            RequireVideo();
+            paid.emplace_back("video");
+        }
+        paid.push_back("video" + currency);
+    }
+
+    void Lesson() {
+        const CatalogueItem* lesson = config.FindItem(call.args.Text("lessonId"));
+        Require(currency == Gems && lesson && lesson->kind == ItemKind::VideoLesson);
+        const auto& progress = player.info.videosProgress;
+        const auto watched = progress.find(lesson->id);
+        std::vector<std::string>& rewarded = player.entitlements.lessonsRewarded;
+        if (watched == progress.end() || watched->second < LessonWatched || Holds(rewarded, lesson->id))
+            throw Refusal("The lesson has not been watched, or has paid already");
+
+        const CommonSettings& settings = config.game.Common;
+        const std::array<int, 3> byType = {settings.beginnerLessonReward, settings.advanceLessonReward,
+                                           settings.strategicLessonReward};
+        const bool typed = lesson->lessonType >= 0 && lesson->lessonType < std::ssize(byType);
+        Require(amount == (typed ? byType.at(lesson->lessonType) : config.rules.untypedLessonGems));
+        rewarded.push_back(lesson->id);
+    }
+
+    /// Brings the balance up to one of the speed-chess bets.
+    void SpeedChessTopUp() {
+        const auto& bets = config.economy.BlitzBettingIncrements;
+        Require(currency == Coins && amount > 0 && Holds(bets, player.coins + amount));
+        RequireVideo();
+    }
+
+    /// Gives back a power mode that was bought and not used.
+    void PowerModeRefund() {
+        const CatalogueItem* item = config.FindItem(PowerModeItem);
+        Require(currency == Gems && item && amount == item->gems && player.Spend(PowerModeItem, 1));
+    }
+
+    /// A share of the bet of a match that the player has lost, for a video.
+    void CheerUp() {
+        auto match = FindMatch(call.world, call.args.Text("challengeId"));
+        Contestant* side = match && match->ended ? match->Side(player.id) : nullptr;
+        Require(currency == Coins && side && !match->winnerId.empty() && match->winnerId != player.id);
+        const auto share = static_cast<float>(config.rules.cheerUpShare);
+        Require(amount == static_cast<std::int64_t>(static_cast<float>(side->betValue) * share));
+        Require(Match::UseOnce(*side, "cheerUp"));
+        RequireVideo();
+        SaveMatch(call.world, *match);
+    }
+
+    /// The part of a lesson that the client pays for.
+    static constexpr double LessonWatched = 0.9;
+
+    Call& call;
+    const Config& config;
+    Player& player;
+};
+
 } // namespace
 
-/// The client pays itself for computer games, lessons and some videos, so a grant can only be kept small.
 Json AddCurrency(Call& call) {
-    const Rules& rules = call.world.config.rules;
-    const std::string currency = CurrencyOf(call.args);
-    const std::int64_t before = call.player.Amount(currency);
-    const int most = currency == Coins ? rules.maxCoinsPerGrant : rules.maxGemsPerGrant;
-    call.player.Grant({{currency, call.args.Integer("amount", 0, most)}});
+    Grant grant(call);
+    const std::int64_t before = call.player.Amount(grant.currency);
+    grant.Check(call.args.Text("reason"));
+    call.player.Grant({{grant.currency, grant.amount}});
     return BalanceChange(call, before);
 }
 

@@ -12,11 +12,15 @@ namespace Quorvex::Server {
 
 QUORVEX_CONFIG_RECORD(Range, min, max)
 QUORVEX_CONFIG_RECORD(Money, coins, gems)
+QUORVEX_CONFIG_RECORD(ComputerLevelReward::Factor, min, max)
+QUORVEX_CONFIG_RECORD(ComputerLevelReward::Video, coins, gems)
+QUORVEX_CONFIG_RECORD(ComputerLevelReward, coins, gems, rv)
 QUORVEX_CONFIG_RECORD(CommonSettings::Premium, maxFriendsCount)
 QUORVEX_CONFIG_RECORD(CommonSettings, premium, matchCoinsMultiplyer, betLossAversionRatio, bonusCoinsFreeRatio,
                       bonusCoinsRVRatio, bonusCoinsRewards, dailyRewardProgression, matchmakingRandomRange,
                       piggyBankMaxCap, piggyBankRewardPerGame, piggyBankUnlocksAtLeague, puzzleCompletedCoinsReward,
-                      speedChessTimeIncrement, unlockPuzzleAfterHours)
+                      speedChessTimeIncrement, unlockPuzzleAfterHours, cpuModeRewards, beginnerLessonReward,
+                      advanceLessonReward, strategicLessonReward)
 QUORVEX_CONFIG_RECORD(GameSettings::FriendsSettings, searchPageMax)
 QUORVEX_CONFIG_RECORD(GameSettings::MetaSettings, minimumClientVersion)
 QUORVEX_CONFIG_RECORD(GameSettings, Meta, Common, Friends, AvatarBgColors, videoLessonsBaseURL)
@@ -46,10 +50,10 @@ QUORVEX_CONFIG_RECORD(Rules::StarLevel, stars, gems)
 QUORVEX_CONFIG_RECORD(Rules::Limits, seatSeconds, connectionsPerAddress, requestLineSeconds, signInsPerMinute,
                       wrongPasswordsPerMinute, invitesPerMinute, friendAddsPerMinute, chatLetters)
 QUORVEX_CONFIG_RECORD(Rules, startingGems, startingElo, minimumElo, placementGames, placementEloFactor, eloFactor,
-                      defaultCountry, avatars, guestNames, guestSurnames, maxCoinsPerGrant, maxGemsPerGrant,
-                      videoCooldownMinutes, freeSpinCooldownMinutes, balloonCooldownMinutes, paydayCooldownMinutes,
-                      premiumMoodMinutes, freeMoods, moodCount, puzzleGiftGems, socialCircleSize, limits, starLevels,
-                      profanity)
+                      defaultCountry, avatars, guestNames, guestSurnames, videoCooldownMinutes, freeSpinCooldownMinutes,
+                      balloonCooldownMinutes, paydayCooldownMinutes, premiumMoodMinutes, freeMoods, moodCount,
+                      puzzleGiftGems, socialCircleSize, limits, rewardedVideoSeconds, computerGameSeconds,
+                      untypedLessonGems, cheerUpShare, botEloSpread, botSecondsPerMove, starLevels, profanity)
 QUORVEX_CONFIG_RECORD(Puzzle, fen, moves, description)
 QUORVEX_CONFIG_RECORD(Announcement, id, heading, body)
 

@@ -21,6 +21,22 @@ struct Money {
     int gems = 0;
 };
 
+/// What a computer game at one level pays, and what a video after it may add.
+struct ComputerLevelReward {
+    struct Factor {
+        double min = 0;
+        double max = 0;
+    };
+    struct Video {
+        Factor coins;                       ///< Of the level's coins.
+        std::map<std::string, double> gems; ///< "chance", "chanceGems" and the gems offered after numbers of games.
+    };
+
+    int coins = 0;
+    int gems = 0;
+    Video rv;
+};
+
 struct CommonSettings {
     struct Premium {
         int maxFriendsCount = 0;
@@ -40,6 +56,10 @@ struct CommonSettings {
     int puzzleCompletedCoinsReward = 0;
     int speedChessTimeIncrement = 0;
     int unlockPuzzleAfterHours = 0;
+    std::map<std::string, ComputerLevelReward> cpuModeRewards; ///< By level.
+    int beginnerLessonReward = 0;
+    int advanceLessonReward = 0;
+    int strategicLessonReward = 0;
 };
 
 struct GameSettings {
@@ -162,6 +182,7 @@ inline constexpr char VideoLesson[] = "VideoLesson";
 } // namespace ItemKind
 
 inline constexpr char RatingBoosterItem[] = "SpecialItemRatingBooster";
+inline constexpr char PowerModeItem[] = "SpecialItemPowerMode";
 
 struct Prize {
     int minRank = 0;
@@ -228,8 +249,6 @@ struct Rules {
     std::vector<std::string> avatars;
     std::vector<std::string> guestNames;
     std::vector<std::string> guestSurnames;
-    int maxCoinsPerGrant = 0;
-    int maxGemsPerGrant = 0;
     int videoCooldownMinutes = 0;
     int freeSpinCooldownMinutes = 0;
     int balloonCooldownMinutes = 0;
@@ -240,6 +259,12 @@ struct Rules {
     int puzzleGiftGems = 0;
     int socialCircleSize = 0;
     Limits limits;
+    int rewardedVideoSeconds = 0; ///< The shortest that a rewarded video plays.
+    int computerGameSeconds = 0;  ///< The shortest time between two computer games' rewards.
+    int untypedLessonGems = 0;
+    double cheerUpShare = 0;   ///< Of the bet of a lost rated match, for a video.
+    int botEloSpread = 0;      ///< A bot is rated at most this far from the player.
+    int botSecondsPerMove = 0; ///< The shortest that a bot thinks before a move.
     std::vector<StarLevel> starLevels;
     std::vector<std::string> profanity;
 };

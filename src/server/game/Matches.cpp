@@ -8,16 +8,21 @@
 #include "server/game/Tournaments.h"
 #include "server/support/CallError.h"
 #include "server/support/Record.h"
+#include "server/support/Time.h"
 
 namespace Quorvex::Server {
 
-QUORVEX_STORED_RECORD(Contestant, playerId, isBot, betValue, isEventMatch, powerMode, tournamentId, eloScore, used)
-QUORVEX_STORED_RECORD(Match, id, room, startedAt, isRanked, isSpeedChess, sides, ended, winnerId, bonusRewards, endData)
+QUORVEX_STORED_RECORD(Contestant, playerId, isBot, betValue, isEventMatch, powerMode, tournamentId, eloScore,
+                      playerColor, used)
+QUORVEX_STORED_RECORD(Match, id, room, startedAt, isRanked, isSpeedChess, duration, sides, ended, winnerId,
+                      bonusRewards, endData)
 
 namespace {
 
 constexpr char Abandoned[] = "ABANDON";
 constexpr int HighestBotElo = 3500;
+constexpr std::int64_t ShortestGameMs = MinuteMs;
+constexpr std::int64_t LongestGameMs = 30 * MinuteMs;
 
 Contestant ReadTerms(const Player& player, const Fields& terms) {
     return {.playerId = player.id,
@@ -25,16 +30,33 @@ Contestant ReadTerms(const Player& player, const Fields& terms) {
             .isEventMatch = terms.Flag("isEventMatch"),
             .powerMode = terms.Flag("powerMode"),
             .tournamentId = terms.Text("tournamentId"),
-            .eloScore = player.info.eloScore};
+            .eloScore = player.info.eloScore,
+            .playerColor = terms.Text("playerColor")};
 }
 
-void SeatBot(World& world, Match& match, const std::string& botId, const Fields& terms) {
-    const std::string& playerId = match.sides.front().playerId;
-    if (botId != "bot" + playerId) throw Refusal("That is not your bot");
+bool IsOnBetTable(const Economy& economy, std::int64_t bet) {
+    const auto onTable = [bet](const std::vector<std::int64_t>& steps) {
+        return std::ranges::find(steps, bet) != steps.end();
+    };
+    return bet == 0 || onTable(economy.BettingIncrements) || onTable(economy.BlitzBettingIncrements);
+}
 
-    match.isSpeedChess = world.rooms.SoughtSpeedChess(playerId);
-    const auto elo = std::min<std::int64_t>(terms.Integer("eloScore"), HighestBotElo);
-    match.sides.push_back({.playerId = botId, .isBot = true, .eloScore = static_cast<int>(elo)});
+/// The client draws the bot's rating near the player's; it counts only as near as the rules allow.
+void SeatBot(World& world, Match& match, const std::string& botId, const Fields& terms, std::int64_t duration) {
+    const Contestant& player = match.sides.front();
+    if (botId != "bot" + player.playerId) throw Refusal("That is not your bot");
+    if (!IsOnBetTable(world.config.economy, player.betValue)) throw Refusal("That bet is not on the table");
+
+    match.isSpeedChess = world.rooms.SoughtSpeedChess(player.playerId);
+    match.duration = std::clamp(duration, ShortestGameMs, LongestGameMs);
+    const Rules& rules = world.config.rules;
+    const int lowest = std::max(player.eloScore - rules.botEloSpread, rules.minimumElo);
+    const int highest = std::max(std::min(player.eloScore + rules.botEloSpread, HighestBotElo), lowest);
+    const auto elo = std::clamp<std::int64_t>(terms.Integer("eloScore"), lowest, highest);
+    match.sides.push_back({.playerId = botId,
+                           .isBot = true,
+                           .eloScore = static_cast<int>(elo),
+                           .playerColor = terms.Text("playerColor")});
 }
 
 /// The opponent's terms are the ones that the opponent sent into the room, whatever the request says they are.
@@ -50,9 +72,20 @@ void SeatHuman(World& world, Match& match, const std::string& opponentId) {
     match.sides.push_back(ReadTerms(world.players.Get(opponentId), Fields(terms)));
 }
 
-void TakeBet(World& world, const Match& match, const Contestant& side) {
+/// Power mode counts when it was bought with gems or a video, or while the player has it free.
+bool TakePowerMode(const World& world, Player& player) {
+    if (world.now < player.economy.freePowerPlayExipryTimestamp) return true;
+    if (player.entitlements.powerModes > 0) {
+        player.entitlements.powerModes -= 1;
+        return true;
+    }
+    return player.Spend(PowerModeItem, 1);
+}
+
+void TakeBet(World& world, const Match& match, Contestant& side) {
     Player& player = world.players.Get(side.playerId);
     ForfeitBotMatch(world, player);
+    side.powerMode = side.powerMode && TakePowerMode(world, player);
     if (!player.Spend(Coins, side.betValue)) throw Refusal("A player cannot afford the bet");
     player.lastMatchId = match.id;
     if (match.isRanked) EnterTournament(world, player, side.tournamentId);
@@ -234,7 +267,7 @@ std::string StartMatch(World& world, Player& player, const Fields& request) {
     const auto first = playersData.begin();
     const std::string opponentId = (first.key() == player.id ? std::next(first) : first).key();
     if (const Fields opponent(terms.Object(opponentId)); opponent.Flag("isBot")) {
-        SeatBot(world, match, opponentId, opponent);
+        SeatBot(world, match, opponentId, opponent, request.Integer("matchDuration"));
     } else {
         SeatHuman(world, match, opponentId);
         // The master's role may have passed on while the first request was under way.
@@ -245,7 +278,7 @@ std::string StartMatch(World& world, Player& player, const Fields& request) {
         }
     }
 
-    for (const Contestant& side : match.sides) {
+    for (Contestant& side : match.sides) {
         if (!side.isBot) TakeBet(world, match, side);
     }
     SaveMatch(world, match);

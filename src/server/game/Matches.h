@@ -18,6 +18,7 @@ struct Contestant {
     bool powerMode = false;
     std::string tournamentId;
     int eloScore = 0;
+    std::string playerColor;       ///< "white" or "black", as the start request gives it.
     std::vector<std::string> used; ///< What this side may do once for a match, and has done.
 };
 
@@ -32,6 +33,7 @@ struct Match {
     std::int64_t startedAt = 0;
     bool isRanked = false;
     bool isSpeedChess = false;
+    std::int64_t duration = 0;     ///< Of each side's clock, in a match against a bot.
     std::vector<Contestant> sides; ///< Two.
 
     bool ended = false;

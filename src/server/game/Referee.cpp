@@ -154,7 +154,66 @@ const Room* RoomOf(const World& world, const Match& match) {
     return nullptr;
 }
 
+const std::map<char, std::string> PromotionFlags = {{'q', "pawnPromotionQueen"},
+                                                    {'r', "pawnPromotionRook"},
+                                                    {'b', "pawnPromotionBishop"},
+                                                    {'n', "pawnPromotionKnight"}};
+constexpr std::size_t MostMoves = 2000;
+
+/// The moves of a game against a bot, played through from the start.
+struct BotGame {
+    bool isLegal = false;
+    std::size_t moves = 0;
+    IChessRules::Position position;
+};
+
+BotGame Play(IChessRules& rules, const Json& moves) {
+    BotGame game;
+    if (!moves.is_array() || moves.size() > MostMoves) return game;
+    for (const Json& move : moves) {
+        if (!move.is_string()) return game;
+        const std::string& text = move.get_ref<const std::string&>();
+        if (text.size() != 4 && !(text.size() == 5 && PromotionFlags.contains(text[4]))) return game;
+        const std::string flag = text.size() == 5 ? PromotionFlags.at(text[4]) : "standard";
+        if (game.position.isMate || game.position.isDrawn || !rules.Play(text.substr(0, 2), text.substr(2, 2), flag))
+            return game;
+        game.position = rules.Describe();
+        ++game.moves;
+    }
+    game.isLegal = true;
+    return game;
+}
+
 } // namespace
+
+bool IsBorneOutAgainstBot(const World& world, const Match& match, const std::string& reason,
+                          const std::string& winnerId, const Json& moves) {
+    const Contestant& player = match.sides.front();
+    const Contestant& bot = match.sides.back();
+    if (!world.newChessRules || winnerId == bot.playerId) return true;
+
+    const BotGame game = Play(*world.newChessRules(), moves);
+    const bool playerIsWhite = player.playerColor == "white";
+    const bool whiteToMove = game.moves % 2 == 0;
+    const bool botToMove = whiteToMove != playerIsWhite;
+    const std::int64_t botMoves = static_cast<std::int64_t>(game.moves + (playerIsWhite ? 0 : 1)) / 2;
+    const std::int64_t elapsed = world.now - match.startedAt + ClockToleranceMs;
+    if (!game.isLegal || elapsed < botMoves * world.config.rules.botSecondsPerMove * SecondMs) return false;
+
+    const bool playerCanMate = playerIsWhite ? game.position.whiteCanMate : game.position.blackCanMate;
+    const std::int64_t increment = match.isSpeedChess ? world.config.game.Common.speedChessTimeIncrement * SecondMs : 0;
+    const bool botRanOut = botToMove && elapsed >= match.duration + botMoves * increment;
+    if (!winnerId.empty()) {
+        if (reason == "CHECKMATE") return game.position.isMate && botToMove;
+        if (reason == "TIMER_EXPIRED") return botRanOut && playerCanMate;
+        return reason == "RESIGNATION";
+    }
+    if (reason == "DRAW_BY_DRAW_OFFERED") return true;
+    if (reason == "TIMER_EXPIRED" || reason == "DRAW_BY_INSUFFICIENT_MATERIAL") {
+        return game.position.isDrawn || !game.position.whiteCanMate || !game.position.blackCanMate;
+    }
+    return game.position.isDrawn || game.position.isDrawClaimable;
+}
 
 bool IsBorneOut(World& world, Match& match, const std::string& reporterId, const std::string& winnerId) {
     const std::string& opponentId = match.Opponent(*match.Side(reporterId)).playerId;

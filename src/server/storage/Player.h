@@ -92,6 +92,12 @@ struct InboxMessage {
     std::int64_t startTime = 0;
 };
 
+/// A rewarded video that has begun to play, and has not yet paid.
+struct VideoView {
+    std::string id;
+    std::int64_t startedAt = 0;
+};
+
 /// What the player may claim, and when. The client never sees this.
 struct Entitlements {
     std::int64_t dailyRewardAt = 0;
@@ -100,7 +106,12 @@ struct Entitlements {
     bool puzzleGift = false;
     std::int64_t paydayAt = 0;
     std::int64_t balloonAt = 0;
-    Goods balloonOffer; ///< By the reward type that takes it.
+    Goods balloonOffer;                        ///< By the reward type that takes it.
+    std::vector<VideoView> views;              ///< The newest last.
+    std::vector<std::string> lessonsRewarded;  ///< Ids of the lessons that have paid.
+    std::int64_t computerGameAt = 0;           ///< When the rewards of the latest computer game began to be paid.
+    std::vector<std::string> computerGamePaid; ///< What that game has paid: the reasons and currencies.
+    int powerModes = 0;                        ///< Won with videos and not yet used.
 };
 
 /// One account with everything that belongs to it alone.

@@ -15,6 +15,7 @@
 #include "features/ads-analytics/AdsAnalyticsFixture.h"
 #include "features/ads-analytics/display-ad/InGameDisplayAdView.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
+#include "support/IdleBackendService.h"
 
 #include <cmath>
 
@@ -48,6 +49,7 @@ struct AdsTest : AdsAnalyticsFixture {
         Start();
         context->Bind<IRateAppService, FakeRateApp>();
         context->Bind<IOnboardingModel, FakeOnboarding>();
+        context->Bind<IVLBackendService, IdleBackendService>();
         GiveConsent();
         House().interstitial.viewer = House().rewarded.viewer = Viewer::Finishes;
         Preferences().isRateAppDialogueFirstTimeShown = true;
@@ -67,7 +69,7 @@ struct AdsTest : AdsAnalyticsFixture {
     std::optional<AdsResult> Watch() {
         std::optional<AdsResult> result;
         Ads().ShowRewardedVideo(CHEST).Then(listener, [&](AdsResult answer) { result = answer; });
-        Clock::Advance(0.2);
+        Clock::Advance(3.2);
         return result;
     }
 
@@ -274,7 +276,7 @@ TEST_F(AdsTest, InventoryVideosEarnPointsAndThenTheItem) {
     const auto watch = [&] {
         Get<IPlayerModel>().UpdateGoodsInventory("SpecialItemHintPoints", 1);
         Get<ShowInventoryRewardedVideoSignal>().Dispatch({"SpecialItemHint", "SpecialItemHintPoints", true});
-        Clock::Advance(0.2);
+        Clock::Advance(3.2);
     };
     watch();
     watch();

@@ -30,8 +30,8 @@ struct FakeBackend : Fake, IdleBackendService {
     Promise<BackendResult> ChallengeOpSaveCpuProgress() override { return Call("save"); }
     Promise<BackendResult> ChallengeOpEndOnboarding() override { return Call("endOnboarding"); }
     Promise<BackendResult> ChallengeOpEndPuzzle() override { return Call("endPuzzle"); }
-    Promise<BackendResult> AddGems(int amount) override { return Call(fmt::format("gems {}", amount)); }
-    Promise<BackendResult> AddCoins(int amount) override { return Call(fmt::format("coins {}", amount)); }
+    Promise<BackendResult> AddGems(int amount, const Json&) override { return Call(fmt::format("gems {}", amount)); }
+    Promise<BackendResult> AddCoins(int amount, const Json&) override { return Call(fmt::format("coins {}", amount)); }
 
     Promise<BackendResult> Call(std::string name) {
         Note(name);

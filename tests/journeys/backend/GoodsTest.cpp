@@ -18,6 +18,12 @@ protected:
         return Result(Backend().ClaimReward(type, data));
     }
 
+    /// As a rewarded video does, so that what comes next is paid as its reward.
+    void WatchVideo() {
+        Backend().StartRewardedView();
+        Wait(3.1);
+    }
+
     BackendResult Transact(const VirtualGoodsTransactionVO& transaction) {
         const auto& results = Record<VirtualGoodsTransactionResultSignal>();
         Get<VirtualGoodsTransactionSignal>().Dispatch(transaction);
@@ -48,7 +54,8 @@ TEST_F(GoodsTest, EachClaimLeavesTheBalancesAndTimersAsOnTheServer) {
           "dailyEventReward", "paydayReward", "puzzleReward", "freeFullGameAnalysis", "powerPlayReward", "premiumEmoji",
           "balloonRVRewards", "balloonGems"}) {
         SCOPED_TRACE(type);
-        EXPECT_EQ(Claim(type, {{"index", 0}, {"defaultBet", 100}}), SUCCESS);
+        WatchVideo();
+        EXPECT_EQ(Claim(type, {{"defaultBet", 100}}), SUCCESS);
         ExpectGoodsAsOnServer();
     }
 
@@ -63,12 +70,14 @@ TEST_F(GoodsTest, EachClaimLeavesTheBalancesAndTimersAsOnTheServer) {
 
     Prepare([](Server::Player& player) { player.economy.rvUnlockTimestamp = 1; });
     const auto& analyses = Record<FullAnalysisBoughtSignal>();
+    WatchVideo();
     EXPECT_EQ(Claim("analysisReward"), SUCCESS);
     EXPECT_EQ(analyses.size(), 1u);
 }
 
 TEST_F(GoodsTest, TheBalloonOffersItsChoicesAndOneOfThemIsTaken) {
     SignIn();
+    WatchVideo();
     ASSERT_EQ(Claim("balloonRVRewards", {{"defaultBet", 100}}), SUCCESS);
     EXPECT_THAT(Get<IRewardsService>().balloonRewards.Keys(),
                 testing::ElementsAre("balloonCoins", "balloonGems", "balloonPowerPlayMins"));
@@ -88,8 +97,10 @@ TEST_F(GoodsTest, ARefusedClaimFailsAndCorrectsTheDevice) {
         player.coins = 4321;
     });
 
-    for (const char* type : {"chestGemsReward", "shopRvReward", "analysisReward", "dailyEventReward", "noSuchReward"})
+    for (const char* type : {"chestGemsReward", "shopRvReward", "analysisReward", "dailyEventReward", "noSuchReward"}) {
+        WatchVideo();
         EXPECT_EQ(Claim(type), CLAIM_REWARD_REQUEST_FAILED) << type;
+    }
     ExpectGoodsAsOnServer();
     EXPECT_EQ(Player().chestUnlockTimestamp, later);
     EXPECT_EQ(Player().shopRvRewardCooldownTimestamp, later);
@@ -100,10 +111,10 @@ TEST_F(GoodsTest, CurrencyChangesApplyWithEitherSign) {
     SignIn();
     const auto& updates = Record<UpdatePlayerInventorySignal>();
     const std::int64_t gems = Player().gems;
-    EXPECT_EQ(Result(Backend().AddGems(-5)), SUCCESS);
+    EXPECT_EQ(Result(Backend().AddGems(-5, {})), SUCCESS);
     EXPECT_EQ(std::get<0>(updates.at(0)).gemsCount, gems - 5);
-    EXPECT_EQ(Result(Backend().AddCoins(30)), SUCCESS);
-    EXPECT_EQ(Result(Backend().AddCoins(-100)), SUCCESS);
+    EXPECT_EQ(Result(Backend().AddCoins(50, {{"reason", "computerGame"}, {"level", 1}})), SUCCESS);
+    EXPECT_EQ(Result(Backend().AddCoins(-100, {})), SUCCESS);
     ExpectGoodsAsOnServer();
 }
 
@@ -125,7 +136,7 @@ TEST_F(GoodsTest, PurchasesAreMirroredAndFailuresChangeNothing) {
 TEST_F(GoodsTest, ARefusedPurchaseSpendOrNameFailsAtOnce) {
     SignIn([](Server::Player& player) { player.gems = 1; });
     EXPECT_EQ(Purchase("SpecialItemHint"), PurchaseResult::PURCHASE_FAILURE);
-    EXPECT_EQ(Result(Backend().AddGems(-2)), UPDATE_VIRUTAL_CURRENCY_FAILED);
+    EXPECT_EQ(Result(Backend().AddGems(-2, {})), UPDATE_VIRUTAL_CURRENCY_FAILED);
     EXPECT_EQ(Result(Backend().ChangeUserDetails("Bull shit")), SET_PLAYER_SOCIAL_NAME_FAILED);
     for (const char* call : {"PurchaseItem", "SubtractCurrency", "SetDisplayName"})
         EXPECT_EQ(server->Requests(call), 1) << call;
@@ -144,6 +155,10 @@ TEST_F(GoodsTest, GrantsAndUsesWithoutAPurchaseAreCarriedOutAndAlwaysAnswered) {
     SignIn([](Server::Player& player) { player.inventory["SpecialItemTicket"] = 1; });
     const VirtualGoodsTransactionVO useTicket{.consumeItemShortCode = "SpecialItemTicket", .consumeQuantity = 1};
 
+    EXPECT_EQ(Transact({.buyItemShortCode = "SpecialItemKeyPoints", .buyQuantity = 1}),
+              VIRTUAL_GOODS_TRANSACTION_FAILED)
+        << "without a video";
+    WatchVideo();
     EXPECT_EQ(Transact({.buyItemShortCode = "SpecialItemKeyPoints", .buyQuantity = 1}), SUCCESS);
     EXPECT_EQ(Transact(useTicket), SUCCESS);
     EXPECT_EQ(Transact(useTicket), VIRTUAL_GOODS_TRANSACTION_FAILED);

@@ -94,13 +94,5 @@ TEST_F(SpinWheel, WithoutAFreeSpinTheUnlockShowEndsInTheLobby) {
     Open("shopButton", SHOP);
 }
 
-TEST(PickPiece, FollowsTheChancesAndNeverTakesAPieceWithoutOne) {
-    const std::vector<WheelPiece> pieces{
-        {.index = 0, .chance = 0}, {.index = 1, .chance = 25}, {.index = 2, .chance = 0}, {.index = 3, .chance = 75}};
-    for (const auto [draw, index] : {std::pair{0.0, 1}, {0.25, 1}, {0.26, 3}, {0.999, 3}})
-        EXPECT_EQ(PickPiece(pieces, draw).index, index) << draw;
-    EXPECT_EQ(PickPiece({{.index = 0}, {.index = 1}}, 0.9).index, 0);
-}
-
 } // namespace
 } // namespace Quorvex

@@ -2,6 +2,7 @@
 #include "contracts/ads/IAdsService.h"
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/analytics/IAttributionService.h"
+#include "contracts/backend/IVLBackendService.h"
 #include "contracts/launch/LaunchPrefs.h"
 #include "contracts/models/IAdsSettingsModel.h"
 #include "contracts/models/IAppInfoModel.h"
@@ -55,6 +56,7 @@ public:
     }
 
     Promise<AdsResult> ShowRewardedVideo(AdPlacements placement) override {
+        backendService->StartRewardedView();
         const auto promise = BeginAd();
         adsManager->ShowRewarded(ToString(placement), Guard([this, promise](const std::string& name, AdResult result) {
                                      if (result != AdResult::Failed) CountFinishedVideo(name);
@@ -125,6 +127,7 @@ private:
     }
 
     Inject<AdsManager> adsManager;
+    Inject<IVLBackendService> backendService;
     Inject<IAnalyticsService> analyticsService;
     Inject<IAttributionService> attributionService;
     Inject<IPreferencesModel> preferencesModel;

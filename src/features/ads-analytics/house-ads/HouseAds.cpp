@@ -80,8 +80,11 @@ Routine HouseFullScreenAd::Play(std::string placement) {
         co_await RunOnScreen();
         co_return;
     }
-    co_await NextFrame();
-    if (isRewarded && viewer == Viewer::Finishes) rewardEarned.Dispatch();
+    // One who finishes a rewarded ad has watched it for as long as it lasts, which is what its reward is checked
+    // against.
+    const bool earns = isRewarded && viewer == Viewer::Finishes;
+    co_await (earns ? RealSeconds(seconds) : NextFrame());
+    if (earns) rewardEarned.Dispatch();
     closed.Dispatch();
 }
 

@@ -43,7 +43,8 @@ public:
     bool IsLoaded() const override { return isLoaded && hasFill; }
     void Show(const std::string& placement) override;
 
-    /// What the player does; anything but `Taps` ends the ad without a screen, on the frame after it opened.
+    /// What the player does; anything but `Taps` ends the ad without a screen, on the frame after it opened, or once
+    /// its time is up when a rewarded one `Finishes`.
     enum class Viewer { Taps, Finishes, Skips };
 
     // For tests

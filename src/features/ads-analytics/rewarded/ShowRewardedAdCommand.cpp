@@ -18,6 +18,9 @@ namespace {
 
 using enum AdPlacements;
 
+/// As long as a rewarded house ad plays.
+constexpr double VIDEO_SECONDS = 3;
+
 bool IsPowerMode(AdPlacements placement) {
     return placement == Rewarded_cpu_pregame_power_mode || placement == Rewarded_cpu_in_game_power_mode ||
            placement == Rewarded_cpu_resume_power_mode || placement == Rewarded_daily_challenge_power_mode;
@@ -35,12 +38,16 @@ public:
     Routine Execute(AdPlacements requested) {
         adPlacement = IsPowerMode(requested) ? Rewarded_powerplay : requested;
 
-        // No ad may be shown without consent, and the player is not made to pay for that.
+        // No ad may be shown without consent, and the player is not made to pay for that: the reward comes after
+        // the time that the video would have taken, since the server pays no sooner.
         AdsResult result = AdsResult::FINISHED;
         if (adsService->IsPersonalisedAdDlgShown()) {
             playerModel->adContext = CollectionsUtil::GetAdContextFromAdPlacement(requested);
             analyticsService->Event(AnalyticsEventId::ad_user_requested, playerModel->adContext);
             result = co_await ShowAd();
+        } else {
+            backendService->StartRewardedView();
+            co_await RealSeconds(VIDEO_SECONDS);
         }
         if (result == AdsResult::FINISHED) {
             ++preferencesModel->rewardedAdsCount;
@@ -80,20 +87,21 @@ private:
 
         const auto missing = static_cast<int>(std::max<std::int64_t>(bets[level] - playerModel->coins, 0));
         if (missing == 0) co_return BackendResult::SUCCESS;
-        co_return co_await backendService->AddCoins(missing);
+        co_return co_await backendService->AddCoins(missing, {{"reason", "speedChessTopUp"}});
     }
 
     Promise<BackendResult> PayQuestOffer() {
         const int gems = cpuGameModel->rvGems;
         const int coins = cpuGameModel->rvCoins;
         const std::string itemId = "rv_watched_at_level_" + std::to_string(cpuGameModel->cpuStrength);
+        const Json reason = {{"reason", "computerVideo"}, {"level", cpuGameModel->cpuStrength}};
         if (gems > 0) {
-            if (const auto result = co_await backendService->AddGems(gems); result != BackendResult::SUCCESS)
+            if (const auto result = co_await backendService->AddGems(gems, reason); result != BackendResult::SUCCESS)
                 co_return result;
             analyticsService->ResourceEvent(ResourceFlowType::Source, "gems", gems, "cpu_quest", itemId);
         }
         if (coins > 0) {
-            if (const auto result = co_await backendService->AddCoins(coins); result != BackendResult::SUCCESS)
+            if (const auto result = co_await backendService->AddCoins(coins, reason); result != BackendResult::SUCCESS)
                 co_return result;
             analyticsService->ResourceEvent(ResourceFlowType::Source, "coins", coins, "cpu_quest", itemId);
         }

@@ -110,8 +110,21 @@ Promise<MatchEnd::EndData> MatchEnd::ChallengeOpEndChallenge() {
     veltria->Game.EndChallenge(
         [answer](const auto& reply) { answer.Dispatch(reply.status ? reply.challengeEndedInfo : std::nullopt); },
         [answer](const auto&) { answer.Dispatch(std::nullopt); },
-        {session->Match()->challengeId, ToString(verdict.reason), verdict.winnerId});
+        {session->Match()->challengeId, ToString(verdict.reason), verdict.winnerId, BotGameMoves()});
     return answer;
+}
+
+/// A bot plays on the device, so the server replays its game to see that it ended as reported.
+std::vector<std::string> MatchEnd::BotGameMoves() const {
+    std::vector<std::string> moves;
+    if (!session->Match()->isBotMatch()) return moves;
+    for (const ChessMove& move : session->Board()->moveList) {
+        std::string text = move.MoveToString();
+        if (move.promo && move.promo->size() == 1)
+            text += static_cast<char>(std::tolower(static_cast<unsigned char>(move.promo->front())));
+        moves.push_back(std::move(text));
+    }
+    return moves;
 }
 
 void MatchEnd::Conclude(const EndData& endData) {

@@ -34,6 +34,7 @@ private:
     Routine CatchUpWithRoom();
     Routine AwaitTurnToReport();
     Promise<EndData> ChallengeOpEndChallenge();
+    std::vector<std::string> BotGameMoves() const;
     void Conclude(const EndData& endData);
     void StopClocks();
     bool IsLinked() const;

@@ -10,6 +10,8 @@ namespace Quorvex {
 namespace {
 
 constexpr int MINUTES_PER_HOUR = 60;
+constexpr char START_VIEW[] = "rewardedVideoStart";
+constexpr char VIEW_ID_KEY[] = "viewId";
 
 /// A boost that runs until a time, won from the balloon or from the fortune wheel.
 struct TimedBoost {
@@ -39,9 +41,24 @@ std::vector<SpinWheelReward> Slots(const VeltriaSDK::OptionalList<SpinWheelRewar
 
 Promise<BackendResult> RewardOperations::ClaimReward(const std::string& rewardType, const Json& data) {
     const Request request(*this, BackendResult::CLAIM_REWARD_REQUEST_FAILED);
+    Json named = data.is_object() ? data : Json::object();
+    // A video that something else pays for claims the empty type, and leaves its view to that.
+    if (!rewardType.empty()) NameView(named);
     veltria->Game.ClaimReward(request.OnSuccess([this](const auto& reply) { return OnClaimRewardSuccess(reply); }),
-                              request.OnFailure(), rewardType, data);
+                              request.OnFailure(), rewardType, named);
     return request.promise;
+}
+
+void RewardOperations::StartRewardedView() {
+    pendingView.clear();
+    const auto keep = Guard([this](const std::optional<Reply>& reply) {
+        if (reply && reply->viewId) pendingView = *reply->viewId;
+    });
+    veltria->Game.ClaimReward(keep, {}, START_VIEW, Json::object());
+}
+
+void RewardOperations::NameView(Json& arguments) {
+    if (std::string view = TakeView(); !view.empty()) arguments[VIEW_ID_KEY] = std::move(view);
 }
 
 Promise<BackendResult> RewardOperations::GetDailyEventRewards() {
@@ -143,6 +160,7 @@ void RewardOperations::ApplyGoods(const Reply& reply) {
         ++playerModel->freeSpinCounter;
         playerModel->freeSpinTimestamp = reply.freeSpinTimestamp;
         setupSpinWheelRewardsSignal->Dispatch(Slots(reply.freeSpinRewards));
+        if (reply.freeSpinIndex) freeSpinDrawnSignal->Dispatch(*reply.freeSpinIndex);
     } else if (type == "fortuneSpin") {
         CountFortuneSpin(reply);
     } else if (type == "puzzleReward") {

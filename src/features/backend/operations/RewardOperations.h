@@ -18,6 +18,13 @@ public:
     Promise<BackendResult> GetDailyEventRewards();
     Promise<BackendResult> FetchSpinWheelRewards();
 
+    /// Asks for the view of a rewarded video that is starting; a view that was never used is dropped.
+    void StartRewardedView();
+    /// The view of the latest video, once; empty when there is none.
+    std::string TakeView() { return std::exchange(pendingView, {}); }
+    /// Adds the view, if there is one, to a claim's or a grant's arguments.
+    void NameView(Json& arguments);
+
 private:
     using Reply = VeltriaSDK::ClaimRewardResult;
 
@@ -30,6 +37,7 @@ private:
     void CountFortuneSpin(const Reply& reply);
     void UpdateElo(int change, int gemsConsumed);
 
+    std::string pendingView;
     RefusedClaims refusedClaims;
     RewardAnalytics analytics;
     Inject<VeltriaSDK::Veltria> veltria;
@@ -46,6 +54,7 @@ private:
     Inject<PuzzleGiftRewardClaimedSignal> puzzleGiftRewardClaimedSignal;
     Inject<SetupSpinWheelRewardsSignal> setupSpinWheelRewardsSignal;
     Inject<SetupSpinFortuneRewardsSignal> setupSpinFortuneRewardsSignal;
+    Inject<FreeSpinDrawnSignal> freeSpinDrawnSignal;
 };
 
 } // namespace Quorvex

@@ -24,17 +24,23 @@ Promise<BackendResult> StoreOperations::VirtualGoodsTransaction(const VirtualGoo
             AddGoods(*playerModel, *transaction.consumeItemShortCode, -transaction.consumeQuantity);
         return true;
     };
+    // Only what a video earns is bought in a transaction.
+    const std::string view = transaction.buyItemShortCode ? rewards->TakeView() : "";
     veltria->Shop.VirtualGoodsTransaction(request.OnSuccess(apply), request.OnFailure(),
                                           {transaction.buyItemShortCode, transaction.buyQuantity,
-                                           transaction.consumeItemShortCode, transaction.consumeQuantity});
+                                           transaction.consumeItemShortCode, transaction.consumeQuantity,
+                                           view.empty() ? VeltriaSDK::OptionalText() : view});
     return request.promise;
 }
 
-Promise<BackendResult> StoreOperations::AddVirtualCurrency(const std::string& currency, int amount) {
+Promise<BackendResult> StoreOperations::AddVirtualCurrency(const std::string& currency, int amount,
+                                                           const Json& reason) {
     const Request request(*this, BackendResult::UPDATE_VIRUTAL_CURRENCY_FAILED);
+    Json named = reason.is_object() ? reason : Json::object();
+    if (amount > 0) rewards->NameView(named);
     veltria->Player.AddVirtualCurrency(
         request.OnSuccess([this](const auto& reply) { OnUpdateVirtualCurrencySuccess(reply); }), request.OnFailure(),
-        currency, amount);
+        currency, amount, named);
     return request.promise;
 }
 

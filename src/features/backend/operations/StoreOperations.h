@@ -6,6 +6,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IStoreSettingsModel.h"
 #include "core/Injector.h"
+#include "features/backend/operations/RewardOperations.h"
 
 namespace Quorvex {
 
@@ -14,7 +15,7 @@ class StoreOperations : public Owner {
 public:
     Promise<BackendResult> BuyVirtualGoods(const std::string& itemId, int price, const std::string& virtualCurrency);
     Promise<BackendResult> VirtualGoodsTransaction(const VirtualGoodsTransactionVO& transaction);
-    Promise<BackendResult> AddVirtualCurrency(const std::string& currency, int amount);
+    Promise<BackendResult> AddVirtualCurrency(const std::string& currency, int amount, const Json& reason);
 
 private:
     void OnBuyVirtualGoodsSuccess(const VeltriaSDK::PurchaseResultModel& purchase);
@@ -24,6 +25,7 @@ private:
     Inject<IPlayerModel> playerModel;
     Inject<IStoreSettingsModel> storeSettingsModel;
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
+    Inject<RewardOperations> rewards;
 };
 
 } // namespace Quorvex

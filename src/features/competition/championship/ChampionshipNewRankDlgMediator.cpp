@@ -24,6 +24,8 @@
 #include "widgets/DialogView.h"
 #include "widgets/OnTap.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Quorvex {
 namespace {
 
@@ -164,8 +166,9 @@ private:
         if (result != AdsResult::FINISHED) co_return view.EnableButtons(true);
 
         preferences->hasClaimedCheerupReward = false;
-        const auto coins = static_cast<int>(matchInfoModel->lastCompletedMatch->betValue * CHEER_UP_SHARE);
-        backendService->AddCoins(coins);
+        const MatchInfoPtr& match = matchInfoModel->lastCompletedMatch;
+        const auto coins = static_cast<int>(match->betValue * CHEER_UP_SHARE);
+        backendService->AddCoins(coins, {{"reason", "cheerUp"}, {"challengeId", match->challengeId}});
         co_await view.PlayCheerUp(coins);
         loadLobbySignal->Dispatch();
     }
@@ -173,7 +176,7 @@ private:
     Routine ContinueWithoutAds() {
         analyticsService->Event(AnalyticsEventId::continue_witout_ads);
         view.EnableButtons(false);
-        if (co_await backendService->AddGems(-SkipAdPrice()) != BackendResult::SUCCESS)
+        if (co_await backendService->AddGems(-SkipAdPrice(), {}) != BackendResult::SUCCESS)
             co_return view.EnableButtons(true);
         ++preferences->currentContinueWithoutAdLevel;
         updatePlayerInventorySignal->Dispatch(player->GetPlayerInventory());

@@ -3,6 +3,7 @@
 #include "features/cpu/states/LevelRewards.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace Quorvex::CPU {
 namespace {
@@ -95,12 +96,13 @@ void GameEnding::RewardLevel(ResultsVO& results) {
         analyticsService->ResourceEvent(ResourceFlowType::Source, currency, amount, "cpu_quest",
                                         fmt::format("level_played_{}", level));
     };
+    const Json reason = {{"reason", "computerGame"}, {"level", level}};
     if (results.gems > 0) {
-        backendService->AddGems(results.gems);
+        backendService->AddGems(results.gems, reason);
         report("gems", results.gems);
     }
     if (results.coins > 0) {
-        backendService->AddCoins(results.coins);
+        backendService->AddCoins(results.coins, reason);
         report("coins", results.coins);
     }
 }

@@ -1,6 +1,5 @@
 #include "features/economy/spin-wheel/PickerWheelView.h"
 
-#include "core/Log.h"
 #include "core/Random.h"
 #include "utils/FormatUtil.h"
 #include "widgets/Colors.h"
@@ -34,26 +33,10 @@ const PrizeKind& KindOf(Key PrizeKind::* column, const std::type_identity_t<Key>
     return kind == std::end(PRIZE_KINDS) ? UNKNOWN_KIND : *kind;
 }
 
-double TotalChance(const std::vector<WheelPiece>& pieces) {
-    double total = 0;
-    for (const WheelPiece& piece : pieces)
-        total += piece.chance;
-    return total;
-}
-
 } // namespace
 
 Picture PrizeIcon(int id) {
     return KindOf(&PrizeKind::id, id).icon;
-}
-
-const WheelPiece& PickPiece(const std::vector<WheelPiece>& pieces, double draw) {
-    double remaining = draw * TotalChance(pieces);
-    for (const WheelPiece& piece : pieces) {
-        remaining -= piece.chance;
-        if (piece.chance > 0 && remaining <= 0) return piece;
-    }
-    return pieces.at(0);
 }
 
 void PickerWheelView::Setup(const std::vector<SpinWheelReward>& slots) {
@@ -61,10 +44,8 @@ void PickerWheelView::Setup(const std::vector<SpinWheelReward>& slots) {
     for (const SpinWheelReward& slot : slots) {
         wheelPieces.push_back({.index = static_cast<int>(wheelPieces.size()),
                                .id = KindOf(&PrizeKind::type, slot.type).id,
-                               .amount = static_cast<int>(slot.value),
-                               .chance = std::max(slot.probability, 0)});
+                               .amount = static_cast<int>(slot.value)});
     }
-    if (TotalChance(wheelPieces) == 0) Log::Warning("You can't set all pieces chance to zero");
 
     for (const Node& drawn : std::exchange(drawnPieces, {}))
         drawn.Destroy();
@@ -86,8 +67,8 @@ float PickerWheelView::PieceAngle() const {
     return static_cast<float>(FULL_TURN / std::ssize(wheelPieces));
 }
 
-Promise<WheelPiece> PickerWheelView::Spin() {
-    const WheelPiece piece = PickPiece(wheelPieces, Random::Value());
+Promise<WheelPiece> PickerWheelView::Spin(int index) {
+    const WheelPiece piece = wheelPieces.at(index >= 0 && index < std::ssize(wheelPieces) ? index : 0);
     const float offset = Random::Range(-LANDING_SPREAD, LANDING_SPREAD);
     const float rest = (static_cast<float>(piece.index) + offset) * PieceAngle();
 

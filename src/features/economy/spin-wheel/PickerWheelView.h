@@ -22,11 +22,7 @@ struct WheelPiece {
     int index = 0;
     int id = PrizeId::COINS;
     int amount = 0;
-    int chance = 0; ///< A relative weight; 0 is never drawn.
 };
-
-/// The piece on which a draw from 0 up to 1 falls; the first when none has a chance.
-const WheelPiece& PickPiece(const std::vector<WheelPiece>& pieces, double draw);
 
 /// The prize wheel. Piece 0 lies under the pointer of the unturned wheel, and the others follow clockwise.
 class PickerWheelView : public View {
@@ -37,8 +33,9 @@ public:
 
     void Setup(const std::vector<SpinWheelReward>& slots);
     bool HasPieces() const { return !wheelPieces.empty(); }
-    /// Picks a piece by chance, and answers with it when it has come to rest under the pointer. Needs a piece.
-    Promise<WheelPiece> Spin();
+    /// Turns to the piece of that index (the first if there is none), and answers with it when it has come to rest
+    /// under the pointer. Needs a piece.
+    Promise<WheelPiece> Spin(int index);
 
 private:
     float PieceAngle() const;

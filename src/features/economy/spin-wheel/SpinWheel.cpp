@@ -50,6 +50,7 @@ public:
     void OnRegister() override {
         Listen(setupRewardsSignal,
                [this](const std::vector<SpinWheelReward>& slots) { view.pickerWheel.Setup(slots); });
+        Listen(freeSpinDrawnSignal, [this](int index) { drawnSlot = index; });
         OnTap(*this, view.spinButton, [this] { SpinAndClaim(); }, Sound::SFX_SPIN_BUTTON);
         OnTap(*this, view.closeButton, [this] {
             Navigate(NavigatorEvent::ESCAPE);
@@ -72,19 +73,22 @@ private:
         view.PlaySpinLights();
         analytics->Event(AnalyticsEventId::lobby_wheel_spin_wheel_spin_button_tapped);
 
-        const WheelPiece piece = co_await view.pickerWheel.Spin();
+        // The server draws the prize, and the wheel stops at it.
+        drawnSlot.reset();
+        const Json claim{{"rewardType", FREE_SPIN}, {"skinShortCode", ""}};
+        const BackendResult result = co_await backendService->ClaimReward(FREE_SPIN, claim);
+        if (result != BackendResult::SUCCESS || !drawnSlot) {
+            SetBusy(false);
+            view.SetLights("idle");
+            co_return view.claimFailedTooltip.Show();
+        }
+
+        const WheelPiece piece = co_await view.pickerWheel.Spin(*drawnSlot);
         audioService->Play(Sound::SFX_SLOT_PRIZE);
         analytics->Event(AnalyticsEventId::lobby_wheel_spin_wheel_prize_collected);
         co_await Seconds(CLAIM_DELAY_SECONDS);
         view.SetLights("won");
-
-        const Json claim{{"rewardType", FREE_SPIN}, {"index", piece.index}, {"skinShortCode", ""}};
-        const BackendResult result = co_await backendService->ClaimReward(FREE_SPIN, claim);
         SetBusy(false);
-        if (result != BackendResult::SUCCESS) {
-            view.SetLights("idle");
-            co_return view.claimFailedTooltip.Show();
-        }
 
         updateRewardViewSignal->Dispatch({.id = piece.id,
                                           .gems = piece.amount,
@@ -106,6 +110,8 @@ private:
     Inject<IVLBackendService> backendService;
     Inject<PrizeWheelState> wheelState;
     Inject<SetupSpinWheelRewardsSignal> setupRewardsSignal;
+    Inject<FreeSpinDrawnSignal> freeSpinDrawnSignal;
+    std::optional<int> drawnSlot;
     Inject<SpinWheelDlgClosedSignal> dlgClosedSignal;
     Inject<SpinWheelRewardUpdateViewSignal> updateRewardViewSignal;
 };

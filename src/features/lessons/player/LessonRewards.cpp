@@ -1,5 +1,7 @@
 #include "features/lessons/player/LessonRewards.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Quorvex {
 namespace {
 
@@ -16,7 +18,8 @@ Routine LessonRewards::Pay() {
 
         const int gems = GemsFor(*lesson.storeItem);
         beingPaid.insert(lesson.videoId);
-        const BackendResult result = co_await backendService->AddGems(gems);
+        const BackendResult result =
+            co_await backendService->AddGems(gems, {{"reason", "lesson"}, {"lessonId", lesson.videoId}});
         beingPaid.erase(lesson.videoId);
         if (result != BackendResult::SUCCESS) {
             watchedVideos.push_back(lesson);

@@ -14,6 +14,8 @@
 #include "features/multiplayer/screen/FindDialog.h"
 #include "platform/scene/Context.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Quorvex::Multiplayer {
 namespace {
 
@@ -86,7 +88,8 @@ private:
         matchAnalyticsSignal->Dispatch(
             {AnalyticsContext::failed, AnalyticsEventId::match_find, FriendTypeOf(request), MatchTypeOf(request)});
         loadLobbySignal->Dispatch();
-        if (request.powerModeGemsPaid > 0) backendService->AddGems(request.powerModeGemsPaid);
+        if (request.powerModeGemsPaid > 0)
+            backendService->AddGems(request.powerModeGemsPaid, {{"reason", "powerModeRefund"}});
     }
 
     static std::string MatchTypeOf(const ActionData& request) {

@@ -1,0 +1,243 @@
+#include "server/ServerFixture.h"
+#include "server/support/Time.h"
+
+// A client that names its own amounts, skips its videos and declares its own wins.
+namespace Quorvex::Server {
+namespace {
+
+using namespace testing;
+
+using EarningsTest = ServerTest;
+
+Json Grant(const char* currency, int amount, Json reason) {
+    reason.update({{"currency", currency}, {"amount", amount}});
+    return reason;
+}
+
+TEST_F(EarningsTest, AGrantPaysOnlyWhatItsReasonPays) {
+    const Json level2 = {{"reason", "computerGame"}, {"level", 2}};
+    const Json video2 = {{"reason", "computerVideo"}, {"level", 2}};
+    const auto grant = [&](const char* currency, int amount, const Json& reason) {
+        return ann.Account("AddCurrency", Grant(currency, amount, reason)).contains("balance");
+    };
+    const auto watched = [&](Json reason) {
+        reason["viewId"] = ann.Watch();
+        return reason;
+    };
+
+    EXPECT_FALSE(grant("CN", 100'000, Json::object()));
+    EXPECT_FALSE(grant("CN", 75, {{"reason", "because"}}));
+    EXPECT_FALSE(grant("CN", 76, level2)) << "the level pays 75";
+    EXPECT_FALSE(grant("CN", 75, {{"reason", "computerGame"}, {"level", 11}}));
+    EXPECT_TRUE(grant("CN", 75, level2));
+    EXPECT_TRUE(grant("GM", 1, level2));
+    EXPECT_FALSE(grant("CN", 75, level2)) << "one game pays once";
+
+    EXPECT_FALSE(grant("CN", 150, video2)) << "no video was watched";
+    EXPECT_FALSE(grant("CN", 151, watched(video2))) << "twice the level's coins at most";
+    EXPECT_TRUE(grant("CN", 150, watched(video2)));
+    EXPECT_TRUE(grant("GM", 5, video2)) << "the same video, chance and schedule";
+    EXPECT_FALSE(grant("GM", 1, watched(video2)));
+    EXPECT_EQ(ann.State().coins, 2000 + 75 + 150);
+    EXPECT_EQ(ann.State().gems, 50 + 1 + 5);
+
+    Skip(5 * SecondMs);
+    EXPECT_FALSE(grant("CN", 150, watched(video2))) << "a video follows a game";
+    EXPECT_TRUE(grant("CN", 75, level2));
+    EXPECT_EQ(ann.State().coins, 2000 + 75 + 150 + 75);
+}
+
+TEST_F(EarningsTest, ALessonPaysOnceWhenItHasBeenWatched) {
+    const Json lesson = {{"reason", "lesson"}, {"lessonId", "LessonCastling"}};
+    const auto progress = [&](double part) {
+        ann.Function("UpdateVideoProgress", {{"videoId", "LessonCastling"}, {"progress", part}});
+    };
+    const auto paid = [&](int gems) {
+        return ann.Account("AddCurrency", Grant("GM", gems, lesson)).contains("balance");
+    };
+
+    EXPECT_FALSE(paid(3));
+    progress(0.5);
+    EXPECT_FALSE(paid(3));
+    progress(0.95);
+    EXPECT_FALSE(paid(4)) << "a beginner's lesson pays 3";
+    EXPECT_TRUE(paid(3));
+    EXPECT_FALSE(paid(3));
+    EXPECT_FALSE(ann.Account("AddCurrency", Grant("GM", 3, {{"reason", "lesson"}, {"lessonId", "SkinWood"}}))
+                     .contains("balance"));
+    EXPECT_EQ(ann.State().gems, 53);
+}
+
+TEST_F(EarningsTest, TopUpsRefundsAndConsolationsAreCheckedAgainstTheServersOwnRecords) {
+    const auto paid = [&](const char* currency, int amount, const Json& reason) {
+        return ann.Account("AddCurrency", Grant(currency, amount, reason)).contains("balance");
+    };
+    const Json topUp = {{"reason", "speedChessTopUp"}};
+    ann.Edit([](Player& player) { player.coins = 150; });
+    EXPECT_FALSE(paid("CN", 50, topUp)) << "no video";
+    EXPECT_FALSE(paid("CN", 3000, {{"reason", "speedChessTopUp"}, {"viewId", ann.Watch()}})) << "not up to a bet";
+    EXPECT_TRUE(paid("CN", 250, {{"reason", "speedChessTopUp"}, {"viewId", ann.Watch()}}));
+    EXPECT_EQ(ann.State().coins, 400);
+
+    const Json refund = {{"reason", "powerModeRefund"}};
+    EXPECT_FALSE(paid("GM", 10, refund)) << "nothing was bought";
+    ann.Account("PurchaseItem", {{"itemId", "SpecialItemPowerMode"}, {"price", 10}, {"currency", "GM"}});
+    EXPECT_FALSE(paid("GM", 11, refund));
+    EXPECT_TRUE(paid("GM", 10, refund));
+    EXPECT_FALSE(paid("GM", 10, refund));
+    EXPECT_EQ(ann.State().gems, 50);
+
+    const std::string won = ann.StartBotMatch({{"betValue", 100}});
+    ann.EndMatch(won, ann.id);
+    const std::string lost = ann.StartBotMatch({{"betValue", 250}});
+    ann.EndMatch(lost, ann.Bot());
+    const auto cheer = [&](const std::string& match, int coins) {
+        return paid("CN", coins, {{"reason", "cheerUp"}, {"challengeId", match}, {"viewId", ann.Watch()}});
+    };
+    const std::int64_t coins = ann.State().coins;
+    EXPECT_FALSE(cheer(won, 25));
+    EXPECT_FALSE(cheer(lost, 63)) << "a quarter of the bet";
+    EXPECT_FALSE(paid("CN", 62, {{"reason", "cheerUp"}, {"challengeId", lost}})) << "no video";
+    EXPECT_TRUE(cheer(lost, 62));
+    EXPECT_FALSE(cheer(lost, 62));
+    EXPECT_EQ(ann.State().coins, coins + 62);
+}
+
+TEST_F(EarningsTest, AViewPaysOnceAndNoSoonerThanTheVideoCanHavePlayed) {
+    const std::string early = ann.Claim("rewardedVideoStart").at("viewId");
+    Skip(SecondMs);
+    EXPECT_EQ(ann.Claim("chestGemsReward", {{"viewId", early}})["error"], "invalidRVReward");
+    EXPECT_EQ(ann.Claim("chestGemsReward", {{"viewId", "made up"}})["error"], "invalidRVReward");
+    const std::string view = ann.Watch();
+    EXPECT_FALSE(bob.Claim("chestGemsReward", {{"viewId", view}}).contains("rewards")) << "another player's view";
+    EXPECT_TRUE(ann.Claim("chestGemsReward", {{"viewId", view}}).contains("rewards"));
+    Skip(DayMs);
+    EXPECT_EQ(ann.Claim("chestGemsReward", {{"viewId", view}})["error"], "invalidRVReward");
+
+    const Json points = {{"buyItemShortCode", "SpecialItemHintPoints"},
+                         {"buyQuantity", 1},
+                         {"consumeItemShortCode", ""},
+                         {"consumeQuantity", 0}};
+    EXPECT_EQ(ann.Function("VirtualGoodsTransaction", points)["status"], false);
+    EXPECT_EQ(ann.State().Amount("SpecialItemHintPoints"), 0);
+}
+
+TEST_F(EarningsTest, TheBalloonCountsTheBetOfTheTableThatTheBalanceAllows) {
+    server.Configure("economy.json", R"({"balloonRewardsProbability": ["big"],
+        "balloonRewards": {"big": {"balloonCoins": 10, "balloonGems": 1, "balloonPowerPlayMins": 1,
+                                   "coinsRewardRatio": 1.0}}})");
+    for (const auto& [claimed, coins] : {std::pair(1e12, 1000), {700.0, 500}, {50.0, 10}}) {
+        const Json offer = ann.ClaimWatched("balloonRVRewards", {{"defaultBet", claimed}})["balloonReward"];
+        EXPECT_EQ(offer["balloonCoins"], coins) << claimed;
+        Skip(HourMs);
+    }
+}
+
+TEST_F(EarningsTest, PowerModeInARatedGameBetweenPeopleCountsOnlyWhenBought) {
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought);
+        if (bought)
+            bob.Account("PurchaseItem", {{"itemId", "SpecialItemPowerMode"}, {"price", 10}, {"currency", "GM"}});
+        ann.FindRated(800);
+        bob.FindRated(800);
+        ann.Raise(11, {{"betValue", 100}});
+        bob.Raise(11, {{"betValue", 100}, {"powerMode", true}});
+        const int trophies = bob.State().info.trophies;
+        const std::string match = StartTogether()["challengeId"];
+        ann.EndMatch(match, bob.id, "RESIGNATION");
+        EXPECT_EQ(bob.State().info.trophies - trophies, bought ? 20 : 10);
+        EXPECT_EQ(bob.State().Amount("SpecialItemPowerMode"), 0);
+        for (User* user : {&ann, &bob})
+            user->Say({{"op", "leaveRoom"}});
+    }
+}
+
+/// A rated match against the bot, as black, with the moves that the client sends.
+class BotGameTest : public ServerTest {
+protected:
+    void SetUp() override { server.UseReferee(); }
+
+    std::string Start(Json terms = {{"betValue", 100}}, int botElo = 800, std::int64_t duration = 3 * MinuteMs,
+                      User* player = nullptr) {
+        User& user = player ? *player : ann;
+        terms["playerColor"] = "black";
+        const Json bot = {{"isBot", true}, {"eloScore", botElo}, {"playerColor", "white"}};
+        const Json match = {
+            {"isRanked", true}, {"matchDuration", duration}, {"playersData", {{user.id, terms}, {user.Bot(), bot}}}};
+        return user.Function("ChallengeOp", {{"op", "startChallenge"}, {"challengeData", match.dump()}})
+            .value("challengeId", "");
+    }
+
+    bool Ends(const std::string& match, const std::string& winner, const char* reason, const Json& moves,
+              User* player = nullptr) {
+        return (player ? *player : ann).EndMatch(match, winner, reason, moves)["status"];
+    }
+};
+
+TEST_F(BotGameTest, AWinStandsOnlyOnMovesThatEndTheGameThatWayInTime) {
+    const Json scholars = {"e2e4", "e7e5", "d1h5", "b8c6", "f1c4", "g8f6", "h5f7"};
+    const std::string match = Start();
+    const struct {
+        const char* reason;
+        Json moves;
+    } refused[] = {
+        {"CHECKMATE", nullptr},
+        {"CHECKMATE", {"f2f3", "e7e5", "g2g4"}},
+        {"CHECKMATE", {"f2f3", "e7e5", "g2g4", "d8h5"}},
+        {"CHECKMATE", {"f2f3", "e7e5", "g2g4", "d8h4", "e1f2"}},
+        {"CHECKMATE", scholars},
+        {"TIMER_EXPIRED", FoolsMate},
+        {"PLAYER_DISCONNECTED", FoolsMate},
+        {"ABANDON", FoolsMate},
+        {"CHECKMATE", {"f2f3", "e7e5", "g2g4", 7}},
+        {"CHECKMATE", {"f2f3", "e7e5", "g2g4", "d8h4q"}},
+    };
+    for (const auto& [reason, moves] : refused)
+        EXPECT_FALSE(Ends(match, ann.id, reason, moves)) << reason << " " << moves.dump();
+    EXPECT_FALSE(Ends(match, "", "STALEMATE", FoolsMate));
+    EXPECT_TRUE(Ends(match, ann.id, "CHECKMATE", FoolsMate));
+    EXPECT_EQ(ann.State().coins, 2100);
+
+    Json quickest = Json::array();
+    for (int repeat = 0; repeat < 3; ++repeat)
+        quickest.insert(quickest.end(), {"g1f3", "g8f6", "f3g1", "f6g8"});
+    const std::string drawn = Start();
+    EXPECT_FALSE(Ends(drawn, "", "DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", quickest)) << "six bot moves in no time";
+    Skip(5 * SecondMs);
+    EXPECT_TRUE(Ends(drawn, "", "DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", quickest));
+}
+
+TEST_F(BotGameTest, ABotRunsOutOfTimeOnlyOnceItsClockCanHaveRunDown) {
+    const std::string match = Start({{"betValue", 100}}, 800, MinuteMs);
+    const Json moves = {"e2e4", "e7e5"};
+    Skip(50 * SecondMs);
+    EXPECT_FALSE(Ends(match, ann.id, "TIMER_EXPIRED", moves));
+    EXPECT_FALSE(Ends(match, ann.id, "TIMER_EXPIRED", {"e2e4"})) << "the player was to move";
+    Skip(10 * SecondMs);
+    EXPECT_TRUE(Ends(match, ann.id, "TIMER_EXPIRED", moves));
+}
+
+TEST_F(BotGameTest, TheServerBoundsTheBotsRatingTheBetAndPowerMode) {
+    EXPECT_TRUE(Start({{"betValue", 1234}}).empty()) << "not on the bet table";
+    EXPECT_TRUE(Start({{"betValue", 5000}}).empty()) << "more than the balance";
+
+    const std::string strong = Start({{"betValue", 100}}, 3500);
+    ASSERT_TRUE(Ends(strong, ann.id, "CHECKMATE", FoolsMate));
+    const std::string near = Start({{"betValue", 100}}, 1000, 3 * MinuteMs, &bob);
+    ASSERT_TRUE(Ends(near, bob.id, "CHECKMATE", FoolsMate, &bob));
+    const Player afterStrong = ann.State();
+    EXPECT_GT(afterStrong.info.eloScore, 800);
+    EXPECT_EQ(afterStrong.info.eloScore, bob.State().info.eloScore) << "as against a bot 200 points above";
+
+    const std::string unpaid = Start({{"betValue", 100}, {"powerMode", true}});
+    ASSERT_TRUE(Ends(unpaid, ann.id, "CHECKMATE", FoolsMate));
+    EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10) << "power mode was not bought";
+
+    ann.ClaimWatched("powerPlayReward");
+    const std::string earned = Start({{"betValue", 100}, {"powerMode", true}});
+    ASSERT_TRUE(Ends(earned, ann.id, "CHECKMATE", FoolsMate));
+    EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10 + 20);
+}
+
+} // namespace
+} // namespace Quorvex::Server
