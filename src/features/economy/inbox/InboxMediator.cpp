@@ -6,6 +6,7 @@
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/models/IInboxModel.h"
 #include "contracts/models/ITournamentsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "core/Command.h"
@@ -105,7 +106,7 @@ private:
 
 void BindInbox(Context& context) {
     context.BindCommand<LoadRewardsSignal, LoadRewardsCommand>();
-    context.AddView<InboxView, InboxMediator>(Layer::Screens);
+    context.AddViewOnDemand<InboxView, InboxMediator>(Layer::Screens, {&WhenShown<NavigatorViewId::INBOX_VIEW>});
 }
 
 } // namespace Quorvex
