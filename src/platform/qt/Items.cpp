@@ -84,10 +84,14 @@ QString NameOf(const QQuickItem& item) {
     return item.objectName().isEmpty() && context ? context->nameForObject(&item) : item.objectName();
 }
 
+QQuickItem* FindDeclared(QQuickItem& root, const QString& name) {
+    const auto* context = qmlContext(&root);
+    auto* item = context ? qobject_cast<QQuickItem*>(context->objectForName(name)) : nullptr;
+    return item && root.isAncestorOf(item) ? item : nullptr;
+}
+
 QQuickItem* Find(QQuickItem& root, const QString& name) {
-    if (const auto* context = qmlContext(&root))
-        if (auto* item = qobject_cast<QQuickItem*>(context->objectForName(name)); item && root.isAncestorOf(item))
-            return item;
+    if (auto* item = FindDeclared(root, name)) return item;
     return Search(name).In(root);
 }
 

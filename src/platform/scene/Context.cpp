@@ -1,14 +1,40 @@
 #include "platform/scene/Context.h"
 
 #include "core/Log.h"
+#include "platform/qt/Items.h"
 
-#include <QQuickItem>
+#include <map>
 
 namespace Quorvex {
 
 namespace {
 
 Context* activeContext = nullptr;
+
+/// Finds each named place for views once. Mostly a view already made declares it in its own layout, which spares a
+/// search of the whole scene.
+template <class Views>
+class Places {
+public:
+    explicit Places(const Views& views) : views(views) {}
+
+    Node Named(const std::string& name) {
+        auto& place = found[name];
+        if (!place) place = Find(name);
+        return place;
+    }
+
+private:
+    Node Find(const std::string& name) const {
+        const auto wanted = QString::fromStdString(name);
+        for (const auto& made : views)
+            if (auto* item = Items::FindDeclared(made.view->Item(), wanted)) return Node(item);
+        return Node::Canvas().Find(name);
+    }
+
+    const Views& views;
+    std::map<std::string, Node> found;
+};
 
 } // namespace
 
@@ -38,10 +64,11 @@ void Context::CreateViews() {
 
     // One broken layout or mediator must not take the other screens with it.
     const auto firstNew = views.size();
+    Places places(views);
     for (const auto& plan : now) {
         Log::Catching([&] {
             const auto* layer = std::get_if<Layer>(&plan.place);
-            Make(plan, layer ? Node::Of(*layer) : Node::Canvas().Find(std::get<std::string>(plan.place)));
+            Make(plan, layer ? Node::Of(*layer) : places.Named(std::get<std::string>(plan.place)));
         });
     }
     // Before the mediators, which may already send what wakes one.
@@ -79,7 +106,7 @@ void Context::MakeOnDemand(std::size_t index) {
     const auto firstNew = views.size();
     Log::Catching([&] {
         const auto* layer = std::get_if<Layer>(&plan.place);
-        Make(plan, layer ? Node::Of(*layer) : Node::Canvas().Find(std::get<std::string>(plan.place)));
+        Make(plan, layer ? Node::Of(*layer) : Places(views).Named(std::get<std::string>(plan.place)));
     });
     // The views that have their places inside it come with it, and so on inwards.
     for (auto made = firstNew; made < views.size(); ++made) {
