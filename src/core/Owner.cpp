@@ -70,6 +70,12 @@ TaskHandle Owner::AddListener(SignalBase& signal, Callback* callback, bool once)
     return Own(std::move(listener));
 }
 
+TaskHandle Owner::AddForerunner(SignalBase& signal, Callback* callback) {
+    std::shared_ptr<Callback> forerunner(callback);
+    signal.forerunners.push_back(forerunner);
+    return Own(std::move(forerunner));
+}
+
 TaskHandle Owner::AddDelay(double seconds, Callback* callback) {
     const auto call = std::make_shared<DelayedCall>(seconds, std::unique_ptr<Callback>(callback));
     Clock::Schedule(Clock::Phase::Delays, call);

@@ -32,6 +32,12 @@ public:
     TaskHandle ListenOnce(Source& source, Handler handler) {
         return Subscribe(SignalOf(source), std::move(handler), true);
     }
+    /// Runs before the other listeners of every dispatch, and what it subscribes hears that same dispatch: for making,
+    /// at the last moment, what has to hear a signal.
+    template <class Source, class Handler>
+    TaskHandle Precede(Source& source, Handler handler) {
+        return Forerun(SignalOf(source), std::move(handler));
+    }
     template <class Source, class Class, class Method>
     void Unlisten(Source& source, Method Class::* method) {
         CancelKey(Task::Key::Of(static_cast<SignalBase*>(&SignalOf(source)), method));
@@ -141,8 +147,14 @@ private:
                            once);
     }
 
+    template <class... Values, class Handler>
+    TaskHandle Forerun(Signal<Values...>& signal, Handler handler) {
+        return AddForerunner(signal, MakeCallback<Values...>(static_cast<SignalBase*>(&signal), std::move(handler)));
+    }
+
     // These take over the callback. It travels as a plain pointer to keep the templates above cheap to compile.
     TaskHandle AddListener(SignalBase& signal, Callback* callback, bool once);
+    TaskHandle AddForerunner(SignalBase& signal, Callback* callback);
     TaskHandle AddDelay(double seconds, Callback* callback);
     TaskHandle AddTicker(Callback* callback, bool wholeSeconds);
 

@@ -3,12 +3,17 @@
 namespace Quorvex {
 
 void SignalBase::RemoveAllListeners() {
-    for (auto* list : {&listeners, &onceListeners})
+    for (auto* list : {&listeners, &onceListeners, &forerunners})
         for (const auto& listener : std::exchange(*list, {}))
             listener->Cancel();
 }
 
 void SignalBase::Raise(const void* payload) {
+    if (!forerunners.empty()) {
+        std::erase_if(forerunners, [](const auto& forerunner) { return !forerunner->IsActive(); });
+        for (const auto& forerunner : std::vector(forerunners))
+            if (forerunner->IsActive()) forerunner->Call(payload);
+    }
     for (auto* list : {&listeners, &onceListeners})
         std::erase_if(*list, [](const auto& listener) { return !listener->IsActive(); });
 

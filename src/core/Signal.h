@@ -27,6 +27,8 @@ private:
 
     std::vector<std::shared_ptr<Callback>> listeners;
     std::vector<std::shared_ptr<Callback>> onceListeners;
+    /// Run before the others, and what they subscribe hears the same dispatch.
+    std::vector<std::shared_ptr<Callback>> forerunners;
     std::shared_ptr<Callback> command;
 };
 
@@ -38,8 +40,9 @@ class Signal : public SignalBase {
 public:
     using Payload = std::tuple<Values...>;
 
-    /// Runs the listeners in the order they subscribed, then the one-shot listeners, then the bound command.
-    /// A listener added meanwhile waits for the next dispatch; one removed meanwhile is not called. An exception
+    /// Runs the forerunners (`Owner::Precede`), then the listeners in the order they subscribed, then the one-shot
+    /// listeners, then the bound command. A listener added by a forerunner hears this dispatch; one added later waits
+    /// for the next; one removed meanwhile is not called. An exception
     /// ends the dispatch and reaches the caller.
     void Dispatch(Values... values) {
         // A copy, because a handler may replace the state that the values came from.

@@ -9,6 +9,7 @@ using Bindings = Journey;
 
 TEST_F(Bindings, EveryDependencyOfEveryServiceCommandAndMediatorIsBound) {
     LaunchToLobby();
+    CurrentContext().CreateAllViews();
     EXPECT_THAT(CurrentContext().FindMissingBindings(), testing::IsEmpty());
 }
 

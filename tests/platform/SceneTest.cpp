@@ -33,6 +33,25 @@ struct SampleMediator : Mediator<SampleView> {
     }
 };
 
+/// Two views over the sample layout, bound to be made at start and on demand.
+struct FrontView : View {
+    FrontView() : View("SampleView") {}
+};
+struct RareView : View {
+    RareView() : View("SampleView") {}
+    Label caption{this, "caption"};
+};
+
+struct WakeSignal : Signal<int> {};
+
+struct RareMediator : Mediator<RareView> {
+    static inline std::vector<int> heard;
+    Inject<WakeSignal> wakeSignal;
+    void OnRegister() override {
+        Listen(wakeSignal, [](int value) { heard.push_back(value); });
+    }
+};
+
 struct SceneTest : testing::Test {
     SceneTest() {
         context.BindMediator<SampleView, SampleMediator>();
@@ -147,6 +166,38 @@ TEST_F(SceneTest, AServerNameIsTranslatedByItsIdAndAnUnknownIdKeepsTheServersTex
     EXPECT_EQ(ServerText("SpecialItemNew", "A New Item").Text(), "A New Item");
     Strings::Select(0);
     EXPECT_EQ(Element("caption").text, "Hints");
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+}
+
+TEST_F(SceneTest, AViewOnDemandIsMadeAtItsWakeInTimeToHearItAndKeepsItsPlaceInTheLayer) {
+    RareMediator::heard.clear();
+    context.AddViewOnDemand<RareView, RareMediator>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
+    context.AddView<FrontView>(Layer::Dialogs);
+    context.CreateViews();
+    const Node dialogs = Node::Of(Layer::Dialogs);
+    ASSERT_EQ(dialogs.Children().size(), 1);
+
+    context.Get<WakeSignal>().Dispatch(7);
+    context.Get<WakeSignal>().Dispatch(8);
+    EXPECT_THAT(RareMediator::heard, ElementsAre(7, 8));
+    ASSERT_EQ(dialogs.Children().size(), 2);
+    // Bound first, so it lies behind the view that was made before it.
+    EXPECT_EQ(dialogs.Children()[0], context.ViewOf<RareView>());
+}
+
+TEST_F(SceneTest, ViewOfMakesAViewOnDemandAndAViewWithoutAWakeComesWithItsHolder) {
+    context.AddViewOnDemand<RareView>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
+    context.AddViewOnDemand<FrontView>("markup");
+    context.CreateViews();
+    auto& rare = context.ViewOf<RareView>();
+    EXPECT_EQ(rare.caption.Text(), "OK");
+    // Inside it.
+    context.ViewOf<FrontView>().Show();
+    rare.Show();
+    EXPECT_TRUE(context.ViewOf<FrontView>().IsShown());
+    rare.Hide();
+    EXPECT_FALSE(context.ViewOf<FrontView>().IsShown());
+    context.CreateAllViews();
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 

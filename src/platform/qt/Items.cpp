@@ -22,14 +22,41 @@ struct Match {
     int depth = INT_MAX;
 };
 
-void Search(QQuickItem& parent, const QString& name, Match& best) {
-    for (auto* child : parent.childItems()) {
-        const auto* context = qmlContext(child);
-        if (child->objectName() == name || (context && context->objectForName(name) == child))
-            if (const int depth = DepthOf(context); depth < best.depth) best = {child, depth};
-        Search(*child, name, best);
+/// One search for a name. Neighbouring items mostly share their context, so each context is asked for the name once.
+class Search {
+public:
+    explicit Search(const QString& name) : name(name) {}
+
+    QQuickItem* In(QQuickItem& root) {
+        Walk(root);
+        return best.item;
     }
-}
+
+private:
+    void Walk(QQuickItem& parent) {
+        // The private list, because `childItems()` copies it for every item of the tree.
+        for (auto* child : QQuickItemPrivate::get(&parent)->childItems) {
+            const auto* context = qmlContext(child);
+            if (child == NamedIn(context) || child->objectName() == name)
+                if (const int depth = DepthOf(context); depth < best.depth) best = {child, depth};
+            Walk(*child);
+        }
+    }
+
+    const QObject* NamedIn(const QQmlContext* context) {
+        if (!context) return nullptr;
+        if (context != lastContext) {
+            lastContext = context;
+            lastNamed = context->objectForName(name);
+        }
+        return lastNamed;
+    }
+
+    const QString& name;
+    Match best;
+    const QQmlContext* lastContext = nullptr;
+    const QObject* lastNamed = nullptr;
+};
 
 bool TakesPresses(const QQuickItem& item) {
     if (item.inherits("QQuickMouseArea")) return item.property("enabled").toBool();
@@ -57,13 +84,15 @@ QString NameOf(const QQuickItem& item) {
     return item.objectName().isEmpty() && context ? context->nameForObject(&item) : item.objectName();
 }
 
+QQuickItem* FindDeclared(QQuickItem& root, const QString& name) {
+    const auto* context = qmlContext(&root);
+    auto* item = context ? qobject_cast<QQuickItem*>(context->objectForName(name)) : nullptr;
+    return item && root.isAncestorOf(item) ? item : nullptr;
+}
+
 QQuickItem* Find(QQuickItem& root, const QString& name) {
-    if (const auto* context = qmlContext(&root))
-        if (auto* item = qobject_cast<QQuickItem*>(context->objectForName(name)); item && root.isAncestorOf(item))
-            return item;
-    Match best;
-    Search(root, name, best);
-    return best.item;
+    if (auto* item = FindDeclared(root, name)) return item;
+    return Search(name).In(root);
 }
 
 bool IsSelfVisible(QQuickItem& item) {

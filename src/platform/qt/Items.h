@@ -11,6 +11,9 @@ QString NameOf(const QQuickItem& item);
 /// The item of that name below the root. Names in the root's own layout hide those inside the widgets it uses.
 QQuickItem* Find(QQuickItem& root, const QString& name);
 
+/// The item of that id in the root's own layout, found without a search; null if the layout declares none there.
+QQuickItem* FindDeclared(QQuickItem& root, const QString& name);
+
 /// Its own `visible`, whatever its ancestors say.
 bool IsSelfVisible(QQuickItem& item);
 

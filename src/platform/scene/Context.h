@@ -3,6 +3,9 @@
 #include "core/Injector.h"
 #include "platform/scene/Mediator.h"
 
+#include <functional>
+#include <optional>
+
 namespace Quorvex {
 
 /// The injector together with the scene: it also binds views to mediators and owns the views that always exist.
@@ -24,14 +27,32 @@ public:
     /// calls, or into the node of that name in another such view, whichever feature that belongs to.
     template <class V, class M = void>
     void AddView(std::variant<Layer, std::string> place) {
-        if constexpr (!std::is_void_v<M>) BindMediator<V, M>();
-        planned.push_back({std::move(place), [](Context& context, const Node& parent) -> ViewPtr<View> {
-                               return context.Construct<V>(parent);
-                           }});
+        Plan<V, M>(std::move(place), {}, false);
     }
 
-    /// Makes the views added since the last call, and then their mediators.
+    /// Arranges for a view on demand to be made: `make` is to be called just before its mediator would first hear of
+    /// something. See `WakeOn`.
+    using Wake = void (*)(Context& context, Owner& owner, std::function<void()> make);
+
+    /// Like `AddView`, for a view that is rarely shown: it is made, with its mediator, at the first of its wakes,
+    /// before that dispatch reaches any listener, so that the mediator hears what it would have heard from the
+    /// start. Without wakes, it is made with the view on demand that holds its named place. It still lies among the
+    /// views of its layer in the order of these calls.
+    template <class V, class M = void>
+    void AddViewOnDemand(std::variant<Layer, std::string> place, std::initializer_list<Wake> wakes = {}) {
+        Plan<V, M>(std::move(place), wakes, true);
+    }
+
+    /// A wake at every dispatch of the signal `S` of this context.
+    template <class S>
+    static void WakeOn(Context& context, Owner& owner, std::function<void()> make) {
+        owner.Precede(context.Get<S>(), std::move(make));
+    }
+
+    /// Makes the views added since the last call, and then their mediators; views on demand wait for their wakes.
     void CreateViews();
+    /// Makes every view on demand that is not made yet: for tests and tools that look at all of them.
+    void CreateAllViews();
 
     template <class V, class... Arguments>
     ViewPtr<V> MakeView(const Node& parent, Arguments&&... arguments) {
@@ -40,7 +61,7 @@ public:
         return view;
     }
 
-    /// One of the views that `CreateViews` made. For tests and tools.
+    /// One of the views that `CreateViews` made, or a view on demand, which this makes. For tests and tools.
     template <class V>
     V& ViewOf() {
         return static_cast<V&>(FindView(typeid(V)));
@@ -52,7 +73,27 @@ private:
     struct Planned {
         std::variant<Layer, std::string> place;
         ViewPtr<View> (*construct)(Context&, const Node&);
+        const std::type_info* type;
+        std::vector<Wake> wakes;
+        bool onDemand = false;
+        /// Its place among the calls to `AddView`, which orders the views of a layer.
+        std::size_t rank = 0;
     };
+
+    struct Made {
+        ViewPtr<View> view;
+        std::size_t rank;
+        std::optional<Layer> layer;
+    };
+
+    template <class V, class M>
+    void Plan(std::variant<Layer, std::string> place, std::initializer_list<Wake> wakes, bool onDemand) {
+        if constexpr (!std::is_void_v<M>) BindMediator<V, M>();
+        planned.push_back(
+            {std::move(place),
+             [](Context& context, const Node& parent) -> ViewPtr<View> { return context.Construct<V>(parent); },
+             &typeid(V), wakes, onDemand, nextRank++});
+    }
 
     template <class V, class... Arguments>
     ViewPtr<V> Construct(const Node& parent, Arguments&&... arguments) {
@@ -61,6 +102,10 @@ private:
     }
 
     static void Order(const Node& parent, const std::type_info& type);
+    void Make(const Planned& plan, const Node& parent);
+    /// Makes the view on demand of that index in `onDemand`, the views on demand in named places inside it, and then
+    /// their mediators.
+    void MakeOnDemand(std::size_t index);
     void Mediate(View& view);
     View& FindView(const std::type_info& type);
     void FreeRetiredViews();
@@ -68,7 +113,11 @@ private:
     Context* const outer;
     std::unordered_map<std::type_index, std::unique_ptr<MediatorBase> (*)(Injector&)> mediators;
     std::vector<Planned> planned;
-    std::vector<ViewPtr<View>> views;
+    /// Views on demand that are not made yet; a made one leaves an empty `construct`.
+    std::vector<Planned> onDemand;
+    std::size_t nextRank = 0;
+    std::vector<Made> views;
+    Owner wakes;
     std::vector<std::unique_ptr<View>> retired;
     Owner sweeper;
 };

@@ -1,5 +1,6 @@
 #include "contracts/ads/AdSignals.h"
 #include "contracts/economy/RewardSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "core/Routine.h"
 #include "platform/scene/Context.h"
@@ -44,7 +45,8 @@ struct RVRetryDlgMediator : ScreenMediator<RVRetryDlgView> {
 } // namespace
 
 void BindRVRetryDlg(Context& context) {
-    context.AddView<RVRetryDlgView, RVRetryDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<RVRetryDlgView, RVRetryDlgMediator>(Layer::Dialogs,
+                                                                {&WhenShown<NavigatorViewId::RV_RETRY_DLG>});
 }
 
 } // namespace Quorvex

@@ -3,6 +3,7 @@
 #include "contracts/models/ILeaguesModel.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/competition/career-progression/CareerProgressionView.h"
 #include "platform/scene/Context.h"
@@ -75,7 +76,8 @@ private:
 } // namespace
 
 void BindCareerProgression(Context& context) {
-    context.AddView<CareerProgressionView, CareerProgressionMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<CareerProgressionView, CareerProgressionMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CAREER_PROGRESSION_DLG>});
 }
 
 } // namespace Quorvex

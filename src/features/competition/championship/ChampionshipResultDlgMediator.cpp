@@ -9,6 +9,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ITournamentsModel.h"
 #include "contracts/models/TournamentData.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/competition/standings/Standings.h"
 #include "platform/scene/Context.h"
@@ -132,7 +133,9 @@ private:
 } // namespace
 
 void BindChampionshipResultDlg(Context& context) {
-    context.AddView<ChampionshipResultDlgView, ChampionshipResultDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<ChampionshipResultDlgView, ChampionshipResultDlgMediator>(
+        Layer::Dialogs,
+        {&WhenShown<NavigatorViewId::CHAMPIONSHIP_RESULT_DLG>, &Context::WakeOn<UpdateChampionshipResultDlgSignal>});
 }
 
 } // namespace Quorvex

@@ -13,6 +13,7 @@
 #include "utils/TimeUtil.h"
 #include "widgets/OnTap.h"
 
+#include "contracts/navigation/OnDemand.h"
 #include <nlohmann/json.hpp>
 
 namespace Quorvex {
@@ -156,7 +157,8 @@ private:
 } // namespace
 
 void BindDailyChallengeDlg(Context& context) {
-    context.AddView<DailyChallengeWinStreakDlgView, DailyChallengeWinStreakDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<DailyChallengeWinStreakDlgView, DailyChallengeWinStreakDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::DAILY_EVENT_DLG>, &Context::WakeOn<UpdateDailyEventDlgSignal>});
 }
 
 } // namespace Quorvex

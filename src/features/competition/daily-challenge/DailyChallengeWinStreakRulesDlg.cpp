@@ -1,4 +1,5 @@
 #include "contracts/competition/DailyEventSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -45,7 +46,8 @@ private:
 } // namespace
 
 void BindDailyChallengeRulesDlg(Context& context) {
-    context.AddView<DailyChallengeWinStreakRulesDlgView, DailyChallengeWinStreakRulesDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<DailyChallengeWinStreakRulesDlgView, DailyChallengeWinStreakRulesDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::DAILY_EVENT_RULES_DLG>});
 }
 
 } // namespace Quorvex

@@ -1,4 +1,5 @@
 #include "contracts/competition/DailyEventUnlock.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -80,7 +81,8 @@ private:
 } // namespace
 
 void BindDailyEventsUnlock(Context& context) {
-    context.AddView<DailyEventsUnlockView, DailyEventsUnlockMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<DailyEventsUnlockView, DailyEventsUnlockMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::DAILY_EVENTS_UNLOCK_DLG>});
 }
 
 } // namespace Quorvex

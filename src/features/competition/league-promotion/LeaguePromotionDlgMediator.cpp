@@ -2,6 +2,7 @@
 #include "contracts/economy/RewardSequence.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ITournamentsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/competition/league-promotion/LeaguePromotionDlgView.h"
 #include "platform/scene/Context.h"
@@ -53,7 +54,9 @@ private:
 } // namespace
 
 void BindLeaguePromotionDlg(Context& context) {
-    context.AddView<LeaguePromotionDlgView, LeaguePromotionDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<LeaguePromotionDlgView, LeaguePromotionDlgMediator>(
+        Layer::Dialogs,
+        {&WhenShown<NavigatorViewId::LEAGUE_PROMOTION_DLG>, &Context::WakeOn<UpdateLeaguePromotionDlgViewSignal>});
 }
 
 } // namespace Quorvex

@@ -3,6 +3,7 @@
 #include "contracts/backend/BackendSignals.h"
 #include "contracts/competition/CareerSignals.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/SignInSignals.h"
 #include "platform/scene/Context.h"
@@ -78,7 +79,8 @@ private:
 } // namespace
 
 void BindSkillLevelDlg(Context& context) {
-    context.AddView<SkillLevelDlgView, SkillLevelDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SkillLevelDlgView, SkillLevelDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::SKILL_LEVEL_DLG>, &Context::WakeOn<SkillSelectedSignal>});
 }
 
 } // namespace Quorvex

@@ -2,6 +2,7 @@
 #include "contracts/app/SystemScreenSignals.h"
 #include "contracts/models/IPicsModel.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/IPhotoService.h"
 #include "contracts/social/PictureSignals.h"
@@ -85,7 +86,8 @@ private:
 } // namespace
 
 void BindChangePhotoDlg(Context& context) {
-    context.AddView<ChangePhotoDlgView, ChangePhotoDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<ChangePhotoDlgView, ChangePhotoDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CHANGE_PHOTO_DLG>, &Context::WakeOn<PhotoPickerCompleteSignal>});
 }
 
 } // namespace Quorvex

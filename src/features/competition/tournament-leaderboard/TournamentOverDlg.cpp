@@ -1,4 +1,5 @@
 #include "contracts/competition/TournamentSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -28,7 +29,8 @@ struct TournamentOverDlgMediator : ScreenMediator<TournamentOverDlgView> {
 } // namespace
 
 void BindTournamentOverDlg(Context& context) {
-    context.AddView<TournamentOverDlgView, TournamentOverDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<TournamentOverDlgView, TournamentOverDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::TOURNAMENT_OVER_DLG>});
 }
 
 } // namespace Quorvex

@@ -6,6 +6,7 @@
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ISettingsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "platform/scene/Context.h"
@@ -145,8 +146,10 @@ struct CPURVNonVictoryDlgMediator : CPURVDlgMediator {
 } // namespace
 
 void BindVideoOfferDlgs(Context& context) {
-    context.AddView<CPURVVictoryDlgView, CPURVVictoryDlgMediator>(Layer::Dialogs);
-    context.AddView<CPURVNonVictoryDlgView, CPURVNonVictoryDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<CPURVVictoryDlgView, CPURVVictoryDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_RV_VICTORY_DLG>});
+    context.AddViewOnDemand<CPURVNonVictoryDlgView, CPURVNonVictoryDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_RV_NON_VICTORY_DLG>});
 }
 
 } // namespace Quorvex::CPU

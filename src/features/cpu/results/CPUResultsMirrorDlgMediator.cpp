@@ -6,6 +6,7 @@
 #include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/models/IAppInfoModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/results/CPUResultsMirrorDlgView.h"
@@ -72,7 +73,9 @@ private:
 } // namespace
 
 void BindResultsDlg(Context& context) {
-    context.AddView<CPUResultsMirrorDlgView, CPUResultsMirrorDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<CPUResultsMirrorDlgView, CPUResultsMirrorDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_RESULTS_MIRROR_DLG>,
+                         &Context::WakeOn<UpdateMirrorResultDialogSignal>, &Context::WakeOn<PlayCPUAnimationSignal>});
 }
 
 } // namespace Quorvex::CPU

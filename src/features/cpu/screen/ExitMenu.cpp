@@ -1,3 +1,4 @@
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/screen/ScreenSignals.h"
@@ -50,7 +51,7 @@ struct ExitMenuMediator : ScreenMediator<ExitMenu> {
 } // namespace
 
 void BindExitMenu(Context& context) {
-    context.AddView<ExitMenu, ExitMenuMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<ExitMenu, ExitMenuMediator>(Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_EXIT_DLG>});
 }
 
 } // namespace Quorvex::CPU

@@ -15,6 +15,7 @@
 #include "widgets/DialogView.h"
 #include "widgets/board/GameEndText.h"
 
+#include "contracts/navigation/OnDemand.h"
 #include <algorithm>
 
 namespace Quorvex::CPU {
@@ -118,7 +119,8 @@ private:
 } // namespace
 
 void BindResultsDialog(Context& context) {
-    context.AddView<ResultsDialog, ResultsMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<ResultsDialog, ResultsMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_RESULTS_DLG>, &Context::WakeOn<UpdateResultDialogSignal>});
 }
 
 } // namespace Quorvex::CPU

@@ -1,4 +1,5 @@
 #include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -38,7 +39,8 @@ struct NewSkinAnnouncementMediator : ScreenMediator<NewSkinAnnouncementView> {
 } // namespace
 
 void BindNewSkinAnnouncement(Context& context) {
-    context.AddView<NewSkinAnnouncementView, NewSkinAnnouncementMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<NewSkinAnnouncementView, NewSkinAnnouncementMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::NEW_SKIN_ANNOUNCEMENT_DLG>});
 }
 
 } // namespace Quorvex

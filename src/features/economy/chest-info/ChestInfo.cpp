@@ -6,6 +6,7 @@
 #include "widgets/Sprites.h"
 #include "widgets/rewards/RewardEffects.h"
 
+#include "contracts/navigation/OnDemand.h"
 #include <map>
 
 namespace Quorvex {
@@ -50,7 +51,8 @@ struct ChestContentDialogMediator : ScreenMediator<ChestInfoDialogView> {
 } // namespace
 
 void BindChestInfo(Context& context) {
-    context.AddView<ChestInfoDialogView, ChestContentDialogMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<ChestInfoDialogView, ChestContentDialogMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CHEST_INFO_DLG>, &Context::WakeOn<UpdateChestInfoDlgViewSignal>});
 }
 
 } // namespace Quorvex

@@ -4,6 +4,7 @@
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/models/ITournamentsModel.h"
 #include "contracts/models/LeagueAsset.h"
+#include "contracts/navigation/OnDemand.h"
 #include "features/economy/daily-reward/GiftMediator.h"
 #include "features/economy/daily-reward/GiftView.h"
 #include "platform/scene/Context.h"
@@ -117,7 +118,8 @@ private:
 } // namespace
 
 void BindDailyRewardDlg(Context& context) {
-    context.AddView<DailyRewardDlgView, DailyRewardDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<DailyRewardDlgView, DailyRewardDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::DAILY_REWARD_DLG>});
 }
 
 } // namespace Quorvex

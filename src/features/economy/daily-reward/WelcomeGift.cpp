@@ -1,4 +1,5 @@
 #include "contracts/launch/LaunchPrefs.h"
+#include "contracts/navigation/OnDemand.h"
 #include "features/economy/daily-reward/GiftMediator.h"
 #include "features/economy/daily-reward/GiftView.h"
 #include "platform/scene/Context.h"
@@ -35,7 +36,8 @@ private:
 } // namespace
 
 void BindWelcomeGift(Context& context) {
-    context.AddView<WelcomeGiftRewardView, WelcomeGiftRewardMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<WelcomeGiftRewardView, WelcomeGiftRewardMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::WELCOME_GIFT_REWARD_DLG>});
 }
 
 } // namespace Quorvex

@@ -1,4 +1,5 @@
 #include "contracts/economy/RewardSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -39,7 +40,8 @@ private:
 } // namespace
 
 void BindHotChestOnboarding(Context& context) {
-    context.AddView<FloatingHotChestOnboardingDlgView, FloatingHotChestOnboardingDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<FloatingHotChestOnboardingDlgView, FloatingHotChestOnboardingDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::FLOATING_HOTCHEST_ONBOARDING_DLG>});
 }
 
 } // namespace Quorvex

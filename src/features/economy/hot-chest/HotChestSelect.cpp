@@ -10,6 +10,7 @@
 #include "widgets/Effects.h"
 #include "widgets/OnTap.h"
 
+#include "contracts/navigation/OnDemand.h"
 #include <nlohmann/json.hpp>
 
 namespace Quorvex {
@@ -114,7 +115,9 @@ private:
 } // namespace
 
 void BindHotChestSelect(Context& context) {
-    context.AddView<FloatingHotChestSelectRewardDlgView, FloatingHotChestSelectRewardDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<FloatingHotChestSelectRewardDlgView, FloatingHotChestSelectRewardDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::FLOATING_HOTCHEST_SELECT_REWARD_DLG>,
+                         &Context::WakeOn<UpdateSelectRewardDlgSignal>});
 }
 
 } // namespace Quorvex

@@ -8,6 +8,7 @@
 #include "contracts/models/ITournamentsModel.h"
 #include "contracts/navigation/INavigatorModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "core/Command.h"
@@ -112,7 +113,7 @@ private:
 
 void BindInbox(Context& context) {
     context.BindCommand<LoadRewardsSignal, LoadRewardsCommand>();
-    context.AddView<InboxView, InboxMediator>(Layer::Screens);
+    context.AddViewOnDemand<InboxView, InboxMediator>(Layer::Screens, {&WhenShown<NavigatorViewId::INBOX_VIEW>});
 }
 
 } // namespace Quorvex

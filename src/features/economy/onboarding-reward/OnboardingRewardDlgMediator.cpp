@@ -3,6 +3,7 @@
 #include "contracts/economy/SkinSignals.h"
 #include "contracts/economy/StoreSignals.h"
 #include "contracts/lobby/PromotionSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "platform/scene/Context.h"
@@ -102,7 +103,8 @@ private:
 } // namespace
 
 void BindOnboardingRewardDlg(Context& context) {
-    context.AddView<OnboardingRewardDlgView, OnboardingRewardDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<OnboardingRewardDlgView, OnboardingRewardDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::ONBOARDING_REWARD_DLG>});
 }
 
 } // namespace Quorvex

@@ -1,4 +1,5 @@
 #include "contracts/models/StoreItem.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/economy/catalogue/CoinPacks.h"
 #include "platform/scene/Context.h"
@@ -44,7 +45,9 @@ struct PurchaseSuccessDlgMediator : ScreenMediator<PurchaseSuccessDlgView> {
 } // namespace
 
 void BindPurchaseSuccessDlg(Context& context) {
-    context.AddView<PurchaseSuccessDlgView, PurchaseSuccessDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<PurchaseSuccessDlgView, PurchaseSuccessDlgMediator>(
+        Layer::Dialogs,
+        {&WhenShown<NavigatorViewId::PURCHASE_SUCCESS_DLG>, &Context::WakeOn<UpdatePurchaseSuccessDlgSignal>});
 }
 
 } // namespace Quorvex

@@ -10,6 +10,7 @@
 #include "widgets/Effects.h"
 #include "widgets/OnTap.h"
 
+#include "contracts/navigation/OnDemand.h"
 #include <nlohmann/json.hpp>
 
 namespace Quorvex {
@@ -119,7 +120,8 @@ private:
 } // namespace
 
 void BindSpinWheel(Context& context) {
-    context.AddView<SpinWheelView, SpinWheelMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SpinWheelView, SpinWheelMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::SPIN_WHEEL_DLG>, &Context::WakeOn<SetupSpinWheelRewardsSignal>});
 }
 
 } // namespace Quorvex

@@ -1,3 +1,4 @@
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/economy/spin-wheel/PickerWheelView.h"
 #include "platform/scene/Context.h"
@@ -74,7 +75,9 @@ private:
 } // namespace
 
 void BindSpinWheelRewardDlg(Context& context) {
-    context.AddView<SpinWheelRewardDlgView, SpinWheelRewardDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SpinWheelRewardDlgView, SpinWheelRewardDlgMediator>(
+        Layer::Dialogs,
+        {&WhenShown<NavigatorViewId::SPIN_WHEEL_REWARD_DLG>, &Context::WakeOn<SpinWheelRewardUpdateViewSignal>});
 }
 
 } // namespace Quorvex

@@ -1,5 +1,6 @@
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "platform/scene/Context.h"
@@ -110,7 +111,8 @@ struct SpinWheelUnlockMediator : ScreenMediator<SpinWheelUnlockView> {
 } // namespace
 
 void BindSpinWheelUnlock(Context& context) {
-    context.AddView<SpinWheelUnlockView, SpinWheelUnlockMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SpinWheelUnlockView, SpinWheelUnlockMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::SPIN_WHEEL_UNLOCK_DLG>});
 }
 
 } // namespace Quorvex

@@ -7,6 +7,7 @@
 #include "contracts/lobby/TimeSelectSignals.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ISettingsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "core/Command.h"
 #include "features/economy/catalogue/CoinPacks.h"
@@ -195,7 +196,11 @@ private:
 
 void BindSpotCoinPurchase(Context& context) {
     context.BindCommand<LoadSpotCoinPurchaseSignal, LoadSpotCoinPurchaseCommand>();
-    context.AddView<SpotCoinPurchaseView, SpotCoinPurchaseMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SpotCoinPurchaseView, SpotCoinPurchaseMediator>(
+        Layer::Dialogs,
+        {&WhenShown<NavigatorViewId::SPOT_COIN_PURCHASE_DLG>, &Context::WakeOn<UpdateSpotCoinsPurchaseDlgSignal>,
+         &Context::WakeOn<UpdateSpotCoinsWatchAdDlgSignal>, &Context::WakeOn<UpdateItsSpeedChess>,
+         &Context::WakeOn<VirtualGoodBoughtSignal>});
 }
 
 } // namespace Quorvex

@@ -1,4 +1,5 @@
 #include "contracts/app/SystemScreenSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -39,7 +40,8 @@ private:
 } // namespace
 
 void BindConfirmDlg(Context& context) {
-    context.AddView<ConfirmDlgView, ConfirmDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<ConfirmDlgView, ConfirmDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CONFIRM_DLG>, &Context::WakeOn<UpdateConfirmDlgSignal>});
 }
 
 } // namespace Quorvex

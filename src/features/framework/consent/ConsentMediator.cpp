@@ -36,7 +36,11 @@ class ConsentMediator : public Mediator<ConsentView> {
 } // namespace
 
 void BindConsent(Context& context) {
-    context.AddView<ConsentView, ConsentMediator>(Layer::System);
+    // Only a new player is asked.
+    context.AddViewOnDemand<ConsentView, ConsentMediator>(
+        Layer::System, {[](Context& context, Owner& owner, std::function<void()> make) {
+            owner.Precede(context.Get<LaunchManager>().consentRequested, std::move(make));
+        }});
 }
 
 } // namespace Quorvex

@@ -136,7 +136,7 @@ struct TrainingMediator : Mediator<V> {
 
 template <class V, class ShowSignal>
 void AddTraining(Context& context) {
-    context.AddView<V, TrainingMediator<V, ShowSignal>>(Layer::Dialogs);
+    context.AddViewOnDemand<V, TrainingMediator<V, ShowSignal>>(Layer::Dialogs, {&Context::WakeOn<ShowSignal>});
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/scene/Context.h"
 #include "widgets/OnTap.h"
 
+#include "contracts/navigation/OnDemand.h"
 #include <algorithm>
 
 namespace Quorvex {
@@ -140,7 +141,8 @@ private:
 
 void BindSelectTimeMode(Context& context) {
     context.BindCommand<LoadTimeSelectDlgSignal, LoadSelectTimeDlgCommand>();
-    context.AddView<SelectTimeModeView, SelectTimeModeMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SelectTimeModeView, SelectTimeModeMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::SELECT_TIME_MODE>, &Context::WakeOn<UpdateTimeSelectDlgSignal>});
 }
 
 } // namespace Quorvex

@@ -1,6 +1,7 @@
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/match/FindMatchAction.h"
 #include "contracts/models/ITournamentsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/lobby/LobbyRecords.h"
 #include "platform/scene/Context.h"
@@ -53,7 +54,8 @@ private:
 } // namespace
 
 void BindQuickStart(Context& context) {
-    context.AddView<QuickStartView, QuickStartMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<QuickStartView, QuickStartMediator>(Layer::Dialogs,
+                                                                {&WhenShown<NavigatorViewId::QUICKSTART_DLG>});
 }
 
 } // namespace Quorvex

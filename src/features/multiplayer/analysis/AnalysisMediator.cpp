@@ -5,6 +5,7 @@
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/multiplayer/IChessboardModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/ChatSignals.h"
 #include "core/Injector.h"
@@ -145,7 +146,14 @@ void BindAnalysis(Context& context) {
     BindGetFullGameAnalysis(context);
     BindAnalysisOffer(context);
     BindAnalyzing(context);
-    context.AddView<AnalysisView, AnalysisMediator>(Layer::Screens);
+    context.AddViewOnDemand<AnalysisView, AnalysisMediator>(
+        Layer::Screens,
+        {&WhenShown<NavigatorViewId::MULTIPLAYER_GAME_ANALYSIS>, &Context::WakeOn<UpdateResultDialogSignal>,
+         &Context::WakeOn<ReviewGameSignal>, [](Context& context, Owner& owner, std::function<void()> make) {
+             auto& analysis = context.Get<GameAnalysis>();
+             owner.Precede(analysis.termsChanged, make);
+             owner.Precede(analysis.tallyChanged, std::move(make));
+         }});
 }
 
 } // namespace Quorvex::Multiplayer

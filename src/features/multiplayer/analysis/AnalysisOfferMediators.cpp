@@ -7,6 +7,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/MatchInfo.h"
 #include "contracts/navigation/NavigatorLink.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/multiplayer/analysis/AnalysisOffer.h"
 #include "features/multiplayer/analysis/GameAnalysis.h"
@@ -101,7 +102,14 @@ struct BuyGameAnalysisMediator : ScreenMediator<BuyGameAnalysisView> {
 
 void BindAnalysisOffer(Context& context) {
     context.BindMediator<AnalysisOffer, AnalysisOfferMediator>();
-    context.AddView<BuyGameAnalysisView, BuyGameAnalysisMediator>(Layer::Dialogs);
+    // The offer's terms and tally may change before the dialog is first shown.
+    context.AddViewOnDemand<BuyGameAnalysisView, BuyGameAnalysisMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::BUY_GAME_ANALYSIS_DLG>,
+                         [](Context& context, Owner& owner, std::function<void()> make) {
+                             auto& analysis = context.Get<GameAnalysis>();
+                             owner.Precede(analysis.termsChanged, make);
+                             owner.Precede(analysis.tallyChanged, std::move(make));
+                         }});
 }
 
 } // namespace Quorvex::Multiplayer

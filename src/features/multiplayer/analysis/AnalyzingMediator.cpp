@@ -1,6 +1,7 @@
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/chess/AiMoveTimes.h"
 #include "contracts/match/GameAnalysisSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "core/Random.h"
 #include "features/multiplayer/analysis/GameAnalysis.h"
@@ -88,7 +89,8 @@ private:
 } // namespace
 
 void BindAnalyzing(Context& context) {
-    context.AddView<AnalyzingView, AnalyzingMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<AnalyzingView, AnalyzingMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::GAME_ANALYZING_DLG>, &Context::WakeOn<FullAnalysisBoughtSignal>});
 }
 
 } // namespace Quorvex::Multiplayer

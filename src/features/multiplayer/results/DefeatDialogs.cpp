@@ -5,6 +5,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/settings/IAudioService.h"
 #include "features/multiplayer/GameRecords.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
@@ -165,8 +166,12 @@ private:
 } // namespace
 
 void BindDefeatDialogs(Context& context) {
-    context.AddView<DefeatCollectView, DefeatCollectMediator>(Layer::Dialogs);
-    context.AddView<DefeatClaimView, DefeatClaimMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<DefeatCollectView, DefeatCollectMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG>,
+                         &Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
+    context.AddViewOnDemand<DefeatClaimView, DefeatClaimMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_DEFEAT_CLAIM_REWARD_DLG>,
+                         &Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
 }
 
 } // namespace Quorvex::Multiplayer

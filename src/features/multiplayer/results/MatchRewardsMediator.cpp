@@ -8,6 +8,7 @@
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/models/ITournamentsModel.h"
 #include "contracts/models/LeagueAsset.h"
+#include "contracts/navigation/OnDemand.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
 #include "features/multiplayer/results/MatchExit.h"
 #include "features/multiplayer/results/MatchRewardsView.h"
@@ -90,7 +91,9 @@ private:
 } // namespace
 
 void BindMatchRewards(Context& context) {
-    context.AddView<MatchRewardsView, MatchRewardsMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<MatchRewardsView, MatchRewardsMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_REWARDS_DLG>,
+                         &Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
 }
 
 } // namespace Quorvex::Multiplayer

@@ -4,6 +4,7 @@
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ISettingsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
 #include "features/multiplayer/results/WinBonusView.h"
 #include "platform/scene/Context.h"
@@ -101,7 +102,10 @@ private:
 } // namespace
 
 void BindWinBonus(Context& context) {
-    context.AddView<WinBonusView, WinBonusMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<WinBonusView, WinBonusMediator>(
+        Layer::Dialogs,
+        {&WhenShown<NavigatorViewId::MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG>,
+         &Context::WakeOn<Multiplayer::UpdateResultDialogSignal>, &Context::WakeOn<BonusRewardClaimedSignal>});
 }
 
 } // namespace Quorvex::Multiplayer

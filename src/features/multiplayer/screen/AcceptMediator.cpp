@@ -1,3 +1,4 @@
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "features/multiplayer/GameSignals.h"
@@ -53,7 +54,8 @@ struct AcceptMediator : ScreenMediator<AcceptDialog> {
 } // namespace
 
 void BindAcceptDialog(Context& context) {
-    context.AddView<AcceptDialog, AcceptMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<AcceptDialog, AcceptMediator>(Layer::Dialogs,
+                                                          {&WhenShown<NavigatorViewId::MULTIPLAYER_ACCEPT_DLG>});
 }
 
 } // namespace Quorvex::Multiplayer

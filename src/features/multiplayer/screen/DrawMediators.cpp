@@ -1,6 +1,7 @@
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/match/MatchSignals.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/multiplayer/GameSignals.h"
 #include "features/multiplayer/screen/DrawOfferPanel.h"
@@ -73,7 +74,9 @@ struct DrawClaimMediator : ScreenMediator<DrawClaimDialog> {
 
 void BindDraws(Context& context) {
     context.BindMediator<DrawOfferPanel, DrawOfferMediator>();
-    context.AddView<DrawClaimDialog, DrawClaimMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<DrawClaimDialog, DrawClaimMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_FIFTY_MOVE_DRAW_DLG>,
+                         &WhenShown<NavigatorViewId::MULTIPLAYER_THREEFOLD_REPEAT_DRAW_DLG>});
 }
 
 } // namespace Quorvex::Multiplayer

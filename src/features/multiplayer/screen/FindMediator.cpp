@@ -6,6 +6,7 @@
 #include "contracts/match/FindMatchAction.h"
 #include "contracts/match/TimeControl.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "contracts/settings/NotificationSignals.h"
@@ -131,7 +132,9 @@ private:
 } // namespace
 
 void BindFindDialog(Context& context) {
-    context.AddView<FindDialog, FindMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<FindDialog, FindMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_FIND_DLG>, &Context::WakeOn<UpdateFindViewSignal>,
+                         &Context::WakeOn<MatchFoundSignal>, &Context::WakeOn<GetGameStartTimeFailedSignal>});
 }
 
 } // namespace Quorvex::Multiplayer

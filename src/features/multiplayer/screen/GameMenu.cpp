@@ -2,6 +2,7 @@
 #include "contracts/match/MatchSignals.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IMatchInfoModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/multiplayer/GameSignals.h"
 #include "platform/scene/Context.h"
@@ -67,7 +68,8 @@ using InfoMediator = AidsInfoMediator<NavigatorViewId::MULTIPLAYER_INFO_DLG, Nav
 } // namespace
 
 void BindGameMenu(Context& context) {
-    context.AddView<OnlineGameMenu, MenuMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<OnlineGameMenu, MenuMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_EXIT_DLG>, &Context::WakeOn<UpdateOfferDrawSignal>});
     context.AddView<OnlineInfoDialog, InfoMediator>(Layer::Dialogs);
 }
 

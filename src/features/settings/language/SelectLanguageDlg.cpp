@@ -1,3 +1,4 @@
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -48,7 +49,8 @@ struct SelectLanguageDlgMediator : ScreenMediator<SelectLanguageDlgView> {
 } // namespace
 
 void BindSelectLanguageDlg(Context& context) {
-    context.AddView<SelectLanguageDlgView, SelectLanguageDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SelectLanguageDlgView, SelectLanguageDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::SELECT_LANGUAGE_DLG>});
 }
 
 } // namespace Quorvex

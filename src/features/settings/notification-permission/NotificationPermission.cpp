@@ -1,4 +1,5 @@
 #include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "contracts/settings/ILocalNotificationsService.h"
@@ -95,7 +96,9 @@ private:
 } // namespace
 
 void BindNotificationPermission(Context& context) {
-    context.AddView<NotificationPermissionView, NotificationPermissionMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<NotificationPermissionView, NotificationPermissionMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::NOTIFICATION_PERMISSION_DLG>,
+                         &Context::WakeOn<UpdateNotifcationPermissionViewSignal>});
 }
 
 } // namespace Quorvex

@@ -1,5 +1,6 @@
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/models/IPreferencesModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IRateAppService.h"
 #include "contracts/settings/SettingsSignals.h"
@@ -33,7 +34,8 @@ struct RateAppDialogMediator : ScreenMediator<RateAppDialogView> {
 } // namespace
 
 void BindRateAppDialog(Context& context) {
-    context.AddView<RateAppDialogView, RateAppDialogMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<RateAppDialogView, RateAppDialogMediator>(Layer::Dialogs,
+                                                                      {&WhenShown<NavigatorViewId::RATE_APP_DLG>});
 }
 
 } // namespace Quorvex

@@ -3,6 +3,7 @@
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/ILocalNotificationsService.h"
 #include "contracts/settings/IPushNotificationService.h"
@@ -125,7 +126,7 @@ private:
 } // namespace
 
 void BindSettingsScreen(Context& context) {
-    context.AddView<SettingsView, SettingsMediator>(Layer::Screens);
+    context.AddViewOnDemand<SettingsView, SettingsMediator>(Layer::Screens, {&WhenShown<NavigatorViewId::SETTINGS>});
 }
 
 } // namespace Quorvex

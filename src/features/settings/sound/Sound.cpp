@@ -33,8 +33,8 @@ class SoundMediator : public Mediator<SoundView> {
 } // namespace
 
 void BindSoundSwitch(Context& context) {
-    context.AddView<SoundView, SoundMediator>("cpuMenuSoundSlot");
-    context.AddView<SoundView, SoundMediator>("onlineMenuSoundSlot");
+    context.AddViewOnDemand<SoundView, SoundMediator>("cpuMenuSoundSlot");
+    context.AddViewOnDemand<SoundView, SoundMediator>("onlineMenuSoundSlot");
 }
 
 } // namespace Quorvex

@@ -10,6 +10,7 @@
 #include "platform/scene/Context.h"
 #include "platform/storage/DeploymentSettings.h"
 
+#include "contracts/navigation/OnDemand.h"
 #include <utility>
 
 namespace Quorvex {
@@ -98,7 +99,7 @@ void BindSupport(Context& context) {
     context.Bind<ISupportDeskSdk, LocalSupportDesk>();
     context.Bind<ISupportDeskService, SupportDeskService>();
     context.BindCommand<ContactSupportSignal, ContactSupportCommand>();
-    context.AddView<SupportView, SupportMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SupportView, SupportMediator>(Layer::Dialogs, {&WhenShown<NavigatorViewId::SUPPORT_VIEW>});
 }
 
 } // namespace Quorvex

@@ -8,6 +8,7 @@
 #include "widgets/OnTap.h"
 #include "widgets/ScrollList.h"
 
+#include "contracts/navigation/OnDemand.h"
 #include <cctype>
 
 namespace Quorvex {
@@ -135,7 +136,10 @@ private:
 
 void BindManageBlockedFriends(Context& context) {
     context.BindCommand<ManageBlockedFriendsSignal, ManageBlockedFriendsCommand>();
-    context.AddView<ManageBlockedFriendsView, ManageBlockedFriendsMediator>(Layer::Screens);
+    context.AddViewOnDemand<ManageBlockedFriendsView, ManageBlockedFriendsMediator>(
+        Layer::Screens,
+        {&WhenShown<NavigatorViewId::MANAGE_BLOCKED_FRIENDS>, &Context::WakeOn<UpdateManageBlockedFriendsViewSignal>,
+         &Context::WakeOn<ResetUnblockButtonSignal>});
 }
 
 } // namespace Quorvex

@@ -1,3 +1,4 @@
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/FriendDialogSignals.h"
 #include "contracts/social/FriendSignals.h"
@@ -152,10 +153,16 @@ struct FindFriendDlgMediator : ScreenMediator<FindFriendDlgView> {
 } // namespace
 
 void BindFriendDialogs(Context& context) {
-    context.AddView<StartGameConfirmationView, StartGameConfirmationMediator>(Layer::Dialogs);
-    context.AddView<RemoveFriendDlgView, RemoveFriendDlgMediator>(Layer::Dialogs);
-    context.AddView<MatchLimitDlgView, MatchLimitDlgMediator>(Layer::Dialogs);
-    context.AddView<FindFriendDlgView, FindFriendDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<StartGameConfirmationView, StartGameConfirmationMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::START_GAME_DLG>, &Context::WakeOn<UpdateStartGameDlgSignal>});
+    context.AddViewOnDemand<RemoveFriendDlgView, RemoveFriendDlgMediator>(
+        Layer::Dialogs,
+        {&WhenShown<NavigatorViewId::REMOVE_FRIEND_DLG>, &Context::WakeOn<UpdateRemoveFriendDlgSignal>});
+    context.AddViewOnDemand<MatchLimitDlgView, MatchLimitDlgMediator>(
+        Layer::Dialogs,
+        {&WhenShown<NavigatorViewId::CREATE_MATCH_LIMIT_REACHED_DIALOG>, &Context::WakeOn<UpdateMatchLimitDlgSignal>});
+    context.AddViewOnDemand<FindFriendDlgView, FindFriendDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::FIND_YOUR_FRIEND_DLG>});
 }
 
 } // namespace Quorvex

@@ -1,3 +1,4 @@
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/ShareSignals.h"
 #include "platform/scene/Context.h"
@@ -35,7 +36,8 @@ private:
 } // namespace
 
 void BindInviteDlg(Context& context) {
-    context.AddView<InviteDlgView, InviteDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<InviteDlgView, InviteDlgMediator>(Layer::Dialogs,
+                                                              {&WhenShown<NavigatorViewId::INVITE_DLG>});
 }
 
 } // namespace Quorvex

@@ -3,6 +3,7 @@
 #include "contracts/app/SystemScreenSignals.h"
 #include "contracts/backend/IVLBackendService.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/ProfileSignals.h"
 #include "platform/scene/Context.h"
@@ -103,7 +104,8 @@ private:
 } // namespace
 
 void BindSelectMoodDlg(Context& context) {
-    context.AddView<SelectMoodDlgView, SelectMoodDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SelectMoodDlgView, SelectMoodDlgMediator>(Layer::Dialogs,
+                                                                      {&WhenShown<NavigatorViewId::SELECT_MOOD_DLG>});
 }
 
 } // namespace Quorvex

@@ -1,6 +1,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/models/ITournamentsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/ChatSignals.h"
 #include "contracts/social/FriendSignals.h"
@@ -103,7 +104,8 @@ private:
 } // namespace
 
 void BindProfileDialog(Context& context) {
-    context.AddView<ProfileDialogView, ProfileDialogMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<ProfileDialogView, ProfileDialogMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::PROFILE_DLG>, &Context::WakeOn<UpdateProfileDialogSignal>});
 }
 
 } // namespace Quorvex

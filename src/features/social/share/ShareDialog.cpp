@@ -1,6 +1,7 @@
 #include "contracts/backend/ConnectionSignals.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/multiplayer/IChessboardModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/IShareService.h"
 #include "contracts/social/ShareSignals.h"
@@ -91,7 +92,8 @@ private:
 void BindShareDialog(Context& context) {
     context.BindCommand<ShareAppSignal, ShareAppCommand>();
     context.BindCommand<ShowShareScreenDialogSignal, ShowShareDialogCommand>();
-    context.AddView<ShareDialogView, ShareDialogMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<ShareDialogView, ShareDialogMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::SHARE_SCREEN_DIALOG>, &Context::WakeOn<UpdateShareDialogSignal>});
 }
 
 } // namespace Quorvex

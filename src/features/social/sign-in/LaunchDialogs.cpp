@@ -4,6 +4,7 @@
 #include "contracts/lobby/PromotionSignals.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/ISignInWithAppleService.h"
 #include "contracts/social/SignInSignals.h"
@@ -138,8 +139,12 @@ struct ConnectDlgMediator : SignInChoiceMediator<ConnectDlgView> {
 } // namespace
 
 void BindLaunchDialogs(Context& context) {
-    context.AddView<LoginDlgView, LoginDlgMediator>(Layer::Dialogs);
-    context.AddView<ConnectDlgView, ConnectDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<LoginDlgView, LoginDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::LOGIN_DLG>, &Context::WakeOn<AuthFacebookResultSignal>,
+                         &Context::WakeOn<AuthSignInWithAppleResultSignal>});
+    context.AddViewOnDemand<ConnectDlgView, ConnectDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CONNECT_DLG>, &Context::WakeOn<AuthFacebookResultSignal>,
+                         &Context::WakeOn<AuthSignInWithAppleResultSignal>});
 }
 
 } // namespace Quorvex

@@ -1,6 +1,7 @@
 #include "contracts/backend/IVLBackendService.h"
 #include "contracts/economy/RewardSequence.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "platform/scene/Context.h"
 #include "utils/FormatUtil.h"
@@ -65,7 +66,9 @@ private:
 } // namespace
 
 void BindSocialStarsLevelUpDlg(Context& context) {
-    context.AddView<SocialStarsLevelUpDlgView, SocialStarsLevelUpDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SocialStarsLevelUpDlgView, SocialStarsLevelUpDlgMediator>(
+        Layer::Dialogs,
+        {&WhenShown<NavigatorViewId::SOCIAL_STARS_LEVEL_UP_DLG>, &Context::WakeOn<UpdateSocialLevelUpDlgViewSignal>});
 }
 
 } // namespace Quorvex
