@@ -19,7 +19,7 @@ struct TopicVO {
 
 /// One lesson, as the lesson screens, the video player and the lobby's card see it.
 struct VideoLessonVO {
-    LocalizedText name;
+    LocalizedText name{.fallback = ""}; ///< Empty for a lesson that was not described.
     Picture icon;
     std::string videoId;
     bool isLocked = false;
