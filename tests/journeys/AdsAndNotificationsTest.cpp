@@ -227,6 +227,15 @@ TEST_F(TheBanner, CoversNothingOfTheScreensThatAskForItAndDialogsDimIt) {
     Until(V::CPU);
     Wait(2);
     atEachShape("computer-game", false);
+    // The banner goes for a moment (a reconnection, a notice) and comes back: the board stays where it is.
+    const Vec2 square = Find("a1")->corner;
+    Get<ToggleBannerSignal>().Dispatch(false);
+    Wait(0.5);
+    EXPECT_FALSE(WhatTheBannerMeets().banner);
+    EXPECT_EQ(Find("a1")->corner, square);
+    Get<ToggleBannerSignal>().Dispatch(true);
+    Wait(0.5);
+    EXPECT_EQ(Find("a1")->corner, square);
     Tap("menuButton");
     Wait(1);
     atEachShape("computer-menu", true);
@@ -234,6 +243,7 @@ TEST_F(TheBanner, CoversNothingOfTheScreensThatAskForItAndDialogsDimIt) {
     Until(V::LOBBY);
     Wait(2);
     EXPECT_FALSE(WhatTheBannerMeets().banner);
+    EXPECT_EQ(Node::Canvas().GetFloat("topStrip"), 0) << "the lobby takes the banner's strip back";
 }
 
 struct Notices : InQuietLobby {

@@ -32,7 +32,10 @@ public:
 
     virtual void Load() = 0;
     virtual void Show(const std::string& placement) = 0;
+    /// Keeps the strip that the game leaves it, so that a screen under it does not move when it comes back.
     virtual void Hide() = 0;
+    /// The game may use the strip again.
+    virtual void GiveBackStrip() = 0;
 
     Signal<> loaded;
 };

@@ -8,6 +8,7 @@
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
 #include "features/ads-analytics/mediation/AdsManager.h"
 
 namespace Quorvex {
@@ -29,6 +30,11 @@ public:
         // One loaded ad serves every placement; only the lobby's chest shows whether there is one.
         Listen(adsManager->OnRewardedLoaded,
                [this] { rewardedVideoAvailableSignal->Dispatch(AdPlacements::Rewarded_lobby_chest); });
+        // A game keeps the banner's strip while the banner hides for a moment (a reconnection, a notification, the
+        // results), so that the board does not move under a finger; the lobby, which shows no banner, takes it back.
+        Listen(navigatorShowViewSignal, [this](NavigatorViewId view) {
+            if (view == NavigatorViewId::LOBBY) adsManager->GiveBackBannerStrip();
+        });
     }
 
     void Init() override {
@@ -135,6 +141,7 @@ private:
     Inject<IPlayerModel> playerModel;
     Inject<IAppInfoModel> appInfoModel;
     Inject<RewardedVideoAvailableSignal> rewardedVideoAvailableSignal;
+    Inject<NavigatorShowViewSignal> navigatorShowViewSignal;
 };
 
 } // namespace

@@ -52,8 +52,7 @@ void HouseBanner::Show(const std::string& /*placement*/) {
     Node::Canvas().Set("topStrip", node.GetFloat("strip"));
 }
 
-void HouseBanner::Hide() {
-    if (!IsOnScreen()) return;
+void HouseBanner::GiveBackStrip() {
     Close();
     Node::Canvas().Set("topStrip", 0.0);
 }

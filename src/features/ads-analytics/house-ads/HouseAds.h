@@ -27,11 +27,12 @@ private:
 
 class HouseBanner : public IBannerAd, public HouseAdSurface {
 public:
-    ~HouseBanner() override { Hide(); }
+    ~HouseBanner() override { GiveBackStrip(); }
 
     void Load() override;
     void Show(const std::string& placement) override;
-    void Hide() override;
+    void Hide() override { Close(); }
+    void GiveBackStrip() override;
 };
 
 /// An ad that runs for a few seconds and can then be closed. A rewarded one can be skipped before that.

@@ -17,6 +17,7 @@ public:
 
     void ShowBanner(const std::string& placement, AdCallback callback);
     void HideBanner() { adsService->HideBanner(); }
+    void GiveBackBannerStrip() { adsService->GiveBackBannerStrip(); }
     bool IsInterstitalReady() const { return interstitial.IsReady(); }
     void ShowInterstitial(const std::string& placement, AdCallback callback);
     bool IsRewardedReady() const { return rewarded.IsReady(); }

@@ -44,7 +44,7 @@ Routine MediationAdsService::Initialise() {
 
     bannerAdView = &sdk->Banner();
     Listen(bannerAdView->loaded, [this] {
-        if (!isBannerWanted) bannerAdView->Hide();
+        if (!isBannerWanted) bannerAdView->GiveBackStrip();
     });
     interstitial.emplace(sdk->Interstitial(), MediatedAd::Kind::Interstitial);
     rewarded.emplace(sdk->Rewarded(), MediatedAd::Kind::Rewarded);
@@ -60,6 +60,11 @@ void MediationAdsService::ShowBanner(const std::string& placement) {
     isBannerWanted = true;
     bannerAdView->Show(placement);
     OnBannerShown.Dispatch(placement);
+}
+
+void MediationAdsService::GiveBackBannerStrip() {
+    isBannerWanted = false;
+    if (bannerAdView) bannerAdView->GiveBackStrip();
 }
 
 void MediationAdsService::HideBanner() {

@@ -48,6 +48,7 @@ public:
     void LoadBanner();
     void ShowBanner(const std::string& placement);
     void HideBanner();
+    void GiveBackBannerStrip();
 
     Promise<> OnInitialised;
     Signal<std::string> OnBannerShown;
