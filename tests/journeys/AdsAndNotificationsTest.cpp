@@ -94,6 +94,7 @@ TEST_F(RewardedAds, WithoutConsentAPowerModeIsGrantedWithoutAnAd) {
     Ask(AdPlacements::Rewarded_cpu_in_game_power_mode);
     EXPECT_EQ(Answer(), "FINISHED Rewarded_powerplay");
     EXPECT_EQ(server->Requests("powerPlayReward"), 1);
+    EXPECT_EQ(OnServer().entitlements.powerModes, 1) << "paid after the time that the video would have taken";
 }
 
 TEST_F(RewardedAds, WithNoFillOnlyTheCoinPlacementsPay) {

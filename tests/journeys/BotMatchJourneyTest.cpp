@@ -55,6 +55,22 @@ TEST_F(BotMatchJourney, AloneThePlayerMeetsABotAndWinsTheBetByMate) {
     EXPECT_EQ(TextOf("playerBar/detailLabel"), std::to_string(OnServer().info.eloScore));
 }
 
+TEST_F(BotMatchJourney, AServerThatReplaysTheMovesPaysTheWinAndTheRating) {
+    server->UseReferee();
+    LaunchToLobby();
+    const auto before = OnServer();
+    ScriptComputer({"e7e5", "b8c6", "g8f6"});
+    WishFor(ChessColor::WHITE);
+    StartSearch();
+    AwaitStart(60);
+    Play({"e2e4", "f1c4", "d1h5", "h5f7"});
+
+    EXPECT_EQ(AwaitResults().reason, GameEndReason::CHECKMATE);
+    EXPECT_EQ(OnServer().coins, before.coins + 100);
+    EXPECT_GT(OnServer().info.eloScore, before.info.eloScore);
+    EXPECT_EQ(OnServer().info.gamesWon, before.info.gamesWon + 1);
+}
+
 TEST_F(BotMatchJourney, AsBlackThePlayerFacesTheRealEngineAndResigns) {
     LaunchToLobby();
     const auto coins = OnServer().coins;

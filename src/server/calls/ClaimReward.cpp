@@ -186,11 +186,10 @@ std::optional<std::size_t> DrawSlot(const std::vector<WheelSlot>& slots) {
 /// The slot is drawn here, by the slots' weights; the client's wheel stops at the one that the reply names.
 Json FreeSpin(const Claim& claim) {
     const auto& slots = claim.config.economy.spinWheel.freeRewards;
-    if (!claim.TakeTurn(claim.player.economy.freeSpinTimestamp, claim.config.rules.freeSpinCooldownMinutes)) {
+    const auto index = DrawSlot(slots);
+    if (!index || !claim.TakeTurn(claim.player.economy.freeSpinTimestamp, claim.config.rules.freeSpinCooldownMinutes)) {
         return claim.Invalid(InvalidReward);
     }
-    const auto index = DrawSlot(slots);
-    if (!index) return claim.Invalid(InvalidReward);
     claim.player.economy.freeSpinCounter += 1;
     const WheelSlot& slot = slots.at(*index);
     Json reply = claim.Pay({{slot.type, static_cast<std::int64_t>(slot.value)}});
