@@ -131,10 +131,11 @@ TEST_F(SignIn, AFailureDropsTheSocialAccountAndTriesAgainUntilCancelled) {
     signIns.back().Dispatch(BackendResult::NO_INTERNET_REACHABILITY);
     EXPECT_THAT(TakeCalls(), ElementsAre("error 3", "facebook.LogOut", "backend.Auth", "ads.Init"));
     EXPECT_TRUE(Shows("The server at http://chess.test:8470 could not be reached. Trying again..."));
-    // A banned account is refused so, and is not tried again.
+    // Only a banned account is cancelled: it is told so, and nothing signs in again.
     signIns.back().Dispatch(BackendResult::CANCELED);
     Clock::Advance(5);
     EXPECT_THAT(calls, testing::Not(testing::Contains("backend.Auth")));
+    EXPECT_EQ(CurrentView(), NavigatorViewId::HARD_STOP);
 }
 
 TEST_F(SignIn, WithoutANetworkItShowsANoticeAndTriesOnceMoreWhenItReturns) {
