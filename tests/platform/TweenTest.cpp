@@ -45,6 +45,14 @@ TEST_F(TweenTest, AnEndlessLoopRestsAtItsStartWhileThePlayerIsIdleAndGoesOnAfter
     EXPECT_NEAR(value, 5, 0.2);
 }
 
+TEST_F(TweenTest, AnEndlessLoopThatGuidesThePlayerGoesOnWhileIdle) {
+    Application::NoteInput();
+    To(10, 1).Loops(Tween::FOREVER).EvenWhenIdle();
+    Clock::Advance(15.5);
+    EXPECT_TRUE(Application::IsIdle());
+    EXPECT_NEAR(value, 5, 0.2);
+}
+
 TEST_F(TweenTest, ASequenceBeginsOnTheNextUpdateAndKeepsItsOrderInOneLongFrame) {
     Sequence(owner)
         .AppendCallback(Note("a"))

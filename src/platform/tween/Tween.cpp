@@ -32,7 +32,7 @@ public:
         if (nested || Clock::Frame() == launchFrame) return;
         double next = elapsed + Clock::DeltaTime();
         // A loop without end is decoration: while the player is idle it finishes its lap and rests at its start.
-        if (loops == Tween::FOREVER && duration > 0 && Application::IsIdle()) {
+        if (loops == Tween::FOREVER && restsWhenIdle && duration > 0 && Application::IsIdle()) {
             const double period = loopType == LoopType::Yoyo ? 2.0 * duration : duration;
             const double lapEnd = delay + std::ceil((elapsed - delay) / period) * period;
             if (elapsed >= lapEnd) return;
@@ -66,6 +66,7 @@ public:
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     bool nested = false;
+    bool restsWhenIdle = true;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
     Promise<> completed;
@@ -203,6 +204,11 @@ Tween Tween::Loops(int count, LoopType type) const {
         live->loops = count;
         live->loopType = type;
     }
+    return *this;
+}
+
+Tween Tween::EvenWhenIdle() const {
+    if (const auto live = task.lock()) live->restsWhenIdle = false;
     return *this;
 }
 

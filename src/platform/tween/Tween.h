@@ -29,6 +29,9 @@ public:
     Tween Ease(Quorvex::Ease ease) const;
     Tween Delay(float seconds) const;
     Tween Loops(int count, LoopType type = LoopType::Restart) const;
+    /// An endless tween rests at the end of its lap while the player is idle, unless it shows something that the
+    /// player needs to see move, such as where to tap.
+    Tween EvenWhenIdle() const;
     Tween OnUpdate(std::function<void()> action) const;
     Tween OnComplete(std::function<void()> action) const;
 

@@ -139,7 +139,8 @@ void TutorialLayer::ShowHand() {
         .Append(hand.Tween().Scale(PRESSED_SCALE, 0.25f).Ease(Ease::OutBack))
         .AppendInterval(0.3f)
         .Append(hand.Tween().Scale(1, 0.25f).Ease(Ease::OutBack))
-        .Loops(Quorvex::Tween::FOREVER);
+        .Loops(Quorvex::Tween::FOREVER)
+        .EvenWhenIdle();
 }
 
 void TutorialLayer::HideHand() {
@@ -166,7 +167,11 @@ void TutorialLayer::PulseDot(FileRank square) {
     stepDot.SetWorldPosition(board.CentreOf(square));
     stepDot.SetScale(1);
     stepDot.SetActive(true);
-    stepDot.Tween().Scale(PRESSED_SCALE, 0.5f).Ease(Ease::InOutQuad).Loops(Quorvex::Tween::FOREVER, LoopType::Yoyo);
+    stepDot.Tween()
+        .Scale(PRESSED_SCALE, 0.5f)
+        .Ease(Ease::InOutQuad)
+        .Loops(Quorvex::Tween::FOREVER, LoopType::Yoyo)
+        .EvenWhenIdle();
 }
 
 void TutorialLayer::SetProgressBar(int stagesDone) {
