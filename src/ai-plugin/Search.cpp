@@ -311,9 +311,10 @@ bool Search::IsDraw(const Position& position, int ply) const {
 
 bool Search::Visit() {
     if (++nodes % NODES_BETWEEN_CHECKS != 0 || isAborted) return isAborted;
-    // Only the clock may cut the first ranking short.
+    // Nothing but the clock cuts the first ranking short, and a search on a fixed amount of work runs without the
+    // clock, so that it repeats whatever the load: every line it ranks has had its first ply.
     const bool hasRanking = iteration > 1;
-    const bool isClockRunning = !limits.nodes || !hasRanking;
+    const bool isClockRunning = !limits.nodes;
     const bool isCalledOff = (limits.nodes && nodes >= nodeLimit) || (limits.isStopped && limits.isStopped());
     isAborted = (isClockRunning && Elapsed() > timeLimit) || (hasRanking && isCalledOff);
     return isAborted;
