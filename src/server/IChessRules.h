@@ -14,6 +14,9 @@ public:
         bool isDrawClaimable = false; ///< By the fifty-move rule or by repetition.
         bool whiteCanMate = true;
         bool blackCanMate = true;
+        /// The pieces' basic values: a pawn 1, a knight or bishop 3, a rook 5, a queen 9.
+        int whiteMaterial = 0;
+        int blackMaterial = 0;
     };
 
     virtual ~IChessRules() = default;

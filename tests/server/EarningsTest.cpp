@@ -191,7 +191,10 @@ TEST_F(BotGameTest, AWinStandsOnlyOnMovesThatEndTheGameThatWayInTime) {
         {"ABANDON", FoolsMate},
         {"CHECKMATE", {"f2f3", "e7e5", "g2g4", 7}},
         {"CHECKMATE", {"f2f3", "e7e5", "g2g4", "d8h4q"}},
+        {"RESIGNATION", Json::array()},
+        {"RESIGNATION", FoolsMate},
     };
+    Skip(2 * SecondMs);
     for (const auto& [reason, moves] : refused)
         EXPECT_FALSE(Ends(match, ann.id, reason, moves)) << reason << " " << moves.dump();
     EXPECT_FALSE(Ends(match, "", "STALEMATE", FoolsMate));
@@ -202,9 +205,23 @@ TEST_F(BotGameTest, AWinStandsOnlyOnMovesThatEndTheGameThatWayInTime) {
     for (int repeat = 0; repeat < 3; ++repeat)
         quickest.insert(quickest.end(), {"g1f3", "g8f6", "f3g1", "f6g8"});
     const std::string drawn = Start();
-    EXPECT_FALSE(Ends(drawn, "", "DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", quickest)) << "six bot moves in no time";
     Skip(5 * SecondMs);
+    EXPECT_FALSE(Ends(drawn, "", "DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", quickest)) << "six bot moves in 5 s";
+    Skip(SecondMs);
     EXPECT_TRUE(Ends(drawn, "", "DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", quickest));
+
+    // Two bot moves take the bot two seconds, and it resigns only a hopeless game: here eleven points behind.
+    const std::string quick = Start();
+    EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", FoolsMate)) << "two bot moves in no time";
+    const Json hopeless = {"e2e4", "e7e5", "d1g4", "d7d5", "g4c8", "d8c8", "f1b5",
+                           "c7c6", "b5c6", "b8c6", "g1f3", "d5e4", "f3e5", "c6e5"};
+    const std::string resigned = Start();
+    Skip(6 * SecondMs);
+    EXPECT_FALSE(Ends(resigned, ann.id, "RESIGNATION", hopeless)) << "seven bot moves in 6 s";
+    Skip(SecondMs);
+    EXPECT_FALSE(Ends(resigned, ann.id, "RESIGNATION", Json::array({"e2e4", "e7e5", "d1g4", "d7d5", "g4c8", "d8c8"})))
+        << "six points behind";
+    EXPECT_TRUE(Ends(resigned, ann.id, "RESIGNATION", hopeless));
 }
 
 TEST_F(BotGameTest, ABotRunsOutOfTimeOnlyOnceItsClockCanHaveRunDown) {
@@ -222,19 +239,23 @@ TEST_F(BotGameTest, TheServerBoundsTheBotsRatingTheBetAndPowerMode) {
     EXPECT_TRUE(Start({{"betValue", 5000}}).empty()) << "more than the balance";
 
     const std::string strong = Start({{"betValue", 100}}, 3500);
+    Skip(2 * SecondMs);
     ASSERT_TRUE(Ends(strong, ann.id, "CHECKMATE", FoolsMate));
     const std::string near = Start({{"betValue", 100}}, 1000, 3 * MinuteMs, &bob);
+    Skip(2 * SecondMs);
     ASSERT_TRUE(Ends(near, bob.id, "CHECKMATE", FoolsMate, &bob));
     const Player afterStrong = ann.State();
     EXPECT_GT(afterStrong.info.eloScore, 800);
     EXPECT_EQ(afterStrong.info.eloScore, bob.State().info.eloScore) << "as against a bot 200 points above";
 
     const std::string unpaid = Start({{"betValue", 100}, {"powerMode", true}});
+    Skip(2 * SecondMs);
     ASSERT_TRUE(Ends(unpaid, ann.id, "CHECKMATE", FoolsMate));
     EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10) << "power mode was not bought";
 
     ann.ClaimWatched("powerPlayReward");
     const std::string earned = Start({{"betValue", 100}, {"powerMode", true}});
+    Skip(2 * SecondMs);
     ASSERT_TRUE(Ends(earned, ann.id, "CHECKMATE", FoolsMate));
     EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10 + 20);
 }

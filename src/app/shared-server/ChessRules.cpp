@@ -45,7 +45,9 @@ public:
         Rules::Player& side = *game.playerToPlay;
         Position position{.isMate = side.IsInCheckMate(),
                           .whiteCanMate = !game.playerWhite.CanClaimInsufficientMaterialDraw(),
-                          .blackCanMate = !game.playerBlack.CanClaimInsufficientMaterialDraw()};
+                          .blackCanMate = !game.playerBlack.CanClaimInsufficientMaterialDraw(),
+                          .whiteMaterial = game.playerWhite.TotalPieceBasicValue(),
+                          .blackMaterial = game.playerBlack.TotalPieceBasicValue()};
         position.isDrawn = !position.isMate && (!side.CanMove() || !(position.whiteCanMate || position.blackCanMate));
         position.isDrawClaimable = game.HalfMoveClock() >= Rules::Move::FiftyMoveLimit ||
                                    side.QXCanClaimMoveRepetitionDraw() >= REPETITIONS_TO_CLAIM;

@@ -53,7 +53,8 @@ QUORVEX_CONFIG_RECORD(Rules, startingGems, startingElo, minimumElo, placementGam
                       defaultCountry, avatars, guestNames, guestSurnames, videoCooldownMinutes, freeSpinCooldownMinutes,
                       balloonCooldownMinutes, paydayCooldownMinutes, premiumMoodMinutes, freeMoods, moodCount,
                       puzzleGiftGems, socialCircleSize, limits, rewardedVideoSeconds, computerGameSeconds,
-                      untypedLessonGems, cheerUpShare, botEloSpread, botSecondsPerMove, starLevels, profanity)
+                      untypedLessonGems, cheerUpShare, botEloSpread, botSecondsPerMove, botResignDeficit, starLevels,
+                      profanity)
 QUORVEX_CONFIG_RECORD(Puzzle, fen, moves, description)
 QUORVEX_CONFIG_RECORD(Announcement, id, heading, body)
 

@@ -197,16 +197,20 @@ bool IsBorneOutAgainstBot(const World& world, const Match& match, const std::str
     const bool whiteToMove = game.moves % 2 == 0;
     const bool botToMove = whiteToMove != playerIsWhite;
     const std::int64_t botMoves = static_cast<std::int64_t>(game.moves + (playerIsWhite ? 0 : 1)) / 2;
-    const std::int64_t elapsed = world.now - match.startedAt + ClockToleranceMs;
+    // The bot's moves are the client's word, so they must at least have taken the bot its thinking time.
+    const std::int64_t elapsed = world.now - match.startedAt;
     if (!game.isLegal || elapsed < botMoves * world.config.rules.botSecondsPerMove * SecondMs) return false;
 
     const bool playerCanMate = playerIsWhite ? game.position.whiteCanMate : game.position.blackCanMate;
     const std::int64_t increment = match.isSpeedChess ? world.config.game.Common.speedChessTimeIncrement * SecondMs : 0;
-    const bool botRanOut = botToMove && elapsed >= match.duration + botMoves * increment;
+    const bool botRanOut = botToMove && elapsed + ClockToleranceMs >= match.duration + botMoves * increment;
+    const int lead = playerIsWhite ? game.position.whiteMaterial - game.position.blackMaterial
+                                   : game.position.blackMaterial - game.position.whiteMaterial;
     if (!winnerId.empty()) {
         if (reason == "CHECKMATE") return game.position.isMate && botToMove;
         if (reason == "TIMER_EXPIRED") return botRanOut && playerCanMate;
-        return reason == "RESIGNATION";
+        // The game's bot gives up only a hopeless game.
+        return reason == "RESIGNATION" && lead >= world.config.rules.botResignDeficit;
     }
     if (reason == "DRAW_BY_DRAW_OFFERED") return true;
     if (reason == "TIMER_EXPIRED" || reason == "DRAW_BY_INSUFFICIENT_MATERIAL") {
