@@ -96,6 +96,18 @@ TEST_F(BotMatchJourney, AsBlackThePlayerFacesTheRealEngineAndResigns) {
     EXPECT_EQ(OnServer().coins, coins - 100);
 }
 
+TEST_F(BotMatchJourney, EveryButtonOfTheGameClicksOnce) {
+    LaunchToLobby();
+    StartBotGame(ChessColor::WHITE, {"e7e5"});
+    auto& effects = Get<IAudioOutput>().state.recentEffects;
+    for (const char* button : {"infoButton", "okButton", "menuButton", "continueButton", "menuButton", "closeButton"}) {
+        effects.clear();
+        Tap(button);
+        Wait(0.4);
+        EXPECT_EQ(std::ranges::count(effects, "SFX_CLICK"), 1) << button;
+    }
+}
+
 TEST_F(BotMatchJourney, TheClockWarnsOnceAndTheFlagFalls) {
     LaunchToLobby();
     StartBotGame(ChessColor::WHITE, {"e7e5"}, -2);

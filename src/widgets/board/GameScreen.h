@@ -7,6 +7,7 @@
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
 #include "widgets/board/HintControls.h"
 #include "widgets/board/PromotionPicker.h"
 #include "widgets/board/SafeMoveControls.h"
@@ -85,7 +86,7 @@ struct AidsInfoMediator : ScreenMediator<DialogView> {
 
     void OnRegister() override {
         for (const auto* name : {"closeButton", "okButton"})
-            Listen(Button(&view, name).clicked, [this] { Navigate(BACK); });
+            OnTap(*this, Button(&view, name), [this] { Navigate(BACK); });
     }
 };
 

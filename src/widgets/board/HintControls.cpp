@@ -2,6 +2,7 @@
 
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/settings/IAudioService.h"
+#include "widgets/OnTap.h"
 #include "widgets/board/SkinRefs.h"
 
 namespace Quorvex {
@@ -12,8 +13,8 @@ HintControls::HintControls(View* screen, GameBoard& board, ModalBlocker blocker)
       coachOnboardingTooltip(screen, "hindsightButton/onboardingTooltip"), board(board), blocker(std::move(blocker)) {}
 
 void HintControls::Serve(const Game& game) {
-    Listen(hintButton.clicked, [this, game] { Ask(game, false); });
-    Listen(hindsightButton.clicked, [this, game] { Ask(game, true); });
+    OnTap(*this, hintButton, [this, game] { Ask(game, false); });
+    OnTap(*this, hindsightButton, [this, game] { Ask(game, true); });
     Listen(specialHint.requested, [this, game] {
         BeginWaiting(game, specialHint);
         specialHintClickedSignal.Dispatch();

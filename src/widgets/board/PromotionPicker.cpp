@@ -1,6 +1,7 @@
 #include "widgets/board/PromotionPicker.h"
 
 #include "contracts/settings/IAudioService.h"
+#include "widgets/OnTap.h"
 #include "widgets/board/SkinRefs.h"
 
 namespace Quorvex {
@@ -16,7 +17,7 @@ constexpr Choice CHOICES[] = {{"queenButton", 'Q'}, {"rookButton", 'R'}, {"bisho
 
 PromotionPicker::PromotionPicker(View* parent, std::string_view name) : DialogView(parent, name) {
     for (const auto& choice : CHOICES)
-        Listen(Button(this, choice.button).clicked, [this, choice] { OnPromoClicked(choice.letter); });
+        OnTap(*this, Button(this, choice.button), [this, choice] { OnPromoClicked(choice.letter); });
 }
 
 void PromotionPicker::Serve(NavigatorLink& navigator, NavigatorViewId id, Signal<ChessColor>& update,

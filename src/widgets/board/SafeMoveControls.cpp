@@ -1,16 +1,15 @@
 #include "widgets/board/SafeMoveControls.h"
 
 #include "contracts/settings/IAudioService.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 
 SafeMoveControls::SafeMoveControls(View* screen) : button(screen, "safeMoveButton"), dialog(screen, "safeMoveDialog") {
+    // The switch sounds its own way, a click when it goes off and the hint chime when it comes on.
     Listen(button.clicked, &SafeMoveControls::OnButtonClicked);
-    Listen(Button(&dialog, "confirmButton").clicked, [this] { answered.Dispatch(true); });
-    Listen(Button(&dialog, "undoButton").clicked, [this] {
-        answered.Dispatch(false);
-        audioService->PlayStandardClick();
-    });
+    OnTap(*this, Button(&dialog, "confirmButton"), [this] { answered.Dispatch(true); });
+    OnTap(*this, Button(&dialog, "undoButton"), [this] { answered.Dispatch(false); });
 }
 
 void SafeMoveControls::Serve(NavigatorLink& navigator, NavigatorViewId id, Signal<int>& count, Signal<bool>& state,

@@ -2,6 +2,7 @@
 
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/settings/IAudioService.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 namespace {
@@ -13,7 +14,7 @@ constexpr int PULSE_SWINGS = 6;
 } // namespace
 
 SpecialHintButton::SpecialHintButton(View* parent, std::string_view name) : View(parent, name) {
-    Listen(Event("clicked"), &SpecialHintButton::OnClicked);
+    OnTap(*this, Button(Node(*this)), &SpecialHintButton::OnClicked);
 }
 
 void SpecialHintButton::Reset() {
@@ -75,7 +76,6 @@ void SpecialHintButton::Pulse() {
 void SpecialHintButton::OnClicked() {
     if (!setup.isAvailable && !isOnboarding) return ShowLimit();
     if (CostsGems() && !isPrepaid && !(StoreEntry() && playerModel->gems >= StoreEntry()->currency3Cost)) {
-        audioService->PlayStandardClick();
         return notEnoughGemsTooltip.Show();
     }
     usedAfterBubble = bubbleShown;

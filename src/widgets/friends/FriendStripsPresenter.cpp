@@ -117,7 +117,7 @@ void FriendStripsPresenter::WireButtons(FriendBar* bar) {
           [this, bar] { showProfileDialogSignal->Dispatch(bar->Id(), bar->status.longPlayStatus); });
     OnTap(*this, bar->addFriendBtn, [this, bar] { addFriendClicked.Dispatch(bar); });
     OnTap(*this, bar->removeFriendBtn, [this, bar] { removeClicked.Dispatch(bar); });
-    Listen(bar->unreadChat.clicked, [this, bar] { loadChatSignal->Dispatch(bar->Id(), false); });
+    OnTap(*this, bar->unreadChat, [this, bar] { loadChatSignal->Dispatch(bar->Id(), false); });
 }
 
 void FriendStripsPresenter::PlayButtonClicked(const FriendBar& bar) {

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 
+#include "widgets/OnTap.h"
 #include <algorithm>
 #include <cmath>
 
@@ -90,8 +91,8 @@ Routine HouseFullScreenAd::Play(std::string placement) {
 Routine HouseFullScreenAd::RunOnScreen() {
     Open("HouseAd", Layer::System);
     node.Set("rewarded", isRewarded);
-    Listen(node.Find("closeAdButton").Event("clicked"), &HouseFullScreenAd::End);
-    Listen(node.Find("skipAdButton").Event("clicked"), &HouseFullScreenAd::End);
+    OnTap(*this, Button(node.Find("closeAdButton")), &HouseFullScreenAd::End);
+    OnTap(*this, Button(node.Find("skipAdButton")), &HouseFullScreenAd::End);
 
     for (double watched = 0; !Clock::Reached(watched, seconds);) {
         node.Set("progress", watched / seconds);

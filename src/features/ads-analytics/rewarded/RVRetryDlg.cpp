@@ -5,18 +5,15 @@
 #include "core/Routine.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 namespace {
 
 /// Offers a second try when the hot-air balloon's ad failed.
-class RVRetryDlgView : public DialogView {
+struct RVRetryDlgView : DialogView {
     Button closeBtn{this, "closeButton"};
     Button retryBtn{this, "retryBtn"};
-
-public:
-    Signal<>& closeSignal = closeBtn.clicked;
-    Signal<>& retrySignal = retryBtn.clicked;
 };
 
 struct RVRetryDlgMediator : ScreenMediator<RVRetryDlgView> {
@@ -26,8 +23,8 @@ struct RVRetryDlgMediator : ScreenMediator<RVRetryDlgView> {
     RVRetryDlgMediator() : ScreenMediator(NavigatorViewId::RV_RETRY_DLG) {}
 
     void OnRegister() override {
-        Listen(view.retrySignal, &RVRetryDlgMediator::OnRetry);
-        Listen(view.closeSignal, &RVRetryDlgMediator::OnClose);
+        OnTap(*this, view.retryBtn, &RVRetryDlgMediator::OnRetry);
+        OnTap(*this, view.closeBtn, &RVRetryDlgMediator::OnClose);
     }
 
     void OnRetry() {

@@ -2,6 +2,7 @@
 
 #include "widgets/Sprites.h"
 
+#include "widgets/OnTap.h"
 #include <algorithm>
 
 namespace Quorvex {
@@ -18,7 +19,7 @@ float Share(int trophies, int qualifyTrophies) {
 } // namespace
 
 CareerProgressionView::CareerProgressionView() {
-    Listen(continueButton.clicked, &CareerProgressionView::FadeOut);
+    OnTap(*this, continueButton, &CareerProgressionView::FadeOut);
 }
 
 Routine CareerProgressionView::Play(Progress progress) {

@@ -5,6 +5,7 @@
 #include "features/cpu/puzzle/PuzzleService.h"
 #include "features/cpu/puzzle/WarmupPuzzleResultDlgView.h"
 #include "platform/scene/Context.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::CPU {
 namespace {
@@ -21,9 +22,9 @@ private:
         Listen(puzzleSolvedSignal, [this](int coins) { coinsCredited = coins; });
         Listen(puzzleGiftRewardClaimedSignal, [this](int gems) { chestReward = gems; });
         Listen(rewardedVideoResultSignal, &WarmupPuzzleResultDlgMediator::OnVideoResult);
-        Listen(view.closeButton.clicked, &WarmupPuzzleResultDlgMediator::OnClose);
+        OnTap(*this, view.closeButton, &WarmupPuzzleResultDlgMediator::OnClose);
         Listen(view.countdown.expired, &WarmupPuzzleResultDlgMediator::OnClose);
-        Listen(view.showVideoButton.clicked, &WarmupPuzzleResultDlgMediator::OnWatchVideo);
+        OnTap(*this, view.showVideoButton, &WarmupPuzzleResultDlgMediator::OnWatchVideo);
     }
 
     void OnShow() override {
@@ -40,13 +41,11 @@ private:
     }
 
     void OnClose() {
-        audioService->PlayStandardClick();
         Navigate(NavigatorEvent::ESCAPE);
         puzzleService->ClosePuzzle();
     }
 
     void OnWatchVideo() {
-        audioService->PlayStandardClick();
         view.StopCountdown();
         toggleBannerSignal->Dispatch(false);
         showGenericProcessingSignal->Dispatch(true);

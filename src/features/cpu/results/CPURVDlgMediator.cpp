@@ -13,6 +13,7 @@
 #include "widgets/Controls.h"
 #include "widgets/DialogView.h"
 #include "widgets/OfferCountdown.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::CPU {
 namespace {
@@ -75,9 +76,9 @@ private:
     static constexpr AdPlacements PLACEMENT = AdPlacements::Rewarded_cpu_quest;
 
     void OnRegister() override {
-        Listen(view.declineButton.clicked, &CPURVDlgMediator::ReturnToResults);
+        OnTap(*this, view.declineButton, &CPURVDlgMediator::ReturnToResults);
         Listen(view.countdown.expired, &CPURVDlgMediator::ReturnToResults);
-        Listen(view.watchVideoButton.clicked, [this] {
+        OnTap(*this, view.watchVideoButton, [this] {
             view.StopCountdown();
             showRewardedAdSignal->Dispatch(PLACEMENT);
         });

@@ -11,6 +11,7 @@
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/results/CPUResultsMirrorDlgView.h"
 #include "platform/scene/Context.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::CPU {
 namespace {
@@ -29,7 +30,7 @@ private:
             Navigate(won ? NavigatorEvent::SHOW_CPU_RV_VICTORY_DLG : NavigatorEvent::SHOW_CPU_RV_NON_VICTORY_DLG);
         });
         Listen(view.giftOpened, &CPUResultsMirrorDlgMediator::OnGiftOpened);
-        Listen(view.continueClicked, &CPUResultsMirrorDlgMediator::OnContinue);
+        OnTap(*this, view.continueButton, &CPUResultsMirrorDlgMediator::OnContinue);
     }
 
     void OnAnimationStarted() {
@@ -39,7 +40,6 @@ private:
     }
 
     void OnGiftOpened() {
-        audioService->PlayStandardClick();
         analyticsService->Event(AnalyticsEventId::onboarding_tutorial_result_gift_tap);
         loadLobbySignal->Dispatch();
         Navigate(NavigatorEvent::SHOW_ONBOARDING_REWARD_DLG);
@@ -49,7 +49,6 @@ private:
         // An ad may take a while to come, and a second tap must not ask for another.
         if (std::exchange(isLeaving, true)) co_return;
         toggleBannerSignal->Dispatch(false);
-        audioService->PlayStandardClick();
         co_await interstitialAdsService->ShowAd(appInfo->rvWatchedInGameLoop);
         isLeaving = false;
         loadLobbySignal->Dispatch();

@@ -1,6 +1,7 @@
 #include "features/cpu/results/CPUResultsMirrorDlgView.h"
 
 #include "utils/FormatUtil.h"
+#include "widgets/OnTap.h"
 #include "widgets/Sprites.h"
 
 namespace Quorvex {
@@ -16,7 +17,7 @@ constexpr float LEVEL_TEXT_START_SCALE = 4;
 } // namespace
 
 void CPUResultsMirrorDlgView::PostConstruct() {
-    Listen(tapToOpenButton.clicked, &CPUResultsMirrorDlgView::OpenGift);
+    OnTap(*this, tapToOpenButton, &CPUResultsMirrorDlgView::OpenGift);
 }
 
 void CPUResultsMirrorDlgView::UpdateView(const CPU::ResultsVO& vo, int level) {

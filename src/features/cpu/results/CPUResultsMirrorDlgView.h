@@ -9,16 +9,16 @@ namespace Quorvex {
 
 /// Slides down over the board and plays a game's outcome: the rewards, the unlocked level, the first game's gift.
 class CPUResultsMirrorDlgView : public DialogView {
-    Button continueButton{this, "continueButton"};
     Button tapToOpenButton{this, "tapToOpenButton"};
 
 public:
+    Button continueButton{this, "continueButton"};
+
     void PostConstruct();
     void UpdateView(const CPU::ResultsVO& vo, int level);
     /// The first call plays the outcome; the next, after the video offer, lets the player leave.
     void PlayAnimation();
 
-    Signal<>& continueClicked = continueButton.clicked;
     Signal<> animationStarted;
     Signal<bool> videoOfferDue; ///< The player won.
     Signal<> giftOpened;

@@ -3,6 +3,7 @@
 #include "features/cpu/model/IChessboardModel.h"
 #include "features/cpu/screen/HintRequests.h"
 #include "platform/scene/Context.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::CPU {
 namespace {
@@ -37,8 +38,8 @@ private:
     }
 
     void RegisterSteps() {
-        Listen(view.stepBackwardButton.clicked, [this] { Step(false); });
-        Listen(view.stepForwardButton.clicked, [this] { Step(true); });
+        OnTap(*this, view.stepBackwardButton, [this] { Step(false); });
+        OnTap(*this, view.stepForwardButton, [this] { Step(true); });
         Follow(toggleStepBackwardSignal, canStepBackward);
         Follow(toggleStepForwardSignal, canStepForward);
         Follow(initInfiniteTimersSignal, isPlayerTurn);
@@ -59,7 +60,6 @@ private:
 
     void Step(bool forward) {
         if (!chessboardModel->powerMode) {
-            audioService->PlayStandardClick();
             return navigator.Navigate(NavigatorEvent::SHOW_CPU_POWER_PLAY);
         }
         cancelHintSingal->Dispatch();

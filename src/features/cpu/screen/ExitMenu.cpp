@@ -4,6 +4,7 @@
 #include "features/cpu/screen/ScreenSignals.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::CPU {
 namespace {
@@ -29,9 +30,9 @@ struct ExitMenuMediator : ScreenMediator<ExitMenu> {
 
     void OnRegister() override {
         for (auto* button : {&view.closeButton, &view.continueButton})
-            Listen(button->clicked, [this] { Navigate(NavigatorEvent::SHOW_CPU); });
-        Listen(view.saveAndExitButton.clicked, [this] { saveAndExitSignal->Dispatch(); });
-        Listen(view.resignButton.clicked, [this] {
+            OnTap(*this, *button, [this] { Navigate(NavigatorEvent::SHOW_CPU); });
+        OnTap(*this, view.saveAndExitButton, [this] { saveAndExitSignal->Dispatch(); });
+        OnTap(*this, view.resignButton, [this] {
             cancelHintSingal->Dispatch();
             resignSignal->Dispatch();
         });

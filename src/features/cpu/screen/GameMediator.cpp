@@ -13,6 +13,7 @@
 #include "features/cpu/screen/GameView.h"
 #include "features/cpu/screen/ScreenSignals.h"
 #include "platform/scene/Context.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::CPU {
 namespace {
@@ -49,15 +50,12 @@ private:
         Listen(turnSwapSignal, [this](bool isPlayerTurn) { view.EnableMenuButton(isPlayerTurn); });
         Listen(disableMenuButtonSignal, [this] { view.EnableMenuButton(false); });
         Listen(saveAndExitSignal, &GameMediator::SaveAndExit);
-        Listen(view.infoButton.clicked, [this] { Navigate(NavigatorEvent::SHOW_CPU_INFO_DLG); });
-        Listen(view.menuButton.clicked, [this] {
-            audioService->PlayStandardClick();
+        OnTap(*this, view.infoButton, [this] { Navigate(NavigatorEvent::SHOW_CPU_INFO_DLG); });
+        OnTap(*this, view.menuButton, [this] {
             Navigate(menuOpensResultsDlg ? NavigatorEvent::SHOW_CPU_RESULTS_DLG : NavigatorEvent::SHOW_CPU_EXIT_DLG);
         });
-        Listen(view.backToLobbyButton.clicked, [this] {
-            audioService->PlayStandardClick();
-            menuOpensResultsDlg ? Navigate(NavigatorEvent::SHOW_CPU_RESULTS_DLG) : SaveAndExit();
-        });
+        OnTap(*this, view.backToLobbyButton,
+              [this] { menuOpensResultsDlg ? Navigate(NavigatorEvent::SHOW_CPU_RESULTS_DLG) : SaveAndExit(); });
     }
 
     void ListenWhileShown(auto& signal, std::function<void()> action) {

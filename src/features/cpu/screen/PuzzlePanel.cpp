@@ -7,6 +7,7 @@
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/model/IChessboardModel.h"
 #include "platform/scene/Context.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::CPU {
 namespace {
@@ -18,10 +19,7 @@ constexpr Vec2 RIGHT_MOVE_OFFSET{36, 36};
 class PuzzleMediator : public Mediator<PuzzlePanel> {
 public:
     void OnRegister() override {
-        Listen(view.closeButton.clicked, [this] {
-            audioService->PlayStandardClick();
-            puzzleService->ClosePuzzle();
-        });
+        OnTap(*this, view.closeButton, [this] { puzzleService->ClosePuzzle(); });
         Listen(setupChessboardSignal, [this](const SetupChessboardVO& vo) {
             UpdateDescription(vo.currentTurnColor);
             if (view.IsShown() && !std::exchange(preferencesModel->puzzleFirstSession, true))

@@ -16,6 +16,7 @@
 #include "widgets/board/GameEndText.h"
 
 #include "contracts/navigation/OnDemand.h"
+#include "widgets/OnTap.h"
 #include <algorithm>
 
 namespace Quorvex::CPU {
@@ -61,15 +62,11 @@ public:
 
     void OnRegister() override {
         Listen(updateResultDialogSignal, &ResultsMediator::OnUpdateResults);
-        Listen(view.viewBoardButton.clicked, [this] {
-            audioService->PlayStandardClick();
+        OnTap(*this, view.viewBoardButton, [this] {
             Navigate(NavigatorEvent::SHOW_CPU);
             showViewBoardResultsPanelSignal->Dispatch(true);
         });
-        Listen(view.continueButton.clicked, [this] {
-            audioService->PlayStandardClick();
-            loadLobbySignal->Dispatch();
-        });
+        OnTap(*this, view.continueButton, [this] { loadLobbySignal->Dispatch(); });
     }
 
 private:

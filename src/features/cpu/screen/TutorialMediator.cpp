@@ -5,6 +5,7 @@
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/screen/TutorialLayer.h"
 #include "platform/scene/Context.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::CPU {
 namespace {
@@ -28,9 +29,9 @@ public:
 
     void OnRegister() override {
         Listen(onboardingNextStepSignal, &TutorialMediator::ShowNextTutorial);
-        Listen(view.tapToContinue.clicked, [this] { Navigate(NavigatorEvent::ESCAPE); });
-        Listen(view.exitOnboardingButton.clicked, &TutorialMediator::Exit);
-        Listen(view.skipTutorialButton.clicked, [this] {
+        OnTap(*this, view.tapToContinue, [this] { Navigate(NavigatorEvent::ESCAPE); });
+        OnTap(*this, view.exitOnboardingButton, &TutorialMediator::Exit);
+        OnTap(*this, view.skipTutorialButton, [this] {
             analyticsService->Event(AnalyticsEventId::onboarding_force_skipped);
             Navigate(NavigatorEvent::ESCAPE);
             Exit();
@@ -67,7 +68,6 @@ private:
     }
 
     void Exit() {
-        audioService->PlayStandardClick();
         analyticsService->Event(AnalyticsEventId::onboarding_skipped);
         view.hints.Cancel();
         view.hints.specialHint.Toggle(false);

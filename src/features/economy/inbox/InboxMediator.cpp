@@ -13,6 +13,7 @@
 #include "contracts/settings/IAudioService.h"
 #include "core/Command.h"
 #include "features/economy/inbox/InboxView.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 namespace {
@@ -49,10 +50,7 @@ public:
         Listen(clearInboxSignal, [this] { view.ShowMessages({}); });
         Listen(inboxFetchingMessagesSignal, [this](bool isFetching) { view.processing.SetActive(isFetching); });
         Listen(view.barClicked, &InboxMediator::OnInBoxBarClicked);
-        Listen(view.backClicked, [this] {
-            audioService->PlayStandardClick();
-            Navigate(NavigatorEvent::ESCAPE);
-        });
+        OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
     }
 
 private:
@@ -70,7 +68,6 @@ private:
     }
 
     void OnInBoxBarClicked(const InboxMessagePtr& message) {
-        audioService->PlayStandardClick();
         if (message->type == InboxMessageType::REWARD_TOURNAMENT_END && message->tournamentId != "unassigned") {
             OpenEndedTournament(*message);
         } else {

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "utils/TimeUtil.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 namespace {
@@ -44,7 +45,7 @@ void InboxView::ShowMessages(const InboxMessageMap& messages) {
         bar.Set("text", Tr(TABLE, look.heading));
         bar.Set("detail", Tr(TABLE, look.subHeading, age));
         bar.button.SetText(Tr(TABLE, look.button));
-        list.Listen(bar.button.clicked, [this, message] { barClicked.Dispatch(message); });
+        OnTap(list, bar.button, [this, message] { barClicked.Dispatch(message); });
     }
 }
 

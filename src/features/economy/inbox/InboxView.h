@@ -13,11 +13,10 @@ struct InboxBar : View {
 class InboxView : public View {
     ScrollList<InboxBar> list{this, "inboxList"};
     Node sectionHeader{this, "sectionHeader"};
-    Button backButton{this, "backButton"};
 
 public:
+    Button backButton{this, "backButton"};
     Node processing{this, "processing"};
-    Signal<>& backClicked = backButton.clicked;
     Signal<InboxMessagePtr> barClicked;
 
     void ShowMessages(const InboxMessageMap& messages);

@@ -8,6 +8,7 @@
 #include "contracts/settings/IAudioService.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 namespace {
@@ -44,7 +45,6 @@ public:
     Promise<> Choose(SetCard card) {
         darkCard.SetEnabled(false);
         woodCard.SetEnabled(false);
-        audioService->PlayStandardClick();
         co_await card.Tween().Offset({0, 37}, 0.5f).Ease(Ease::OutBack);
         co_await card.Tween().Offset({}, 0.5f).Ease(Ease::OutBack);
         card.tick.Tween().Fade(1, 0.4f);
@@ -74,10 +74,10 @@ public:
 
 private:
     void OnRegister() override {
-        Listen(view.darkCard.clicked,
-               [this] { OnCardSelected(view.darkCard, AnalyticsEventId::gift_chess_set_dark_selected); });
-        Listen(view.woodCard.clicked,
-               [this] { OnCardSelected(view.woodCard, AnalyticsEventId::gift_chess_set_wood_selected); });
+        OnTap(*this, view.darkCard,
+              [this] { OnCardSelected(view.darkCard, AnalyticsEventId::gift_chess_set_dark_selected); });
+        OnTap(*this, view.woodCard,
+              [this] { OnCardSelected(view.woodCard, AnalyticsEventId::gift_chess_set_wood_selected); });
     }
 
     Routine OnCardSelected(SetCard card, AnalyticsEventId choice) {

@@ -68,7 +68,7 @@ public:
 
     void OnRegister() override {
         LaunchDialogMediator::OnRegister();
-        Listen(view.closeButton.clicked, [this] { CloseAndGoOn(); });
+        OnTap(*this, view.closeButton, [this] { CloseAndGoOn(); });
         OnTap(*this, view.collectButton, [this] {
             view.collectButton.SetEnabled(false);
             showRewardedAdSignal->Dispatch(PLACEMENT);

@@ -3,6 +3,7 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 namespace {
@@ -23,7 +24,7 @@ public:
 private:
     void OnRegister() override {
         Listen(updateConfirmDlgSignal, &ConfirmDlgMediator::OnUpdateDlg);
-        Listen(view.noButton.clicked, [this] { Navigate(NavigatorEvent::ESCAPE); });
+        OnTap(*this, view.noButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
     }
 
     void OnUpdateDlg(const ConfirmDlgVO& vo) {
@@ -31,7 +32,7 @@ private:
         view.descriptionText.SetText(vo.desc);
         view.yesButton.SetText(vo.yesButtonText);
         Unlisten(view.yesButton.clicked);
-        if (vo.onClickYesButton) Listen(view.yesButton.clicked, vo.onClickYesButton);
+        if (vo.onClickYesButton) OnTap(*this, view.yesButton, vo.onClickYesButton);
     }
 
     Inject<UpdateConfirmDlgSignal> updateConfirmDlgSignal;

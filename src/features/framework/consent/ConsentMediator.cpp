@@ -3,6 +3,7 @@
 #include "platform/scene/Context.h"
 #include "platform/storage/DeploymentSettings.h"
 #include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 namespace {
@@ -17,7 +18,7 @@ class ConsentMediator : public Mediator<ConsentView> {
     void OnRegister() override {
         Listen(launchManager->consentRequested, &ConsentMediator::OnRequested);
         Listen(view.bodyText.TextEvent("linkActivated"), [this](const std::string& url) { shell->OpenUrl(url); });
-        Listen(view.acceptButton.clicked, [this] {
+        OnTap(*this, view.acceptButton, [this] {
             view.Hide();
             launchManager->AcceptConsent();
         });

@@ -3,6 +3,7 @@
 #include "platform/device/AppVersion.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 namespace {
@@ -21,14 +22,11 @@ public:
 private:
     void OnRegister() override {
         view.versionText.SetText(Tr("StartingScreen", "newUpdateVersion", AppVersion()));
-        Listen(view.closeBtn.clicked, &NewUpdateAnnouncementMediator::OnClose);
-        Listen(view.okButton.clicked, &NewUpdateAnnouncementMediator::OnClose);
+        OnTap(*this, view.closeBtn, &NewUpdateAnnouncementMediator::OnClose);
+        OnTap(*this, view.okButton, &NewUpdateAnnouncementMediator::OnClose);
     }
 
-    void OnClose() {
-        audioService->PlayStandardClick();
-        Navigate(NavigatorEvent::ESCAPE);
-    }
+    void OnClose() { Navigate(NavigatorEvent::ESCAPE); }
 
     Inject<IAudioService> audioService;
 };

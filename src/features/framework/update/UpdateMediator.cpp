@@ -3,6 +3,7 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "platform/device/IDeviceShell.h"
 #include "platform/scene/Context.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 namespace {
@@ -20,7 +21,7 @@ public:
 private:
     void OnRegister() override {
         ListenOnce(appUpdateSignal, &UpdateMediator::UpdateAvailable);
-        Listen(view.updateBtn.clicked, [this] { shell->OpenUrl(appInfoModel->androidURL); });
+        OnTap(*this, view.updateBtn, [this] { shell->OpenUrl(appInfoModel->androidURL); });
     }
 
     void UpdateAvailable(bool isUpdateAvailable) {

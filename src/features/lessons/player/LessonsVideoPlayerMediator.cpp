@@ -41,7 +41,7 @@ public:
     void OnRegister() override {
         OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
         OnTap(*this, view.nextLessonButton, &Self::OnNextLesson);
-        Listen(view.playPauseButton.clicked, [this] { view.IsPaused() ? Play() : Pause(); });
+        OnTap(*this, view.playPauseButton, [this] { view.IsPaused() ? Play() : Pause(); });
         Listen(view.seekSliderHeldChanged, [this] {
             if (view.seekSlider.IsHeld()) video->Pause();
         });

@@ -2,11 +2,12 @@
 
 #include "utils/TimeSpan.h"
 #include "utils/TimeUtil.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::Multiplayer {
 
 VideoButton::VideoButton(View* parent, std::string_view name) : View(parent, name) {
-    Listen(Event("clicked"), &VideoButton::OnClicked);
+    OnTap(*this, Button(Node(*this)), &VideoButton::OnClicked);
 }
 
 void VideoButton::SetCoolDown(std::int64_t endTime) {
@@ -26,7 +27,6 @@ void VideoButton::OnDisable() {
 
 void VideoButton::OnClicked() {
     if (!IsReady()) return Explain(Tr("MultiplayerTable", "resultsVideoCoolDownTooltip"));
-    audioService->PlayStandardClick();
     watchRequested.Dispatch();
 }
 

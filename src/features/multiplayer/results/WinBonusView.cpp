@@ -2,6 +2,7 @@
 
 #include "platform/scene/Context.h"
 #include "utils/FormatUtil.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::Multiplayer {
 namespace {
@@ -46,7 +47,7 @@ void WinBonusView::PostConstruct() {
     while (chests.size() < WIGGLE_DELAYS.size()) {
         BonusChest* chest = chests.emplace_back(MakeView<BonusChest>(Find("chestGrid"))).get();
         chest->SetName(fmt::format("chest{}", chests.size()));
-        Listen(chest->clicked, [this, chest] { chestClicked.Dispatch(chest); });
+        OnTap(*this, Button(Node(*chest)), [this, chest] { chestClicked.Dispatch(chest); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "features/multiplayer/GameSignals.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::Multiplayer {
 namespace {
@@ -41,8 +42,8 @@ struct AcceptMediator : ScreenMediator<AcceptDialog> {
     AcceptMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER_ACCEPT_DLG) {}
 
     void OnRegister() override {
-        Listen(view.acceptButton.clicked, [this] { chessboardEventSignal->Dispatch(ChessboardEvent::GAME_ACCEPTED); });
-        Listen(view.declineButton.clicked, [this] {
+        OnTap(*this, view.acceptButton, [this] { chessboardEventSignal->Dispatch(ChessboardEvent::GAME_ACCEPTED); });
+        OnTap(*this, view.declineButton, [this] {
             view.declineButton.SetEnabled(false);
             chessboardEventSignal->Dispatch(ChessboardEvent::GAME_DECLINED);
         });

@@ -1,6 +1,7 @@
 #include "features/multiplayer/screen/ChatStrip.h"
 
 #include "utils/FormatUtil.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::Multiplayer {
 namespace {
@@ -32,17 +33,17 @@ void GameChatBubble::OnDisable() {
 ChatStrip::ChatStrip(View* screen)
     : View(screen, "chatStrip"), opponentChatBubble(screen, "opponentChatBubble"),
       playerChatBubble(screen, "playerChatBubble"), unreadMessagesIndicator(screen, "unreadMessagesIndicator") {
-    Listen(Button(screen, "chatButton").clicked, [this] {
+    OnTap(*this, Button(screen, "chatButton"), [this] {
         chatInputContainer.SetActive(true);
         inputField.SetFocus(inputField.IsEnabled());
     });
-    Listen(Button(this, "closeChatButton").clicked, [this] { chatInputContainer.SetActive(false); });
-    Listen(Button(this, "submitChatButton").clicked, &ChatStrip::OnSubmit);
+    OnTap(*this, Button(this, "closeChatButton"), [this] { chatInputContainer.SetActive(false); });
+    OnTap(*this, Button(this, "submitChatButton"), &ChatStrip::OnSubmit);
     Listen(inputField.submitted, &ChatStrip::OnSubmit);
     for (auto* button : {&chatOnButton, &chatOffButton})
-        Listen(button->clicked, [this] { muteClickedSignal.Dispatch(); });
+        OnTap(*this, *button, [this] { muteClickedSignal.Dispatch(); });
     for (const auto* name : {"maximizeChatDlgBtn", "opponentChatBubble", "playerChatBubble"})
-        Listen(Button(screen, name).clicked, [this] {
+        OnTap(*this, Button(screen, name), [this] {
             ShowUnread(0);
             openChatDlgSignal.Dispatch();
         });

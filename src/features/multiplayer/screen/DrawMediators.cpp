@@ -7,6 +7,7 @@
 #include "features/multiplayer/screen/DrawOfferPanel.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::Multiplayer {
 namespace {
@@ -21,8 +22,8 @@ struct DrawOfferMediator : Mediator<DrawOfferPanel> {
     void OnRegister() override {
         Listen(updateOfferDrawSignal, &DrawOfferMediator::OfferDrawStatusUpdate);
         Listen(updateResultDialogSignal, [this] { view.Hide(); });
-        Listen(view.acceptButton.clicked, [this] { Answer(OfferDrawStatus::ACCEPTED, AnalyticsContext::accepted); });
-        Listen(view.rejectButton.clicked, [this] { Answer(OfferDrawStatus::REJECTED, AnalyticsContext::rejected); });
+        OnTap(*this, view.acceptButton, [this] { Answer(OfferDrawStatus::ACCEPTED, AnalyticsContext::accepted); });
+        OnTap(*this, view.rejectButton, [this] { Answer(OfferDrawStatus::REJECTED, AnalyticsContext::rejected); });
     }
 
     void OfferDrawStatusUpdate(const OfferDrawVO& offer) {
@@ -63,8 +64,8 @@ struct DrawClaimMediator : ScreenMediator<DrawClaimDialog> {
         navigator.Attach(
             *this, NavigatorViewId::MULTIPLAYER_THREEFOLD_REPEAT_DRAW_DLG,
             [this] { view.Ask("multiplayerClaimThreeFoldDrawQs"); }, [this] { view.Hide(); });
-        Listen(view.drawYesButton.clicked, [this] { chessboardEventSignal->Dispatch(ChessboardEvent::DRAW_CLAIMED); });
-        Listen(view.drawNoButton.clicked, [this] { chessboardEventSignal->Dispatch(ChessboardEvent::DRAW_REJECTED); });
+        OnTap(*this, view.drawYesButton, [this] { chessboardEventSignal->Dispatch(ChessboardEvent::DRAW_CLAIMED); });
+        OnTap(*this, view.drawNoButton, [this] { chessboardEventSignal->Dispatch(ChessboardEvent::DRAW_REJECTED); });
     }
 
     void OnShow() override { view.Ask("drawClaimByFiftyMoveRuleDraw"); }

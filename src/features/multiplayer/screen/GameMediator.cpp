@@ -16,6 +16,7 @@
 #include "features/multiplayer/screen/GameView.h"
 #include "platform/scene/Context.h"
 #include "utils/FormatUtil.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::Multiplayer {
 namespace {
@@ -56,11 +57,11 @@ private:
     }
 
     void RegisterButtons() {
-        Listen(view.menuButton.clicked, &GameMediator::OnMenuButtonClicked);
-        Listen(view.viewBoardResultPanel.clicked, &GameMediator::OnMenuButtonClicked);
-        Listen(view.infoButton.clicked, [this] { Navigate(NavigatorEvent::SHOW_MULTIPLAYER_INFO_DLG); });
-        Listen(view.sendStarBtn.clicked, &GameMediator::SendStarToOpponentClicked);
-        Listen(view.shareScreenButton.clicked, [this] {
+        OnTap(*this, view.menuButton, &GameMediator::OnMenuButtonClicked);
+        OnTap(*this, view.viewBoardResultPanel, &GameMediator::OnMenuButtonClicked);
+        OnTap(*this, view.infoButton, [this] { Navigate(NavigatorEvent::SHOW_MULTIPLAYER_INFO_DLG); });
+        OnTap(*this, view.sendStarBtn, &GameMediator::SendStarToOpponentClicked, Sound::SFX_BUTTON_TAP);
+        OnTap(*this, view.shareScreenButton, [this] {
             screenCaptureService->CaptureScreenShot("Logo");
             Delay(SHARE_DIALOG_DELAY, [this] { shareScreenDialogSignal->Dispatch(); });
         });
@@ -105,12 +106,10 @@ private:
         if (appInfoModel->isReconnecting != DisconnectStates::FALSE) return;
         const auto match = matchInfoModel->activeMatch;
         const bool isLive = match && match->endGameResult == EndGameResult::NONE;
-        audioService->PlayStandardClick();
         Navigate(isLive ? NavigatorEvent::SHOW_MULTIPLAYER_EXIT_DLG : NavigatorEvent::SHOW_MULTIPLAYER_RESULTS_DLG);
     }
 
     void SendStarToOpponentClicked() {
-        audioService->Play(Sound::SFX_BUTTON_TAP);
         view.sendStarBtn.SetEnabled(false);
         backendService->FriendOpSendStar();
         dailySocialStarSentSignal->Dispatch();

@@ -6,6 +6,7 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/multiplayer/GameSignals.h"
 #include "platform/scene/Context.h"
+#include "widgets/OnTap.h"
 #include "widgets/board/GameScreen.h"
 
 namespace Quorvex::Multiplayer {
@@ -31,10 +32,10 @@ struct MenuMediator : ScreenMediator<OnlineGameMenu> {
     MenuMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER_EXIT_DLG) {}
 
     void OnRegister() override {
-        Listen(view.closeButton.clicked, &MenuMediator::Close);
-        Listen(view.continueButton.clicked, &MenuMediator::Close);
-        Listen(view.offerDrawButton.clicked, &MenuMediator::OnOfferDrawClicked);
-        Listen(view.resignButton.clicked, &MenuMediator::OnResignClicked);
+        OnTap(*this, view.closeButton, &MenuMediator::Close);
+        OnTap(*this, view.continueButton, &MenuMediator::Close);
+        OnTap(*this, view.offerDrawButton, &MenuMediator::OnOfferDrawClicked);
+        OnTap(*this, view.resignButton, &MenuMediator::OnResignClicked);
         Listen(updateOfferDrawSignal, [this](const OfferDrawVO& offer) {
             view.offerDrawButton.SetEnabled(offer.status != OfferDrawStatus::OFFERED);
         });

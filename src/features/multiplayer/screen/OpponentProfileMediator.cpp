@@ -4,6 +4,7 @@
 #include "contracts/social/PictureSignals.h"
 #include "features/multiplayer/screen/OpponentProfileView.h"
 #include "platform/scene/Context.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex::Multiplayer {
 namespace {
@@ -28,7 +29,7 @@ public:
             view.stars.AddStar(dailyStarsReceived, settingsModel->GetDailySocialStarsLevel(dailyStarsReceived));
         });
         Listen(opponentMoodUpdatedSignal, [this](int emojiId) { view.UpdateMood(emojiId); });
-        Listen(view.bar.profileButton.clicked, [this] { showInGameProfileSingal->Dispatch(); });
+        OnTap(*this, view.bar.profileButton, [this] { showInGameProfileSingal->Dispatch(); });
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "features/settings/notification-banner/NotificationView.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 namespace {
@@ -20,7 +21,7 @@ int MinutesOf(const std::string& actionCode) {
 
 NotificationView::NotificationView() {
     for (Button* button : {&closeButton, &acceptButton, &viewChatButton})
-        Listen(button->clicked, &NotificationView::HideNotification);
+        OnTap(*this, *button, &NotificationView::HideNotification);
 }
 
 void NotificationView::ShowNotification(const NotificationContainer& entry) {

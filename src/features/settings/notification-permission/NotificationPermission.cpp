@@ -7,6 +7,7 @@
 #include "contracts/settings/NotificationSignals.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 namespace {
@@ -31,10 +32,7 @@ public:
 
 private:
     void Wire(const char* button, Signal<>& signal) {
-        Listen(Button(this, button).clicked, [this, &signal] {
-            audioService->PlayStandardClick();
-            signal.Dispatch();
-        });
+        OnTap(*this, Button(this, button), [&signal] { signal.Dispatch(); });
     }
 
     Inject<IAudioService> audioService;

@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "core/Routine.h"
 #include "platform/net/Reachability.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 
@@ -22,8 +23,8 @@ Promise<bool> LocalReviewClient::LaunchReviewFlow(std::string /*reviewInfo*/) {
 
     prompt = Node::Of(Layer::System).Spawn("ReviewPrompt");
     const Promise<> dismissed;
-    Listen(prompt.Find("closeReviewButton").Event("clicked"), [dismissed] { dismissed.Dispatch(); });
-    Listen(prompt.Find("submitReviewButton").Event("clicked"), [this, dismissed] {
+    OnTap(*this, Button(prompt.Find("closeReviewButton")), [dismissed] { dismissed.Dispatch(); });
+    OnTap(*this, Button(prompt.Find("submitReviewButton")), [this, dismissed] {
         submittedStars = prompt.GetInt("stars");
         dismissed.Dispatch();
     });

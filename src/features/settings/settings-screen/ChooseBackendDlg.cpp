@@ -1,6 +1,7 @@
 #include "features/settings/settings-screen/ChooseBackendDlg.h"
 
 #include "core/Log.h"
+#include "widgets/OnTap.h"
 
 namespace Quorvex {
 
@@ -9,8 +10,8 @@ ChooseBackendDlg::ChooseBackendDlg(View* parent, std::string_view name) : Dialog
         Log::Info("okBtnClicked and set to : {}", index);
         confirmButton.SetEnabled(index != static_cast<int>(current));
     });
-    Listen(confirmButton.clicked, [this] { confirmed.Dispatch(static_cast<BackendEnvironment>(picker.Selected())); });
-    Listen(closeButton.clicked, [this] { Hide(); });
+    OnTap(*this, confirmButton, [this] { confirmed.Dispatch(static_cast<BackendEnvironment>(picker.Selected())); });
+    OnTap(*this, closeButton, [this] { Hide(); });
 }
 
 LocalizedText ChooseBackendDlg::NameOf(BackendEnvironment environment) {

@@ -53,7 +53,7 @@ public:
         OnTap(*this, view.termsButton, [this] { deviceShell->OpenUrl(appInfoModel->termsOfUseURL); });
         OnTap(*this, view.privacyButton, [this] { deviceShell->OpenUrl(appInfoModel->privacyPolicyURL); });
 
-        Listen(view.switchBackendButton.clicked, [this] { view.chooseBackendDlg.Open(backend->selectedEnvironment); });
+        OnTap(*this, view.switchBackendButton, [this] { view.chooseBackendDlg.Open(backend->selectedEnvironment); });
         Listen(view.chooseBackendDlg.confirmed, &Self::SaveBackend);
         Listen(stringLocalizeEventSignal, &Self::ShowLanguage);
     }

@@ -5,6 +5,7 @@
 #include "core/Routine.h"
 #include "platform/storage/Files.h"
 #include "widgets/Controls.h"
+#include "widgets/OnTap.h"
 #include "widgets/ScrollList.h"
 
 namespace Quorvex {
@@ -68,9 +69,9 @@ void LocalSupportDesk::OpenChat() {
     if (view) return;
     view = MakeView<SupportChatView>(Node::Of(Layer::Dialogs));
     view->Listen(view->input.submitted, [this](const std::string& text) { Send(text); });
-    view->Listen(view->sendButton.clicked, [this] { Send(view->input.Text()); });
-    view->Listen(view->pageButton.clicked, [this] { deviceShell->OpenUrl(appInfoModel->contactSupportURL); });
-    view->Listen(view->backButton.clicked, [this] { closed.Dispatch(); });
+    OnTap(*view, view->sendButton, [this] { Send(view->input.Text()); });
+    OnTap(*view, view->pageButton, [this] { deviceShell->OpenUrl(appInfoModel->contactSupportURL); });
+    OnTap(*view, view->backButton, [this] { closed.Dispatch(); });
     view->Show();
     ShowComments();
 }

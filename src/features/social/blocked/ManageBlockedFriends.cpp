@@ -78,8 +78,11 @@ private:
     void OnRegister() override {
         Listen(updateViewSignal, &ManageBlockedFriendsMediator::UpdateView);
         Listen(resetUnblockButtonSignal, &ManageBlockedFriendsMediator::ResetUnblockButton);
-        Listen(view.inputField.submitted, &ManageBlockedFriendsMediator::Search);
-        Listen(view.cancelSearchBtn.clicked, [this] { Search(""); });
+        Listen(view.inputField.submitted, [this](const std::string& query) {
+            audioService->PlayStandardClick();
+            Search(query);
+        });
+        OnTap(*this, view.cancelSearchBtn, [this] { Search(""); });
         OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
     }
 
@@ -93,7 +96,6 @@ private:
     }
 
     void Search(const std::string& query) {
-        audioService->Play(Sound::SFX_CLICK);
         view.ShowSearch(query);
         manageBlockedFriendsSignal->Dispatch(query, false);
     }

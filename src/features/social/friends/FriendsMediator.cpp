@@ -223,7 +223,7 @@ private:
             OnTap(*this, button, [this] { Navigate(NavigatorEvent::SHOW_INVITE_DLG); });
         Listen(showFriendsHelpSignal, [this] { Navigate(NavigatorEvent::SHOW_FIND_YOUR_FRIEND_DLG); });
         OnTap(*this, view.menuButton, [this] { view.dropDownMenu.SetActive(true); });
-        Listen(view.dropDownMenu.clicked, [this] { view.dropDownMenu.SetActive(false); });
+        OnTap(*this, view.dropDownMenu, [this] { view.dropDownMenu.SetActive(false); });
         OnTap(*this, view.manageBlockedFriendsButton,
               [this] { manageBlockedFriendsSignal->Dispatch("", std::exchange(fectchBlockedList, false)); });
     }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "widgets/OnTap.h"
 #include <utility>
 
 namespace Quorvex {
@@ -62,8 +63,8 @@ Promise<std::optional<Identity>> IdentityProvider::SignIn(const std::string& pro
 
     Listen(dialog->name.submitted, [this] { dialog->password.SetFocus(true); });
     Listen(dialog->password.submitted, [this, provider] { Submit(provider); });
-    Listen(dialog->signInButton.clicked, [this, provider] { Submit(provider); });
-    Listen(dialog->closeButton.clicked, [this] { Finish(std::nullopt); });
+    OnTap(*this, dialog->signInButton, [this, provider] { Submit(provider); });
+    OnTap(*this, dialog->closeButton, [this] { Finish(std::nullopt); });
     Listen(Application::BackPressed(), [this] { Finish(std::nullopt); });
     return answer;
 }

@@ -35,7 +35,7 @@ public:
 private:
     void OnRegister() override {
         for (int mood = 1; mood <= MOOD_COUNT; ++mood)
-            Listen(view.MoodButton(mood).clicked, [this, mood] { Choose(mood); });
+            OnTap(*this, view.MoodButton(mood), [this, mood] { Choose(mood); });
         OnTap(*this, view.closeButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
         OnTap(*this, view.unlockButton, [this] { showRewardedAdSignal->Dispatch(AdPlacements::Rewarded_emoji); });
         Listen(rewardedVideoResultSignal, &SelectMoodDlgMediator::OnVideoResult);
@@ -68,7 +68,6 @@ private:
         if (mood > FREE_MOODS && !isUnlocked) return view.lockedTooltip.Show();
         playerModel->selectedEmojiId = mood;
         view.Set("selected", mood);
-        audioService->Play(Sound::SFX_CLICK);
         moodUpdateViewSignal->Dispatch(mood);
         Navigate(NavigatorEvent::ESCAPE);
         analyticsService->Event(AnalyticsEventId::dp_emoji_selected, analyticsContext);

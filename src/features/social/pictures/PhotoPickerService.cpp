@@ -10,6 +10,7 @@
 #include "widgets/Controls.h"
 #include "widgets/DialogView.h"
 
+#include "widgets/OnTap.h"
 #include <cstdlib>
 
 namespace Quorvex {
@@ -76,7 +77,7 @@ private:
     Routine OpenSettings() {
         const auto dialog = MakeView<PhotoAccessDialog>(Node::Of(Layer::System));
         const Promise<> closed;
-        dialog->Listen(dialog->closeButton.clicked, [closed] { closed.Dispatch(); });
+        OnTap(*dialog, dialog->closeButton, [closed] { closed.Dispatch(); });
         dialog->Listen(Application::BackPressed(), [closed] { closed.Dispatch(); });
         dialog->access.SetOn(IsGranted());
         dialog->Show();
