@@ -35,10 +35,11 @@ World::World(const ServerOptions& options)
 
 World::Throttles::Throttles(const Rules::Limits& limits)
     : invites(limits.invitesPerMinute, MinuteMs), friendAdds(limits.friendAddsPerMinute, MinuteMs),
-      signIns(limits.signInsPerMinute, MinuteMs), wrongPasswords(limits.wrongPasswordsPerMinute, MinuteMs) {}
+      signIns(limits.signInsPerMinute, MinuteMs), wrongPasswords(limits.wrongPasswordsPerMinute, MinuteMs),
+      botGames(limits.botGamesPerHour, 60 * MinuteMs) {}
 
 void World::Throttles::Forget(std::int64_t now) {
-    for (Throttle* throttle : {&invites, &friendAdds, &signIns, &wrongPasswords})
+    for (Throttle* throttle : {&invites, &friendAdds, &signIns, &wrongPasswords, &botGames})
         throttle->Forget(now);
 }
 

@@ -41,6 +41,7 @@ public:
         Throttle friendAdds;
         Throttle signIns;
         Throttle wrongPasswords; ///< By address and name.
+        Throttle botGames;
     } throttles{config.rules.limits};
     /// The games and active players of the last day, as counted at most a minute ago.
     struct Today {

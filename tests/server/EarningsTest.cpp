@@ -234,6 +234,15 @@ TEST_F(BotGameTest, ABotRunsOutOfTimeOnlyOnceItsClockCanHaveRunDown) {
     EXPECT_TRUE(Ends(match, ann.id, "TIMER_EXPIRED", moves));
 }
 
+TEST_F(BotGameTest, APlayerStartsAtMostFortyBotGamesAnHour) {
+    for (int game = 0; game < 40; ++game)
+        ASSERT_FALSE(Start({{"betValue", 0}}).empty()) << game;
+    EXPECT_TRUE(Start({{"betValue", 0}}).empty());
+    EXPECT_FALSE(Start({{"betValue", 0}}, 800, 3 * MinuteMs, &bob).empty()) << "another player's count is his own";
+    Skip(60 * MinuteMs);
+    EXPECT_FALSE(Start({{"betValue", 0}}).empty());
+}
+
 TEST_F(BotGameTest, TheServerBoundsTheBotsRatingTheBetAndPowerMode) {
     EXPECT_TRUE(Start({{"betValue", 1234}}).empty()) << "not on the bet table";
     EXPECT_TRUE(Start({{"betValue", 5000}}).empty()) << "more than the balance";

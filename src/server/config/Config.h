@@ -237,6 +237,8 @@ struct Rules {
         int invitesPerMinute = 0;        ///< Match invitations from one player.
         int friendAddsPerMinute = 0;     ///< From one player.
         int chatLetters = 0;             ///< In one chat message.
+        /// Started by one player. A bot's moves are the client's word, so this bounds what a made-up game earns.
+        int botGamesPerHour = 0;
     };
 
     int startingGems = 0;
