@@ -123,4 +123,8 @@ std::string DateTimeToRelativeTime(DateTime dateTime) {
     return Ago(std::max(past.Days() / 365, 1), "year");
 }
 
+std::string FormatDate(DateTime day) {
+    return day.Format(Strings::Get("GlobalTable", "dateFormat"));
+}
+
 } // namespace Quorvex::TimeUtil

@@ -28,6 +28,8 @@ inline std::int64_t miliSecondsDifferenceInMinutes(std::int64_t time1, std::int6
 std::optional<std::string> TimeToExpireString(std::int64_t msUTC, int expireDays, const std::string& localizeMins,
                                               const std::string& localizeHours, const std::string& localizeDays);
 
+/// A day as the chosen language writes it: "1/7/2026", "07.01.2026". Every date that a player reads has this form.
+std::string FormatDate(DateTime day);
 std::string FormatPlayerClock(TimeSpan timer);                                        // "04:59", "01:02:03"
 std::string MillisecondsToMinutesAndSeconds(TimeSpan timer);                          // "1:06"
 std::string FormatTournamentClock(TimeSpan timer, bool showSecondsWithHours = false); // "1w 1d", "3h 5m"

@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Injector.h"
+#include "platform/Strings.h"
 #include "utils/ISchedulerService.h"
 #include "utils/TimeUtil.h"
 #include "utils/UtilsBindings.h"
@@ -89,6 +90,15 @@ TEST(TimeUtil, TellsWhatIsLeftOfAPeriod) {
         return TimeToExpireString(ToUnixTimestamp(start), 7, "mins", "hours", "days").value_or("over");
     };
     ExpectTexts(describe, {{0, "over"}, {30, "1 mins"}, {6 * HOUR - 60, "5 hours"}, {DAY + 60, "2 days"}});
+}
+
+TEST(TimeUtil, WritesADayAsTheChosenLanguageDoes) {
+    const DateTime day = TimeUtil::ToDateTime(1'767'787'200'000); // 7 January 2026
+    for (const auto& [language, text] : {std::pair{0, "1/7/2026"}, {7, "07.01.2026"}}) {
+        Strings::Select(language);
+        EXPECT_EQ(TimeUtil::FormatDate(day), text) << language;
+    }
+    Strings::Select(0);
 }
 
 TEST(DateTime, FormatsTheCalendar) {

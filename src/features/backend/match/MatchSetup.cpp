@@ -91,7 +91,7 @@ void MatchSetup::SetupBotMatch() {
 MatchInfo& MatchSetup::CreateMatch(PublicProfile opponent, DateTime created, DateTime lastSeen) {
     opponent.isOnline = true;
     opponent.creationDate = created.ToLocalTime().ToLongDateString();
-    opponent.creationDateShort = created.ToLocalTime().Format("d MMM yyyy");
+    opponent.creationDateShort = TimeUtil::FormatDate(created.ToLocalTime());
     opponent.lastSeenDateTime = lastSeen;
     opponent.lastSeen = lastSeen.ToLocalTime().ToLongDateString();
     if (const LeagueAsset* league = tournamentsModel->GetLeagueSprites(std::to_string(opponent.league)))

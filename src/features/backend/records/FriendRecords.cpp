@@ -53,7 +53,7 @@ PublicProfilePtr FriendRecords::LoadPublicProfile(const std::string& playerId,
 
     profile->isOnline = model.isOnline;
     profile->creationDate = model.created.ToLongDateString();
-    profile->creationDateShort = model.created.ToShortDateString();
+    profile->creationDateShort = TimeUtil::FormatDate(model.created.ToLocalTime());
     profile->lastSeenDateTime = TimeUtil::ToDateTime(TimeUtil::ToUnixTimestamp(model.lastLogin));
     profile->lastSeen = profile->lastSeenDateTime.ToLocalTime().ToLongDateString();
 

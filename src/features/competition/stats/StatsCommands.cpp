@@ -36,7 +36,7 @@ struct LoadStatsCommand : Command {
              .onlineTotal = GamesPlayed(player),
              .tag = player.tag,
              .country = player.countryId,
-             .playingSince = TimeUtil::ToDateTime(player.creationDate).ToLocalTime().Format("d MMM yyyy"),
+             .playingSince = TimeUtil::FormatDate(TimeUtil::ToDateTime(player.creationDate).ToLocalTime()),
              .totalEarnings = player.totalEarnings});
     }
 };
