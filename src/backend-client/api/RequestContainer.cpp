@@ -48,6 +48,12 @@ std::string Describe(const Json& result) {
     return result.is_null() ? "" : DebugLog::MaskCredentials(result);
 }
 
+/// What a guarded call writes when reading or handling its reply fails.
+void NoteException(const std::exception& error) {
+    DebugLog::Msg("Exception Happened", "red");
+    DebugLog::Msg(std::string("Exception error ") + error.what(), "red");
+}
+
 template <class Callback>
 const char* CallbackName(const Callback& callback) {
     return callback ? "Set" : "Not Set";
@@ -146,10 +152,7 @@ std::variant<RequestContainer::Outcome, ErrorModel> RequestContainer::Read(const
     try {
         return request.read(result);
     } catch (const std::exception& error) {
-        if (request.call.guarded) {
-            DebugLog::Msg("Exception Happened", "red");
-            DebugLog::Msg(std::string("Exception error ") + error.what(), "red");
-        }
+        if (request.call.guarded) NoteException(error);
         return ErrorModel{std::string("Unusable reply: ") + error.what(), Wire::ErrorCode::MalformedReply};
     }
 }
@@ -162,8 +165,7 @@ void RequestContainer::Deliver(const Request& request, const Outcome& outcome, c
     try {
         outcome.deliver();
     } catch (const std::exception& error) {
-        DebugLog::Msg("Exception Happened", "red");
-        DebugLog::Msg(std::string("Exception error ") + error.what(), "red");
+        NoteException(error);
         Fail(request, {std::string("Unusable reply: ") + error.what(), Wire::ErrorCode::MalformedReply});
     }
 }
