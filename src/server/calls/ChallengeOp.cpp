@@ -30,19 +30,8 @@ const std::map<std::string_view, bool> IsDecisive = {
     {"DRAW_BY_DRAW_OFFERED", false},
 };
 
-bool IsAgainstBot(const Json& request) {
-    const auto players = request.find("playersData");
-    if (players == request.end() || !players->is_object()) return false;
-    for (const auto& [id, data] : players->items()) {
-        if (data.is_object() && data.contains("isBot") && data["isBot"] == true) return true;
-    }
-    return false;
-}
-
 Json StartChallenge(Call& call) {
     const Json request = ParseObject(call.args.Text("challengeData", Fields::LongText));
-    if (IsAgainstBot(request) && !call.world.throttles.botGames.Take(call.player.id, call.world.now))
-        throw Refusal("Enough games against bots for now");
     return {{"challengeId", StartMatch(call.world, call.player, Fields(request))}};
 }
 

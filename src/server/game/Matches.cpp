@@ -267,6 +267,7 @@ std::string StartMatch(World& world, Player& player, const Fields& request) {
     const auto first = playersData.begin();
     const std::string opponentId = (first.key() == player.id ? std::next(first) : first).key();
     if (const Fields opponent(terms.Object(opponentId)); opponent.Flag("isBot")) {
+        if (!world.throttles.botGames.Take(player.id, world.now)) throw Refusal("Enough games against bots for now");
         SeatBot(world, match, opponentId, opponent, request.Integer("matchDuration"));
     } else {
         SeatHuman(world, match, opponentId);
