@@ -41,7 +41,6 @@ struct DateTime {
     std::string Format(std::string_view pattern) const;
     std::string ToLongDateString() const { return Format("dddd, MMMM d, yyyy"); }
     std::string ToShortDateString() const { return Format("M/d/yyyy"); }
-    std::string ToShortTimeString() const { return Format("h:mm tt"); }
 
     /// The saved form: ticks and kind as one decimal number. A local time is saved as its instant, so that it survives
     /// a change of time zone. Reading throws std::invalid_argument for any other text.

@@ -15,18 +15,10 @@ std::int64_t StartedSeconds(TimeSpan timer) {
     return timer.ticks > 0 ? (timer.TotalMilliseconds() + 999) / 1000 : 0;
 }
 
-std::string Unit(int count, std::string_view unit) {
-    return Tr("TimeTable", unit, count);
-}
-
 // "3h 5m", or "3h" when the second count is zero.
-std::string TwoUnits(int large, std::string_view largeUnit, int small, std::string_view smallUnit) {
-    if (small == 0) return Unit(large, largeUnit);
-    return Unit(large, largeUnit) + " " + Unit(small, smallUnit);
-}
-
-std::string Counted(std::int64_t count, std::string_view unit) {
-    return fmt::format("{} {}{}", count, unit, count == 1 ? "" : "s");
+LocalizedText TwoUnits(int large, std::string_view largeUnit, int small, std::string_view smallUnit) {
+    if (small == 0) return FormatUnit(large, largeUnit);
+    return Beside(FormatUnit(large, largeUnit), FormatUnit(small, smallUnit));
 }
 
 std::string Ago(int count, std::string_view unit) {
@@ -47,15 +39,6 @@ std::int64_t ToUnixTimestamp(DateTime dateTime) {
     return (dateTime - DateTime::UnixEpoch()).TotalMilliseconds();
 }
 
-std::optional<std::string> TimeToExpireString(std::int64_t msUTC, int expireDays, const std::string& localizeMins,
-                                              const std::string& localizeHours, const std::string& localizeDays) {
-    const TimeSpan left = ToDateTime(msUTC) + TimeSpan::FromDays(expireDays) - DateTime::UtcNow();
-    if (left.ticks <= 0) return std::nullopt;
-    if (left.TotalHours() < 1) return fmt::format("{} {}", std::max(left.Minutes(), 1), localizeMins);
-    if (left.TotalDays() < 1) return fmt::format("{} {}", left.Hours(), localizeHours);
-    return fmt::format("{} {}", static_cast<int>(std::ceil(left.TotalDays())), localizeDays);
-}
-
 std::string FormatPlayerClock(TimeSpan timer) {
     if (timer.TotalHours() >= 1) {
         return fmt::format("{:02}:{:02}:{:02}", timer.Days() * 24 + timer.Hours(), timer.Minutes(), timer.Seconds());
@@ -69,44 +52,31 @@ std::string MillisecondsToMinutesAndSeconds(TimeSpan timer) {
     return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
 }
 
-std::string FormatTournamentClock(TimeSpan timer, bool showSecondsWithHours) {
-    if (timer.Days() > 7) return TwoUnits(timer.Days() / 7, "weeks", timer.Days() % 7, "days");
-    if (timer.Days() >= 1) return TwoUnits(timer.Days(), "days", timer.Hours(), "hours");
-    if (timer.Hours() >= 1) {
-        const std::string text = TwoUnits(timer.Hours(), "hours", timer.Minutes(), "minutes");
-        return showSecondsWithHours && timer.Minutes() != 0 ? text + " " + Unit(timer.Seconds(), "seconds") : text;
-    }
-    if (timer.Minutes() >= 1) return TwoUnits(timer.Minutes(), "minutes", timer.Seconds(), "seconds");
-    return Unit(std::max(timer.Seconds(), 0), "seconds");
+LocalizedText FormatUnit(int count, std::string_view unit) {
+    return Tr("TimeTable", unit, count);
 }
 
-std::string FormatCountdown(std::int64_t millisecondsLeft) {
-    return millisecondsLeft > 1000 ? FormatTournamentClock(TimeSpan::FromMilliseconds(millisecondsLeft - 1000))
-                                   : Unit(0, "seconds");
+LocalizedText FormatTimeLeft(TimeSpan left) {
+    if (left.Days() > 7) return TwoUnits(left.Days() / 7, "weeks", left.Days() % 7, "days");
+    if (left.Days() >= 1) return TwoUnits(left.Days(), "days", left.Hours(), "hours");
+    if (left.Hours() >= 1) return TwoUnits(left.Hours(), "hours", left.Minutes(), "minutes");
+    if (left.Minutes() >= 1) return TwoUnits(left.Minutes(), "minutes", left.Seconds(), "seconds");
+    return FormatUnit(std::max(left.Seconds(), 0), "seconds");
+}
+
+LocalizedText FormatCountdown(std::int64_t millisecondsLeft) {
+    return FormatTimeLeft(TimeSpan::FromMilliseconds(static_cast<double>(millisecondsLeft - 1000)));
 }
 
 std::string FormatStripClock(TimeSpan timer) {
     constexpr int FULL_TURN_HOURS = 48;
     const int hours = static_cast<int>(timer.TotalHours());
-    if (hours < 1) return "< " + Unit(1, "hours");
-    return Unit(hours, "hours") + (hours == FULL_TURN_HOURS ? "" : "+");
+    if (hours < 1) return "< " + FormatUnit(1, "hours").Text();
+    return FormatUnit(hours, "hours").Text() + (hours == FULL_TURN_HOURS ? "" : "+");
 }
 
-std::string FormatSecondsInHoursMinutesAndSeconds(std::int64_t totalSeconds) {
-    return fmt::format("{} {} {}", Counted(totalSeconds / 3600, "Hour"), Counted(totalSeconds % 3600 / 60, "Min"),
-                       Counted(totalSeconds % 60, "Sec"));
-}
-
-std::string FormatSecondsInMinutesAndSeconds(std::int64_t totalSeconds) {
+LocalizedText FormatSecondsInMinutesAndSeconds(std::int64_t totalSeconds) {
     return Tr("TimeTable", "minutesAndSeconds", totalSeconds / 60, totalSeconds % 60);
-}
-
-std::string FormatMinutesInHoursAndMins(std::int64_t totalMinutes) {
-    return FormatSecondsInHoursMinutesAndSeconds(totalMinutes * 60);
-}
-
-std::string FormatSecondsToMinutes(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02} min", seconds / 60, seconds % 60);
 }
 
 std::string DateTimeToRelativeTime(DateTime dateTime) {
@@ -125,6 +95,14 @@ std::string DateTimeToRelativeTime(DateTime dateTime) {
 
 std::string FormatDate(DateTime day) {
     return day.Format(Strings::Get("GlobalTable", "dateFormat"));
+}
+
+LocalizedText FormatDayAndMonth(DateTime day) {
+    return Tr("TimeTable", "dayAndMonth", day.Day(), Tr("TimeTable", fmt::format("month{}", day.Month())));
+}
+
+std::string FormatTimeOfDay(DateTime time) {
+    return time.Format(Strings::Get("GlobalTable", "timeFormat"));
 }
 
 } // namespace Quorvex::TimeUtil

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Strings.h"
 #include "utils/DateTime.h"
 
 #include <optional>
@@ -24,21 +25,31 @@ inline std::int64_t miliSecondsDifferenceInMinutes(std::int64_t time1, std::int6
     return (time1 - time2) / 60'000;
 }
 
-/// "5 hours": what is left of a period that began at msUTC, or nothing once it has ended.
-std::optional<std::string> TimeToExpireString(std::int64_t msUTC, int expireDays, const std::string& localizeMins,
-                                              const std::string& localizeHours, const std::string& localizeDays);
-
 /// A day as the chosen language writes it: "1/7/2026", "07.01.2026". Every date that a player reads has this form.
 std::string FormatDate(DateTime day);
-std::string FormatPlayerClock(TimeSpan timer);                                        // "04:59", "01:02:03"
-std::string MillisecondsToMinutesAndSeconds(TimeSpan timer);                          // "1:06"
-std::string FormatTournamentClock(TimeSpan timer, bool showSecondsWithHours = false); // "1w 1d", "3h 5m"
-std::string FormatCountdown(std::int64_t millisecondsLeft);                           // "1m 4s" with 65 s left
-std::string FormatStripClock(TimeSpan timer);                                         // "47h+", "< 1h"
-std::string FormatSecondsInHoursMinutesAndSeconds(std::int64_t totalSeconds);         // "1 Hour 2 Mins 5 Secs"
-std::string FormatSecondsInMinutesAndSeconds(std::int64_t totalSeconds);              // "2 Min 5 Sec"
-std::string FormatMinutesInHoursAndMins(std::int64_t totalMinutes);                   // "1 Hour 1 Min 0 Secs"
-std::string FormatSecondsToMinutes(std::int64_t seconds);                             // "02:05 min"
+/// A day of the year as the chosen language names it: "January 7", "7 января".
+LocalizedText FormatDayAndMonth(DateTime day);
+/// A time of day as the chosen language writes it: "9:05 PM", "21:05".
+std::string FormatTimeOfDay(DateTime time);
+
+std::string FormatPlayerClock(TimeSpan timer);               // "04:59", "01:02:03"
+std::string MillisecondsToMinutesAndSeconds(TimeSpan timer); // "1:06"
+
+/// A count of one unit as the chosen language abbreviates it: "4d", "4 д". The unit is "weeks", "days", "hours",
+/// "minutes" or "seconds".
+LocalizedText FormatUnit(int count, std::string_view unit);
+/// What is left of a wait, in its two largest units: "1w 1d", "4d 11h", "3h 5m", "4m 1s"; "0s" once it is over. Every
+/// countdown that a player reads is written by this or by those below, from the same units, so that all of them follow
+/// the chosen language, and a label given one changes with the language by itself.
+LocalizedText FormatTimeLeft(TimeSpan left);
+LocalizedText FormatCountdown(std::int64_t millisecondsLeft); // "1m 4s" with 65 s left
+std::string FormatStripClock(TimeSpan timer);                 // "47h+", "< 1h"
+LocalizedText FormatSecondsInMinutesAndSeconds(std::int64_t totalSeconds); // "2 Min 5 Sec"
+/// Two parts of a clock's text side by side: an icon and a countdown, a message and the time left to it.
+template <class First>
+LocalizedText Beside(const First& first, const LocalizedText& second) {
+    return Tr("TimeTable", "beside", first, second);
+}
 std::string DateTimeToRelativeTime(DateTime dateTime);                                // "3 hours ago"
 
 } // namespace Quorvex::TimeUtil

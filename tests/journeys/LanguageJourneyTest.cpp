@@ -13,6 +13,7 @@ namespace {
 using enum NavigatorViewId;
 
 constexpr std::size_t ENGLISH = 0;
+constexpr std::size_t TURKISH = 1;
 constexpr std::size_t HINDI = 2;
 constexpr std::size_t RUSSIAN = 7;
 constexpr char ARABIC_NAME[] = "ليلى حسن";
@@ -49,7 +50,7 @@ protected:
                 EXPECT_FALSE(isStale) << place << ": " << label.path << " still says " << label.text;
                 EXPECT_FALSE(label.isElided) << place << ": " << label.path << " cuts off " << label.text;
             }
-            if (language == HINDI || language == RUSSIAN) Look(place);
+            if (language == TURKISH || language == HINDI || language == RUSSIAN) Look(place);
         }
         Strings::Select(ENGLISH);
     }
@@ -73,6 +74,10 @@ TEST_F(LanguageJourney, ChoosingALanguageRelabelsTheScreensBehindTheDialog) {
 
 TEST_F(LanguageJourney, TheLobbyAndTheScreensAroundIt) {
     LaunchToLobby();
+    // The countdowns follow the language at once, as every other label does.
+    Strings::Select(RUSSIAN);
+    EXPECT_THAT(TextOf("leaderboardButton/timer"), testing::MatchesRegex(".* [0-9]+ д [0-9]+ ч"));
+    Strings::Select(ENGLISH);
     for (const char* card : {"CareerCardView", "SpeedChessCardView", "CPUCardView", "LessonCardView"}) {
         SwipeToCard(card);
         CheckInEveryLanguage(card);

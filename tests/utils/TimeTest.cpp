@@ -5,7 +5,10 @@
 #include "utils/TimeUtil.h"
 #include "utils/UtilsBindings.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <tuple>
 
 namespace Quorvex {
 namespace {
@@ -45,24 +48,53 @@ TEST(TimeUtil, RunningClocksCountAStartedSecond) {
     ExpectTexts(MillisecondsToMinutesAndSeconds, {{65.2, "1:06"}, {61 * MINUTE, "61:00"}});
 }
 
-TEST(TimeUtil, CountdownsShowTheirLargestUnits) {
-    ExpectTexts([](TimeSpan left) { return FormatTournamentClock(left, false); }, {{8 * DAY + 5 * HOUR, "1w 1d"},
-                                                                                   {14 * DAY, "2w"},
-                                                                                   {7 * DAY + 3 * HOUR, "7d 3h"},
-                                                                                   {7 * DAY, "7d"},
-                                                                                   {3 * HOUR + 320, "3h 5m"},
-                                                                                   {240, "4m"},
-                                                                                   {241, "4m 1s"},
-                                                                                   {0, "0s"},
-                                                                                   {-5, "0s"}});
-    ExpectTexts([](TimeSpan left) { return FormatTournamentClock(left, true); },
-                {{3 * HOUR + 320, "3h 5m 20s"}, {3 * HOUR + 20, "3h"}});
+/// Selects a language for as long as it lives.
+struct InLanguage {
+    explicit InLanguage(std::string_view code) {
+        const auto locales = Strings::Locales();
+        Strings::Select(std::ranges::find(locales, code, &Locale::code) - locales.begin());
+    }
+    ~InLanguage() { Strings::Select(0); }
+};
+
+TEST(TimeUtil, CountdownsShowTheirLargestUnitsInTheChosenLanguage) {
+    struct Case {
+        double seconds;
+        std::map<std::string_view, std::string> texts;
+    };
+    const Case cases[] = {
+        {8 * DAY + 5 * HOUR, {{"en", "1w 1d"}, {"ru", "1 нед. 1 д"}, {"hi-IN", "1 सप्ताह 1 दिन"}, {"tr", "1hf 1g"}}},
+        {14 * DAY, {{"en", "2w"}, {"ru", "2 нед."}, {"es-ES", "2sem"}}},
+        {4 * DAY + 11 * HOUR + 59 * MINUTE,
+         {{"en", "4d 11h"}, {"ru", "4 д 11 ч"}, {"hi-IN", "4 दिन 11 घं॰"}, {"pt-BR", "4d 11h"}, {"fil-PH", "4d 11h"}}},
+        {7 * DAY, {{"en", "7d"}, {"ru", "7 д"}}},
+        {3 * HOUR + 320, {{"en", "3h 5m"}, {"ru", "3 ч 5 мин"}, {"hi-IN", "3 घं॰ 5 मि॰"}, {"es-MX", "3h 5min"}}},
+        {240, {{"en", "4m"}, {"tr", "4dk"}}},
+        {241, {{"en", "4m 1s"}, {"ru", "4 мин 1 с"}, {"hi-IN", "4 मि॰ 1 से॰"}, {"es-ES", "4min 1s"}}},
+        {0, {{"en", "0s"}, {"ru", "0 с"}}},
+        {-90, {{"en", "0s"}, {"hi-IN", "0 से॰"}}},
+    };
+    for (const auto& [seconds, texts] : cases) {
+        for (const auto& [language, text] : texts) {
+            const InLanguage chosen(language);
+            EXPECT_EQ(FormatTimeLeft(TimeSpan::FromSeconds(seconds)).Text(), text) << language << " " << seconds;
+        }
+    }
+}
+
+TEST(TimeUtil, ACountdownLabelFollowsTheLanguage) {
+    const LocalizedText clock = Beside("~", FormatCountdown(65'000));
+    EXPECT_EQ(clock.Text(), "~ 1m 4s");
+    const InLanguage russian("ru");
+    EXPECT_EQ(clock.Text(), "~ 1 мин 4 с");
+    EXPECT_EQ(FormatCountdown(1000).Text(), "0 с");
+    EXPECT_EQ(FormatStripClock(TimeSpan::FromHours(47.5)), "47 ч+");
+    EXPECT_EQ(FormatSecondsInMinutesAndSeconds(3725).Text(), "62 мин 5 с");
+}
+
+TEST(TimeUtil, StripClocksShowWholeHours) {
     ExpectTexts(FormatStripClock, {{48.9 * HOUR, "48h"}, {47.5 * HOUR, "47h+"}, {59 * MINUTE, "< 1h"}});
-    EXPECT_EQ(FormatSecondsInHoursMinutesAndSeconds(3661), "1 Hour 1 Min 1 Sec");
-    EXPECT_EQ(FormatSecondsInHoursMinutesAndSeconds(59), "0 Hours 0 Mins 59 Secs");
-    EXPECT_EQ(FormatSecondsInMinutesAndSeconds(3725), "62 Min 5 Sec");
-    EXPECT_EQ(FormatMinutesInHoursAndMins(61), "1 Hour 1 Min 0 Secs");
-    EXPECT_EQ(FormatSecondsToMinutes(125), "02:05 min");
+    EXPECT_EQ(FormatSecondsInMinutesAndSeconds(3725).Text(), "62 Min 5 Sec");
 }
 
 TEST(TimeUtil, TellsHowLongAgo) {
@@ -84,28 +116,30 @@ TEST(TimeUtil, TellsHowLongAgo) {
     EXPECT_EQ(DateTimeToRelativeTime(DateTime::UtcNow() - TimeSpan::FromHours(3)), "3 hours ago");
 }
 
-TEST(TimeUtil, TellsWhatIsLeftOfAPeriod) {
-    const auto describe = [](TimeSpan left) {
-        const DateTime start = DateTime::UtcNow() + left - TimeSpan::FromDays(7);
-        return TimeToExpireString(ToUnixTimestamp(start), 7, "mins", "hours", "days").value_or("over");
+TEST(TimeUtil, WritesDaysAndTimesAsTheChosenLanguageDoes) {
+    const DateTime evening = TimeUtil::ToDateTime(1'767'819'900'000); // 7 January 2026, 21:05
+    const std::tuple<std::string_view, std::string, std::string, std::string> cases[] = {
+        {"en", "1/7/2026", "January 7", "9:05 PM"},
+        {"ru", "07.01.2026", "7 января", "21:05"},
+        {"hi-IN", "7/1/2026", "7 जनवरी", "9:05 PM"},
+        {"tr", "07.01.2026", "7 Ocak", "21:05"},
+        {"es-ES", "7/1/2026", "7 de enero", "21:05"},
+        {"pt-BR", "07/01/2026", "7 de janeiro", "21:05"},
+        {"fil-PH", "1/7/2026", "Enero 7", "9:05 PM"},
     };
-    ExpectTexts(describe, {{0, "over"}, {30, "1 mins"}, {6 * HOUR - 60, "5 hours"}, {DAY + 60, "2 days"}});
-}
-
-TEST(TimeUtil, WritesADayAsTheChosenLanguageDoes) {
-    const DateTime day = TimeUtil::ToDateTime(1'767'787'200'000); // 7 January 2026
-    for (const auto& [language, text] : {std::pair{0, "1/7/2026"}, {7, "07.01.2026"}}) {
-        Strings::Select(language);
-        EXPECT_EQ(TimeUtil::FormatDate(day), text) << language;
+    for (const auto& [language, date, day, time] : cases) {
+        const InLanguage chosen(language);
+        EXPECT_EQ(TimeUtil::FormatDate(evening), date) << language;
+        EXPECT_EQ(TimeUtil::FormatDayAndMonth(evening).Text(), day) << language;
+        EXPECT_EQ(TimeUtil::FormatTimeOfDay(evening), time) << language;
     }
-    Strings::Select(0);
 }
 
 TEST(DateTime, FormatsTheCalendar) {
     const DateTime leapDay = ToDateTime(1'709'165'100'000);
     EXPECT_EQ(leapDay.Format("d MMM yyyy HH:mm:ss"), "29 Feb 2024 00:05:00");
     EXPECT_EQ(leapDay.ToLongDateString(), "Thursday, February 29, 2024");
-    EXPECT_EQ(leapDay.ToShortTimeString(), "12:05 AM");
+    EXPECT_EQ(leapDay.Format("h:mm tt"), "12:05 AM");
     EXPECT_EQ(leapDay.Date() + TimeSpan::FromDays(1), DateTime::FromDate(2024, 3, 1));
     EXPECT_EQ(DateTime::MinValue().ToShortDateString(), "1/1/0001");
     EXPECT_EQ(DateTime::MaxValue().Format("MMMM dd yyyy"), "December 31 9999");

@@ -19,8 +19,8 @@ void Offer(std::initializer_list<Node> elements) {
 
 Node::Value AgeText(std::int64_t since) {
     const TimeSpan age = TimeSpan::FromMilliseconds(static_cast<double>(TimeUtil::unixTimestampMilliseconds() - since));
-    if (age.Days() > 0) return fmt::format("{}d", age.Days());
-    if (age.Hours() > 0) return fmt::format("{}h", age.Hours());
+    if (age.Days() > 0) return TimeUtil::FormatUnit(age.Days(), "days");
+    if (age.Hours() > 0) return TimeUtil::FormatUnit(age.Hours(), "hours");
     return Tr("DynamicTable", "friendsGameMode", std::max(1, age.Minutes()));
 }
 

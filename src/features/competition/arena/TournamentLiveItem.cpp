@@ -14,10 +14,9 @@ TournamentReward GrandPrizeOf(const TournamentData& tournament) {
 
 } // namespace
 
-std::string TournamentCountdown(std::int64_t deadlineUTCSeconds, int secondsShort) {
+LocalizedText TournamentCountdown(std::int64_t deadlineUTCSeconds, int secondsShort) {
     const std::int64_t secondsLeft = deadlineUTCSeconds - TimeUtil::unixTimestampMilliseconds() / 1000;
-    return secondsLeft > 0 ? TimeUtil::FormatTournamentClock(TimeSpan::FromSeconds(secondsLeft - secondsShort))
-                           : "0:00";
+    return TimeUtil::FormatTimeLeft(TimeSpan::FromSeconds(static_cast<double>(secondsLeft - secondsShort)));
 }
 
 void TournamentLiveItem::UpdateItem(const LiveTournamentData& tournament) {

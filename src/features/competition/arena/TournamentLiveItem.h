@@ -5,8 +5,8 @@
 
 namespace Quorvex {
 
-/// The time to a deadline on the device's clock, or "0:00". A running countdown is `secondsShort` behind.
-std::string TournamentCountdown(std::int64_t deadlineUTCSeconds, int secondsShort = 0);
+/// The time to a deadline on the device's clock, "0s" once it has passed. A running countdown is `secondsShort` behind.
+LocalizedText TournamentCountdown(std::int64_t deadlineUTCSeconds, int secondsShort = 0);
 
 /// A running tournament with its grand prize and countdown, and the player's rank in it.
 class TournamentLiveItem : public View {

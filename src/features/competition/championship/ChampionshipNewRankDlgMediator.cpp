@@ -20,6 +20,7 @@
 #include "platform/scene/Context.h"
 #include "utils/ISchedulerService.h"
 #include "utils/IServerClock.h"
+#include "utils/TimeUtil.h"
 #include "widgets/CounterService.h"
 #include "widgets/DialogView.h"
 #include "widgets/OnTap.h"
@@ -124,7 +125,7 @@ private:
     void UpdateCountdown() {
         if (!joined) return view.countdown.SetText("");
         const auto clock = ChampionshipClock(*joined, serverClock->currentTimestamp());
-        view.countdown.SetText(Tr("DynamicTable", "globalEndsIn", clock.value_or("0:00")));
+        view.countdown.SetText(Tr("DynamicTable", "globalEndsIn", clock.value_or(TimeUtil::FormatTimeLeft({}))));
     }
 
     void OfferContinueWithoutAds() {

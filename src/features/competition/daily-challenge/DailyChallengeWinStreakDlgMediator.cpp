@@ -83,8 +83,7 @@ private:
     std::int64_t TimeLeft() const { return event.exipryTimestamp - serverClock->currentTimestamp(); }
 
     void ShowTimeLeft() {
-        const std::string clock = TimeUtil::FormatTournamentClock(TimeSpan::FromMilliseconds(TimeLeft()));
-        view.endsIn.SetText(Tr("DynamicTable", "globalEndsIn", clock));
+        view.endsIn.SetText(Tr("DynamicTable", "globalEndsIn", TimeUtil::FormatTimeLeft(TimeSpan::FromMilliseconds(TimeLeft()))));
     }
 
     void Tick() {

@@ -119,10 +119,10 @@ void Standings::FinishPopulating(const std::string& playerId) {
     Tween::To(rows, 0, target, seconds, [this](float y) { rows.Set("contentY", y); }).Ease(Ease::OutExpo);
 }
 
-std::optional<std::string> ChampionshipClock(const JoinedTournamentData& tournament, std::int64_t serverTime) {
+std::optional<LocalizedText> ChampionshipClock(const JoinedTournamentData& tournament, std::int64_t serverTime) {
     const std::int64_t secondsLeft = tournament.endTimeUTCSeconds - serverTime / 1000;
     if (secondsLeft <= 0) return std::nullopt;
-    return TimeUtil::FormatTournamentClock(TimeSpan::FromSeconds(secondsLeft - 1));
+    return TimeUtil::FormatTimeLeft(TimeSpan::FromSeconds(static_cast<double>(secondsLeft - 1)));
 }
 
 std::string ChampionshipTitle(const JoinedTournamentData& tournament) {

@@ -65,7 +65,7 @@ public:
 };
 
 /// The time to a championship's end, one second short as every tournament clock is. Absent once it has ended.
-std::optional<std::string> ChampionshipClock(const JoinedTournamentData& tournament, std::int64_t serverTime);
+std::optional<LocalizedText> ChampionshipClock(const JoinedTournamentData& tournament, std::int64_t serverTime);
 /// Its display name in capitals.
 std::string ChampionshipTitle(const JoinedTournamentData& tournament);
 

@@ -26,7 +26,7 @@ public:
     void ShowOffer(std::int64_t coins, std::int64_t gems, std::int64_t powerPlayMinutes) {
         selectCoinsReward.SetText(FormatUtil::AbbreviateNumber(coins, false));
         selectGemsReward.SetText(FormatUtil::AbbreviateNumber(gems, false));
-        const std::string duration = TimeUtil::FormatTournamentClock(TimeSpan::FromMinutes(powerPlayMinutes));
+        const LocalizedText duration = TimeUtil::FormatTimeLeft(TimeSpan::FromMinutes(static_cast<double>(powerPlayMinutes)));
         selectPowerPlayReward.Set("caption", Tr("LobbyPopupsTable", "hotChestSelectPowerplayTime", duration));
     }
 

@@ -41,7 +41,7 @@ public:
     }
 
     void ShowTimeLeft(TimeSpan remaining) {
-        timerTxt.SetText(Tr("DynamicTable", "shopFreeCoinsClaimIn", TimeUtil::FormatTournamentClock(remaining)));
+        timerTxt.SetText(Tr("DynamicTable", "shopFreeCoinsClaimIn", TimeUtil::FormatTimeLeft(remaining)));
     }
 
     /// Springs back to the top, where the free offer is.

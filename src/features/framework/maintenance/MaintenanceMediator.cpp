@@ -66,8 +66,8 @@ private:
         const std::int64_t remaining = settingsModel->maintenanceWarningTimeStamp - serverClock->currentTimestamp() - 1;
         if (remaining <= 0) return showMaintenanceViewSignal->Dispatch(SHOW_PANEL);
         const TimeSpan span = TimeSpan::FromMilliseconds(static_cast<double>(remaining));
-        view.maintenanceWarningMsgText.SetText(settingsModel->maintenanceWarningMessege + " " +
-                                               TimeUtil::FormatTournamentClock(span));
+        view.maintenanceWarningMsgText.SetText(
+            TimeUtil::Beside(settingsModel->maintenanceWarningMessege, TimeUtil::FormatTimeLeft(span)));
     }
 
     Inject<ShowMaintenanceViewSignal> showMaintenanceViewSignal;

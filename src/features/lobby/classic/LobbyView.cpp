@@ -57,7 +57,7 @@ Routine TournamentStrip::CountDown() {
 void TournamentStrip::ShowTimeLeft(int secondsEarly) const {
     const std::int64_t left = endTimeUTCSeconds - TimeUtil::unixTimestampMilliseconds() / 1000;
     const TimeSpan shown = TimeSpan::FromSeconds(static_cast<double>(left - secondsEarly));
-    Set("detail", left > 0 ? TimeUtil::FormatTournamentClock(shown) : "0:00");
+    Set("detail", TimeUtil::FormatTimeLeft(shown));
 }
 
 void LobbyView::UpdateView(const LobbyVO& vo) {

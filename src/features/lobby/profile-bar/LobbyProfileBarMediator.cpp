@@ -34,7 +34,7 @@
 namespace Quorvex {
 namespace {
 
-constexpr char TIMER_PREFIX[] = "<alpha=#FF><sprite=3> ";
+constexpr char TIMER_ICON[] = "<alpha=#FF><sprite=3>";
 constexpr float GLOW_FADE_SECONDS = 0.5f;
 
 std::string ToLower(std::string text) {
@@ -153,7 +153,7 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
 
     void TickChampionship() {
         const std::int64_t secondsLeft = endTimeUTCSeconds - serverClock->currentTimestamp() / 1000;
-        view.leaderboardTimer.SetText(TIMER_PREFIX + TimeUtil::FormatCountdown(secondsLeft * 1000));
+        view.leaderboardTimer.SetText(TimeUtil::Beside(TIMER_ICON, TimeUtil::FormatCountdown(secondsLeft * 1000)));
     }
 
     void OfferLeaderboardTooltip() {
@@ -197,8 +197,8 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
 
     void ShowEventTimeLeft() {
         const std::int64_t left = playerModel->dailyEventExpiryTimestamp - serverClock->currentTimestamp();
-        const std::string clock = left > 0 ? TimeUtil::FormatTournamentClock(TimeSpan::FromMilliseconds(left)) : "0s";
-        view.dailyEvent.timer.SetText(TIMER_PREFIX + clock);
+        const TimeSpan shown = TimeSpan::FromMilliseconds(static_cast<double>(left));
+        view.dailyEvent.timer.SetText(TimeUtil::Beside(TIMER_ICON, TimeUtil::FormatTimeLeft(shown)));
     }
 
     Inject<UpdateProfileSignal> updateProfileSignal;

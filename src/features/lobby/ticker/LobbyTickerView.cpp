@@ -75,7 +75,7 @@ void LobbyTickerView::ShowSpinWheel(std::int64_t millisecondsToFreeSpin) {
 }
 
 void LobbyTickerView::ShowFreeSpinCountdown(std::int64_t millisecondsToFreeSpin) const {
-    const std::string countdown = TimeUtil::FormatCountdown(millisecondsToFreeSpin);
+    const LocalizedText countdown = TimeUtil::FormatCountdown(millisecondsToFreeSpin);
     spinWheelButton.SetText(countdown);
     spinWheelTooltip.SetText(Tr("DynamicTable", "nextFreeSpinTooltip", countdown));
 }

@@ -16,7 +16,7 @@ Node::Value DayName(DateTime day) {
     switch (TimeUtil::GetDaysDifference(DateTime::Now().Date(), day)) {
     case 0: return Tr("GlobalTable", "globalTodayCap");
     case 1: return Tr("GlobalTable", "globalYesterdayCap");
-    default: return day.Format("MMMM dd");
+    default: return TimeUtil::FormatDayAndMonth(day);
     }
 }
 
@@ -58,7 +58,7 @@ void ChatView::AddMessage(const ChatMessage& message, bool isPlayer) {
     row.dayHeader.SetActive(daysWithHeader.insert(time.Date()).second);
     row.author.SetProfile(isPlayer ? player : opponent);
     row.message.SetText(message.text);
-    row.time.SetText(time.ToShortTimeString());
+    row.time.SetText(TimeUtil::FormatTimeOfDay(time));
     if (IsShown()) ScrollToEnd();
 }
 
