@@ -104,7 +104,7 @@ std::string Strings::Get(std::string_view table, std::string_view key, std::span
 }
 
 std::string LocalizedText::Text() const {
-    if (fallback && !Strings::Has(table, key)) return *fallback;
+    if (fallback && !Find(selected, table, key) && !Strings::Has(table, key)) return *fallback;
     std::vector<std::string> texts;
     for (const auto& argument : arguments)
         texts.push_back(argument());

@@ -45,7 +45,7 @@ struct LocalizedText {
     std::string key;
     /// Asked anew each time, so that an argument which is itself a table text follows the language too.
     std::vector<std::function<std::string()>> arguments;
-    /// Shown, without a fault, when English has no text under the key.
+    /// Shown, without a fault, when neither the chosen language nor English has a text under the key.
     std::optional<std::string> fallback;
 
     std::string Text() const;

@@ -34,10 +34,9 @@ constexpr Country COUNTRIES[] = {
     {"GR", "Greece"}, {"GS", "South Georgia"}, {"GT", "Guatemala"}, {"GU", "Guam"}, {"GW", "Guinea-Bissau"},
     {"GY", "Guyana"}, {"HK", "Hong Kong"}, {"HM", "Heard Island and McDonald Islands"}, {"HN", "Honduras"},
     {"HR", "Croatia"}, {"HT", "Haiti"}, {"HU", "Hungary"}, {"ID", "Indonesia"}, {"IE", "Ireland"}, {"IL", "Israel"},
-    {"IM", "Isle of Man"}, {"IN", "India"}, {"IO", "British Indian Ocean Territory"}, {"IQ", "Iraq"}, {"IR", "Unknown"},
-    {"IS", "Iceland"}, {"IT", "Italy"}, {"JE", "Jersey"}, {"JM", "Jamaica"}, {"JO", "Jordan"}, {"JP", "Japan"},
+    {"IM", "Isle of Man"}, {"IN", "India"}, {"IO", "British Indian Ocean Territory"}, {"IQ", "Iraq"}, {"IS", "Iceland"}, {"IT", "Italy"}, {"JE", "Jersey"}, {"JM", "Jamaica"}, {"JO", "Jordan"}, {"JP", "Japan"},
     {"KE", "Kenya"}, {"KG", "Kyrgyzstan"}, {"KH", "Cambodia"}, {"KI", "Kiribati"}, {"KM", "Comoros"},
-    {"KN", "Saint Kitts and Nevis"}, {"KP", "Unknown"}, {"KR", "Korea"}, {"KW", "Kuwait"}, {"KY", "Cayman Islands"},
+    {"KN", "Saint Kitts and Nevis"}, {"KR", "Korea"}, {"KW", "Kuwait"}, {"KY", "Cayman Islands"},
     {"KZ", "Kazakhstan"}, {"LA", "Lao"}, {"LB", "Lebanon"}, {"LC", "Saint Lucia"}, {"LI", "Liechtenstein"},
     {"LK", "Sri Lanka"}, {"LR", "Liberia"}, {"LS", "Lesotho"}, {"LT", "Lithuania"}, {"LU", "Luxembourg"},
     {"LV", "Latvia"}, {"LY", "Libya"}, {"MA", "Morocco"}, {"MC", "Monaco"}, {"MD", "Moldova"}, {"ME", "Montenegro"},
@@ -51,10 +50,10 @@ constexpr Country COUNTRIES[] = {
     {"PH", "Philippines"}, {"PK", "Pakistan"}, {"PL", "Poland"}, {"PM", "Saint Pierre and Miquelon"},
     {"PN", "Pitcairn"}, {"PR", "Puerto Rico"}, {"PS", "Palestine"}, {"PT", "Portugal"}, {"PW", "Palau"},
     {"PY", "Paraguay"}, {"QA", "Qatar"}, {"RE", "Réunion"}, {"RO", "Romania"}, {"RS", "Serbia"}, {"RU", "Russia"},
-    {"RW", "Rwanda"}, {"SA", "Saudi Arabia"}, {"SB", "Solomon Islands"}, {"SC", "Seychelles"}, {"SD", "Unknown"},
+    {"RW", "Rwanda"}, {"SA", "Saudi Arabia"}, {"SB", "Solomon Islands"}, {"SC", "Seychelles"},
     {"SE", "Sweden"}, {"SG", "Singapore"}, {"SH", "Saint Helena"}, {"SI", "Slovenia"}, {"SJ", "Svalbard and Jan Mayen"},
     {"SK", "Slovakia"}, {"SL", "Sierra Leone"}, {"SM", "San Marino"}, {"SN", "Senegal"}, {"SO", "Somalia"},
-    {"SR", "Suriname"}, {"SS", "Unknown"}, {"ST", "Sao Tome and Principe"}, {"SV", "El Salvador"},
+    {"SR", "Suriname"}, {"ST", "Sao Tome and Principe"}, {"SV", "El Salvador"},
     {"SX", "Sint Maarten"}, {"SY", "Syria"}, {"SZ", "Swaziland"}, {"TC", "Turks and Caicos Islands"}, {"TD", "Chad"},
     {"TF", "French Southern Territories"}, {"TG", "Togo"}, {"TH", "Thailand"}, {"TJ", "Tajikistan"}, {"TK", "Tokelau"},
     {"TL", "Timor-Leste"}, {"TM", "Turkmenistan"}, {"TN", "Tunisia"}, {"TO", "Tonga"}, {"TR", "Turkey"},
@@ -72,9 +71,10 @@ bool IsCountryCode(std::string_view text) {
 
 } // namespace
 
-std::string GetCountry(std::string_view countryCode) {
+LocalizedText GetCountry(std::string_view countryCode) {
     const auto found = std::ranges::find(COUNTRIES, countryCode, &Country::code);
-    return std::string(found == std::end(COUNTRIES) ? "Unknown" : found->name);
+    if (found == std::end(COUNTRIES)) return Tr("GlobalTable", "globalUnknownCountry");
+    return {"CountryTable", std::string(found->code), {}, std::string(found->name)};
 }
 
 std::string GetFlag(std::string_view countryId) {

@@ -137,6 +137,11 @@ TEST_F(LanguageJourney, TheCompetitionScreens) {
 
     Open("ProfilePicView", STATS);
     CheckInEveryLanguage("stats");
+    // The country's name comes from the system's lists in each language.
+    Strings::Select(RUSSIAN);
+    EXPECT_NE(TextOf("country"), "USA");
+    Strings::Select(ENGLISH);
+    EXPECT_EQ(TextOf("country"), "USA");
     Tap("backButton");
     Until(LOBBY);
 

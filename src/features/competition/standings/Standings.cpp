@@ -36,7 +36,7 @@ void LeaderboardPlayerBar::Populate(int rank, const TournamentReward& prize) {
 void LeaderboardPlayerBar::Populate(const AllStarLeaderboardEntry& entry, bool isOwn) {
     playerId = entry.playerId;
     ShowPlayer(entry.publicProfile, entry.rank, entry.score, isOwn);
-    Set("text", isOwn ? "You" : entry.name);
+    Set("text", isOwn ? Value(Tr("GlobalTable", "globalYou")) : Value(entry.name));
     Set("withPrize", false);
     flag.SetPicture(Sprites::Flag(profile->countryId));
 }
