@@ -42,14 +42,14 @@ LocalizedText FormatUnit(int count, std::string_view unit);
 /// countdown that a player reads is written by this or by those below, from the same units, so that all of them follow
 /// the chosen language, and a label given one changes with the language by itself.
 LocalizedText FormatTimeLeft(TimeSpan left);
-LocalizedText FormatCountdown(std::int64_t millisecondsLeft); // "1m 4s" with 65 s left
-std::string FormatStripClock(TimeSpan timer);                 // "47h+", "< 1h"
+LocalizedText FormatCountdown(std::int64_t millisecondsLeft);              // "1m 4s" with 65 s left
+std::string FormatStripClock(TimeSpan timer);                              // "47h+", "< 1h"
 LocalizedText FormatSecondsInMinutesAndSeconds(std::int64_t totalSeconds); // "2 Min 5 Sec"
 /// Two parts of a clock's text side by side: an icon and a countdown, a message and the time left to it.
 template <class First>
 LocalizedText Beside(const First& first, const LocalizedText& second) {
     return Tr("TimeTable", "beside", first, second);
 }
-std::string DateTimeToRelativeTime(DateTime dateTime);                                // "3 hours ago"
+std::string DateTimeToRelativeTime(DateTime dateTime); // "3 hours ago"
 
 } // namespace Quorvex::TimeUtil

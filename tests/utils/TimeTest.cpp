@@ -119,12 +119,9 @@ TEST(TimeUtil, TellsHowLongAgo) {
 TEST(TimeUtil, WritesDaysAndTimesAsTheChosenLanguageDoes) {
     const DateTime evening = TimeUtil::ToDateTime(1'767'819'900'000); // 7 January 2026, 21:05
     const std::tuple<std::string_view, std::string, std::string, std::string> cases[] = {
-        {"en", "1/7/2026", "January 7", "9:05 PM"},
-        {"ru", "07.01.2026", "7 января", "21:05"},
-        {"hi-IN", "7/1/2026", "7 जनवरी", "9:05 PM"},
-        {"tr", "07.01.2026", "7 Ocak", "21:05"},
-        {"es-ES", "7/1/2026", "7 de enero", "21:05"},
-        {"pt-BR", "07/01/2026", "7 de janeiro", "21:05"},
+        {"en", "1/7/2026", "January 7", "9:05 PM"},   {"ru", "07.01.2026", "7 января", "21:05"},
+        {"hi-IN", "7/1/2026", "7 जनवरी", "9:05 PM"},  {"tr", "07.01.2026", "7 Ocak", "21:05"},
+        {"es-ES", "7/1/2026", "7 de enero", "21:05"}, {"pt-BR", "07/01/2026", "7 de janeiro", "21:05"},
         {"fil-PH", "1/7/2026", "Enero 7", "9:05 PM"},
     };
     for (const auto& [language, date, day, time] : cases) {

@@ -83,7 +83,8 @@ private:
     std::int64_t TimeLeft() const { return event.exipryTimestamp - serverClock->currentTimestamp(); }
 
     void ShowTimeLeft() {
-        view.endsIn.SetText(Tr("DynamicTable", "globalEndsIn", TimeUtil::FormatTimeLeft(TimeSpan::FromMilliseconds(TimeLeft()))));
+        view.endsIn.SetText(
+            Tr("DynamicTable", "globalEndsIn", TimeUtil::FormatTimeLeft(TimeSpan::FromMilliseconds(TimeLeft()))));
     }
 
     void Tick() {

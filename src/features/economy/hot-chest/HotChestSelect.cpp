@@ -26,7 +26,8 @@ public:
     void ShowOffer(std::int64_t coins, std::int64_t gems, std::int64_t powerPlayMinutes) {
         selectCoinsReward.SetText(FormatUtil::AbbreviateNumber(coins, false));
         selectGemsReward.SetText(FormatUtil::AbbreviateNumber(gems, false));
-        const LocalizedText duration = TimeUtil::FormatTimeLeft(TimeSpan::FromMinutes(static_cast<double>(powerPlayMinutes)));
+        const LocalizedText duration =
+            TimeUtil::FormatTimeLeft(TimeSpan::FromMinutes(static_cast<double>(powerPlayMinutes)));
         selectPowerPlayReward.Set("caption", Tr("LobbyPopupsTable", "hotChestSelectPowerplayTime", duration));
     }
 

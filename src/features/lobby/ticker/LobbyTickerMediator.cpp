@@ -168,7 +168,8 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
         const std::int64_t left = freePowerPlayTimestamp - serverClock->currentTimestamp();
         view.powerPlayTimer.SetActive(left > 0);
         if (left > 0)
-            view.powerPlayTimer.SetText(TimeUtil::FormatTimeLeft(TimeSpan::FromMilliseconds(static_cast<double>(left))));
+            view.powerPlayTimer.SetText(
+                TimeUtil::FormatTimeLeft(TimeSpan::FromMilliseconds(static_cast<double>(left))));
         else
             schedulerService->UnSubscribe(*this, &Self::TickPowerPlay);
     }
