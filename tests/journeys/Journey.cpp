@@ -3,6 +3,7 @@
 #include "contracts/launch/LaunchPrefs.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "platform/device/EngineInfo.h"
+#include "platform/scene/Automation.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "utils/TimeUtil.h"
@@ -72,6 +73,12 @@ std::string Journey::PlayerId() {
 }
 
 void Journey::Look(const std::string& name) {
+    for (const auto& [tooltip, hidden] : Automation::CoveredByTooltips())
+        ADD_FAILURE() << name << ": " << tooltip << " covers " << hidden.path << " \"" << hidden.text << "\"";
+    SaveShot(name);
+}
+
+void Journey::SaveShot(const std::string& name) {
     const char* folder = std::getenv("QUORVEX_SHOTS");
     if (!folder) return;
     const auto file = std::filesystem::path(folder) / (name + ".png");
@@ -83,7 +90,7 @@ void Journey::Look(const std::string& name) {
 }
 
 void Journey::TearDown() {
-    if (HasFailure()) Look(std::string("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    if (HasFailure()) SaveShot(std::string("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     Quit();
     SetNetwork(true);
     Strings::Select(0);

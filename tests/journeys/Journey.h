@@ -19,7 +19,8 @@ protected:
     void LaunchToLobby();
     /// Turns the lobby's carousel to a card, as "CPUCardView", by swiping.
     void SwipeToCard(const std::string& card);
-    /// Saves <QUORVEX_SHOTS>/<name>.png when that variable names a folder.
+    /// Fails where a tooltip covers a control or a text, and saves <QUORVEX_SHOTS>/<name>.png when that variable
+    /// names a folder.
     void Look(const std::string& name);
 
     /// Changes the player's account, and creates it if need be. The game sees the change at its next launch.
@@ -31,6 +32,9 @@ protected:
     void TearDown() override;
 
     const std::shared_ptr<TestServer> server = std::make_shared<TestServer>();
+
+private:
+    void SaveShot(const std::string& name);
 };
 
 } // namespace Quorvex

@@ -435,6 +435,10 @@ TEST_F(LobbyJourney, TheLessonCardProposesTheFirstUnfinishedLesson) {
 
 TEST_F(LobbyJourney, OnlyASuccessfulSignInChangesTheProfile) {
     LaunchToLobby();
+    UntilVisible("leaderboardTooltip");
+    Look("lobby-championship");
+    EXPECT_FALSE(IsVisible("socialConnectionButton")) << "the row makes way for the tooltip";
+    Tap("leaderboardTooltip");
     Get<AuthFacebookResultSignal>().Dispatch({});
     EXPECT_EQ(TextOf("LobbyProfileBarView/playerName"), OnServer().name);
     EXPECT_TRUE(IsVisible("socialConnectionButton"));

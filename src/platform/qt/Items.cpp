@@ -4,6 +4,7 @@
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace Quorvex::Items {
@@ -65,15 +66,16 @@ bool TakesPresses(const QQuickItem& item) {
     return item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
 }
 
-/// The front-most item at the point that takes presses or is the wanted one.
-QQuickItem* FrontMost(QQuickItem& item, QPointF inWindow, const QQuickItem& wanted) {
-    if (!item.isVisible() || !item.isEnabled()) return nullptr;
+/// The front-most item at the point that takes presses or is the wanted one, looking through the transparent items.
+QQuickItem* FrontMost(QQuickItem& item, QPointF inWindow, const QQuickItem& wanted,
+                      std::span<const QQuickItem* const> transparent) {
+    if (!item.isVisible() || !item.isEnabled() || std::ranges::count(transparent, &item) > 0) return nullptr;
     const bool inside = item.contains(item.mapFromScene(inWindow));
     if (item.clip() && !inside) return nullptr;
 
     const auto children = QQuickItemPrivate::get(&item)->paintOrderChildItems();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (auto* hit = FrontMost(**child, inWindow, wanted)) return hit;
+        if (auto* hit = FrontMost(**child, inWindow, wanted, transparent)) return hit;
     return inside && (&item == &wanted || TakesPresses(item)) ? &item : nullptr;
 }
 
@@ -99,8 +101,8 @@ bool IsSelfVisible(QQuickItem& item) {
     return QQuickItemPrivate::get(&item)->explicitVisible;
 }
 
-bool Receives(QQuickItem& item, QPointF inWindow) {
-    const auto* hit = item.window() ? FrontMost(*item.window()->contentItem(), inWindow, item) : nullptr;
+bool Receives(QQuickItem& item, QPointF inWindow, std::span<const QQuickItem* const> transparent) {
+    const auto* hit = item.window() ? FrontMost(*item.window()->contentItem(), inWindow, item, transparent) : nullptr;
     return hit && (hit == &item || item.isAncestorOf(hit));
 }
 

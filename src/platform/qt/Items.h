@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include <span>
+
 /// Questions about Qt's item tree. What needs Qt's private headers is kept in here.
 namespace Quorvex::Items {
 
@@ -17,8 +19,9 @@ QQuickItem* FindDeclared(QQuickItem& root, const QString& name);
 /// Its own `visible`, whatever its ancestors say.
 bool IsSelfVisible(QQuickItem& item);
 
-/// Whether a press at that point of the window would reach the item or something inside it.
-bool Receives(QQuickItem& item, QPointF inWindow);
+/// Whether a press at that point of the window would reach the item or something inside it, if the transparent items
+/// and all inside them were not there.
+bool Receives(QQuickItem& item, QPointF inWindow, std::span<const QQuickItem* const> transparent = {});
 
 void Polish(QQuickWindow& window);
 

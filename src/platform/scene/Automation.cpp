@@ -16,10 +16,22 @@ Vec2 ToVec2(qreal x, qreal y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, std::vector<Element>& elements) {
+constexpr qreal SLIVER = 2;
+
+/// Every element with its item, in the same order.
+struct Collection {
+    std::vector<Element> elements;
+    std::vector<QQuickItem*> items;
+};
+
+QRectF SceneRect(const QQuickItem& item) {
+    return item.mapRectToScene({QPointF(), item.size()});
+}
+
+void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, Collection& collection) {
     if (!item.isVisible() || item.opacity() < FAINTEST_VISIBLE) return;
 
-    const QRectF rect = item.mapRectToScene({QPointF(), item.size()});
+    const QRectF rect = SceneRect(item);
     const auto name = Items::NameOf(item).toStdString();
     const auto path = name.empty() ? parentPath : parentPath + "/" + name;
     const QVariant tappable = item.property("tappable");
@@ -30,15 +42,25 @@ void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, std::
     if (!text.isEmpty() && item.property("font").value<QFont>().family() == "Material Icons") text.clear();
     if (!text.isEmpty() && item.property("rich").toBool()) text = QTextDocumentFragment::fromHtml(text).toPlainText();
 
-    if ((!name.empty() || !text.isEmpty() || tappable.isValid()) && clip.contains(rect.center()))
-        elements.push_back({name, path, text.toStdString(), ToVec2(rect.x(), rect.y()),
-                            ToVec2(rect.width(), rect.height()), tappable.isValid(),
-                            tappable.toBool() && Items::Receives(item, rect.center()),
-                            item.property("truncated").toBool()});
+    if ((!name.empty() || !text.isEmpty() || tappable.isValid()) && clip.contains(rect.center())) {
+        collection.elements.push_back({name, path, text.toStdString(), ToVec2(rect.x(), rect.y()),
+                                       ToVec2(rect.width(), rect.height()), tappable.isValid(),
+                                       tappable.toBool() && Items::Receives(item, rect.center()),
+                                       item.property("truncated").toBool()});
+        collection.items.push_back(&item);
+    }
 
     if (item.clip()) clip &= rect;
     for (auto* child : item.childItems())
-        Collect(*child, path, clip, elements);
+        Collect(*child, path, clip, collection);
+}
+
+Collection CollectWindow() {
+    auto& runtime = Runtime::Get();
+    runtime.Polish();
+    Collection collection;
+    Collect(*runtime.canvas, "", {QPointF(), runtime.window.size()}, collection);
+    return collection;
 }
 
 void Send(QInputEvent& event) {
@@ -63,11 +85,40 @@ void SendKey(int key, const QString& text = {}) {
 } // namespace
 
 std::vector<Element> Elements() {
-    auto& runtime = Runtime::Get();
-    runtime.Polish();
-    std::vector<Element> elements;
-    Collect(*runtime.canvas, "", {QPointF(), runtime.window.size()}, elements);
-    return elements;
+    return CollectWindow().elements;
+}
+
+std::vector<Covering> CoveredByTooltips() {
+    const auto [elements, items] = CollectWindow();
+    std::vector<std::size_t> tipIndices;
+    std::vector<const QQuickItem*> tips;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i]->property("tooltip").toBool()) continue;
+        tipIndices.push_back(i);
+        tips.push_back(items[i]);
+    }
+
+    std::vector<Covering> coverings;
+    for (const std::size_t t : tipIndices) {
+        QQuickItem& tip = *items[t];
+        const QRectF body = SceneRect(tip);
+        // A tooltip inside a control may lie over that control: it stands in its place.
+        const QQuickItem* holder = tip.parentItem();
+        const QQuickItem* own = holder && holder->property("tappable").isValid() ? holder : &tip;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            auto& item = *items[i];
+            const Element& element = elements[i];
+            if (!element.isControl && element.text.empty()) continue;
+            if (&item == own || own->isAncestorOf(&item) || item.isAncestorOf(&tip)) continue;
+            const QRectF overlap = SceneRect(item) & body;
+            if (overlap.width() <= SLIVER || overlap.height() <= SLIVER) continue;
+            // Only where the tooltip is in front; what a backdrop or another layer hides is not its doing.
+            const QPointF point = overlap.center();
+            if (Items::Receives(tip, point) && Items::Receives(item, point, tips))
+                coverings.push_back({elements[t].path, element});
+        }
+    }
+    return coverings;
 }
 
 Vec2 WindowSize() {

@@ -27,6 +27,16 @@ struct Element {
 /// Every named item, label and control that is visible with its centre in the window, back to front.
 std::vector<Element> Elements();
 
+/// A visible tooltip, by its path, and one control or text that it hides.
+struct Covering {
+    std::string tooltip;
+    Element hidden;
+};
+
+/// The controls and texts that a visible tooltip lies over where, without the tooltips, a press or a look would reach
+/// them. What is inside a tooltip, or holds one, does not count.
+std::vector<Covering> CoveredByTooltips();
+
 Vec2 WindowSize();
 void Resize(int width, int height);
 void Press(Vec2 point);

@@ -15,7 +15,9 @@ Item {
     Tappable {
         id: profileButton
         x: Theme.margin
-        width: playerBarTrailing.x - x - Theme.gap
+        // No wider than what it shows: the bar's empty middle is left to the bubbles of the buttons below.
+        width: Math.min(playerBarTrailing.x - x - Theme.gap,
+                        avatar.width + 24 + Math.max(nameLabel.implicitWidth, detailLine.implicitWidth))
         height: parent.height
         pressedScale: 1
 
@@ -30,6 +32,7 @@ Item {
 
             Label { id: nameLabel; text: playerBarRoot.playerName; size: Theme.body; bold: true }
             Line {
+                id: detailLine
                 visible: playerBarRoot.detail !== ""
 
                 Flag { source: playerBarRoot.flag; visible: playerBarRoot.flag.toString() !== "" }

@@ -9,9 +9,14 @@ AidButton {
     property bool free: false
     property bool usable: true
 
+    // One low line: between the bar and the player's clock there is room for no more.
     component Bubble: Tooltip {
         x: parent.width - width - 16
         y: -height - 8
+        width: 560
+        height: 64
+        fitted: true
+        size: Theme.small
         pointerX: width + 16 - parent.width / 2
     }
 

@@ -8,14 +8,18 @@ Tappable {
     property real pointerX: width / 2
     property color color: Theme.text
     property int size: 30
+    // Given a height by where it stands, the text shrinks to fit it.
+    property bool fitted: false
     // Read by the C++ handle: whether it bobs, when it stops bobbing and when it hides itself (0 is never).
     property bool animate: true
     property real disableAfterSeconds: 0
     property real disableObjAfterSeconds: 3
     property real bob: 0
+    // Tells the automation what to check: a tooltip hides nothing that the player could tap or read.
+    property bool tooltip: true
 
     width: 480
-    height: tipLabel.height + 44
+    height: fitted ? Theme.touch : tipLabel.height + 44
     visible: false
     z: 10
     transform: Translate { y: -tipRoot.bob }
@@ -36,6 +40,7 @@ Tappable {
         id: tipLabel
         anchors.centerIn: parent
         width: parent.width - 48
+        fontSizeMode: tipRoot.fitted ? Text.Fit : Text.FixedSize
         text: tipRoot.text
         size: tipRoot.size
         bold: true
@@ -43,4 +48,5 @@ Tappable {
         centered: true
         color: Theme.backgroundTop
     }
+    Binding { target: tipLabel; property: "height"; value: tipRoot.height - 16; when: tipRoot.fitted }
 }

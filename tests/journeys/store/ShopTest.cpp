@@ -124,7 +124,6 @@ TEST_F(CoinOffer, TheLowestSpeedChessBetGetsAVideoAndReturnsToSpeedChess) {
     Open("SpeedChessCardView/playButton", SPOT_COIN_PURCHASE_DLG);
     Look("offer-video");
     EXPECT_FALSE(IsVisible("CoinPack4"));
-
     WatchVideo("SpotCoinPurchaseView/watchAdButton");
     CollectReward();
     EXPECT_EQ(coinsShown, 300);
@@ -150,8 +149,11 @@ TEST_F(CoinOffer, AHigherBetGetsTheLargestPacksAndEachReturnsToTheModeThatAsked)
 
     Videos().hasFill = false;
     Tap("freeCoinsButton");
-    UntilVisible("watchAdTooltip");
+    UntilVisible("freeCoinsTooltip");
     Look("offer-all");
+    EXPECT_TRUE(IsTappable("freeCoinsButton")) << "a tap on the note in its place tries again";
+    Wait(3);
+    EXPECT_FALSE(IsVisible("freeCoinsTooltip"));
     Videos().hasFill = true;
     WatchVideo("freeCoinsButton");
     CollectReward();

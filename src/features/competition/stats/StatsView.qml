@@ -128,11 +128,13 @@ Page {
                 Amount { art: "StarSilver"; text: qsTranslate("ProfileTable", "profileLegendSilver"); size: Theme.small; color: Theme.muted }
             }
         }
+        // Opens a band above the section for its tooltip, which points down at the info button.
         Item {
             width: parent.cellWidth
-            height: socialSection.height
+            height: socialSection.y + socialSection.height
             Section {
                 id: socialSection
+                y: infoTooltip.visible ? infoTooltip.height + 32 : 0
                 width: parent.width
                 key: "profileSocialTitle"
                 Cells {
@@ -142,12 +144,12 @@ Page {
                     Figure { id: starsSent; key: "profileSocialSent"; art: "Like" }
                 }
             }
-            IconButton { id: infoButton; x: parent.width - width - 8; icon: "info_outline"; size: 48; color: Theme.muted }
+            IconButton { id: infoButton; x: parent.width - width - 8; y: socialSection.y; icon: "info_outline"; size: 48; color: Theme.muted }
             Tooltip {
                 id: infoTooltip
                 x: parent.width - width
-                y: -height
                 width: 640
+                animate: false
                 pointerX: width - 56
                 disableObjAfterSeconds: 6
                 text: qsTranslate("ProfileTable", "profileSocialInfo")

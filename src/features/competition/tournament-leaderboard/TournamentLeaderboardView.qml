@@ -34,10 +34,13 @@ Page {
         InfoButton { id: totalScoreButton; text: qsTranslate("TournamentsTable", "totalScore") }
         InfoButton { id: gameModeButton }
     }
+    // The standings move down to leave the info tooltips a band of their own below the buttons.
+    readonly property real tipBand: [rulesTooltip, totalScoreTooltip, gameModeTooltip].reduce(
+        (band, tip) => tip.visible ? Math.max(band, tip.height + 36) : band, 0)
     Standings {
         id: standings
         x: header.x
-        y: infoBar.y + infoBar.height + 16
+        y: infoBar.y + infoBar.height + 16 + boardRoot.tipBand
         width: header.width
         height: footer.y - y - 24
         withChests: true

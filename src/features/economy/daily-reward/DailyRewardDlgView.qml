@@ -15,7 +15,7 @@ GiftDialog {
         kind: "gold"
         video: true
         ShineSheen { id: doublerSheen }
-        Tooltip { id: noAdTooltip; x: (parent.width - width) / 2; y: -height - 20; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
+        InPlaceTooltip { id: noAdTooltip; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
     }
     Button { id: collectButton; text: qsTranslate("GlobalTable", "btnCollect") }
 }

@@ -12,6 +12,6 @@ Dialog {
         id: collectButton
         video: true
         text: qsTranslate("GlobalTable", "btnCollect")
-        Tooltip { id: noAdTooltip; x: (parent.width - width) / 2; y: -height - 20; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
+        InPlaceTooltip { id: noAdTooltip; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
     }
 }

@@ -56,13 +56,8 @@ CataloguePage {
                 video: true
                 text: qsTranslate("GlobalTable", "btnClaim")
                 ShineSheen { id: freeCoinsShine; visible: freeCoinsButton.enabled }
+                InPlaceTooltip { id: videoUnavailableTooltip; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
             }
-        }
-        Tooltip {
-            id: videoUnavailableTooltip
-            x: 388
-            y: 216 - height
-            text: qsTranslate("GlobalTable", "globalNoAdTooltip")
         }
     }
     SectionTitle { text: qsTranslate("PurchaseTable", "shopCoinPacks") }

@@ -140,7 +140,7 @@ private:
     void OnRewardClaimed(AdsResult result, AdPlacements placement) {
         if (!view.IsOpen() || placement != request.adPlacement) return;
         view.EnableVideoButtons(true);
-        if (result == AdsResult::NOT_AVAILABLE) view.watchAdTooltip.Show();
+        if (result == AdsResult::NOT_AVAILABLE) view.ShowNoVideo();
         if (result != AdsResult::FINISHED) return;
 
         ReturnToBet();

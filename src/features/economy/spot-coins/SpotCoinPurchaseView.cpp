@@ -22,6 +22,10 @@ void SpotCoinPurchaseView::ShowVideoOffer(const StoreItem& pack, bool consentGiv
     buyCoinsButton.Set("price", std::to_string(pack.currency3Cost));
 }
 
+void SpotCoinPurchaseView::ShowNoVideo() {
+    (GetBool("adView") ? watchAdTooltip : freeCoinsTooltip).Show();
+}
+
 void SpotCoinPurchaseView::EnableVideoButtons(bool enable) const {
     freeCoinsButton.SetEnabled(enable);
     watchAdButton.SetEnabled(enable);

@@ -16,6 +16,8 @@ public:
     void ShowVideoOffer(const StoreItem& pack, bool consentGiven, int payout);
     void SetupLayout(bool showMore) const { Set("showMore", showMore); }
     void EnableVideoButtons(bool enable) const;
+    /// In place of whichever video button the dialog shows.
+    void ShowNoVideo();
 
     Button closeButton{this, "closeButton"};
     Button showMoreButton{this, "showMoreButton"};
@@ -23,9 +25,10 @@ public:
     Button freeCoinsButton{this, "freeCoinsButton"};
     Button watchAdButton{this, "watchAdButton"};
     Button buyCoinsButton{this, "buyCoinsButton"};
-    Tooltip watchAdTooltip{this, "watchAdTooltip"};
 
 private:
+    Tooltip freeCoinsTooltip{this, "freeCoinsTooltip"};
+    Tooltip watchAdTooltip{this, "watchAdTooltip"};
     TileGrid<ShopCoinItemView> lessOffers{this, "lessOffers"};
     TileGrid<ShopCoinItemView> moreOffers{this, "moreOffers"};
     Label videoPayout{this, "videoPayout"};

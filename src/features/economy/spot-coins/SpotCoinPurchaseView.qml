@@ -25,6 +25,8 @@ Dialog {
             visible: offer.offersFreeCoins
             video: true
             text: qsTranslate("PurchaseTable", "onSpotPurchaseFreeCoins")
+
+            InPlaceTooltip { id: freeCoinsTooltip; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
         }
         TextButton {
             id: showMoreButton
@@ -53,14 +55,9 @@ Dialog {
             video: offer.consentGiven
             text: offer.consentGiven ? qsTranslate("PurchaseTable", "onSpotPurchaseBtnGetCoins")
                                      : qsTranslate("GlobalTable", "btnCollect")
+
+            InPlaceTooltip { id: watchAdTooltip; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
         }
         Button { id: buyCoinsButton; kind: "secondary"; art: "Coin" }
-    }
-
-    overlay: Tooltip {
-        id: watchAdTooltip
-        x: (parent.width - width) / 2
-        y: parent.height - height - (offer.adView ? 376 : 320)
-        text: qsTranslate("GlobalTable", "globalNoAdTooltip")
     }
 }

@@ -5,18 +5,21 @@ LobbyCard {
     title: qsTranslate("LobbyTable", "lobbyCareerTitle")
     subtitle: qsTranslate("LobbyTable", "lobbyCareerSubtitle")
 
-    overlay: [
-        Tooltip { id: lowBetTooltip; x: 48; y: parent.height - height - 410; pointerX: 96 },
+    // The league's panel makes way for the bet's tooltips, which point down at the stepper's buttons from its place.
+    Item {
+        width: Theme.cellWidth(parent, 680)
+        height: 132
+
+        LeagueProgress { width: parent.width; visible: !lowBetTooltip.visible && !maxBetTooltip.visible }
+        Tooltip { id: lowBetTooltip; anchors.fill: parent; fitted: true; pointerX: 80 }
         Tooltip {
             id: maxBetTooltip
-            x: parent.width - width - 48
-            y: parent.height - height - 410
-            pointerX: width - 96
+            anchors.fill: parent
+            fitted: true
+            pointerX: width - 80
             text: qsTranslate("LobbyTable", "lobbyCareerMaxBetTooltip")
         }
-    ]
-
-    LeagueProgress {}
+    }
     Stepper { id: bettingValue; height: 160; art: "Coin"; caption: qsTranslate("LobbyTable", "lobbyCareerSetBet") }
     Label { id: championshipReward; height: 48; size: Theme.small; rich: true }
     Button { id: playButton; text: qsTranslate("GlobalTable", "btnPlay") }

@@ -14,9 +14,12 @@ Well {
 
     Art { x: 24; y: 24; size: 148; name: "PowerMode" }
     Stack {
+        id: powerPerks
         x: 196
         y: 24
         width: parent.width - x - 24
+        // Makes way for the tooltip, which points down at the video button from its place.
+        visible: !noVideoTooltip.visible
         centered: false
         spacing: 8
         Label { size: Theme.body; bold: true; color: Theme.gold; text: qsTranslate("LobbyTable", "lobbyPowerMode") }
@@ -24,6 +27,7 @@ Well {
         Line { visible: powerRoot.perk !== ""; Icon { name: "check"; size: 34; color: Theme.lime } Caption { text: powerRoot.perk } }
     }
     Cells {
+        id: powerButtons
         x: 24
         y: 200
         width: parent.width - 48
@@ -48,9 +52,12 @@ Well {
     }
     Tooltip {
         id: noVideoTooltip
-        x: parent.width - width - 12
-        y: 184 - height
-        pointerX: 310
+        x: powerPerks.x
+        y: 16
+        width: powerPerks.width
+        height: powerButtons.y - y - 28
+        fitted: true
+        pointerX: powerButtons.x + rewardedVideoButton.x + rewardedVideoButton.width / 2 - x
         disableObjAfterSeconds: 5
         text: qsTranslate("GlobalTable", "powerplayNoAdTooltip")
     }

@@ -69,18 +69,30 @@ Card {
         ShineSheen { id: eventsSheen; visible: false }
     }
 
-    Divider { x: 24; y: 174; width: parent.width - 48 }
-    Item { id: lobbySpecialItemsSlot; x: 28; y: 178; width: 370; height: 82 }
-    Item { id: lobbyProfilePanelSlot; x: 410; y: 178; width: 468; height: 82 }
+    // The row below the buttons makes way for their tooltips, which point up at them from its place.
+    Item {
+        anchors.fill: parent
+        visible: !leaderboardTooltip.visible && !lockedTooltip.visible
 
-    Tooltip {
-        id: leaderboardTooltip
-        x: 328
-        y: 184
-        width: 520
+        Divider { x: 24; y: 174; width: parent.width - 48 }
+        Item { id: lobbySpecialItemsSlot; x: 28; y: 178; width: 370; height: 82 }
+        Item { id: lobbyProfilePanelSlot; x: 410; y: 178; width: 468; height: 82 }
+    }
+
+    component RowTooltip: Tooltip {
+        x: 24
+        y: 182
+        width: parent.width - 48
+        height: parent.height - y - 10
         pointer: "up"
+        fitted: true
+        size: Theme.small
+    }
+    RowTooltip {
+        id: leaderboardTooltip
+        pointerX: leaderboardButton.x + leaderboardButton.width / 2 - x
         disableObjAfterSeconds: 0
         text: qsTranslate("LobbyTable", "lobbyLeaderboardTooltip")
     }
-    Tooltip { id: lockedTooltip; x: 376; y: 184; width: 520; pointer: "up"; pointerX: 410 }
+    RowTooltip { id: lockedTooltip; pointerX: dailyEventButton.x + dailyEventButton.width / 2 - x }
 }

@@ -16,6 +16,7 @@ Page {
     }
     Item {
         id: lobbyTicker
+        visible: !startMatchOnboarding.visible
         x: Theme.margin
         y: parent.height - Theme.bottomBarHeight - height - 28
         width: 896
@@ -23,7 +24,8 @@ Page {
     }
     Column { id: lobbyHeader; x: Theme.margin; y: Theme.titleBarHeight; width: 896; spacing: 16 }
 
-    // Points at the play button of the card in view.
+    // Points at the play button of the card in view: the hand on the button, the bubble up at it from the ticker's
+    // place, which the ticker leaves while they show.
     Item {
         id: startMatchOnboarding
         x: parent.width / 2
@@ -32,11 +34,13 @@ Page {
 
         Item {
             id: startMatchOnboardingBubble
-            y: -90
+            y: lobbyTicker.y - startMatchOnboarding.y
             Tooltip {
                 x: -width / 2
-                y: -height
-                width: 560
+                width: lobbyTicker.width
+                height: lobbyTicker.height
+                pointer: "up"
+                fitted: true
                 visible: true
                 tappable: false
                 text: qsTranslate("LobbyTable", "startMatchTooltip")

@@ -5,6 +5,8 @@ Item {
 
     Cells {
         spacing: 16
+        // The tiles make way for a tooltip that explains one of them: above, it would cover the card's Play button.
+        visible: !noVideoTooltip.visible && !spinWheelTooltip.visible
 
         Card {
             height: 160
@@ -59,6 +61,6 @@ Item {
     }
     Particles { id: powerPlayParticles }
 
-    Tooltip { id: noVideoTooltip; x: 188; y: -height - 20; width: 520; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
-    Tooltip { id: spinWheelTooltip; x: 376; y: -height - 20; width: 520; pointerX: 376 }
+    InPlaceTooltip { id: noVideoTooltip; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
+    InPlaceTooltip { id: spinWheelTooltip }
 }

@@ -12,10 +12,12 @@ Stack {
     spacing: 24
 
     Well {
+        id: tally
         height: 148
 
         Cells {
             y: 24
+            visible: !analysisVideoButton.explaining
             width: parent.width
             columns: 3
 
@@ -46,7 +48,7 @@ Stack {
             kind: offerRoot.kind
             text: qsTranslate("MultiplayerTable", "btnFullAnalysis")
         }
-        VideoButton { id: analysisVideoButton; anchors.right: parent.right; width: 240; size: Theme.body; kind: "gold" }
+        VideoButton { id: analysisVideoButton; anchors.right: parent.right; width: 240; size: Theme.body; kind: "gold"; tipPlace: tally }
         Chip { id: freeTag; x: parent.width - width - 8; y: -18; color: Theme.gold; textColor: Theme.ink; text: qsTranslate("GlobalTable", "globalFreeCap") }
         Art { id: analysisSparkle; x: fullAnalysisButton.width - 64; y: -20; size: 72; name: "Sparkle"; opacity: 0 }
     }

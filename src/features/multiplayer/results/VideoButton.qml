@@ -1,7 +1,13 @@
 import QtQuick
 
-// Plays a rewarded video, and explains above itself when it cannot.
+// Plays a rewarded video, and explains above itself when it cannot, or over `tipPlace`, which makes way for the
+// tooltip while `explaining`.
 Button {
+    id: videoRoot
+
+    property Item tipPlace: null
+    readonly property bool explaining: videoTooltip.visible
+
     video: true
 
     Tooltip {
@@ -10,5 +16,15 @@ Button {
         y: -height - 24
         pointerX: parent.width / 2 - x
         disableObjAfterSeconds: 5
+        fitted: videoRoot.tipPlace !== null
+
+        onVisibleChanged: {
+            if (!visible || !videoRoot.tipPlace) return
+            const corner = parent.mapFromItem(videoRoot.tipPlace, 0, 0)
+            x = corner.x
+            y = corner.y
+            width = videoRoot.tipPlace.width
+            height = videoRoot.tipPlace.height
+        }
     }
 }

@@ -41,10 +41,11 @@ Dialog {
         Mood { number: 7; name: "Wink"; locked: !moodRoot.unlocked; chosen: moodRoot.selected === number }
         Mood { number: 8; name: "Goofy"; locked: !moodRoot.unlocked; chosen: moodRoot.selected === number }
     }
-    Paragraph { id: enjoyText; visible: moodRoot.fromLobby; text: qsTranslate("LobbyPopupsTable", "selectMoodEnjoyText") }
+    Paragraph { id: enjoyText; visible: moodRoot.fromLobby; opacity: lockedTooltip.visible ? 0 : 1; text: qsTranslate("LobbyPopupsTable", "selectMoodEnjoyText") }
     Paragraph {
         id: unlockExplanation
         visible: !moodRoot.fromLobby && !moodRoot.unlocked
+        opacity: lockedTooltip.visible ? 0 : 1
         text: qsTranslate("LobbyPopupsTable", "selectMoodUnlockInLobby")
     }
     Button {
@@ -53,14 +54,19 @@ Dialog {
         video: true
         text: qsTranslate("GlobalTable", "btnUnlock")
 
-        Tooltip { id: noAdTooltip; x: (parent.width - width) / 2; y: -height - 24; width: 600; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
+        InPlaceTooltip { id: noAdTooltip; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
     }
 
+    // In the place of the line below the premium moods, which makes way, pointing up at them.
+    readonly property Item noteBelowMoods: enjoyText.visible ? enjoyText : unlockExplanation
     overlay: Tooltip {
         id: lockedTooltip
-        x: (parent.width - width) / 2
-        y: premiumMoods.parent.y + premiumMoods.y - height - 8
-        width: 600
+        x: noteBelowMoods.parent.x + noteBelowMoods.x
+        y: noteBelowMoods.parent.y + noteBelowMoods.y
+        width: noteBelowMoods.width
+        height: noteBelowMoods.height + moodRoot.spacing - 4
+        pointer: "up"
+        fitted: true
         text: qsTranslate("LobbyPopupsTable", "selectMoodEmojiLocked")
     }
 }
