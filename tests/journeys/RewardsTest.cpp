@@ -19,6 +19,8 @@
 #include "utils/FormatUtil.h"
 #include "utils/TimeUtil.h"
 
+#include <fmt/format.h>
+
 #include <deque>
 
 namespace Quorvex {
@@ -344,6 +346,21 @@ TEST_F(RewardsJourney, CareerProgressionPlaysOncePerRatedWin) {
     Tap("CareerProgressionView/continueButton");
     Until(V::LOBBY, 1);
     EXPECT_EQ(runsEnded, 3);
+}
+
+TEST_F(RewardsJourney, TheDailyRewardsGainIsCountedUpInItsDialogAndNotAgainInTheTopBar) {
+    Launch();
+    Until(V::DAILY_REWARD_DLG);
+    Wait(0.6);
+    Tap("DailyRewardDlgView/collectButton");
+    Wait(1);
+    EXPECT_EQ(TextOf("addCoinsButton"), "1,200") << "behind the dialog";
+    Until(V::LOBBY, 5);
+    Wait(0.3);
+    EXPECT_EQ(TextOf("addCoinsButton"), FormatUtil::WithThousandsSeparators(1200 + DailyReward("coins")));
+    EXPECT_EQ(TextOf("addGemsButton"), std::to_string(35 + DailyReward("gems")));
+    EXPECT_FALSE(IsVisible("coinsGain"));
+    EXPECT_FALSE(IsVisible("gemsGain"));
 }
 
 TEST_F(RewardsJourney, WarmupPuzzleComesOnceAfterItsHours) {
