@@ -19,6 +19,8 @@
 #include "utils/FormatUtil.h"
 #include "utils/TimeUtil.h"
 
+#include <fmt/format.h>
+
 #include <deque>
 
 namespace Quorvex {
@@ -344,6 +346,63 @@ TEST_F(RewardsJourney, CareerProgressionPlaysOncePerRatedWin) {
     Tap("CareerProgressionView/continueButton");
     Until(V::LOBBY, 1);
     EXPECT_EQ(runsEnded, 3);
+}
+
+TEST_F(RewardsJourney, TheLobbyShowsAWinsTrophiesOnceTheCareerDialogHasCountedThemUp) {
+    LaunchToLobby();
+    Get<IPreferencesModel>().hasRated = true;
+    const int goal = Get<ILeaguesModel>().GetLeagueInfo(3).qualifyTrophies;
+    const int nextGoal = Get<ILeaguesModel>().GetLeagueInfo(4).qualifyTrophies;
+    const auto progress = [](int trophies, int qualify) { return fmt::format("{} / {}", trophies, qualify); };
+    struct Win {
+        int league, trophiesBefore, trophies;
+        bool promoted;
+        std::string before, after;
+    };
+    for (const Win& win :
+         {Win{2, goal - 90, goal - 60, false, progress(goal - 90, goal), progress(goal - 60, goal)},
+          Win{3, goal - 10, goal + 5, true, progress(goal - 10, goal), progress(goal + 5, nextGoal)}}) {
+        WinRatedMatch(win.league, win.trophiesBefore, win.trophies, win.promoted);
+        EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), win.before) << "as the lobby comes";
+        Wait(2.2);
+        EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), win.before) << "while the dialog counts";
+        Wait(0.8);
+        EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), win.after) << "once the dialog has counted";
+        if (win.promoted) Tap("CareerProgressionView/continueButton");
+        Until([this] { return !IsVisible("CareerProgressionView"); }, 5, "the dialog to close");
+        EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), win.after);
+    }
+}
+
+TEST_F(RewardsJourney, ALeaderboardTapInTheFirstFrameThatTheLobbyTakesAfterTheCareerDialogOpensIt) {
+    LaunchToLobby();
+    Get<IPreferencesModel>().hasRated = true;
+    WinRatedMatch(2, 10, 22, false);
+    int frames = 0;
+    for (; !IsTappable("leaderboardButton"); ++frames) {
+        ASSERT_LT(frames, 600) << "the lobby never took taps again";
+        Wait(1.0 / 60);
+    }
+    EXPECT_GT(frames, 60) << "the lobby took taps while the dialog was yet to come";
+    EXPECT_EQ(CurrentView(), V::LOBBY);
+    EXPECT_TRUE(IsVisible("CareerProgressionView")) << "the lobby takes taps as soon as the dialog begins to fade";
+    TapOver("leaderboardButton");
+    Until(V::LEADERBOARD_VIEW, 2);
+}
+
+TEST_F(RewardsJourney, TheDailyRewardsGainIsCountedUpInItsDialogAndNotAgainInTheTopBar) {
+    Launch();
+    Until(V::DAILY_REWARD_DLG);
+    Wait(0.6);
+    Tap("DailyRewardDlgView/collectButton");
+    Wait(1);
+    EXPECT_EQ(TextOf("addCoinsButton"), "1,200") << "behind the dialog";
+    Until(V::LOBBY, 5);
+    Wait(0.3);
+    EXPECT_EQ(TextOf("addCoinsButton"), FormatUtil::WithThousandsSeparators(1200 + DailyReward("coins")));
+    EXPECT_EQ(TextOf("addGemsButton"), std::to_string(35 + DailyReward("gems")));
+    EXPECT_FALSE(IsVisible("coinsGain"));
+    EXPECT_FALSE(IsVisible("gemsGain"));
 }
 
 TEST_F(RewardsJourney, WarmupPuzzleComesOnceAfterItsHours) {

@@ -6,5 +6,7 @@
 namespace Quorvex {
 
 struct UpdatePlayerInventorySignal : Signal<PlayerInventoryVO> {};
+/// A dialog has counted the balances up to these itself, so the top bar takes them without showing the gain again.
+struct BalancesShownSignal : Signal<PlayerInventoryVO> {};
 
 } // namespace Quorvex

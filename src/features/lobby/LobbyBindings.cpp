@@ -4,6 +4,7 @@
 
 namespace Quorvex {
 
+void BindTabGuard(Context& context);
 void BindLoadLobby(Context& context);
 void BindPromotions(Context& context);
 void BindNewLobby(Context& context);
@@ -30,6 +31,8 @@ void BindQuickStart(Context& context);
 void BindClassicLobby(Context& context);
 
 void BindLobby(Context& context) {
+    // The first view of the dialogs' layer, so that it lies behind all of them.
+    BindTabGuard(context);
     BindLoadLobby(context);
     BindPromotions(context);
 

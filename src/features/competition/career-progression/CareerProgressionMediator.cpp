@@ -8,6 +8,8 @@
 #include "features/competition/career-progression/CareerProgressionView.h"
 #include "platform/scene/Context.h"
 
+#include <utility>
+
 namespace Quorvex {
 namespace {
 
@@ -18,6 +20,7 @@ public:
 
     void OnRegister() override {
         Listen(resetSignal, [this] { isCareerProgressionShown = false; });
+        Listen(view.counted, [this] { HoldLobbyTrophies(false); });
         Listen(view.loadLobby, [this] {
             isCareerProgressionShown = true;
             HandOverToLobby();
@@ -27,16 +30,20 @@ public:
 private:
     void OnShow() override {
         if (isAnimating) return;
-        if (HasWinToCelebrate())
+        if (HasWinToCelebrate()) {
+            HoldLobbyTrophies(true);
             Animate();
-        else
+        } else {
             HandOverToLobby();
+        }
     }
 
     void OnHide() override {
         isAnimating = false;
+        HoldLobbyTrophies(false);
         StopAllRoutines();
-        view.HideAtOnce();
+        // Its own fade goes on; whatever else the navigator shows takes its place at once.
+        if (view.IsOpen()) view.HideAtOnce();
     }
 
     bool HasWinToCelebrate() const {
@@ -58,6 +65,11 @@ private:
                    .promoted = player->leaguePromoted});
     }
 
+    /// The lobby behind shows the trophies from before the match until the dialog has counted them up.
+    void HoldLobbyTrophies(bool hold) {
+        if (std::exchange(isHoldingLobbyTrophies, hold) != hold) holdLobbyTrophiesSignal->Dispatch(hold);
+    }
+
     void HandOverToLobby() {
         Navigate(NavigatorEvent::SHOW_LOBBY);
         showLobbyRewardsSignal->Dispatch();
@@ -65,12 +77,14 @@ private:
 
     Inject<ResetCareerprogressionViewSignal> resetSignal;
     Inject<ShowLobbyRewardsSignal> showLobbyRewardsSignal;
+    Inject<HoldLobbyTrophiesSignal> holdLobbyTrophiesSignal;
     Inject<IPlayerModel> player;
     Inject<ILeaguesModel> leaguesModel;
     Inject<IMatchInfoModel> matchInfoModel;
 
     bool isCareerProgressionShown = false;
     bool isAnimating = false;
+    bool isHoldingLobbyTrophies = false;
 };
 
 } // namespace

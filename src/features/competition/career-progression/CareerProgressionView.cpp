@@ -65,6 +65,7 @@ Routine CareerProgressionView::FillBar(Progress progress) {
         particles.Burst(trophyBar.ToWorld({tip, 0}), "Sparkle", 3, 90);
         co_await Seconds(FILL_SECONDS / SPARK_BURSTS);
     }
+    counted.Dispatch();
     if (progress.promoted) {
         nextLeagueBadge.Tween().PunchScale(0.5f, 0.6f);
         particles.Burst(nextLeagueBadge.WorldPosition());
@@ -80,7 +81,9 @@ void CareerProgressionView::Congratulate() {
 
 void CareerProgressionView::FadeOut() {
     section.Tween().Scale(1, 0.25f).Ease(Ease::OutSine);
-    Hide().Then(*this, [this] { loadLobby.Dispatch(); });
+    // The lobby takes taps as soon as this fades, so the navigator goes back to it now, not after the fade.
+    Hide();
+    loadLobby.Dispatch();
 }
 
 } // namespace Quorvex

@@ -18,7 +18,9 @@ public:
 
     Routine Play(Progress progress);
 
-    /// It has faded out, by itself or after the player's tap.
+    /// The trophy count has reached the new figure.
+    Signal<> counted;
+    /// It has begun to fade out, by itself or after the player's tap.
     Signal<> loadLobby;
 
     CareerProgressionView();

@@ -68,6 +68,7 @@ private:
             co_return;
         }
         co_await this->view.PlayCollected();
+        balancesShownSignal->Dispatch(player->GetPlayerInventory());
         Finish(false);
     }
 
@@ -87,6 +88,7 @@ private:
     Inject<UpdateRewardDlgViewSignal> updateRewardDlgViewSignal;
     Inject<DailyRewardClaimFailedSignal> claimFailedSignal;
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
+    Inject<BalancesShownSignal> balancesShownSignal;
     Inject<LoadCareerCardSignal> loadCareerCardSignal;
     Inject<IVLBackendService> backendService;
     Inject<INotificationsModel> notificationsModel;

@@ -40,19 +40,26 @@ void BetCardView::ShowTopLeague(const LeagueAsset& league, int trophies) const {
 
 BetCard::BetCard(const BetCardView& view, BetMode mode) : view(view), mode(mode) {
     OnTap(*this, view.infoButton, [this] { navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_LEAGUE_PERKS_VIEW); });
+    Listen(holdLobbyTrophiesSignal, [this](bool hold) {
+        isHoldingTrophies = hold;
+        ShowLeague();
+    });
 }
 
 void BetCard::ShowLeague() const {
     view.ShowTrophiesAtStake(leaguesModel->GetCurrentLeagueInfo());
 
-    const bool isTopLeague = playerModel->league >= leaguesModel->leagues.Count() - 1;
-    const int shownLeague = playerModel->league + (isTopLeague ? 0 : 1);
+    const IPlayerModel& player = *playerModel;
+    const int league = isHoldingTrophies && player.leaguePromoted ? player.league - 1 : player.league;
+    const int trophies = isHoldingTrophies ? player.trophiesPrev : player.trophies;
+    const bool isTopLeague = league >= leaguesModel->leagues.Count() - 1;
+    const int shownLeague = league + (isTopLeague ? 0 : 1);
     const LeagueAsset* asset = tournamentsModel->GetLeagueSprites(std::to_string(shownLeague));
     if (!asset) return;
     if (isTopLeague)
-        view.ShowTopLeague(*asset, playerModel->trophies);
+        view.ShowTopLeague(*asset, trophies);
     else
-        view.ShowNextLeague(*asset, playerModel->trophies, leaguesModel->GetLeagueInfo(shownLeague).qualifyTrophies);
+        view.ShowNextLeague(*asset, trophies, leaguesModel->GetLeagueInfo(shownLeague).qualifyTrophies);
 }
 
 void BetCard::Play(std::int64_t bet) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/competition/CareerSignals.h"
 #include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/economy/SpotPurchaseSignals.h"
 #include "contracts/lobby/LobbyCardSignals.h"
@@ -63,6 +64,10 @@ private:
     Inject<ITournamentsModel> tournamentsModel;
     Inject<IOnboardingModel> onboardingModel;
     Inject<IAnalyticsService> analyticsService;
+    Inject<HoldLobbyTrophiesSignal> holdLobbyTrophiesSignal;
+
+    /// The career dialog is yet to show the last win's trophies.
+    bool isHoldingTrophies = false;
 };
 
 } // namespace Quorvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/lobby/LobbySignals.h"
+#include "contracts/navigation/NS.h"
 #include "contracts/navigation/NavigatorSignals.h"
 #include "contracts/navigation/NavigatorViewId.h"
 #include "core/Injector.h"
@@ -21,6 +22,12 @@ inline std::optional<ButtonId> TabOf(NavigatorViewId viewId) {
     case NavigatorViewId::ARENA_VIEW: return ButtonId::Arena;
     default: return std::nullopt;
     }
+}
+
+/// Whether the navigator's state is that of one of those screens.
+inline bool IsTabState(NS state) {
+    return state == NS::Lobby || state == NS::Friends || state == NS::Inventory || state == NS::Shop ||
+           state == NS::ArenaView;
 }
 
 /// The mediator of a bar that is shown together with each of those screens.

@@ -48,6 +48,9 @@ struct Balance {
         gainText.Tween().Offset(GAIN_RISE, GAIN_SECONDS);
         gainText.Tween().Fade(0, GAIN_SECONDS).OnComplete([this] { gainText.SetActive(false); });
     }
+
+    /// Takes the amount as shown already: the pill changes at the next update, without a gain.
+    void Settle(std::int64_t amount) { total = amount; }
 };
 
 void ShowCount(const Label& badge, std::int64_t count) {
@@ -78,6 +81,11 @@ class TopNavMediator : public NavBarMediator<TopNavView> {
             shown = inventory;
             if (!isHoldingGains) ShowBalances();
         });
+        // A dialog that counted the balances up itself has shown the gain: once uncovered, the bar only changes.
+        Listen(balancesShownSignal, [this](const PlayerInventoryVO& inventory) {
+            view.gems.Settle(inventory.gemsCount);
+            view.coins.Settle(inventory.coinCount);
+        });
         // A reward that is paid while the player waits is then shown by its dialog.
         Listen(showGenericProcessingSignal, [this](bool on) { isProcessing = on; });
         Listen(inboxCountSignal, [this](std::int64_t count) { ShowCount(view.inboxBadge, count); });
@@ -105,6 +113,7 @@ class TopNavMediator : public NavBarMediator<TopNavView> {
     }
 
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
+    Inject<BalancesShownSignal> balancesShownSignal;
     Inject<INavigatorModel> navigatorModel;
     Inject<UpdateInboxMessageCountViewSignal> inboxCountSignal;
     Inject<UpdateSupportMessageCountViewSignal> supportCountSignal;
