@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t MAX_REPORT_LENGTH = 8192;
 /// What a frame may spend on making views, so that the loader's bar and animations keep drawing.
-constexpr double VIEW_SECONDS_A_FRAME = 0.008;
+constexpr double VIEW_SECONDS_A_FRAME = 0.010;
 
 std::string AsOneLine(std::string text) {
     std::ranges::replace(text, '"', '\'');
