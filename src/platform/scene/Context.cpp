@@ -15,13 +15,12 @@ Context* activeContext = nullptr;
 /// What a view costs on virtual time, where the wall clock does not slice the frames.
 constexpr double VIRTUAL_SECONDS_A_VIEW = 0.002;
 
-} // namespace
-
 /// Finds each named place for views once. Mostly a view already made declares it in its own layout, which spares a
 /// search of the whole scene.
-class Context::Places {
+template <class Views>
+class Places {
 public:
-    explicit Places(const std::vector<Made>& views) : views(views) {}
+    explicit Places(const Views& views) : views(views) {}
 
     Node Named(const std::string& name) {
         auto& place = found[name];
@@ -37,9 +36,11 @@ private:
         return Node::Canvas().Find(name);
     }
 
-    const std::vector<Made>& views;
+    const Views& views;
     std::map<std::string, Node> found;
 };
+
+} // namespace
 
 Context::Context() : outer(std::exchange(activeContext, this)) {
     sweeper.EveryFrame([this] { FreeRetiredViews(); });
@@ -101,7 +102,8 @@ Context::Batch Context::TakePlanned() {
     return batch;
 }
 
-void Context::MakeIn(const Planned& plan, Places& places) {
+template <class Finder>
+void Context::MakeIn(const Planned& plan, Finder& places) {
     Log::Catching([&] {
         const auto* layer = std::get_if<Layer>(&plan.place);
         Make(plan, layer ? Node::Of(*layer) : places.Named(std::get<std::string>(plan.place)));

@@ -117,11 +117,10 @@ private:
         std::size_t firstNew = 0;
     };
 
-    class Places;
-
     Batch TakePlanned();
     /// Makes it in its layer or in its named place; one broken layout must not take the other screens with it.
-    void MakeIn(const Planned& plan, Places& places);
+    template <class Finder>
+    void MakeIn(const Planned& plan, Finder& places);
     /// Sets the wakes of the batch's views on demand and makes the mediators of its views.
     void Finish(const Batch& batch);
     static Routine MakeOverFrames(Owner& maker, Context& context, Batch batch, double secondsAFrame);
