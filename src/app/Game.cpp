@@ -24,7 +24,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)) {
 Game::~Game() = default;
 
 bool Game::IsLoaded() const {
-    return root->context != nullptr;
+    return root->IsLoaded();
 }
 
 Context& Game::CurrentContext() {

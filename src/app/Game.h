@@ -27,7 +27,7 @@ public:
     explicit Game(GameOptions gameOptions);
     ~Game();
 
-    /// False at first, and while a restart of the launch waits for the network.
+    /// False at first, while the game's views are being made, and while a restart of the launch waits for the network.
     bool IsLoaded() const;
     /// The game's context once it is loaded; until then the process's own.
     Context& CurrentContext();

@@ -1,9 +1,10 @@
 #include "app/ServerChoice.h"
 
 #include "backend-client/Veltria.h"
+#include "backend-client/transport/HeldTransport.h"
 #include "backend-client/transport/InProcessTransport.h"
 #include "backend-client/transport/SocketTransport.h"
-#include "core/Injector.h"
+#include "platform/scene/Context.h"
 #include "platform/storage/Files.h"
 #include "server/GameServer.h"
 
@@ -33,10 +34,10 @@ void BindEmbeddedServer(Injector& process) {
     process.Bind<VeltriaSDK::Wire::IServer, EmbeddedServer>();
 }
 
-void BindBackendClient(Injector& context, const std::string& serverUrl) {
+void BindBackendClient(Context& context, const std::string& serverUrl) {
     context.Bind<BackendClient>();
     auto& [transport, veltria] = context.Get<BackendClient>();
-    transport = MakeTransport(context, serverUrl);
+    transport = std::make_unique<VeltriaSDK::HeldTransport>(MakeTransport(context, serverUrl), context.ViewsMade());
     veltria = std::make_unique<VeltriaSDK::Veltria>(*transport);
     context.BindInstance<VeltriaSDK::ITransport>(*transport);
     context.BindInstance<VeltriaSDK::Veltria>(*veltria);

@@ -44,8 +44,8 @@ public:
     /// Runs frames for that long: at once on virtual time, in step with the wall clock otherwise.
     static void Advance(double seconds, double frameSeconds = FRAME_SECONDS);
 
-    /// Keeps virtual time from running ahead of work on a real thread or socket: while one exists, `Advance` runs
-    /// frames of no length. Real time takes no notice.
+    /// Keeps virtual time from running ahead of work on a real thread or socket, or of work spread over frames: while
+    /// one exists, `Advance` runs frames of no length. Real time takes no notice.
     class Hold {
     public:
         Hold();

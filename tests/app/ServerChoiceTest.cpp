@@ -1,8 +1,8 @@
 #include "app/ServerChoice.h"
 
 #include "backend-client/Veltria.h"
-#include "core/Injector.h"
 #include "platform/PlatformBindings.h"
+#include "platform/scene/Context.h"
 #include "platform/storage/Files.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,10 @@ namespace {
 std::string SignIn(const std::string& deviceId) {
     Injector process;
     BindEmbeddedServer(process);
-    Injector context;
+    Context context;
     BindBackendClient(context, "");
+    // Without views, nothing waits for them.
+    context.CreateViews();
 
     std::string playerId;
     context.Get<VeltriaSDK::Veltria>().Auth.AuthenticateGuest(
@@ -35,7 +37,7 @@ TEST(ServerChoice, AnAddressLeavesTheEmbeddedServerUnmade) {
     Injector process;
     BindPlatformServices(process);
     BindEmbeddedServer(process);
-    Injector context;
+    Context context;
     BindBackendClient(context, "http://chess.example:8080");
     EXPECT_EQ(context.Get<VeltriaSDK::ITransport>().DirectUrl("/files/a"), "http://chess.example:8080/files/a");
     EXPECT_FALSE(std::filesystem::exists(Files::InProfile("server")));

@@ -25,6 +25,15 @@ TEST_F(StartUpJourney, TheWatchdogRebuildsTheWholeGameWhichThenReachesTheLobby) 
     EXPECT_EQ(LaunchPrefs::LaunchCounter(), launches);
 }
 
+TEST_F(StartUpJourney, TheSignInLeavesWhileTheViewsAreMadeAndItsReplyWaitsForThem) {
+    LaunchToFirstPopup();
+    // The launch is over once the views and their mediators are there.
+    EXPECT_EQ(server->Requests("LoginWithDevice"), 1);
+    EXPECT_EQ(server->Requests("GetMetaData"), 0);
+    Until(V::LOBBY);
+    EXPECT_EQ(server->Requests("LoginWithDevice"), 1);
+}
+
 TEST_F(StartUpJourney, ASignInThatKeepsFailingSaysSoAndTheGameGoesOnOnceTheServerAnswers) {
     PrepareReturningPlayer();
     server->Fail("LoginWithDevice");

@@ -201,6 +201,39 @@ TEST_F(SceneTest, ViewOfMakesAViewOnDemandAndAViewWithoutAWakeComesWithItsHolder
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 
+TEST_F(SceneTest, ViewsMadeOverFramesGetTheirMediatorsInTheLastAndAContextMayEndHalfWay) {
+    RareMediator::heard.clear();
+    const Node dialogs = Node::Of(Layer::Dialogs);
+    context.AddView<FrontView>(Layer::Dialogs);
+    context.AddView<FrontView>(Layer::Dialogs);
+    context.AddView<RareView, RareMediator>(Layer::Dialogs);
+    // On virtual time a view counts as 2 ms: two a frame.
+    context.CreateViewsOverFrames(0.004);
+    EXPECT_EQ(dialogs.Children().size(), 2);
+    context.Get<WakeSignal>().Dispatch(1);
+    EXPECT_FALSE(context.ViewsMade().IsAnswered());
+
+    Clock::Step(0);
+    EXPECT_EQ(dialogs.Children().size(), 3);
+    EXPECT_TRUE(context.ViewsMade().IsAnswered());
+    context.Get<WakeSignal>().Dispatch(2);
+    EXPECT_THAT(RareMediator::heard, ElementsAre(2));
+
+    {
+        Context inner;
+        for (int view = 0; view < 3; ++view)
+            inner.AddView<FrontView>(Layer::Dialogs);
+        inner.CreateViewsOverFrames(0.004);
+        EXPECT_EQ(dialogs.Children().size(), 5);
+    }
+    Clock::Advance(0);
+    EXPECT_EQ(dialogs.Children().size(), 3);
+    // Virtual time no longer waits for it.
+    const auto frame = Clock::Frame();
+    Clock::Advance(Clock::FRAME_SECONDS);
+    EXPECT_EQ(Clock::Frame(), frame + 1);
+}
+
 TEST_F(SceneTest, TheScreenCanBeCapturedAndDecodedAgain) {
     EXPECT_EQ(Picture::FromBytes(Picture::CaptureScreen().ToPng()).Blurred(3).Width(), 60);
     EXPECT_FALSE(Picture::FromBytes("junk"));

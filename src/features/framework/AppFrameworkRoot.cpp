@@ -9,6 +9,8 @@ namespace Quorvex {
 namespace {
 
 constexpr std::size_t MAX_REPORT_LENGTH = 8192;
+/// What a frame may spend on making views, so that the loader's bar and animations keep drawing.
+constexpr double VIEW_SECONDS_A_FRAME = 0.010;
 
 std::string AsOneLine(std::string text) {
     std::ranges::replace(text, '"', '\'');
@@ -27,7 +29,7 @@ void AppFrameworkRoot::Launch() {
 }
 
 Routine AppFrameworkRoot::LoadGame() {
-    // Making every view takes a moment, so the loader is drawn first.
+    // The loader is drawn first.
     co_await EndOfFrame();
     co_await NextFrame();
     const std::string url = co_await serverUrl;
@@ -36,9 +38,14 @@ Routine AppFrameworkRoot::LoadGame() {
     mapBindings(*context, url);
     // The remote configuration reaches the launch manager, which outlives the context.
     context->BindInstance<ABTest>(*abTest);
+    // The sign-in leaves at once. Its reply, and whatever else comes from the server, waits for the views and their
+    // mediators (see BindBackendClient), which are made over the next frames while the loader goes on moving.
     Log::Catching([&] { context->Get<StartSignal>().Dispatch(); });
-    // Nothing outside the game answers within the frame, so the mediators are there for the first reply.
-    context->CreateViews();
+    context->ViewsMade().Then(*this, &AppFrameworkRoot::OnViewsMade);
+    context->CreateViewsOverFrames(VIEW_SECONDS_A_FRAME);
+}
+
+void AppFrameworkRoot::OnViewsMade() {
     if (DEBUG_BUILD) Listen(Log::Written(), &AppFrameworkRoot::HandleLog);
 }
 

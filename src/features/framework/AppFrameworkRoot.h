@@ -18,12 +18,15 @@ public:
     ~AppFrameworkRoot() override { CancelAll(); }
 
     void Launch();
+    /// Whether the context is there and has made its views.
+    bool IsLoaded() const { return context && context->ViewsMade().IsAnswered(); }
 
     /// Empty until the first load, and while a restart waits for the network.
     std::unique_ptr<Context> context;
 
 private:
     Routine LoadGame();
+    void OnViewsMade();
     void OnRestartGame();
     void HandleLog(LogType type, const std::string& message);
 

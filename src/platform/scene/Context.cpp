@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "platform/qt/Items.h"
 
+#include <chrono>
 #include <map>
 
 namespace Quorvex {
@@ -10,6 +11,9 @@ namespace Quorvex {
 namespace {
 
 Context* activeContext = nullptr;
+
+/// What a view costs on virtual time, where the wall clock does not slice the frames.
+constexpr double VIRTUAL_SECONDS_A_VIEW = 0.002;
 
 /// Finds each named place for views once. Mostly a view already made declares it in its own layout, which spares a
 /// search of the whole scene.
@@ -44,6 +48,7 @@ Context::Context() : outer(std::exchange(activeContext, this)) {
 
 Context::~Context() {
     Silence();
+    maker.CancelAll();
     wakes.CancelAll();
     while (!views.empty())
         views.pop_back();
@@ -56,27 +61,64 @@ Context* Context::Active() {
 }
 
 void Context::CreateViews() {
-    std::vector<Planned> now;
-    const auto firstOnDemand = onDemand.size();
-    for (auto& each : std::exchange(planned, {}))
-        (each.onDemand ? onDemand : now).push_back(std::move(each));
-    std::ranges::stable_partition(now, [](const Planned& each) { return std::holds_alternative<Layer>(each.place); });
-
-    // One broken layout or mediator must not take the other screens with it.
-    const auto firstNew = views.size();
+    const Batch batch = TakePlanned();
     Places places(views);
-    for (const auto& plan : now) {
-        Log::Catching([&] {
-            const auto* layer = std::get_if<Layer>(&plan.place);
-            Make(plan, layer ? Node::Of(*layer) : places.Named(std::get<std::string>(plan.place)));
-        });
+    for (const auto& plan : batch.now)
+        MakeIn(plan, places);
+    Finish(batch);
+}
+
+void Context::CreateViewsOverFrames(double secondsAFrame) {
+    MakeOverFrames(maker, *this, TakePlanned(), secondsAFrame);
+}
+
+Routine Context::MakeOverFrames(Owner& /*maker*/, Context& context, Batch batch, double secondsAFrame) {
+    using WallClock = std::chrono::steady_clock;
+    const Clock::Hold hold;
+    const auto began = WallClock::now();
+    Places places(context.views);
+    int frames = 0;
+    for (std::size_t next = 0; next < batch.now.size(); ++frames) {
+        if (next > 0) co_await NextFrame();
+        const auto sliceEnd = WallClock::now() + std::chrono::duration<double>(secondsAFrame);
+        double virtualSeconds = 0;
+        do {
+            context.MakeIn(batch.now[next++], places);
+            virtualSeconds += VIRTUAL_SECONDS_A_VIEW;
+        } while (next < batch.now.size() &&
+                 (Clock::IsVirtual() ? virtualSeconds < secondsAFrame : WallClock::now() < sliceEnd));
     }
+    context.Finish(batch);
+    Log::Info("Made {} views in {} frames, {:.0f} ms", batch.now.size(), frames,
+              std::chrono::duration<double, std::milli>(WallClock::now() - began).count());
+}
+
+Context::Batch Context::TakePlanned() {
+    Batch batch{.firstOnDemand = onDemand.size(), .firstNew = views.size()};
+    for (auto& each : std::exchange(planned, {}))
+        (each.onDemand ? onDemand : batch.now).push_back(std::move(each));
+    std::ranges::stable_partition(batch.now,
+                                  [](const Planned& each) { return std::holds_alternative<Layer>(each.place); });
+    return batch;
+}
+
+template <class Finder>
+void Context::MakeIn(const Planned& plan, Finder& places) {
+    Log::Catching([&] {
+        const auto* layer = std::get_if<Layer>(&plan.place);
+        Make(plan, layer ? Node::Of(*layer) : places.Named(std::get<std::string>(plan.place)));
+    });
+}
+
+void Context::Finish(const Batch& batch) {
     // Before the mediators, which may already send what wakes one.
-    for (auto index = firstOnDemand; index < onDemand.size(); ++index)
+    for (auto index = batch.firstOnDemand; index < onDemand.size(); ++index)
         for (const Wake wake : onDemand[index].wakes)
             wake(*this, wakes, [this, index] { MakeOnDemand(index); });
-    for (auto i = firstNew, end = views.size(); i < end; ++i)
+    // One broken mediator must not take the other screens with it either.
+    for (auto i = batch.firstNew, end = views.size(); i < end; ++i)
         Log::Catching([&] { Mediate(*views[i].view); });
+    viewsMade.Dispatch();
 }
 
 void Context::CreateAllViews() {
@@ -104,10 +146,8 @@ void Context::MakeOnDemand(std::size_t index) {
     if (!onDemand[index].construct) return;
     const Planned plan = std::exchange(onDemand[index], {});
     const auto firstNew = views.size();
-    Log::Catching([&] {
-        const auto* layer = std::get_if<Layer>(&plan.place);
-        Make(plan, layer ? Node::Of(*layer) : Places(views).Named(std::get<std::string>(plan.place)));
-    });
+    Places places(views);
+    MakeIn(plan, places);
     // The views that have their places inside it come with it, and so on inwards.
     for (auto made = firstNew; made < views.size(); ++made) {
         for (auto& each : onDemand) {

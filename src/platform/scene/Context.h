@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Injector.h"
+#include "core/Routine.h"
 #include "platform/scene/Mediator.h"
 
 #include <functional>
@@ -51,6 +52,14 @@ public:
 
     /// Makes the views added since the last call, and then their mediators; views on demand wait for their wakes.
     void CreateViews();
+    /// The same across frames, so that what moves on screen meanwhile keeps moving: each frame makes views until
+    /// about that many seconds of it are used, and the frame that makes the last view also makes all the mediators,
+    /// as `CreateViews` does. On virtual time each view counts as a fixed share of a frame, so that a run repeats, and
+    /// the time waits for the last view. A context destroyed meanwhile frees the views made so far.
+    void CreateViewsOverFrames(double secondsAFrame);
+    /// Answered in the frame that the first views and their mediators of `CreateViews` or `CreateViewsOverFrames`
+    /// are all there. What comes from outside the game before them waits for it.
+    Promise<> ViewsMade() const { return viewsMade; }
     /// Makes every view on demand that is not made yet: for tests and tools that look at all of them.
     void CreateAllViews();
 
@@ -101,6 +110,20 @@ private:
         return ViewPtr<V>(Create<V>(std::forward<Arguments>(arguments)...).release());
     }
 
+    /// The views that one call of `CreateViews` makes.
+    struct Batch {
+        std::vector<Planned> now;
+        std::size_t firstOnDemand = 0;
+        std::size_t firstNew = 0;
+    };
+
+    Batch TakePlanned();
+    /// Makes it in its layer or in its named place; one broken layout must not take the other screens with it.
+    template <class Finder>
+    void MakeIn(const Planned& plan, Finder& places);
+    /// Sets the wakes of the batch's views on demand and makes the mediators of its views.
+    void Finish(const Batch& batch);
+    static Routine MakeOverFrames(Owner& maker, Context& context, Batch batch, double secondsAFrame);
     static void Order(const Node& parent, const std::type_info& type);
     void Make(const Planned& plan, const Node& parent);
     /// Makes the view on demand of that index in `onDemand`, the views on demand in named places inside it, and then
@@ -118,6 +141,8 @@ private:
     std::size_t nextRank = 0;
     std::vector<Made> views;
     Owner wakes;
+    Owner maker;
+    Promise<> viewsMade;
     std::vector<std::unique_ptr<View>> retired;
     Owner sweeper;
 };
