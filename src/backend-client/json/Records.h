@@ -58,7 +58,7 @@ struct RecordCodec {
     template <Record T>
     static void Read(const Json& json, T& record) {
         std::string_view keys = T::fieldKeys;
-        std::apply([&](auto&... field) { (ReadMember(json, TakeKey(keys), field), ...); }, record.Fields());
+        std::apply([&](auto&... field) { (ReadMember(json, TakeKey(keys), field), ...); }, T::FieldsOf(record));
     }
 
     template <class T>
@@ -101,7 +101,8 @@ struct RecordCodec {
     template <Record T>
     static void Write(Json& json, const T& record) {
         std::string_view keys = T::fieldKeys;
-        std::apply([&](const auto&... field) { (Write(NewMember(json, TakeKey(keys)), field), ...); }, record.Fields());
+        std::apply([&](const auto&... field) { (Write(NewMember(json, TakeKey(keys)), field), ...); },
+                   T::FieldsOf(record));
     }
 
     static void WithParsed(std::string_view text, const std::function<void(const Json&)>& read);

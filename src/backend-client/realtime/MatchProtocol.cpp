@@ -45,7 +45,7 @@ T ContentRecord(const PropertyDictionary& message) {
 
 template <class Event, Record T>
 void DispatchFields(Event& event, const T& record) {
-    std::apply([&](const auto&... fields) { event.Dispatch(fields...); }, record.Fields());
+    std::apply([&](const auto&... fields) { event.Dispatch(fields...); }, T::FieldsOf(record));
 }
 
 template <class Read>
