@@ -1,6 +1,7 @@
 #include "backend-client/realtime/MatchProtocol.h"
 
 #include "backend-client/DebugLog.h"
+#include "backend-client/json/RecordDefinitions.h"
 #include "backend-client/wire/Rooms.h"
 
 #include <fmt/format.h>
