@@ -86,8 +86,16 @@ def read_cpu(folder):
 
 
 def short(path):
-    path = re.sub(r"^.*?/CMakeFiles/[^/]+\.dir/", "", path)
-    return path.replace("__/__/", "")
+    """A unit's source file, as far as the object's path tells it."""
+    match = re.match(r"^(.*?)/?CMakeFiles/([^/]+)\.dir/(.*?)(\.o)?$", path)
+    if not match:
+        return path
+    folder, target, rest, _ = match.groups()
+    if rest.startswith("Unity/"):
+        return f"{folder}: {target}, {rest.removeprefix('Unity/')}"
+    if rest.startswith("cmake_pch"):
+        return f"the precompiled header {target}"
+    return "/".join(part for part in (folder, rest) if part).replace("/__/__", "")
 
 
 def main():
