@@ -1,4 +1,8 @@
-# The precompiled header sets: pch-std for most code, pch-json, pch-qt and pch-test on top of it.
+# The precompiled header sets: pch-std for most code, pch-json, pch-qt and pch-test on top of it; pch-scene for the
+# screens (our headers that nearly all of them include), pch-backend for the backend feature (the client library's
+# facade as well) and pch-fixtures for the tests of the game (what their fixtures build on).
+# The system headers in a set hide the warnings of what they include, so a set names only headers of ours that a unit
+# outside it compiles as well: those of core/, platform/, backend-client/ and the test support's, in their own units.
 function(quorvex_precompiled_headers)
     set(std <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory>
             <optional> <ranges> <set> <span> <stdexcept> <string> <tuple> <typeindex> <unordered_map> <variant>
@@ -6,16 +10,26 @@ function(quorvex_precompiled_headers)
     set(json ${std} <nlohmann/json.hpp>)
     set(qt ${std} <QGuiApplication> <QImage> <QQuickItem> <QQuickWindow> <QQmlEngine>)
     set(test ${json} <gtest/gtest.h> <gmock/gmock.h>)
+    set(ours core/Injector.h core/Promise.h core/Routine.h platform/scene/Context.h)
+    set(scene ${std} ${ours})
+    set(backend ${json} ${ours} backend-client/Veltria.h)
+    set(fixtures ${test} ${ours} backend-client/Veltria.h drive/Driver.h support/match/ScriptedPeer.h
+                 support/server/TestServer.h)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch.cpp CONTENT "")
-    foreach(set std json qt test)
+    foreach(set std json qt test scene backend fixtures)
         add_library(pch-${set} OBJECT ${CMAKE_BINARY_DIR}/pch.cpp)
+        list(TRANSFORM ${set} REPLACE "^[^<].*$" "\"\\0\"")
         target_precompile_headers(pch-${set} PRIVATE ${${set}})
         target_link_libraries(pch-${set} PRIVATE fmt::fmt Threads::Threads)
+        target_include_directories(pch-${set} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests
+                                                      ${PROJECT_SOURCE_DIR}/tools)
     endforeach()
     target_link_libraries(pch-test PRIVATE GTest::gmock)
+    target_link_libraries(pch-fixtures PRIVATE GTest::gmock)
     # The tests' own code gains nothing from the optimiser, which took a third of a clean build; the code that they
     # test is built as players get it.
     target_compile_options(pch-test PRIVATE -O0)
+    target_compile_options(pch-fixtures PRIVATE -O0)
     target_link_libraries(pch-qt PRIVATE Qt6::Quick)
     target_compile_definitions(pch-qt PRIVATE QT_NO_KEYWORDS)
 endfunction()
@@ -28,7 +42,7 @@ function(quorvex_compile_as target optimized pch)
             set(pch std)
         endif()
         target_precompile_headers(${target} REUSE_FROM pch-${pch})
-        if(pch STREQUAL "test")
+        if(pch MATCHES "^(test|fixtures)$")
             target_compile_options(${target} PRIVATE -O0)
         endif()
     endif()

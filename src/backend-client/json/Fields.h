@@ -10,14 +10,23 @@
 #include <vector>
 
 /// A record's field table, read by json/Records.h: the members that travel as JSON, and their keys in the same order.
+/// `FieldsOf(record)` ties them. It is a template so that the tuple of references, whose type checks are costly for a
+/// long record, is only made in the files that read or write the record, not in every file that includes it.
 #define VELTRIA_KEYED_FIELDS(keys, ...)                                                                                \
     static constexpr std::string_view fieldKeys = keys;                                                                \
-    auto Fields() {                                                                                                    \
-        return std::tie(__VA_ARGS__);                                                                                  \
-    }                                                                                                                  \
-    auto Fields() const {                                                                                              \
-        return std::tie(__VA_ARGS__);                                                                                  \
+    template <class Self>                                                                                              \
+    static auto FieldsOf(Self& self) {                                                                                 \
+        return std::tie(VELTRIA_EXPAND(VELTRIA_MEMBERS_OF(__VA_ARGS__)));                                              \
     }
+
+// `self.` before each member name, for up to 64 of them; a longer table does not compile.
+#define VELTRIA_MEMBERS_OF(member, ...) self.member __VA_OPT__(, VELTRIA_MEMBERS_AGAIN VELTRIA_PARENTHESES(__VA_ARGS__))
+#define VELTRIA_MEMBERS_AGAIN() VELTRIA_MEMBERS_OF
+#define VELTRIA_PARENTHESES ()
+#define VELTRIA_EXPAND(...) VELTRIA_EXPAND_16(VELTRIA_EXPAND_16(VELTRIA_EXPAND_16(VELTRIA_EXPAND_16(__VA_ARGS__))))
+#define VELTRIA_EXPAND_16(...) VELTRIA_EXPAND_4(VELTRIA_EXPAND_4(VELTRIA_EXPAND_4(VELTRIA_EXPAND_4(__VA_ARGS__))))
+#define VELTRIA_EXPAND_4(...) VELTRIA_EXPAND_1(VELTRIA_EXPAND_1(VELTRIA_EXPAND_1(VELTRIA_EXPAND_1(__VA_ARGS__))))
+#define VELTRIA_EXPAND_1(...) __VA_ARGS__
 
 /// The field table of a record whose keys are the names of its members.
 #define VELTRIA_FIELDS(...) VELTRIA_KEYED_FIELDS(#__VA_ARGS__, __VA_ARGS__)

@@ -55,11 +55,10 @@ struct RecordCodec {
         EachMember(json, [&](const std::string& key, const Json& member) { map.Set(key, Value<T>(member)); });
     }
 
+    /// A record's reader and writer are defined in json/RecordDefinitions.h, so that each is compiled once: those of
+    /// the models' records in models/Records.cpp, that of a record of one file in that file.
     template <Record T>
-    static void Read(const Json& json, T& record) {
-        std::string_view keys = T::fieldKeys;
-        std::apply([&](auto&... field) { (ReadMember(json, TakeKey(keys), field), ...); }, record.Fields());
-    }
+    static void Read(const Json& json, T& record);
 
     template <class T>
     static void ReadMember(const Json& object, std::string_view key, T& field) {
@@ -99,10 +98,7 @@ struct RecordCodec {
     }
 
     template <Record T>
-    static void Write(Json& json, const T& record) {
-        std::string_view keys = T::fieldKeys;
-        std::apply([&](const auto&... field) { (Write(NewMember(json, TakeKey(keys)), field), ...); }, record.Fields());
-    }
+    static void Write(Json& json, const T& record);
 
     static void WithParsed(std::string_view text, const std::function<void(const Json&)>& read);
     static std::string Written(const std::function<void(Json&)>& write);

@@ -1,6 +1,7 @@
 #include "backend-client/modules/ShopModule.h"
 
 #include "backend-client/api/Calls.h"
+#include "backend-client/json/RecordDefinitions.h"
 #include "backend-client/models/ModelsFactory.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,7 @@
 #include "backend-client/realtime/MatchProtocol.h"
 
 #include "backend-client/DebugLog.h"
+#include "backend-client/json/RecordDefinitions.h"
 #include "backend-client/wire/Rooms.h"
 
 #include <fmt/format.h>
@@ -45,7 +46,7 @@ T ContentRecord(const PropertyDictionary& message) {
 
 template <class Event, Record T>
 void DispatchFields(Event& event, const T& record) {
-    std::apply([&](const auto&... fields) { event.Dispatch(fields...); }, record.Fields());
+    std::apply([&](const auto&... fields) { event.Dispatch(fields...); }, T::FieldsOf(record));
 }
 
 template <class Read>

@@ -1,6 +1,7 @@
 #include "backend-client/realtime/RoomService.h"
 
 #include "backend-client/DebugLog.h"
+#include "backend-client/json/RecordDefinitions.h"
 #include "backend-client/realtime/RoomSearch.h"
 #include "backend-client/wire/Rooms.h"
 

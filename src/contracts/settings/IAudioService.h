@@ -17,6 +17,8 @@ QUORVEX_ENUM(Sound, MUSIC_BG, SFX_CLICK, SFX_STEP_CLICK, SFX_TOOL_TIP, SFX_CAPTU
 class IAudioService {
 public:
     static constexpr float defaultMusicVolume = 0.2f;
+    /// How long the music takes to fade when a game starts or ends.
+    static constexpr float musicFadeSeconds = 2;
 
     virtual ~IAudioService() = default;
 

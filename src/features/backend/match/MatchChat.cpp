@@ -1,6 +1,6 @@
 #include "features/backend/match/MatchChat.h"
 
-#include "backend-client/json/Records.h"
+#include "backend-client/json/RecordDefinitions.h"
 
 #include <algorithm>
 

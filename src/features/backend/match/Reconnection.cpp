@@ -8,7 +8,7 @@
 namespace Quorvex {
 namespace {
 
-constexpr double RETRY_SECONDS = 3;
+constexpr double RECONNECT_RETRY_SECONDS = 3;
 constexpr int QUICK_PINGS = 5;
 constexpr double QUICK_PING_SECONDS = 1;
 constexpr double PING_SECONDS = 60;
@@ -94,11 +94,11 @@ Routine Reconnection::ProcessHardReconnect() {
         const BackendResult result = co_await backendService->Auth();
         if (result == BackendResult::SUCCESS) break;
         if (result == BackendResult::CANCELED) co_return;
-        co_await RealSeconds(RETRY_SECONDS);
+        co_await RealSeconds(RECONNECT_RETRY_SECONDS);
     }
     modelsLoadFromDiskSignal->Dispatch();
     while (co_await ReloadInitData() != BackendResult::SUCCESS)
-        co_await RealSeconds(RETRY_SECONDS);
+        co_await RealSeconds(RECONNECT_RETRY_SECONDS);
 
     // The signal's other listeners finish first.
     co_await NextFrame();

@@ -8,7 +8,7 @@ namespace {
 constexpr char STORE_ID[] = "StoreStandard";
 
 /// The client library does not retry this request, so nothing else would pace the attempts.
-constexpr double RETRY_SECONDS = 2;
+constexpr double FETCH_RETRY_SECONDS = 2;
 
 } // namespace
 
@@ -26,7 +26,7 @@ void Catalogue::OnShopSuccess(const VeltriaSDK::ShopModel& shop) {
 
 void Catalogue::OnShopFailure(const VeltriaSDK::ErrorModel& error) {
     if (error.errorCode == VeltriaSDK::Wire::ErrorCode::AccountBanned) return;
-    Delay(RETRY_SECONDS, &Catalogue::Fetch);
+    Delay(FETCH_RETRY_SECONDS, &Catalogue::Fetch);
     backendErrorSignal->Dispatch(BackendResult::GET_INIT_DATA_REQUEST_FAILED);
 }
 

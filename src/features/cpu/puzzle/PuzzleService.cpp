@@ -3,11 +3,6 @@
 #include "core/Clock.h"
 
 namespace Quorvex {
-namespace {
-
-constexpr float MUSIC_FADE_SECONDS = 2;
-
-} // namespace
 
 void PuzzleService::StartPuzzle() {
     const auto& puzzle = player->chessPuzzle;
@@ -54,7 +49,7 @@ void PuzzleService::ClosePuzzle() {
 }
 
 void PuzzleService::RestoreMusic() {
-    audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
+    audioService->AdjustVolume(IAudioService::defaultMusicVolume, IAudioService::musicFadeSeconds);
 }
 
 } // namespace Quorvex

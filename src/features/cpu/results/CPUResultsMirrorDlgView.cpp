@@ -11,7 +11,6 @@ namespace {
 constexpr double RESULTS_DELAY_TIME = 0.4;
 constexpr float TRANSITION_DURATION = 0.5f;
 constexpr double REWARDS_TO_RESULTS_DELAY_TIME = 1;
-constexpr float MUSIC_FADE_SECONDS = 2;
 constexpr float LEVEL_TEXT_START_SCALE = 4;
 
 } // namespace
@@ -82,7 +81,7 @@ Routine CPUResultsMirrorDlgView::PlayOutcome() {
 Routine CPUResultsMirrorDlgView::SlideIn() {
     EnableBlurBlg();
     audioService->Play(results.playerWins && !results.isDraw ? Sound::SFX_VICTORY : Sound::SFX_DEFEAT);
-    audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
+    audioService->AdjustVolume(IAudioService::defaultMusicVolume, IAudioService::musicFadeSeconds);
     co_await panel.Tween().Offset({}, TRANSITION_DURATION).Ease(Ease::OutBack);
 }
 

@@ -18,7 +18,6 @@
 namespace Quorvex::CPU {
 namespace {
 
-constexpr float MUSIC_FADE_SECONDS = 2;
 constexpr int NO_RESULT = -1;
 
 /// The shell of the game screen: showing and leaving it, its menu buttons, its blocker, and promotion.
@@ -72,7 +71,7 @@ private:
         view.Prepare(isPuzzle ? ScreenMode::puzzle : isTutorial ? ScreenMode::tutorial : ScreenMode::game);
         GameScreenMediator::OnShow();
         requestToggleBannerSignal->Dispatch();
-        if (!isTutorial) audioService->AdjustVolume(0, MUSIC_FADE_SECONDS);
+        if (!isTutorial) audioService->AdjustVolume(0, IAudioService::musicFadeSeconds);
     }
 
     void OnHide() override {
@@ -92,7 +91,7 @@ private:
 
     void SaveAndExit() {
         SaveGame();
-        audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
+        audioService->AdjustVolume(IAudioService::defaultMusicVolume, IAudioService::musicFadeSeconds);
         toggleBannerSignal->Dispatch(false);
         loadLobbySignal->Dispatch();
         cancelHintSingal->Dispatch();

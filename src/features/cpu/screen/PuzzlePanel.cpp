@@ -12,7 +12,7 @@
 namespace Quorvex::CPU {
 namespace {
 
-constexpr char TABLE[] = "LobbyPopupsTable";
+constexpr char POPUPS_TABLE[] = "LobbyPopupsTable";
 /// A right move's tick sits on the square's corner, clear of the piece that stays there.
 constexpr Vec2 RIGHT_MOVE_OFFSET{36, 36};
 
@@ -43,11 +43,11 @@ private:
         if (!view.IsShown() || !puzzle) return;
         // After the mate nobody is to move: the caption says that the puzzle is solved.
         if (chessboardModel->gameEndReason == GameEndReason::CHECKMATE)
-            return view.description.SetText(Tr(TABLE, "warmupPuzzleSolved"));
+            return view.description.SetText(Tr(POPUPS_TABLE, "warmupPuzzleSolved"));
         const auto side = Tr("ComputerTable", toMove == ChessColor::BLACK ? "puzzleBoardBlack" : "puzzleBoardWhite");
         // The key comes from the server, which may be newer than this game.
-        const bool isKnown = Strings::Has(TABLE, puzzle->description);
-        view.description.SetText(isKnown ? Tr(TABLE, puzzle->description, side)
+        const bool isKnown = Strings::Has(POPUPS_TABLE, puzzle->description);
+        view.description.SetText(isKnown ? Tr(POPUPS_TABLE, puzzle->description, side)
                                          : Tr("ComputerTable", "puzzleBoardToMove", side));
     }
 
@@ -81,7 +81,7 @@ void PuzzlePanel::OnEnable() {
 void PuzzlePanel::UpdatePuzzleMove(const MoveVO& played, bool isCorrectMove) const {
     const FileRank to = played.toSquare.fileRank;
     Set("correct", isCorrectMove);
-    Set("status", Tr(TABLE, isCorrectMove ? "warmupPuzzleCorrectMove" : "warmupPuzzleWrongMove"));
+    Set("status", Tr(POPUPS_TABLE, isCorrectMove ? "warmupPuzzleCorrectMove" : "warmupPuzzleWrongMove"));
     move.SetText(Notation(played));
     pieceMovedIcon.SetPicture(board.PictureAt(to));
     onboardingTooltip.SetActive(false);

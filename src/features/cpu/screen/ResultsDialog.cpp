@@ -22,7 +22,7 @@
 namespace Quorvex::CPU {
 namespace {
 
-constexpr char TABLE[] = "MultiplayerTable";
+constexpr char MULTIPLAYER_TABLE[] = "MultiplayerTable";
 
 std::optional<AnalyticsContext> ContextOf(GameEndReason reason, bool playerWins) {
     using enum GameEndReason;
@@ -45,7 +45,9 @@ struct ResultsDialog : DialogView {
 
     void Update(const ResultsVO& results) const {
         const bool won = results.playerWins && !results.isDraw;
-        Set("title", Tr(TABLE, results.isDraw ? "resultsDrawTitle" : won ? "resultsWinTitle" : "resultsLoseTitle"));
+        Set("title", Tr(MULTIPLAYER_TABLE, results.isDraw ? "resultsDrawTitle"
+                                           : won          ? "resultsWinTitle"
+                                                          : "resultsLoseTitle"));
         Set("subtitle", results.gameEndReasonStr ? Value(*results.gameEndReasonStr) : std::string());
         Set("icon", std::string(results.isDraw ? "handshake" : won ? "emoji_events" : "flag"));
         Set("kind", std::string(won ? "gold" : "secondary"));

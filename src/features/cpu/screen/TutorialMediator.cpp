@@ -10,7 +10,6 @@
 namespace Quorvex::CPU {
 namespace {
 
-constexpr float MUSIC_FADE_SECONDS = 2;
 constexpr char SKIPPABLE_TEST_GROUP[] = "v2";
 
 constexpr std::pair<OnboardingStep, AnalyticsEventId> EVENTS_ON_LEAVING[] = {
@@ -55,7 +54,7 @@ private:
     void OnHide() override {
         if (!std::exchange(isWelcoming, false)) return;
         view.welcome.Hide();
-        audioService->AdjustVolume(0, MUSIC_FADE_SECONDS);
+        audioService->AdjustVolume(0, IAudioService::musicFadeSeconds);
         Enter(OnboardingStep::TapToSelect);
     }
 

@@ -6,7 +6,7 @@ namespace Quorvex {
 namespace {
 
 /// In the order of RewardDlgV2VO::ChestType.
-constexpr std::array CHEST_NAMES{"Simple", "Red", "Blue", "CPUBlue", "CPUGold", "WarmupPuzzle"};
+constexpr std::array CHEST_ANIMATIONS{"Simple", "Red", "Blue", "CPUBlue", "CPUGold", "WarmupPuzzle"};
 
 } // namespace
 
@@ -36,7 +36,7 @@ Routine RewardDlgV2View::Reveal(Page page) {
     co_await Seconds(0.25);
     winnerGlowText.SetActive(page.isWinnerGlow);
     if (page.chest)
-        chest.Play(CHEST_NAMES.at(static_cast<std::size_t>(*page.chest)), page.icon, page.quantity);
+        chest.Play(CHEST_ANIMATIONS.at(static_cast<std::size_t>(*page.chest)), page.icon, page.quantity);
     else
         plainReward.Play(page.icon, page.quantity);
 }

@@ -1,5 +1,5 @@
 #include "backend-client/Veltria.h"
-#include "backend-client/json/Records.h"
+#include "backend-client/json/RecordDefinitions.h"
 #include "contracts/backend/IVLBackendService.h"
 #include "contracts/lessons/IDownloadablesModel.h"
 #include "core/Injector.h"

@@ -16,8 +16,6 @@
 namespace Quorvex {
 namespace {
 
-constexpr float MUSIC_FADE_SECONDS = 2;
-
 struct SaveVideoProgressCommand : Command {
     Inject<IVLBackendService> backendService;
     Inject<IPlayerModel> playerModel;
@@ -61,7 +59,7 @@ public:
 
 private:
     void OnShow() override {
-        audioService->AdjustVolume(0, MUSIC_FADE_SECONDS);
+        audioService->AdjustVolume(0, IAudioService::musicFadeSeconds);
         analyticsService->ScreenVisit(AnalyticsScreen::lessons_play);
         view.Show();
         if (!view.IsPaused()) Play();
@@ -73,7 +71,7 @@ private:
         CloseVideo();
         if (view.processing.IsActive()) StopWaiting();
         view.Hide();
-        audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
+        audioService->AdjustVolume(IAudioService::defaultMusicVolume, IAudioService::musicFadeSeconds);
     }
 
     /// Lasts to the end of the frame in which the screen is hidden.

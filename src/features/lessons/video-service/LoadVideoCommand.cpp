@@ -1,5 +1,5 @@
 #include "backend-client/Veltria.h"
-#include "backend-client/json/Records.h"
+#include "backend-client/json/RecordDefinitions.h"
 #include "backend-client/wire/Calls.h"
 #include "contracts/lessons/IAWSService.h"
 #include "contracts/lessons/IVideoPlaybackService.h"

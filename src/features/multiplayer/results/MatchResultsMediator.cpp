@@ -30,7 +30,6 @@ public:
 private:
     static constexpr AdPlacements CHEER_PLACEMENT = AdPlacements::Rewarded_collect_win_reward;
     static constexpr double LAST_MOVE_SECONDS = 0.5;
-    static constexpr float MUSIC_FADE_SECONDS = 2;
 
     void AddListeners() override {
         Listen(botMatchResultSignal, [this](bool isBotMatch, bool playerWins) {
@@ -69,7 +68,7 @@ private:
     Routine Open() {
         if (std::exchange(followsLastMove, false)) co_await Seconds(LAST_MOVE_SECONDS);
         view.Show();
-        audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
+        audioService->AdjustVolume(IAudioService::defaultMusicVolume, IAudioService::musicFadeSeconds);
     }
 
     void Continue() {

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int FIREWORKS = 3;
 constexpr float SLIDE_SECONDS = 0.5f;
-constexpr float MUSIC_FADE_SECONDS = 2;
 /// A count starts when the flying pictures land.
 constexpr float COUNT_DELAY = 1.15f;
 constexpr float COUNT_SECONDS = 0.5f;
@@ -49,7 +48,7 @@ Routine MatchRewardsView::Play() {
     co_await Celebrate();
     EnableBlurBlg();
     co_await Seconds(0.5);
-    audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
+    audioService->AdjustVolume(IAudioService::defaultMusicVolume, IAudioService::musicFadeSeconds);
     co_await panel.Tween().Offset({}, SLIDE_SECONDS).Ease(Ease::OutBack);
 
     if (!results.playerWins && !IsDraw(results))

@@ -20,8 +20,6 @@
 namespace Quorvex::Multiplayer {
 namespace {
 
-constexpr float MUSIC_FADE_SECONDS = 2;
-
 /// Runs the search's countdown, and gives the search up when that ends or the match cannot start.
 class FindMediator : public ScreenMediator<FindDialog> {
 public:
@@ -73,7 +71,7 @@ private:
     void OnMatchFound(const ProfileVO& opponent) {
         StopAllRoutines();
         view.MatchFound(opponent);
-        audioService->AdjustVolume(0, MUSIC_FADE_SECONDS);
+        audioService->AdjustVolume(0, IAudioService::musicFadeSeconds);
     }
 
     void StopSearch() {

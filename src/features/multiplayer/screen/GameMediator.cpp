@@ -21,7 +21,6 @@
 namespace Quorvex::Multiplayer {
 namespace {
 
-constexpr float MUSIC_FADE_SECONDS = 2;
 constexpr double SHARE_DIALOG_DELAY = 0.25;
 
 /// The shell of the game screen: showing and leaving it, its top panel, its blocker, promotion, stars and sharing.
@@ -80,7 +79,7 @@ private:
     void OnHide() override {
         stopTimersSignal->Dispatch();
         GameScreenMediator::OnHide();
-        audioService->AdjustVolume(IAudioService::defaultMusicVolume, MUSIC_FADE_SECONDS);
+        audioService->AdjustVolume(IAudioService::defaultMusicVolume, IAudioService::musicFadeSeconds);
     }
 
     void SetupFindMode() {

@@ -1,6 +1,6 @@
 #include "features/settings/support/LocalSupportDesk.h"
 
-#include "backend-client/json/Records.h"
+#include "backend-client/json/RecordDefinitions.h"
 #include "core/Log.h"
 #include "core/Routine.h"
 #include "platform/storage/Files.h"

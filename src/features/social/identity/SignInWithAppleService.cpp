@@ -1,4 +1,4 @@
-#include "backend-client/json/Records.h"
+#include "backend-client/json/RecordDefinitions.h"
 #include "contracts/social/ISignInWithAppleService.h"
 #include "contracts/social/SignInSignals.h"
 #include "core/Injector.h"
