@@ -5,6 +5,7 @@
 #include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/match/MatchSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/settings/IAudioService.h"
 #include "contracts/settings/NotificationSignals.h"
 #include "features/cpu/GameSignals.h"
@@ -144,8 +145,8 @@ void BindGameScreen(Context& context) {
     BindPuzzlePanel(context);
     BindTutorialLayer(context);
     BindExitMenu(context);
-    context.AddView<CPUInfoDialog, AidsInfoMediator<NavigatorViewId::CPU_INFO_DLG, NavigatorEvent::SHOW_CPU>>(
-        Layer::Dialogs);
+    context.AddViewOnDemand<CPUInfoDialog, AidsInfoMediator<NavigatorViewId::CPU_INFO_DLG, NavigatorEvent::SHOW_CPU>>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_INFO_DLG>});
     BindPowerplayDialog(context);
     BindResultsDialog(context);
 }

@@ -144,9 +144,9 @@ void BindResults(Context& context) {
     BindWinBonus(context);
     BindRatingBoost(context);
     context.AddViewOnDemand<MatchResultsView, MatchResultsMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_RESULTS_DLG>, &Context::WakeOn<UpdateResultDialogSignal>,
-                         &Context::WakeOn<BotMatchResultSignal>, &Context::WakeOn<UpdateEloScoresSignal>,
-                         &Context::WakeOn<RatingBoostedSignal>});
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_RESULTS_DLG>,
+                         &Context::WakeOn<UpdateResultDialogSignal>, &Context::WakeOn<BotMatchResultSignal>,
+                         &Context::WakeOn<UpdateEloScoresSignal>, &Context::WakeOn<RatingBoostedSignal>});
 }
 
 } // namespace Quorvex::Multiplayer
