@@ -185,6 +185,20 @@ TEST_F(SceneTest, AViewOnDemandIsMadeAtItsWakeInTimeToHearItAndKeepsItsPlaceInTh
     EXPECT_EQ(dialogs.Children()[0], context.ViewOf<RareView>());
 }
 
+TEST_F(SceneTest, AViewOnDemandWakesOnceAtTheFirstOfAnyOfItsSignals) {
+    RareMediator::heard.clear();
+    context.AddViewOnDemand<RareView, RareMediator>(Layer::Dialogs, {&Context::WakeOnAny<PlayedSignal, WakeSignal>});
+    context.CreateViews();
+    const Node dialogs = Node::Of(Layer::Dialogs);
+    EXPECT_TRUE(dialogs.Children().empty());
+
+    context.Get<PlayedSignal>().Dispatch();
+    context.Get<PlayedSignal>().Dispatch();
+    context.Get<WakeSignal>().Dispatch(3);
+    EXPECT_EQ(dialogs.Children().size(), 1);
+    EXPECT_THAT(RareMediator::heard, ElementsAre(3));
+}
+
 TEST_F(SceneTest, ViewOfMakesAViewOnDemandAndAViewWithoutAWakeComesWithItsHolder) {
     context.AddViewOnDemand<RareView>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
     context.AddViewOnDemand<FrontView>("markup");

@@ -27,6 +27,8 @@ struct SampleControls : View {
     Carousel carousel{this, "carousel"};
     Button pageButton{this, "pageButton"};
     ScrollList<SampleRow> list{this, "list"};
+    Node art{this, "art"};
+    Node picture{this, "artPicture"};
 };
 
 using ControlsTest = WidgetFixture<SampleControls>;
@@ -101,6 +103,21 @@ TEST_F(ControlsTest, AnAvatarPrefersThePhotoThenTheDrawingThenTheInitial) {
     EXPECT_EQ(shown("Coach", "Avatar3"), "image://art/Coach");
     EXPECT_EQ(shown({}, "Avatar3"), "image://art/avatars/Avatar3");
     EXPECT_EQ(shown({}, "../Coin"), "");
+}
+
+TEST_F(ControlsTest, APictureIsDrawnOnceItsBoxHasSettledAndAtItsFinalSize) {
+    Node::LayoutNow();
+    const float first = view->picture.GetFloat("implicitWidth");
+    int drawings = 0;
+    test.Listen(view->picture.Event("implicitWidthChanged"), [&] { ++drawings; });
+    // As a layout settles: the width first, then the height.
+    view->art.Set("width", 300);
+    view->art.Set("height", 200);
+    view->art.Set("height", 240);
+    Node::LayoutNow();
+    EXPECT_EQ(drawings, 1);
+    // The coin is round, so the height bounds it: 2.4 times as wide as at first.
+    EXPECT_NEAR(view->picture.GetFloat("implicitWidth"), first * 2.4f, 2);
 }
 
 TEST_F(ControlsTest, ASwipeTurnsTheCarouselWithoutPressingItsButton) {

@@ -22,4 +22,5 @@ Page {
         }
         ScrollList { id: list; width: 960; height: 500; emptyText: "Nothing" }
     }
+    Art { id: art; y: 1500; name: "Coin"; size: 100 }
 }

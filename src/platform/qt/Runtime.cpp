@@ -6,6 +6,7 @@
 #include "platform/Picture.h"
 #include "platform/Resources.h"
 #include "platform/Strings.h"
+#include "platform/qt/ArtImages.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Items.h"
 #include "platform/qt/SmoothRectangles.h"
@@ -177,6 +178,7 @@ std::unique_ptr<QGuiApplication> StartQt() {
     std::setlocale(LC_NUMERIC, "C");
 
     Fonts::RegisterCommon();
+    RegisterArtImages();
     QGuiApplication::installTranslator(new TableTranslator(application.get()));
     return application;
 }

@@ -50,6 +50,13 @@ public:
         owner.Precede(context.Get<S>(), std::move(make));
     }
 
+    /// A wake at the first dispatch of any of the signals `S...` of this context: for a view whose mediators hear
+    /// many signals of their own flow.
+    template <class... S>
+    static void WakeOnAny(Context& context, Owner& owner, std::function<void()> make) {
+        (owner.Precede(context.Get<S>(), make), ...);
+    }
+
     /// Makes the views added since the last call, and then their mediators; views on demand wait for their wakes.
     void CreateViews();
     /// The same across frames, so that what moves on screen meanwhile keeps moving: each frame makes views until

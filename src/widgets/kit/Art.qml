@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvex
 
 // A picture that is loaded when it is first shown, and drawn at the size that it has in the window.
 Item {
@@ -16,7 +17,7 @@ Item {
     height: size
     onVisibleChanged: wasShown = wasShown || artPicture.status === Image.Ready
 
-    Image {
+    ArtImage {
         id: artPicture
         anchors.fill: parent
         fillMode: artRoot.fillMode

@@ -74,6 +74,8 @@ QtObject {
 
     readonly property string font: "Inter"
     readonly property string iconFont: "Material Icons"
+    // The size at which icons are laid out before they are scaled to their own.
+    readonly property int iconSize: 64
     readonly property int tiny: 24
     readonly property int small: 28
     readonly property int body: 36

@@ -14,6 +14,7 @@
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/models/IStoreSettingsModel.h"
 #include "contracts/models/ITournamentsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/competition/standings/Standings.h"
 #include "platform/Strings.h"
@@ -216,7 +217,8 @@ private:
 } // namespace
 
 void BindChampionshipNewRankDlg(Context& context) {
-    context.AddView<ChampionshipNewRankDlgView, ChampionshipNewRankDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<ChampionshipNewRankDlgView, ChampionshipNewRankDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CHAMPIONSHIP_NEW_RANK_DLG>});
 }
 
 } // namespace Quorvex

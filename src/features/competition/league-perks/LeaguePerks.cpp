@@ -78,13 +78,19 @@ public:
 
 private:
     void OnRegister() override {
-        Listen(setLeaguesSignal, &LeaguePerksMediator::SetAllLeagues);
+        Listen(setLeaguesSignal, [this] {
+            // A card for every league is many items on a screen that few players open: they are made when it shows.
+            tiersStale = true;
+            // A reconnection fills the table again without passing through the lobby.
+            if (view.IsShown()) SetAllLeagues();
+        });
         Listen(updateProfileSignal, [this](const ProfileVO& profile) { player = profile; });
         Listen(updateLeagueProfileSignal, &LeaguePerksMediator::UpdateLeague);
         OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
     }
 
     void OnShow() override {
+        if (std::exchange(tiersStale, false)) SetAllLeagues();
         view.Show();
         for (const LeagueTierInfo& card : view.tiers.Rows()) {
             if (card.leagueID == playerLeague) view.ScrollTo(card);
@@ -105,7 +111,6 @@ private:
                 view.tiers.Add().SetLeagueInfo(art, info.name, info);
             }
         }
-        // A reconnection fills the table again without passing through the lobby.
         UpdateLeague(playerLeague);
     }
 
@@ -130,6 +135,7 @@ private:
     Inject<UpdateLeagueProfileSignal> updateLeagueProfileSignal;
     ProfileVO player;
     std::string playerLeague;
+    bool tiersStale = false;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ITournamentsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/SettingsSignals.h"
 #include "contracts/social/IScreenCaptureService.h"
@@ -137,7 +138,11 @@ private:
 } // namespace
 
 void BindStats(Context& context) {
-    context.AddView<StatsView, StatsMediator>(Layer::Screens);
+    // Opening the statistics sends them, and with them the profile is asked for again; what arrives while the screen
+    // is hidden (a skin or a download) is only drawn on it while shown.
+    context.AddViewOnDemand<StatsView, StatsMediator>(Layer::Screens, {&WhenShown<NavigatorViewId::STATS>,
+                                                                       &Context::WakeOn<UpdateStatsSignal>,
+                                                                       &Context::WakeOn<PhotoPickerCompleteSignal>});
 }
 
 } // namespace Quorvex

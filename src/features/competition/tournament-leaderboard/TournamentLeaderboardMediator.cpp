@@ -6,6 +6,7 @@
 #include "contracts/models/IInboxModel.h"
 #include "contracts/models/IPicsModel.h"
 #include "contracts/models/IPreferencesModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/PictureSignals.h"
 #include "features/competition/tournament-leaderboard/TournamentEntrance.h"
@@ -36,6 +37,8 @@ private:
         Listen(endRewardClickedSignal, [this](const std::string& messageId) { inboxMessageId = messageId; });
         Listen(spotPurchaseCompletedSignal, &Self::OnTicketObtained);
         Listen(*rewardDlgClosedSignal, &Self::OnRewardClosed);
+        // The screen is made when it is first needed, perhaps after the player's picture arrived.
+        if (const Picture own = picsModel->GetPlayerPic(playerModel->id)) view.ShowOwnPicture(own);
         Listen(profilePictureLoadedSignal, [this](const std::string& playerId, const Picture& picture) {
             if (playerId == playerModel->id) view.ShowOwnPicture(picture);
         });
@@ -220,7 +223,16 @@ private:
 } // namespace
 
 void BindTournamentLeaderboard(Context& context) {
-    context.AddView<TournamentLeaderboardView, TournamentLeaderboardMediator>(Layer::Screens);
+    // The init data's refresh and its enabling of the buttons change nothing on a screen that is still to be made:
+    // that starts with its buttons enabled and shows nothing until a championship is chosen.
+    context.AddViewOnDemand<TournamentLeaderboardView, TournamentLeaderboardMediator>(
+        Layer::Screens,
+        {&WhenShown<NavigatorViewId::TOURNAMENT_LEADERBOARD_VIEW>,
+         &Context::WakeOn<UpdateTournamentLeaderboardPartialSignal>,
+         &Context::WakeOn<UpdateTournamentLeaderboardSignal>,
+         &Context::WakeOn<UpdateLiveTournamentRewardsSuccessSignal>,
+         &Context::WakeOn<OnTournamentEndRewardViewClickedSignal>, &Context::WakeOn<TournamentOverDialogueClosedSignal>,
+         &Context::WakeOn<SpotInventoryPurchaseCompletedSignal>});
 }
 
 } // namespace Quorvex

@@ -1,6 +1,7 @@
 #include "contracts/ads/AdSignals.h"
 #include "contracts/app/SystemScreenSignals.h"
 #include "contracts/economy/RewardDlgSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/puzzle/PuzzleService.h"
 #include "features/cpu/puzzle/WarmupPuzzleResultDlgView.h"
@@ -93,7 +94,9 @@ private:
 } // namespace
 
 void BindPuzzleResultDlg(Context& context) {
-    context.AddView<WarmupPuzzleResultDlgView, WarmupPuzzleResultDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<WarmupPuzzleResultDlgView, WarmupPuzzleResultDlgMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::WARMUP_PUZZLE_RESULT_DLG>, &Context::WakeOn<PuzzleSolvedSignal>,
+                         &Context::WakeOn<PuzzleGiftRewardClaimedSignal>});
 }
 
 } // namespace Quorvex::CPU

@@ -56,6 +56,8 @@ private:
 
     void RegisterBars() {
         Listen(updateProfileSignal, [this](const ProfileVO& profile) { view.playerBar.SetProfile(profile); });
+        // The screen is made when a game begins, after the lobby sent the profile.
+        loadOwnProfileSignal->Dispatch();
         Listen(updateGameInfoSignal, &BoardMediator::OnUpdateGameInfo);
         Listen(initInfiniteTimersSignal, [this](bool isPlayerTurn) { view.ShowTurn(isPlayerTurn); });
         Listen(takeTurnSwapTimeControlSignal, [this] { view.ShowTurn(false); });
@@ -81,6 +83,7 @@ private:
     Inject<DisablePlayerTurnInteractionSignal> disablePlayerTurnInteractionSignal;
     Inject<HidePlayerFromIndicatorSignal> hidePlayerFromIndicatorSignal;
     Inject<InitInfiniteTimersSignal> initInfiniteTimersSignal;
+    Inject<LoadOwnProfileSignal> loadOwnProfileSignal;
     Inject<ReceiveTurnSwapTimeControlSignal> receiveTurnSwapTimeControlSignal;
     Inject<RollBackMoveSignal> rollBackMoveSignal;
     Inject<ShowPlayerFromIndicatorSignal> showPlayerFromIndicatorSignal;

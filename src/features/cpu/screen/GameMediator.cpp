@@ -2,9 +2,13 @@
 #include "contracts/app/ModelSignals.h"
 #include "contracts/app/SystemScreenSignals.h"
 #include "contracts/backend/ConnectionSignals.h"
+#include "contracts/cpu/CPUResultSignals.h"
+#include "contracts/cpu/CPUSignals.h"
+#include "contracts/cpu/ChessboardEvent.h"
 #include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/match/MatchSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/settings/IAudioService.h"
 #include "contracts/settings/NotificationSignals.h"
 #include "features/cpu/GameSignals.h"
@@ -137,14 +141,37 @@ void BindPowerplayDialog(Context& context);
 void BindResultsDialog(Context& context);
 
 void BindGameScreen(Context& context) {
-    context.AddView<GameView, GameMediator>(Layer::Screens);
+    // The game screen is made when a game against the computer, a puzzle or the first lesson begins: at the first
+    // of the signals that its parts hear. Of the others, the profile is asked for again by the board, and the rest
+    // (the modal blockers, the navigator's showings, saving while shown) change nothing on a screen not yet made.
+    context.AddViewOnDemand<GameView, GameMediator>(
+        Layer::Screens,
+        {&WhenShown<NavigatorViewId::CPU>, &WhenShown<NavigatorViewId::CPU_PROMO_DLG>,
+         &WhenShown<NavigatorViewId::CPU_SAFE_MOVE_DLG>, &WhenShown<NavigatorViewId::ONBOARDING>,
+         &WhenShown<NavigatorViewId::AD_COVER>,
+         &Context::WakeOnAny<
+             SetupChessboardSignal, UpdateChessboardSignal, UpdateGameInfoSignal, UpdateMoveForResumeSignal,
+             UpdatePlayerMoveSignal, UpdateOpponentMoveSignal, UpdatePlayerPrePromoMoveSignal, UpdatePromoSignal,
+             UpdatePromoDialogSignal, AutoQueenPromoSignal, ShowPossibleMovesSignal, HidePossibleMovesSignal,
+             ShowPlayerFromIndicatorSignal, ShowPlayerToIndicatorSignal, HidePlayerFromIndicatorSignal,
+             HidePlayerToIndicatorSignal, RollBackMoveSignal, UpdatePuzzleMoveSignal, EnablePlayerTurnInteractionSignal,
+             EnableOpponentTurnInteractionSignal, DisablePlayerTurnInteractionSignal, TurnSwapSignal,
+             DisableMenuButtonSignal, UpdateResultDialogSignal, UpdateResultSummarySignal,
+             ShowViewBoardResultsPanelSignal, InitInfiniteTimersSignal, TakeTurnSwapTimeControlSignal,
+             ReceiveTurnSwapTimeControlSignal, SaveAndExitSignal, PowerModeGrantedSignal>,
+         &Context::WakeOnAny<RenderHintSignal, HintFailedSignal, CancelHintSingal, HintAvailableSignal,
+                             HindsightAvailableSignal, GetHintSignal, SetupSpecialHintSignal,
+                             SpecialHintAvailableSignal, ShowStrengthOnboardingTooltipSignal,
+                             ShowCoachOnboardingTooltipSignal, UpdateSafeMoveCountSignal, UpdateSafeMoveStateSignal,
+                             DisableUndoBtnSignal, ToggleStepForwardSignal, ToggleStepBackwardSignal,
+                             OnboardingNextStepSignal, PlayCPUAnimationSignal, ChessboardEventSignal>});
     BindBoardSection(context);
     BindAidsBar(context);
     BindPuzzlePanel(context);
     BindTutorialLayer(context);
     BindExitMenu(context);
-    context.AddView<CPUInfoDialog, AidsInfoMediator<NavigatorViewId::CPU_INFO_DLG, NavigatorEvent::SHOW_CPU>>(
-        Layer::Dialogs);
+    context.AddViewOnDemand<CPUInfoDialog, AidsInfoMediator<NavigatorViewId::CPU_INFO_DLG, NavigatorEvent::SHOW_CPU>>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_INFO_DLG>});
     BindPowerplayDialog(context);
     BindResultsDialog(context);
 }

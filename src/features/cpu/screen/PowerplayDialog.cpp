@@ -1,4 +1,5 @@
 #include "contracts/models/ISettingsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/model/IChessboardModel.h"
 #include "features/cpu/screen/ScreenSignals.h"
@@ -58,7 +59,8 @@ private:
 } // namespace
 
 void BindPowerplayDialog(Context& context) {
-    context.AddView<PowerplayDialog, PowerplayMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<PowerplayDialog, PowerplayMediator>(Layer::Dialogs,
+                                                                {&WhenShown<NavigatorViewId::CPU_POWER_PLAY>});
 }
 
 } // namespace Quorvex::CPU

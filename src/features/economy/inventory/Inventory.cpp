@@ -22,7 +22,11 @@ public:
 
     void OnRegister() override {
         ChessSetsMediator::OnRegister();
-        Listen(storeAvailableSignal, &InventoryMediator::SetupSpecialItems);
+        Listen(storeAvailableSignal, [this] {
+            // The special items wait until the screen is first shown after the store changed.
+            itemsStale = true;
+            if (view.IsShown()) SetupSpecialItems();
+        });
         // At once, because the game may be closed without this screen ever being left.
         Listen(skinUpdatedSignal, [this] {
             if (view.IsActive()) SaveChangedSkin();
@@ -31,6 +35,7 @@ public:
 
 private:
     void OnShow() override {
+        if (itemsStale) SetupSpecialItems();
         if (!view.IsActive()) {
             RememberSkin();
             view.Show();
@@ -46,6 +51,7 @@ private:
     }
 
     void SetupSpecialItems() {
+        itemsStale = false;
         std::vector<StoreItemPtr> items;
         for (const char* key : SPECIAL_ITEMS) {
             if (StoreItemPtr item = store->items.GetOr(key, nullptr)) items.push_back(std::move(item));
@@ -54,6 +60,7 @@ private:
     }
 
     Inject<SkinUpdatedSignal> skinUpdatedSignal;
+    bool itemsStale = false;
 };
 
 } // namespace

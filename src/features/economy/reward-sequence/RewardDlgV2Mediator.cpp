@@ -1,5 +1,6 @@
 #include "contracts/competition/DailyEventSignals.h"
 #include "contracts/economy/RewardDlgSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/economy/reward-sequence/RewardDlgV2View.h"
 #include "platform/scene/Context.h"
@@ -95,7 +96,8 @@ private:
 } // namespace
 
 void BindRewardDlgV2(Context& context) {
-    context.AddView<RewardDlgV2View, RewardDlgV2Mediator>(Layer::Dialogs);
+    context.AddViewOnDemand<RewardDlgV2View, RewardDlgV2Mediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::REWARD_DLG_V2>, &Context::WakeOn<UpdateRewardDlgV2ViewSignal>});
 }
 
 } // namespace Quorvex

@@ -70,7 +70,11 @@ public:
             view.freeCoinsBtn.SetEnabled(false);
             showRewardedAdSignal->Dispatch(FREE_COINS_PLACEMENT);
         });
-        Listen(storeAvailableSignal, [this] { view.packs.Fill(ItemsOfKind(*store, StoreItemKind::COIN_PACK)); });
+        Listen(storeAvailableSignal, [this] {
+            // The packs are many items, which wait until the shop is first opened after the store changed.
+            packsStale = true;
+            if (view.IsShown()) FillPacks();
+        });
         Listen(virtualGoodBoughtSignal, &Self::OnCoinsPurchased);
         Listen(outOfGemsSignal, [this] { view.ShowGems(); });
         Listen(freeCoinsAvailableSignal, &Self::UpdateFreeCoins);
@@ -80,6 +84,7 @@ public:
 
 private:
     void OnShow() override {
+        if (packsStale) FillPacks();
         view.Open();
         UpdateFreeCoins();
         analytics->ScreenVisit(AnalyticsScreen::shop);
@@ -88,6 +93,11 @@ private:
     void OnHide() override {
         view.Close();
         schedulerService->UnSubscribe(*this);
+    }
+
+    void FillPacks() {
+        packsStale = false;
+        view.packs.Fill(ItemsOfKind(*store, StoreItemKind::COIN_PACK));
     }
 
     void UpdateFreeCoins() {
@@ -151,6 +161,7 @@ private:
     Inject<UpdateRewardDlgV2ViewSignal> updateRewardDlgV2ViewSignal;
     Inject<VirtualGoodBoughtSignal> virtualGoodBoughtSignal;
     int chestReward = 0;
+    bool packsStale = false;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "contracts/cpu/CPUSignals.h"
 #include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/lobby/LobbyCardSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "core/Promise.h"
 #include "features/lobby/pre-game/PreGameDialog.h"
 #include "platform/scene/Context.h"
@@ -85,7 +86,8 @@ private:
 } // namespace
 
 void BindCPUPowerMode(Context& context) {
-    context.AddView<CPUPowerModeView, CPUPowerModeMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<CPUPowerModeView, CPUPowerModeMediator>(Layer::Dialogs,
+                                                                    {&WhenShown<NavigatorViewId::CPU_POWER_MODE>});
 }
 
 } // namespace Quorvex

@@ -9,6 +9,7 @@
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/multiplayer/MultiplayerSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/settings/IAudioService.h"
 #include "contracts/social/FriendSignals.h"
 #include "features/multiplayer/GameSignals.h"
@@ -141,7 +142,10 @@ void BindResults(Context& context) {
     BindDefeatDialogs(context);
     BindWinBonus(context);
     BindRatingBoost(context);
-    context.AddView<MatchResultsView, MatchResultsMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<MatchResultsView, MatchResultsMediator>(
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_RESULTS_DLG>,
+                         &Context::WakeOn<UpdateResultDialogSignal>, &Context::WakeOn<BotMatchResultSignal>,
+                         &Context::WakeOn<UpdateEloScoresSignal>, &Context::WakeOn<RatingBoostedSignal>});
 }
 
 } // namespace Quorvex::Multiplayer

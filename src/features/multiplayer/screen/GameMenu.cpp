@@ -71,7 +71,8 @@ using InfoMediator = AidsInfoMediator<NavigatorViewId::MULTIPLAYER_INFO_DLG, Nav
 void BindGameMenu(Context& context) {
     context.AddViewOnDemand<OnlineGameMenu, MenuMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_EXIT_DLG>, &Context::WakeOn<UpdateOfferDrawSignal>});
-    context.AddView<OnlineInfoDialog, InfoMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<OnlineInfoDialog, InfoMediator>(Layer::Dialogs,
+                                                            {&WhenShown<NavigatorViewId::MULTIPLAYER_INFO_DLG>});
 }
 
 } // namespace Quorvex::Multiplayer
