@@ -307,7 +307,6 @@ TEST_F(GameScreenJourney, NothingIsOutOfReachInAnyWindowShape) {
     PeerPlays("d8d5");
     peer->OfferDraw("offered");
     Get<DisplayChatMessageSignal>().Dispatch({.senderId = peer->id, .text = "Shall we call it a day?"});
-    const Vec2 originalSize = Automation::WindowSize();
     for (const auto& [shape, width] : {std::pair("9x16", 576), {"9x21", 439}, {"3x4", 768}}) {
         Automation::Resize(width, 1024);
         Wait(0.6);
@@ -316,7 +315,6 @@ TEST_F(GameScreenJourney, NothingIsOutOfReachInAnyWindowShape) {
                                  "chatButton", "sendStarBtn", "specialHintButton"})
             EXPECT_TRUE(IsTappable(name)) << name << " in " << shape;
     }
-    Automation::Resize(static_cast<int>(originalSize.x), static_cast<int>(originalSize.y));
 }
 
 TEST_F(GameScreenJourney, TheStripShowsOnlyTheOpponentsLinesAndAStarIsSentOnce) {

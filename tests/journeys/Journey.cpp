@@ -92,6 +92,7 @@ void Journey::SaveShot(const std::string& name) {
 void Journey::TearDown() {
     if (HasFailure()) SaveShot(std::string("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     Quit();
+    Automation::Resize(static_cast<int>(foundWindowSize.x), static_cast<int>(foundWindowSize.y));
     SetNetwork(true);
     Strings::Select(0);
 }

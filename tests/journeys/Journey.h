@@ -29,12 +29,16 @@ protected:
     Server::Player OnServer() { return server->Read(PlayerId()); }
     std::string PlayerId();
 
+    /// Also gives the window back the size that the journey found, so that one that changes it (and fails halfway)
+    /// leaves the next one as it would be alone.
     void TearDown() override;
 
     const std::shared_ptr<TestServer> server = std::make_shared<TestServer>();
 
 private:
     void SaveShot(const std::string& name);
+
+    const Vec2 foundWindowSize = Automation::WindowSize();
 };
 
 } // namespace Quorvex

@@ -70,7 +70,6 @@ protected:
 
 TEST_F(LobbyJourney, EveryCardAndDialogIsReachedInEveryWindowShape) {
     LaunchToLobby();
-    const Vec2 originalSize = Automation::WindowSize();
     for (const auto& [shape, width] : {std::pair("9x16", 576), {"9x21", 439}, {"3x4", 768}}) {
         const std::string prefix = std::string("lobby-") + shape + "-";
         Automation::Resize(width, 1024);
@@ -94,7 +93,6 @@ TEST_F(LobbyJourney, EveryCardAndDialogIsReachedInEveryWindowShape) {
             Wait(0.5);
         }
     }
-    Automation::Resize(static_cast<int>(originalSize.x), static_cast<int>(originalSize.y));
 }
 
 TEST_F(LobbyJourney, AReturningPlayerSeesTrueValuesAndCountdownsThatTick) {
