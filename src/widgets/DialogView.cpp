@@ -39,15 +39,19 @@ Promise<> DialogView::Show() {
 }
 
 Promise<> DialogView::Hide() {
+    return Hide(FADE_SECONDS);
+}
+
+Promise<> DialogView::Hide(float seconds) {
     if (closing) return *closing;
     StopFading();
     closing.emplace();
     // Once closed it takes no input: a second tap on a fading button does not act again, and a tap on what lies
     // behind already reaches it.
     SetEnabled(false);
-    blur.Tween().Fade(0, FADE_SECONDS);
-    backdrop.Tween().Fade(0, FADE_SECONDS).Ease(Ease::Linear);
-    fade = stage.Tween().Fade(0, FADE_SECONDS).OnComplete([this] {
+    blur.Tween().Fade(0, seconds);
+    backdrop.Tween().Fade(0, seconds).Ease(Ease::Linear);
+    fade = stage.Tween().Fade(0, seconds).OnComplete([this] {
         const auto closed = *closing;
         closed.Dispatch();
         // Whoever waited may have opened the dialog again, or removed it.

@@ -12,8 +12,10 @@ public:
     /// Opens it in front of its siblings, also in the middle of closing. Answered when it has appeared; never when
     /// it was open already.
     Promise<> Show();
-    /// Answered when it has faded out, just before it is deactivated; never when `Show` interrupts that.
+    /// Answered when it has faded out, just before it is deactivated; never when `Show` interrupts that. It takes no
+    /// input from the start of the fade, so whoever closes it hands back to what lies behind at once, not after.
     Promise<> Hide();
+    Promise<> Hide(float seconds);
     void HideAtOnce();
     /// Shown, and not on its way out.
     bool IsOpen() const { return IsActive() && !closing && stage.IsActive(); }

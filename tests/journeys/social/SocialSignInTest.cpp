@@ -63,6 +63,14 @@ protected:
         return owner;
     }
 
+    void ChooseGuestAndTapTheLobbyBehind(const std::string& dialog) {
+        Tap(dialog + "/guestButton");
+        Wait(0.1);
+        EXPECT_TRUE(IsVisible(dialog)) << "the dialog fades";
+        TapOver("leaderboardButton");
+        Until(V::LEADERBOARD_VIEW, 2);
+    }
+
     std::string OwnLoginThenMove() {
         LaunchToLobby();
         Tap("socialConnectionButton");
@@ -105,6 +113,18 @@ TEST_F(SocialSignIn, TheBackKeyOnTheLoginDialogLetsTheLaunchGoOn) {
     Wait(1);
     EXPECT_EQ(cycles.size(), 1u);
     EXPECT_FALSE(IsVisible("guestButton"));
+}
+
+TEST_F(SocialSignIn, TheLobbyTakesATapAsTheLoginDialogBeginsToFade) {
+    SecondLaunch();
+    ChooseGuestAndTapTheLobbyBehind("LoginDlgView");
+}
+
+TEST_F(SocialSignIn, TheLobbyTakesATapAsTheConnectDialogBeginsToFade) {
+    LaunchToLobby();
+    Get<NavigatorEventSignal>().Dispatch(NavigatorEvent::SHOW_CONNECT_DLG);
+    Wait(1);
+    ChooseGuestAndTapTheLobbyBehind("ConnectDlgView");
 }
 
 TEST_F(SocialSignIn, TheLoginDialogStaysAfterACancelledLoginAndClosesAfterALinkedOne) {

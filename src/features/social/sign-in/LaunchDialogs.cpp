@@ -12,6 +12,8 @@
 #include "widgets/DialogView.h"
 #include "widgets/OnTap.h"
 
+#include <utility>
+
 namespace Quorvex {
 namespace {
 
@@ -20,10 +22,7 @@ constexpr float ICON_START_SCALE = 0.3f;
 constexpr int MAX_LINKED_ACCOUNT_PROMPTS = 2;
 
 /// A dialog of the launch that offers the two sign-ins and playing on as a guest.
-class SignInChoiceView : public DialogView {
-public:
-    Quorvex::Tween FadeOut() const { return stage.Tween().Fade(0, ANIMATION_SECONDS); }
-
+struct SignInChoiceView : DialogView {
     Button fbButton{this, "fbButton"};
     Button siwaButton{this, "siwaButton"};
     Button guestButton{this, "guestButton"};
@@ -59,13 +58,13 @@ protected:
     }
 
     void OnShow() override {
-        view.SetEnabled(true);
+        isShown = true;
         view.Show();
     }
 
     /// The back key closes the dialog too, and the launch must go on all the same.
     void OnHide() override {
-        if (!view.IsOpen()) return;
+        if (!std::exchange(isShown, false)) return;
         view.Hide();
         this->Delay(0, [this] {
             if (!this->navigator.IsCurrent(NavigatorViewId::SHOW_MAINTENANCE_SCREEN)) ContinueLaunch();
@@ -85,12 +84,10 @@ private:
         if (result.isSuccessful) Close();
     }
 
+    /// The lobby behind takes taps as soon as the dialog begins to fade, so the navigator goes back to it now.
     void Close() {
-        view.SetEnabled(false);
-        view.FadeOut();
-        this->Delay(ANIMATION_SECONDS, [this] {
-            if (this->IsCurrent()) this->Navigate(NavigatorEvent::ESCAPE);
-        });
+        view.Hide(ANIMATION_SECONDS);
+        if (this->IsCurrent()) this->Navigate(NavigatorEvent::ESCAPE);
     }
 
     Inject<ISignInWithAppleService> signInWithAppleService;
@@ -100,6 +97,9 @@ private:
     Inject<AuthFacebookResultSignal> authFacebookResultSignal;
     Inject<AuthSignInWithAppleResultSignal> authAppleResultSignal;
     Inject<PromotionCycleOverSignal> promotionCycleOverSignal;
+
+    /// Until the launch goes on after it.
+    bool isShown = false;
 };
 
 class LoginDlgMediator : public SignInChoiceMediator<LoginDlgView> {
