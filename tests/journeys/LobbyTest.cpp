@@ -148,6 +148,27 @@ TEST_F(LobbyJourney, FurtherLoadsKeepSixCardsAndTheChosenBetUntilTheBalanceChang
     Look("lobby-minimum-bet");
 }
 
+TEST_F(LobbyJourney, MinusAtTheFirstBetStepSaysWhyTheBetGoesNoLower) {
+    struct Case {
+        std::int64_t coins;
+        const char* tip;
+    };
+    for (const auto& [coins, tip] : {Case{1'000, "That is the lowest bet."}, {3'000, "about 5% of your coins"}}) {
+        SCOPED_TRACE(coins);
+        Prepare([coins](Server::Player& player) { player.coins = coins; });
+        Quit();
+        LaunchToLobby();
+        ASSERT_EQ(TextOf("CareerCardView/bettingValue"), "100");
+        Tap("CareerCardView/minusButton");
+        EXPECT_EQ(TextOf("CareerCardView/bettingValue"), "100");
+        ASSERT_TRUE(IsVisible("lowBetTooltip"));
+        EXPECT_THAT(TextOf("lowBetTooltip"), HasSubstr(tip));
+        Look("lobby-lowest-bet-" + std::to_string(coins));
+        Tap("lowBetTooltip");
+        ASSERT_FALSE(IsVisible("lowBetTooltip"));
+    }
+}
+
 TEST_F(LobbyJourney, TheTimeControlDialogSendsTheChosenGameEvenWithoutATournament) {
     LaunchToLobby();
     LetAdsFinish();

@@ -92,8 +92,15 @@ class CareerCardMediator : public Mediator<CareerCardView> {
             defaultBetIndexUsed = true;
         }
         SetupBetting();
-        const int percent = static_cast<int>(settingsModel->defaultBetIncrementByGamesPlayed.at(0) * 100);
-        view.lowBetTooltip.SetText(Tr("DynamicTable", "lobbyCareerMinBetTooltip", percent));
+        ExplainLowestBet();
+    }
+
+    /// The smallest bet follows the balance, down to the first step: below that, it is more than the usual share.
+    void ExplainLowestBet() const {
+        const float share = settingsModel->defaultBetIncrementByGamesPlayed.at(0);
+        if (share * static_cast<float>(playerModel->coins) < static_cast<float>(settingsModel->bettingIncrements.at(0)))
+            return view.lowBetTooltip.SetText(Tr("LobbyTable", "lobbyCareerLowestBetTooltip"));
+        view.lowBetTooltip.SetText(Tr("DynamicTable", "lobbyCareerMinBetTooltip", static_cast<int>(share * 100)));
     }
 
     int LastIndex() const { return static_cast<int>(settingsModel->bettingIncrements.size()) - 1; }
@@ -110,10 +117,10 @@ class CareerCardMediator : public Mediator<CareerCardView> {
     }
 
     void SetupBetting() {
-        bettingIndex = std::min(bettingIndex, LastIndex());
+        bettingIndex = std::clamp(bettingIndex, 0, LastIndex());
         view.bettingPlus.SetAlpha(IsMaxBet() ? LIMIT_REACHED_ALPHA : 1);
+        // Like "+" at the highest bet, "-" at the lowest stays tappable, and says why the bet goes no lower.
         view.bettingMinus.SetAlpha(IsMinimumBet() ? LIMIT_REACHED_ALPHA : 1);
-        view.bettingMinus.SetEnabled(bettingIndex > 0);
         view.ShowBet(Bet(),
                      static_cast<std::int64_t>(settingsModel->matchCoinsMultiplayer * static_cast<float>(Bet())));
     }
@@ -127,6 +134,7 @@ class CareerCardMediator : public Mediator<CareerCardView> {
     }
 
     Inject<UpdateCareerCardSignal> updateCareerCardSignal;
+    Inject<IPlayerModel> playerModel;
     Inject<IPreferencesModel> preferencesModel;
     Inject<ISettingsModel> settingsModel;
     Inject<IAnalyticsService> analyticsService;
