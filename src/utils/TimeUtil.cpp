@@ -97,8 +97,10 @@ std::string FormatDate(DateTime day) {
     return day.Format(Strings::Get("GlobalTable", "dateFormat"));
 }
 
-LocalizedText FormatDayAndMonth(DateTime day) {
-    return Tr("TimeTable", "dayAndMonth", day.Day(), Tr("TimeTable", fmt::format("month{}", day.Month())));
+LocalizedText FormatDayAndMonth(DateTime day, bool capitals) {
+    const std::string_view cap = capitals ? "Cap" : "";
+    return Tr("TimeTable", fmt::format("dayAndMonth{}", cap), day.Day(),
+              Tr("TimeTable", fmt::format("month{}{}", cap, day.Month())));
 }
 
 std::string FormatTimeOfDay(DateTime time) {

@@ -27,8 +27,9 @@ inline std::int64_t miliSecondsDifferenceInMinutes(std::int64_t time1, std::int6
 
 /// A day as the chosen language writes it: "1/7/2026", "07.01.2026". Every date that a player reads has this form.
 std::string FormatDate(DateTime day);
-/// A day of the year as the chosen language names it: "January 7", "7 января".
-LocalizedText FormatDayAndMonth(DateTime day);
+/// A day of the year as the chosen language names it: "January 7", "7 января"; in capitals ("JANUARY 7") for a
+/// header beside other capital headers, as the language writes them.
+LocalizedText FormatDayAndMonth(DateTime day, bool capitals = false);
 /// A time of day as the chosen language writes it: "9:05 PM", "21:05".
 std::string FormatTimeOfDay(DateTime time);
 

@@ -118,17 +118,31 @@ TEST(TimeUtil, TellsHowLongAgo) {
 
 TEST(TimeUtil, WritesDaysAndTimesAsTheChosenLanguageDoes) {
     const DateTime evening = TimeUtil::ToDateTime(1'767'819'900'000); // 7 January 2026, 21:05
-    const std::tuple<std::string_view, std::string, std::string, std::string> cases[] = {
-        {"en", "1/7/2026", "January 7", "9:05 PM"},   {"ru", "07.01.2026", "7 января", "21:05"},
-        {"hi-IN", "7/1/2026", "7 जनवरी", "9:05 PM"},  {"tr", "07.01.2026", "7 Ocak", "21:05"},
-        {"es-ES", "7/1/2026", "7 de enero", "21:05"}, {"pt-BR", "07/01/2026", "7 de janeiro", "21:05"},
-        {"fil-PH", "1/7/2026", "Enero 7", "9:05 PM"},
+    const std::tuple<std::string_view, std::string, std::string, std::string, std::string> cases[] = {
+        {"en", "1/7/2026", "January 7", "JANUARY 7", "9:05 PM"},
+        {"ru", "07.01.2026", "7 января", "7 ЯНВАРЯ", "21:05"},
+        {"hi-IN", "7/1/2026", "7 जनवरी", "7 जनवरी", "9:05 PM"},
+        {"tr", "07.01.2026", "7 Ocak", "7 OCAK", "21:05"},
+        {"es-ES", "7/1/2026", "7 de enero", "7 DE ENERO", "21:05"},
+        {"pt-BR", "07/01/2026", "7 de janeiro", "7 DE JANEIRO", "21:05"},
+        {"fil-PH", "1/7/2026", "Enero 7", "ENERO 7", "9:05 PM"},
     };
-    for (const auto& [language, date, day, time] : cases) {
+    for (const auto& [language, date, day, dayCap, time] : cases) {
         const InLanguage chosen(language);
         EXPECT_EQ(TimeUtil::FormatDate(evening), date) << language;
         EXPECT_EQ(TimeUtil::FormatDayAndMonth(evening).Text(), day) << language;
+        EXPECT_EQ(TimeUtil::FormatDayAndMonth(evening, true).Text(), dayCap) << language;
         EXPECT_EQ(TimeUtil::FormatTimeOfDay(evening), time) << language;
+    }
+}
+
+// Capitals written out in the tables, where upper-casing the words would be wrong: the Turkish i keeps its dot.
+TEST(TimeUtil, NamesEveryMonthInCapitals) {
+    const std::tuple<std::string_view, int, std::string> cases[] = {
+        {"tr", 4, "9 NİSAN"}, {"tr", 12, "9 ARALIK"}, {"en", 12, "DECEMBER 9"}, {"pt-BR", 3, "9 DE MARÇO"}};
+    for (const auto& [language, month, text] : cases) {
+        const InLanguage chosen(language);
+        EXPECT_EQ(TimeUtil::FormatDayAndMonth(DateTime::FromDate(2026, month, 9), true).Text(), text) << language;
     }
 }
 

@@ -64,10 +64,13 @@ Json Block(Call& call) {
     return Store(call, friendship);
 }
 
+/// The player may have been blocked in an earlier session, when the game knew no more than the name.
 Json Unblock(Call& call) {
     Friendship friendship = FriendshipWith(call);
     if (!std::exchange(friendship.blocked, false)) throw Refusal("You have not blocked that player");
-    return Store(call, friendship);
+    Json reply = Store(call, friendship);
+    reply.update(FriendListed(call.world, friendship));
+    return reply;
 }
 
 /// Somebody who is only listed as a recent opponent goes; a friend stays, but is no longer recent.

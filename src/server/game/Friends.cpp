@@ -83,22 +83,33 @@ Json FriendData(const Friendship& friendship) {
             {"gamesLost", friendship.lost},    {"gamesDrawn", friendship.drawn}};
 }
 
-Json FriendLists(World& world, const std::string& playerId) {
-    Json entries = Json::array();
-    Json profiles = Json::array();
-    for (const Friendship& friendship : FriendshipsOf(world, playerId)) {
-        if (friendship.blocked) continue;
+namespace {
 
-        const Player& other = world.players.Get(friendship.friendId);
-        entries.push_back({{"playerId", other.id},
-                           {"displayName", other.name},
-                           {"facebookId", other.info.fbId.empty() ? Json() : Json(other.info.fbId)},
-                           {"tags", {"UNBLOCKED", "", friendship.type}},
-                           {"profile", Profile(world, other)}});
-        Json& profile = profiles.emplace_back(ExtendedProfile(world, other));
-        if (HasBlocked(world, other.id, playerId)) profile["isOnline"] = false;
+void AddListed(World& world, const Friendship& friendship, Json& lists) {
+    const Player& other = world.players.Get(friendship.friendId);
+    lists["friends"].push_back({{"playerId", other.id},
+                                {"displayName", other.name},
+                                {"facebookId", other.info.fbId.empty() ? Json() : Json(other.info.fbId)},
+                                {"tags", {"UNBLOCKED", "", friendship.type}},
+                                {"profile", Profile(world, other)}});
+    Json& profile = lists["friendsProfilesEx"].emplace_back(ExtendedProfile(world, other));
+    if (HasBlocked(world, other.id, friendship.playerId)) profile["isOnline"] = false;
+}
+
+} // namespace
+
+Json FriendLists(World& world, const std::string& playerId) {
+    Json lists = {{"friends", Json::array()}, {"friendsProfilesEx", Json::array()}};
+    for (const Friendship& friendship : FriendshipsOf(world, playerId)) {
+        if (!friendship.blocked) AddListed(world, friendship, lists);
     }
-    return {{"friends", entries}, {"friendsProfilesEx", profiles}};
+    return lists;
+}
+
+Json FriendListed(World& world, const Friendship& friendship) {
+    Json lists = {{"friends", Json::array()}, {"friendsProfilesEx", Json::array()}};
+    AddListed(world, friendship, lists);
+    return lists;
 }
 
 } // namespace Quorvex::Server

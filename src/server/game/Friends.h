@@ -41,7 +41,9 @@ void JoinSocialCircle(World& world, const Player& player);
 void AnnouncePresence(World& world, const std::string& playerId, bool online);
 
 Json FriendData(const Friendship& friendship);
-/// The keys "friends" and "friendsProfilesEx" of a reply.
+/// The keys "friends" and "friendsProfilesEx" of a reply: every friend that the player has not blocked.
 Json FriendLists(World& world, const std::string& playerId);
+/// The same keys with the one friend of `friendship`, so that a reply can carry what the friend's row shows.
+Json FriendListed(World& world, const Friendship& friendship);
 
 } // namespace Quorvex::Server

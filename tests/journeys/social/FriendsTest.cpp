@@ -338,6 +338,10 @@ TEST_F(Friends, EachStateOfALongMatchOffersItsOwnButtons) {
 
 TEST_F(Friends, AFriendBlockedInAnEarlierSessionComesBackToTheListWhenUnblocked) {
     BefriendGrace();
+    const PublicProfile before = *Player().friends[grace]->publicProfile;
+    const std::string rating = TextOf(grace + "/eloScoreText");
+    ASSERT_NE(rating, "0");
+    ASSERT_TRUE(IsVisible(grace + "/flag"));
     Tap(grace + "/viewProfileButton");
     Tap("blockButton");
     Tap("BlockConfirmDialog/yesButton");
@@ -349,8 +353,14 @@ TEST_F(Friends, AFriendBlockedInAnEarlierSessionComesBackToTheListWhenUnblocked)
     Tap("unblockBtn");
     Until([this] { return !IsVisible("unblockBtn"); });
     Tap("backButton");
-    Reach(FRIENDS);
+    Reach(FRIENDS, "friends-unblocked");
     EXPECT_THAT(ListedNames(), ElementsAre("Grace Hopwell"));
+    // The row shows the friend as before the block: rating, flag and picture.
+    EXPECT_EQ(TextOf(grace + "/eloScoreText"), rating);
+    EXPECT_TRUE(IsVisible(grace + "/flag"));
+    const PublicProfile& after = *Player().friends[grace]->publicProfile;
+    EXPECT_EQ(after.countryId, before.countryId);
+    EXPECT_EQ(std::tie(after.avatarId, after.avatarBgColorId), std::tie(before.avatarId, before.avatarBgColorId));
 }
 
 TEST_F(Friends, TheStartGameDialogOffersOnlyTheFriendlyGamesThatCanBeMade) {

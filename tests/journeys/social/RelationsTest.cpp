@@ -151,6 +151,12 @@ TEST_F(Relations, ChatIsLockedUntilTheTwoHavePlayedAndThenShowsTheirDays) {
     Look("chat-days");
     for (const char* text : {"YESTERDAY", "TODAY", "<b>Now</b>"})
         EXPECT_TRUE(IsVisible(text)) << text;
+    // The date of an older day is in capitals too.
+    std::map<float, std::string> headers;
+    for (const auto& element : Automation::Elements())
+        if (element.name == "dayHeader") headers[element.Centre().y] = element.text;
+    ASSERT_EQ(headers.size(), 3u);
+    EXPECT_THAT(headers.begin()->second, testing::MatchesRegex("[A-Z]+ [0-9]+"));
     EXPECT_TRUE(Get<IChatModel>().hasUnreadMessages.empty());
 
     Tap("ChatView/clearButton");

@@ -103,12 +103,7 @@ bool FriendsOperations::OnFriendOpSuccess(const Reply& reply) {
     } else if (reply.op == "block") {
         Move(friendId, playerModel->friends, playerModel->blocked);
     } else if (reply.op == "unblock") {
-        Move(friendId, playerModel->blocked, playerModel->friends);
-        // A player blocked in an earlier session is known only by name, and the lists sort by type and flags.
-        if (const FriendPtr unblocked = playerModel->friends.GetOr(friendId, nullptr)) {
-            unblocked->friendType = reply.friendType.value_or(unblocked->friendType);
-            unblocked->flagMask = reply.flagMask.value_or(unblocked->flagMask);
-        }
+        OnUnblocked(friendId, reply);
     } else if (reply.op == "initialize" || reply.op == "sync") {
         AddSocialFriends(reply);
     } else if (reply.op == "friendsStatus" && reply.friendsOnlineData) {
@@ -128,6 +123,27 @@ void FriendsOperations::OnAdded(const std::string& friendId, const std::string& 
 
     refreshFriendsSignal->Dispatch();
     refreshCommunitySignal->Dispatch(false);
+}
+
+void FriendsOperations::OnUnblocked(const std::string& friendId, const Reply& reply) {
+    Move(friendId, playerModel->blocked, playerModel->friends);
+    const FriendPtr unblocked = playerModel->friends.GetOr(friendId, nullptr);
+    if (!unblocked) return;
+
+    // A player blocked in an earlier session is known only by name; the reply brings the type and flags that the
+    // lists sort by, and the rating, country and picture that the row shows.
+    const VeltriaSDK::FriendData data{.friendType = reply.friendType.value_or(unblocked->friendType),
+                                      .lastMatchTimestamp = unblocked->lastMatchTimestamp,
+                                      .flagMask = static_cast<int>(reply.flagMask.value_or(unblocked->flagMask))};
+    const bool listed = reply.friends && reply.friendsProfilesEx && !reply.friends->empty() &&
+                        !reply.friendsProfilesEx->empty() && reply.friends->front().playerId == friendId;
+    if (listed) {
+        const VeltriaSDK::FriendModel model(reply.friends->front(), data, reply.friendsProfilesEx->front());
+        *unblocked = *friendRecords.LoadFriend(friendId, model);
+    } else {
+        unblocked->friendType = data.friendType;
+        unblocked->flagMask = data.flagMask;
+    }
 }
 
 void FriendsOperations::AddSocialFriends(const Reply& reply) {

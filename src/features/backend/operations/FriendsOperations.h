@@ -38,6 +38,7 @@ private:
 
     bool OnFriendOpSuccess(const Reply& reply);
     void OnAdded(const std::string& friendId, const std::string& friendType);
+    void OnUnblocked(const std::string& friendId, const Reply& reply);
     void AddSocialFriends(const Reply& reply);
     void FillSearch(const std::vector<VeltriaSDK::PlayerSearchDataModelDocument>& hits);
     void SetOnline(const std::string& friendId, bool isOnline);

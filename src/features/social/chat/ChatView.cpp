@@ -12,11 +12,12 @@ DateTime LocalTimeOf(const ChatMessage& message) {
     return TimeUtil::ToDateTime(timestamp).ToLocalTime();
 }
 
+/// In capitals, as the headers of today and yesterday are.
 Node::Value DayName(DateTime day) {
     switch (TimeUtil::GetDaysDifference(DateTime::Now().Date(), day)) {
     case 0: return Tr("GlobalTable", "globalTodayCap");
     case 1: return Tr("GlobalTable", "globalYesterdayCap");
-    default: return TimeUtil::FormatDayAndMonth(day);
+    default: return TimeUtil::FormatDayAndMonth(day, true);
     }
 }
 
