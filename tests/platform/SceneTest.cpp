@@ -237,7 +237,8 @@ TEST_F(SceneTest, ViewOfMakesAViewOnDemandAndAViewWithoutAWakeComesWithItsHolder
     context.CreateViews();
     auto& rare = context.ViewOf<RareView>();
     EXPECT_EQ(rare.caption.Text(), "OK");
-    // Inside it.
+    // Inside it, in its named place.
+    EXPECT_EQ(&context.ViewOf<FrontView>().Parent().Item(), &rare.Find("markup").Item());
     context.ViewOf<FrontView>().Show();
     rare.Show();
     EXPECT_TRUE(context.ViewOf<FrontView>().IsShown());
