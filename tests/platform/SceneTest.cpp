@@ -88,6 +88,38 @@ TEST_F(SceneTest, OnlyAnUncoveredEnabledButtonReachesItsMediator) {
     EXPECT_EQ(plays, 1);
 }
 
+TEST_F(SceneTest, AWatchOnOneButtonSaysWhatTheWholeWindowSays) {
+    Automation::Watch watch("playButton");
+    const auto collected = [] {
+        const auto elements = Automation::Elements();
+        return std::ranges::any_of(
+            elements, [](const auto& element) { return element.name == "playButton" && element.tappable; });
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"shown", [] {}},
+        {"disabled", [&] { view->playButton.SetEnabled(false); }},
+        {"enabled", [&] { view->playButton.SetEnabled(true); }},
+        {"covered", [&] { view->Find("blocker").SetActive(true); }},
+        {"uncovered", [&] { view->Find("blocker").SetActive(false); }},
+        {"its view faded out", [&] { view->SetAlpha(0); }},
+        {"its view faded in", [&] { view->SetAlpha(1); }},
+        {"its view hidden", [&] { view->SetActive(false); }},
+        {"its view removed", [&] { view.reset(); }},
+        {"made again",
+         [&] {
+             view = MakeView<SampleView>(Node::Of(Layer::Screens));
+             view->Show();
+         }},
+    };
+    std::vector<bool> seen;
+    for (const auto& [what, step] : steps) {
+        step();
+        EXPECT_EQ(watch.IsTappable(), collected()) << what;
+        seen.push_back(collected());
+    }
+    EXPECT_THAT(seen, ElementsAre(true, false, true, false, true, false, true, false, false, true));
+}
+
 TEST_F(SceneTest, AViewMayBeRemovedFromItsOwnHandler) {
     view->playButton.Tween().Fade(0, 1).OnComplete([] { FAIL(); });
     owner.Listen(context.Get<PlayedSignal>(), [this] { view.reset(); });
@@ -205,7 +237,8 @@ TEST_F(SceneTest, ViewOfMakesAViewOnDemandAndAViewWithoutAWakeComesWithItsHolder
     context.CreateViews();
     auto& rare = context.ViewOf<RareView>();
     EXPECT_EQ(rare.caption.Text(), "OK");
-    // Inside it.
+    // Inside it, in its named place.
+    EXPECT_EQ(&context.ViewOf<FrontView>().Parent().Item(), &rare.Find("markup").Item());
     context.ViewOf<FrontView>().Show();
     rare.Show();
     EXPECT_TRUE(context.ViewOf<FrontView>().IsShown());

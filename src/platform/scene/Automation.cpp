@@ -4,6 +4,7 @@
 #include "platform/qt/Items.h"
 #include "platform/qt/Runtime.h"
 
+#include <QPointer>
 #include <QTextDocumentFragment>
 
 namespace Quorvex::Automation {
@@ -28,8 +29,16 @@ QRectF SceneRect(const QQuickItem& item) {
     return item.mapRectToScene({QPointF(), item.size()});
 }
 
+bool IsSeen(const QQuickItem& item) {
+    return item.isVisible() && item.opacity() >= FAINTEST_VISIBLE;
+}
+
+bool IsTappableAt(QQuickItem& item, QPointF centre) {
+    return item.property("tappable").toBool() && Items::Receives(item, centre);
+}
+
 void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, Collection& collection) {
-    if (!item.isVisible() || item.opacity() < FAINTEST_VISIBLE) return;
+    if (!IsSeen(item)) return;
 
     const QRectF rect = SceneRect(item);
     const auto name = Items::NameOf(item).toStdString();
@@ -45,8 +54,7 @@ void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, Colle
     if ((!name.empty() || !text.isEmpty() || tappable.isValid()) && clip.contains(rect.center())) {
         collection.elements.push_back({name, path, text.toStdString(), ToVec2(rect.x(), rect.y()),
                                        ToVec2(rect.width(), rect.height()), tappable.isValid(),
-                                       tappable.toBool() && Items::Receives(item, rect.center()),
-                                       item.property("truncated").toBool()});
+                                       IsTappableAt(item, rect.center()), item.property("truncated").toBool()});
         collection.items.push_back(&item);
     }
 
@@ -86,6 +94,39 @@ void SendKey(int key, const QString& text = {}) {
 
 std::vector<Element> Elements() {
     return CollectWindow().elements;
+}
+
+struct Watch::Found {
+    QPointer<QQuickItem> item;
+};
+
+Watch::Watch(std::string name) : name(std::move(name)), found(std::make_unique<Found>()) {}
+
+Watch::~Watch() = default;
+
+bool Watch::IsTappable() {
+    auto& runtime = Runtime::Get();
+    runtime.Polish();
+    if (QQuickItem* item = found->item; item && runtime.canvas->isAncestorOf(item)) {
+        // What `Collect` asks on its way down to the item: each ancestor seen, and the centre inside their clips.
+        const QPointF centre = SceneRect(*item).center();
+        QRectF clip{QPointF(), runtime.window.size()};
+        bool inSight = IsSeen(*item);
+        for (QQuickItem* above = item->parentItem(); inSight && above; above = above->parentItem()) {
+            inSight = IsSeen(*above);
+            if (above->clip()) clip &= SceneRect(*above);
+            if (above == runtime.canvas) break;
+        }
+        if (inSight && clip.contains(centre)) return IsTappableAt(*item, centre);
+    }
+    // Not found yet or out of sight, as a removed view's items are until they go: the whole window says, once.
+    const auto [elements, items] = CollectWindow();
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        if (elements[i].name == name) {
+            found->item = items[i];
+            return elements[i].tappable;
+        }
+    return false;
 }
 
 std::vector<Covering> CoveredByTooltips() {

@@ -2,6 +2,7 @@
 
 #include "core/Geometry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,21 @@ struct Element {
 
 /// Every named item, label and control that is visible with its centre in the window, back to front.
 std::vector<Element> Elements();
+
+/// One named item, looked for until it is found and from then on looked at alone: whether `Elements` would hold it
+/// as tappable, without collecting the rest of the window, for a wait that asks at every frame. A name that several
+/// items bear is for `Elements`.
+class Watch {
+public:
+    explicit Watch(std::string name);
+    ~Watch();
+    bool IsTappable();
+
+private:
+    struct Found;
+    std::string name;
+    std::unique_ptr<Found> found;
+};
 
 /// A visible tooltip, by its path, and one control or text that it hides.
 struct Covering {

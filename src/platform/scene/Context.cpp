@@ -153,8 +153,9 @@ void Context::MakeOnDemand(std::size_t index) {
         for (auto& each : onDemand) {
             const auto* name = std::get_if<std::string>(&each.place);
             if (!each.construct || !each.wakes.empty() || !name || !views[made].view->Has(*name)) continue;
+            // The name lives in the plan, which leaves its entry here.
             const Planned inner = std::exchange(each, {});
-            Log::Catching([&] { Make(inner, views[made].view->Find(*name)); });
+            Log::Catching([&] { Make(inner, views[made].view->Find(std::get<std::string>(inner.place))); });
         }
     }
     for (auto i = firstNew, end = views.size(); i < end; ++i)

@@ -10,6 +10,9 @@ namespace {
 
 /// Makes a set the active one. Saving the choice is the caller's business.
 struct SetSkinCommand : Command {
+    // The sets are made here if no board has asked for them yet, so that they hear the choice. The lobby sets the
+    // player's at every arrival, before any match can bring the opponent's.
+    Inject<SkinRefs> skinRefs;
     Inject<IPlayerModel> playerModel;
     Inject<LoadSkinRefsSignal> loadSkinRefsSignal;
     Inject<SkinUpdatedSignal> skinUpdatedSignal;

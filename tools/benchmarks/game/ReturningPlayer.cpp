@@ -42,7 +42,7 @@ void ReturningPlayer::Prepare(const std::filesystem::path& profile) {
 }
 
 bool ReturningPlayer::IsInLobby() {
-    return CurrentView() == LOBBY && IsTappable("settingsButton");
+    return CurrentView() == LOBBY && settingsButton.IsTappable();
 }
 
 void ReturningPlayer::GoToLobby() {

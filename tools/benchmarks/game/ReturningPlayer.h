@@ -26,6 +26,9 @@ public:
     std::function<void()> onLook = [] {};
 
 private:
+    /// The start asks at every frame, and collecting the whole window each time would cost more than many a view.
+    Automation::Watch settingsButton{"settingsButton"};
+
     /// Taps whichever of the buttons is there, or else gets a pop-up out of the way.
     void TapUntil(const std::function<bool()>& condition, std::vector<std::string> buttons, const std::string& what);
     void SwipeTo(const std::string& playButton, float direction);

@@ -1,15 +1,22 @@
 #include "contracts/ads/AdSignals.h"
 #include "contracts/app/SystemScreenSignals.h"
+#include "contracts/backend/ConnectionSignals.h"
 #include "contracts/backend/IVLBackendService.h"
+#include "contracts/competition/DailyEventSignals.h"
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/match/FindMatchSignals.h"
 #include "contracts/match/MatchSignals.h"
 #include "contracts/match/TimeControl.h"
 #include "contracts/models/IMatchInfoModel.h"
+#include "contracts/multiplayer/GameChatSignals.h"
+#include "contracts/multiplayer/MultiplayerSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/settings/IAudioService.h"
 #include "contracts/social/IScreenCaptureService.h"
+#include "contracts/social/PictureSignals.h"
 #include "contracts/social/ProfileSignals.h"
 #include "contracts/social/ShareSignals.h"
+#include "contracts/social/SignInSignals.h"
 #include "features/multiplayer/GameSignals.h"
 #include "features/multiplayer/results/Outcome.h"
 #include "features/multiplayer/screen/GameScreenBindings.h"
@@ -147,7 +154,33 @@ void BindFindDialog(Context& context);
 void BindGameMenu(Context& context);
 
 void BindGameScreen(Context& context) {
-    context.AddView<GameView, GameMediator>(Layer::Screens);
+    // The game screen is made when an online game is sought or begins: at the first of the signals of a match that
+    // its parts hear. The rest was heard at start for nobody: the friends' presence and pictures and the chat concern
+    // only the opponent, whom a match names; the connection's news only a match on screen; and the profile, which
+    // the picture in its named place asks for again when it is made, after the sections' mediators.
+    context.AddViewOnDemand<GameView, GameMediator>(
+        Layer::Screens,
+        {&WhenShown<NavigatorViewId::MULTIPLAYER>, &WhenShown<NavigatorViewId::MULTIPLAYER_PROMO_DLG>,
+         &WhenShown<NavigatorViewId::MULTIPLAYER_SAFE_MOVE_DLG>, &WhenShown<NavigatorViewId::AD_COVER>,
+         &Context::WakeOnAny<
+             UpdateFindViewSignal, SetupChessboardSignal, UpdateChessboardSignal, UpdatePlayerMoveSignal,
+             UpdatePlayerPrePromoMoveSignal, UpdatePromoSignal, UpdateOpponentMoveSignal, UpdateMoveForResumeSignal,
+             ShowPossibleMovesSignal, HidePossibleMovesSignal, EnablePlayerTurnInteractionSignal,
+             EnableOpponentTurnInteractionSignal, ShowPlayerToIndicatorSignal, HidePlayerToIndicatorSignal,
+             HidePlayerFromIndicatorSignal, UpdateKingCheckIndicatorSignal, ResetCapturedPiecesSignal,
+             UpdateResultDialogSignal, ShowViewBoardResultsPanelSignal, UpdatePromoDialogSignal, AutoQueenPromoSignal>,
+         &Context::WakeOnAny<InitTimersSignal, TakeTurnSwapTimeControlSignal, ReceiveTurnSwapTimeControlSignal,
+                             UpdatePlayerTimerSignal, UpdateOpponentTimerSignal, PlayerTimerExpiredSignal,
+                             OpponentTimerExpiredSignal, PlayerMoveTimeoutSignal, ShowTimeIncrementSignal,
+                             OpponentPingedForConnectionSignal, UpdateOpponentProfileSignal, OpponentMoodUpdatedSignal,
+                             SocialStarReceivedSignal, EnableGameChatSignal, UpdateOfferDrawSignal>,
+         &Context::WakeOnAny<RenderHintSignal, GetHintSignal, CancelHintSingal, HintFailedSignal, HintAvailableSignal,
+                             HindsightAvailableSignal, SetupSpecialHintSignal, FreeHintAvailableSignal,
+                             SpecialHintAvailableSignal, TurnSwapSignal, UpdateSafeMoveCountSignal,
+                             UpdateSafeMoveStateSignal, DisableUndoBtnSignal>,
+         // What changes the player's own picture, rarely and never at start.
+         &Context::WakeOnAny<AuthFacebookResultSignal, PhotoPickerCompleteSignal, DailyEventShowGlowRingSignal,
+                             MoodUpdateViewSignal>});
     for (const auto bind : {BindBoardSection, BindClockPanel, BindOpponentProfile, BindAids, BindChatStrip, BindDraws,
                             BindAcceptDialog, BindFindDialog, BindGameMenu})
         bind(context);

@@ -24,6 +24,9 @@ constexpr int MOOD_VIBRATIONS = 5;
 /// The signed-in player's picture with its rings, and the button of the mood.
 class ProfilePicView : public View {
 public:
+    ProfilePicView() = default;
+    explicit ProfilePicView(const std::string& layout) : View(layout) {}
+
     void ShowMood(int emojiId) {
         currentEmojiId = emojiId;
         mood.SetPicture(Sprites::Mood(emojiId));
@@ -56,7 +59,14 @@ private:
     int currentEmojiId = 0;
 };
 
+/// The picture over the player's bar in an online game, made with that screen when it is first needed.
+class GameProfilePicView : public ProfilePicView {
+public:
+    GameProfilePicView() : ProfilePicView("ProfilePicView") {}
+};
+
 class ProfilePicMediator : public Mediator<ProfilePicView> {
+protected:
     void OnRegister() override {
         OnTap(*this, view.pictureButton, [this] { playerProfilePicTappedSignal->Dispatch(); });
         OnTap(*this, view.moodButton, [this] {
@@ -91,11 +101,22 @@ class ProfilePicMediator : public Mediator<ProfilePicView> {
     Inject<IPlayerModel> playerModel;
 };
 
+class GameProfilePicMediator : public ProfilePicMediator {
+    void OnRegister() override {
+        ProfilePicMediator::OnRegister();
+        // The lobby sent the profile long before. The game screen's own mediators, made just before this one, hear
+        // it too.
+        loadOwnProfileSignal->Dispatch();
+    }
+
+    Inject<LoadOwnProfileSignal> loadOwnProfileSignal;
+};
+
 } // namespace
 
 void BindProfilePic(Context& context) {
     context.AddView<ProfilePicView, ProfilePicMediator>("lobbyProfilePicSlot");
-    context.AddView<ProfilePicView, ProfilePicMediator>("gameProfilePicSlot");
+    context.AddViewOnDemand<GameProfilePicView, GameProfilePicMediator>("gameProfilePicSlot");
 }
 
 } // namespace Quorvex
