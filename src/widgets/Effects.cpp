@@ -123,27 +123,21 @@ void FullScreenTap::HandleAction(bool released, Vec2 position) {
     if (!ignoreSelfTap || !Contains(position)) action.Dispatch();
 }
 
-void ViewTransitionEffect::Show(float seconds) const {
-    Fade(VEIL_ALPHA, 0, seconds).OnComplete([veil = veil] { veil.SetActive(false); });
+ViewTransitionEffect::ViewTransitionEffect(const Node* view) : veil(view->Spawn("Veil")) {
+    // A disabled item passes the pointer on to what lies under it.
+    veil.SetEnabled(false);
 }
 
-void ViewTransitionEffect::Hide(float seconds) const {
-    Fade(0, 1, seconds).OnComplete([veil = veil, view = view] {
-        veil.SetActive(false);
-        view.SetActive(false);
-    });
+void ViewTransitionEffect::Show(float seconds) const {
+    veil.KillTweens();
+    veil.SetAlpha(VEIL_ALPHA);
+    veil.SetActive(true);
+    veil.Tween().Fade(0, seconds).Ease(Ease::Linear).OnComplete([veil = veil] { veil.SetActive(false); });
 }
 
 void ViewTransitionEffect::Kill() const {
     veil.KillTweens();
     veil.SetActive(false);
-}
-
-Tween ViewTransitionEffect::Fade(float from, float to, float seconds) const {
-    veil.KillTweens();
-    veil.SetAlpha(from);
-    veil.SetActive(true);
-    return veil.Tween().Fade(to, seconds).Ease(Ease::Linear);
 }
 
 void FadeRowsTowardsEdges(const Node& viewport, const Node& rows) {

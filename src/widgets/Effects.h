@@ -111,22 +111,18 @@ private:
     double timeAtStart = 0;
 };
 
-/// Lets a screen emerge from a dark veil, which takes the input meanwhile.
+/// Lets a screen emerge from a dark veil. The veil is only seen: the screen takes taps from its first frame, as a
+/// player who has just left another screen expects.
 class ViewTransitionEffect {
 public:
     static constexpr float defaultTransitionSec = 0.25f;
 
-    explicit ViewTransitionEffect(const Node* view) : view(*view), veil(view->Spawn("Veil")) {}
+    explicit ViewTransitionEffect(const Node* view);
 
     void Show(float seconds = defaultTransitionSec) const;
-    /// Fades to black, and then deactivates the screen.
-    void Hide(float seconds = defaultTransitionSec) const;
     void Kill() const;
 
 private:
-    Tween Fade(float from, float to, float seconds) const;
-
-    Node view;
     Node veil;
 };
 

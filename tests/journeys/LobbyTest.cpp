@@ -187,6 +187,42 @@ TEST_F(LobbyJourney, TheTimeControlDialogSendsTheChosenGameEvenWithoutATournamen
     EXPECT_FALSE(request.powerMode);
 }
 
+TEST_F(LobbyJourney, TheLobbyTakesATapAtOnceWhenTheScreenOverItLeaves) {
+    using enum NavigatorViewId;
+    struct Visit {
+        const char* button;
+        NavigatorViewId screen;
+        /// The tabs are left by the home button; the back key sends the game to the background there.
+        bool byBackKey;
+    };
+    LaunchToLobby();
+    for (const auto& [button, screen, byBackKey] : {Visit{"CareerCardView/infoButton", LEAGUE_PERKS_VIEW, true},
+                                                    {"leaderboardButton", LEADERBOARD_VIEW, true},
+                                                    {"shopButton", SHOP, false},
+                                                    {"inventoryButton", INVENTORY, false},
+                                                    {"friendsButton", FRIENDS, false}}) {
+        SwipeToCard("CareerCardView");
+        Tap(button);
+        // A player without friends is first told how to find some.
+        Until([&] { return CurrentView() == screen || CurrentView() == FIND_YOUR_FRIEND_DLG; });
+        if (CurrentView() == FIND_YOUR_FRIEND_DLG) Tap("okButton");
+        Until(screen);
+        Wait(0.5);
+        if (byBackKey)
+            Back();
+        else
+            Tap("homeButton");
+        ASSERT_EQ(ToString(CurrentView()), "LOBBY") << button;
+        // Where the button is, whatever lies over it: the lobby as it comes back must take the tap itself.
+        TapOver("CareerCardView/playButton");
+        EXPECT_EQ(ToString(CurrentView()), "SELECT_TIME_MODE") << button;
+        Until(SELECT_TIME_MODE);
+        Tap("closeButton");
+        Until(LOBBY);
+        Wait(0.5);
+    }
+}
+
 TEST_F(LobbyJourney, TheLeaderboardFetchesNothingWithoutATournament) {
     LaunchToLobby();
     Get<ITournamentsModel>().joinedTournaments.clear();

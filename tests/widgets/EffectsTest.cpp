@@ -19,6 +19,7 @@ struct SampleEffects : View {
     FullScreenTap catcher{this, "catcher"};
     Particles particles{this, "particles"};
     ViewTransitionEffect transition{this};
+    Button okButton{this, "okButton"};
 };
 
 using EffectsTest = WidgetFixture<SampleEffects>;
@@ -84,15 +85,22 @@ TEST_F(EffectsTest, AFullScreenTapWaitsOutItsGrace) {
     EXPECT_EQ(actions, 1);
 }
 
-TEST_F(EffectsTest, AKilledTransitionLeavesTheScreenUpAndClear) {
-    view->transition.Hide();
-    view->transition.Kill();
-    Clock::Advance(0.5);
-    EXPECT_TRUE(view->IsActive());
+TEST_F(EffectsTest, AnEmergingScreenTakesTapsThroughItsVeilAndAKilledVeilIsGone) {
+    int taps = 0;
+    test.Listen(view->okButton.clicked, [&] { ++taps; });
     view->transition.Show();
-    EXPECT_TRUE(view->Find("Veil").IsActive());
+    Clock::Advance(0.05);
+    ASSERT_TRUE(view->Find("Veil").IsActive());
+    Tap(view->okButton);
+    EXPECT_EQ(taps, 1);
     Clock::Advance(0.3);
     EXPECT_FALSE(view->Find("Veil").IsActive());
+
+    view->transition.Show();
+    view->transition.Kill();
+    EXPECT_FALSE(view->Find("Veil").IsActive());
+    Clock::Advance(0.5);
+    EXPECT_TRUE(view->IsActive());
 }
 
 TEST_F(EffectsTest, RowsDimTowardsTheEdges) {

@@ -17,4 +17,5 @@ Page {
         Item { y: -1; height: 100 }
     }
     Particles { id: particles }
+    Button { id: okButton; text: "OK" }
 }

@@ -215,6 +215,25 @@ TEST_F(Tournaments, EveryLeagueThatTheServerSendsHasItsPerksCard) {
     Look("league-perks-from-the-server");
 }
 
+TEST_F(Tournaments, ATapHeldWhileATournamentOpensOrClosesStillEnters) {
+    LaunchUndisturbed();
+    OpenArena();
+    Owner listener;
+    int changes = 0;
+    std::vector<std::string> opened;
+    listener.Listen(Get<UpdateTournamentsViewSignal>(), [&] { ++changes; });
+    listener.Listen(Get<UpdateTournamentLeaderboardPartialSignal>(),
+                    [&](const std::string& id) { opened.push_back(id); });
+    const Vec2 button = Find("Arena10Min/openButton")->Centre();
+    Automation::Press(button);
+    // The one-minute arena opens or closes within the minute.
+    Until([&] { return changes > 0; }, 61, "a change of the schedule");
+    Wait(0.1);
+    Automation::Release(button);
+    Reach(TOURNAMENT_LEADERBOARD_VIEW);
+    EXPECT_THAT(opened, testing::ElementsAre("Arena10Min"));
+}
+
 TEST_F(Tournaments, TheArenaLeadsToPrizesRemindersAndTheLeagues) {
     Prepare([](Server::Player& player) {
         player.info.league = 2;

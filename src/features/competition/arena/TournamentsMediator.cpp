@@ -6,6 +6,7 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/INotificationsModel.h"
 #include "features/competition/arena/TournamentsView.h"
+#include "platform/scene/Pointer.h"
 #include "utils/IServerClock.h"
 #include "widgets/OnTap.h"
 
@@ -25,14 +26,24 @@ public:
 private:
     void OnRegister() override {
         Listen(updateTournamentsViewSignal, [this] {
-            if (view.IsShown()) UpdateView();
+            if (!view.IsShown()) return;
+            pendingUpdate.Stop();
+            pendingUpdate = UpdateWhenLifted();
         });
     }
 
     void OnShow() override {
+        pendingUpdate.Stop();
         view.Show();
         UpdateView();
         analyticsService->ScreenVisit(AnalyticsScreen::arena);
+    }
+
+    /// The rows are made anew, and a button that went between a press and its release would lose the tap: a tournament
+    /// that opens or closes while a finger is down waits until it has lifted and the tap has been taken.
+    Routine UpdateWhenLifted() {
+        if (Pointer::Get().isDown) co_await Until([] { return !Pointer::Get().isDown; });
+        if (view.IsShown()) UpdateView();
     }
 
     void UpdateView() {
@@ -127,6 +138,7 @@ private:
     Inject<GetTournamentLeaderboardSignal> getLeaderboardSignal;
     Inject<FetchLiveTournamentRewardsSignal> fetchRewardsSignal;
     Inject<UpdateChestInfoDlgViewSignal> updateChestInfoSignal;
+    Routine pendingUpdate;
 };
 
 } // namespace
