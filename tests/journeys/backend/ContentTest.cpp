@@ -5,6 +5,7 @@
 #include "features/lessons/video-service/LessonPlayVO.h"
 #include "journeys/backend/BackendJourney.h"
 #include "platform/storage/Files.h"
+#include "platform/video/IVideoPlayer.h"
 
 namespace Quorvex {
 namespace {
@@ -157,6 +158,19 @@ TEST_F(ContentTest, EveryWayOfNotGettingAVideoIsReported) {
     expectFailure(Lesson(0));
     server->Fail("GetSignedURL");
     expectFailure(Lesson(1));
+}
+
+TEST_F(ContentTest, AVideoFileThatCannotBeReadIsReportedOnALaterFrame) {
+    SignIn();
+    auto& player = Get<IVideoPlayer>();
+    std::vector<PlayerEvent> events;
+    listener.Listen(player.happened, [&](PlayerEvent event) { events.push_back(event); });
+
+    player.Open(std::filesystem::absolute(server->dataFolder / "missing.mp4").string());
+    EXPECT_THAT(events, testing::IsEmpty());
+    Until([&] { return !events.empty(); }, 1);
+    EXPECT_THAT(events, testing::ElementsAre(PlayerEvent::Error));
+    EXPECT_FALSE(player.canPlay);
 }
 
 } // namespace
