@@ -51,6 +51,8 @@ void VideoPlayer::Open(const std::string& location) {
     if (!Application::IsHeadless()) decoder->player.setAudioOutput(&decoder->speaker.emplace());
 
     const QString text = QString::fromStdString(location);
+    // Under heavy load the media backend can deadlock inside this call: its first seek waits for its own decoder
+    // thread, which is adding the video's stream and waits for the seek. Nothing of ours runs meanwhile.
     decoder->player.setSource(location.starts_with('/') ? QUrl::fromLocalFile(text) : QUrl(text));
     decoder->hold.emplace();
     decoder->patience.setRemainingTime(OPEN_LIMIT_MS);
