@@ -2,9 +2,9 @@
 
 #include "app/Bindings.h"
 #include "app/ServerChoice.h"
-#include "backend-client/wire/IServer.h"
 #include "features/framework/AppFrameworkRoot.h"
 #include "platform/storage/Files.h"
+#include "wire/IServer.h"
 
 namespace Quorvex {
 

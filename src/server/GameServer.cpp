@@ -1,6 +1,5 @@
 #include "server/GameServer.h"
 
-#include "backend-client/wire/Calls.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "server/World.h"
@@ -10,6 +9,7 @@
 #include "server/support/Text.h"
 #include "server/support/Time.h"
 #include "server/support/Workers.h"
+#include "wire/Calls.h"
 
 namespace Quorvex::Server {
 namespace {

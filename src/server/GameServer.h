@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend-client/wire/IServer.h"
 #include "server/ServerOptions.h"
+#include "wire/IServer.h"
 
 #include <functional>
 #include <memory>

@@ -4,12 +4,12 @@
 #include "backend-client/models/PushMessages.h"
 #include "backend-client/transport/InProcessTransport.h"
 #include "backend-client/transport/SocketTransport.h"
-#include "backend-client/wire/Calls.h"
 #include "core/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/WebSocketClient.h"
 #include "server/GameServer.h"
 #include "server/net/SocketFront.h"
+#include "wire/Calls.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,4 @@
 #include "backend-client/Veltria.h"
-#include "backend-client/wire/Hub.h"
 #include "contracts/ads/AdSignals.h"
 #include "contracts/competition/TournamentSignals.h"
 #include "contracts/cpu/CPUSignals.h"
@@ -25,6 +24,7 @@
 #include "features/ads-analytics/house-ads/HouseAds.h"
 #include "journeys/ChessJourney.h"
 #include "platform/device/IDeviceShell.h"
+#include "wire/Hub.h"
 
 #include <list>
 

@@ -1,5 +1,5 @@
-#include "backend-client/wire/Rooms.h"
 #include "server/ServerFixture.h"
+#include "wire/Rooms.h"
 
 namespace Quorvex::Server {
 namespace {

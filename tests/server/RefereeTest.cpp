@@ -1,6 +1,6 @@
-#include "backend-client/wire/Rooms.h"
 #include "core/Clock.h"
 #include "server/ServerFixture.h"
+#include "wire/Rooms.h"
 
 #include <sstream>
 

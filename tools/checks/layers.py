@@ -4,10 +4,9 @@ import pathlib
 import re
 import sys
 
-ROWS = [["core"], ["platform"], ["utils"], ["chessboard", "ai-plugin", "backend-client"], ["contracts"],
+ROWS = [["core", "wire"], ["platform"], ["utils"], ["chessboard", "ai-plugin", "backend-client"], ["contracts"],
         ["chess", "models"], ["widgets"], ["features"], ["server"], ["app"]]
 ROW = {folder: index for index, row in enumerate(ROWS) for folder in row}
-SERVER_MAY_INCLUDE = ("server/", "core/", "backend-client/wire/")
 MAY_INCLUDE_QT = {"platform", "app"}
 
 
@@ -23,8 +22,8 @@ def objection(source, included, system):
         return "only platform/ and app/ include Qt" if re.match(r"Q[A-Zt]", included) and layer not in MAY_INCLUDE_QT else None
     if other not in ROW:
         return "includes start at src/"
-    if layer == "server":
-        return None if included.startswith(SERVER_MAY_INCLUDE) else "the server knows only core/ and the wire definitions"
+    if layer == "server" and other not in ("server", "core", "wire"):
+        return "the server knows only core/ and wire/"
     if unit(source) == unit(included) or ROW[other] < ROW[layer]:
         return None
     return f"{unit(source)}/ may not include {unit(included)}/"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend-client/api/RequestContainer.h"
-#include "backend-client/wire/Calls.h"
+#include "wire/Calls.h"
 
 /// The catalogue of the library's requests.
 namespace VeltriaSDK::Calls {

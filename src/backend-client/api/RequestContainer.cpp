@@ -2,9 +2,9 @@
 
 #include "backend-client/DebugLog.h"
 #include "backend-client/VeltriaEvents.h"
-#include "backend-client/wire/Calls.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "wire/Calls.h"
 
 #include <nlohmann/json.hpp>
 

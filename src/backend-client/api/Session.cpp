@@ -1,6 +1,6 @@
 #include "backend-client/api/Session.h"
 
-#include "backend-client/wire/Calls.h"
+#include "wire/Calls.h"
 
 namespace VeltriaSDK {
 

@@ -3,8 +3,8 @@
 #include "backend-client/DebugLog.h"
 #include "backend-client/VeltriaEvents.h"
 #include "backend-client/json/Convert.h"
-#include "backend-client/wire/Calls.h"
-#include "backend-client/wire/Hub.h"
+#include "wire/Calls.h"
+#include "wire/Hub.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "backend-client/json/Records.h"
 
 #include "backend-client/json/PropertyDictionary.h"
-#include "backend-client/wire/Calls.h"
 #include "utils/TimeUtil.h"
+#include "wire/Calls.h"
 
 #include <nlohmann/json.hpp>
 

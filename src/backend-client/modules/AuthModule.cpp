@@ -4,9 +4,9 @@
 #include "backend-client/api/Calls.h"
 #include "backend-client/models/ModelsFactory.h"
 #include "backend-client/modules/MultiplayerModule.h"
-#include "backend-client/wire/Rooms.h"
 #include "platform/device/EngineInfo.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "wire/Rooms.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

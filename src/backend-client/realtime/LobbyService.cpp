@@ -1,6 +1,6 @@
 #include "backend-client/realtime/LobbyService.h"
 
-#include "backend-client/wire/Rooms.h"
+#include "wire/Rooms.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "backend-client/DebugLog.h"
 #include "backend-client/json/RecordDefinitions.h"
-#include "backend-client/wire/Rooms.h"
+#include "wire/Rooms.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "backend-client/realtime/RealtimeConnection.h"
 
 #include "backend-client/DebugLog.h"
-#include "backend-client/wire/Calls.h"
-#include "backend-client/wire/Rooms.h"
+#include "wire/Calls.h"
+#include "wire/Rooms.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "backend-client/realtime/RoomOutbox.h"
 
-#include "backend-client/wire/Rooms.h"
 #include "platform/net/Reachability.h"
+#include "wire/Rooms.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend-client/transport/ITransport.h"
-#include "backend-client/wire/IServer.h"
 #include "core/Routine.h"
+#include "wire/IServer.h"
 
 namespace VeltriaSDK {
 

@@ -1,8 +1,8 @@
 #include "features/backend/Request.h"
 
 #include "backend-client/json/Records.h"
-#include "backend-client/wire/Calls.h"
 #include "core/Log.h"
+#include "wire/Calls.h"
 
 namespace Quorvex {
 

@@ -1,4 +1,3 @@
-#include "backend-client/wire/Hub.h"
 #include "server/calls/Handlers.h"
 #include "server/game/Friends.h"
 #include "server/game/Matches.h"
@@ -6,6 +5,7 @@
 #include "server/game/Progress.h"
 #include "server/support/CallError.h"
 #include "server/support/Text.h"
+#include "wire/Hub.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backend-client/wire/Http.h"
 #include "server/World.h"
 #include "server/support/Workers.h"
+#include "wire/Http.h"
 
 namespace Quorvex::Server {
 

@@ -1,7 +1,7 @@
 #include "server/game/Friends.h"
 
-#include "backend-client/wire/Hub.h"
 #include "server/game/Profiles.h"
+#include "wire/Hub.h"
 
 #include <nlohmann/json.hpp>
 

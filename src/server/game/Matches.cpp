@@ -1,7 +1,5 @@
 #include "server/game/Matches.h"
 
-#include "backend-client/wire/Hub.h"
-#include "backend-client/wire/Rooms.h"
 #include "core/Random.h"
 #include "server/game/Friends.h"
 #include "server/game/Progress.h"
@@ -9,6 +7,8 @@
 #include "server/support/CallError.h"
 #include "server/support/Record.h"
 #include "server/support/Time.h"
+#include "wire/Hub.h"
+#include "wire/Rooms.h"
 
 namespace Quorvex::Server {
 

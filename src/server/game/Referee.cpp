@@ -1,8 +1,8 @@
 #include "server/game/Referee.h"
 
-#include "backend-client/wire/Rooms.h"
 #include "server/support/CallError.h"
 #include "server/support/Time.h"
+#include "wire/Rooms.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
 #include "server/realtime/Hub.h"
 
-#include "backend-client/wire/Hub.h"
 #include "core/Clock.h"
 #include "server/support/CallError.h"
 #include "server/support/Fields.h"
 #include "server/support/Text.h"
+#include "wire/Hub.h"
 
 #include <nlohmann/json.hpp>
 

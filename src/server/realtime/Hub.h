@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend-client/wire/IServer.h"
 #include "server/storage/Tokens.h"
+#include "wire/IServer.h"
 
 #include <functional>
 #include <map>

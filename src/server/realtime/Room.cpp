@@ -1,10 +1,10 @@
 #include "server/realtime/Room.h"
 
-#include "backend-client/wire/Rooms.h"
 #include "core/Random.h"
 #include "server/support/CallError.h"
 #include "server/support/Fields.h"
 #include "server/support/Text.h"
+#include "wire/Rooms.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,11 +1,11 @@
 #include "server/realtime/Rooms.h"
 
-#include "backend-client/wire/Rooms.h"
 #include "core/Clock.h"
 #include "server/realtime/RoomFilter.h"
 #include "server/support/CallError.h"
 #include "server/support/Fields.h"
 #include "server/support/Time.h"
+#include "wire/Rooms.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend-client/wire/Calls.h"
+#include "wire/Calls.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,8 +1,8 @@
-#include "backend-client/wire/Calls.h"
 #include "features/backend/Request.h"
 #include "features/backend/records/LeagueNames.h"
 #include "features/backend/records/StoreRecords.h"
 #include "features/backend/records/TournamentRecords.h"
+#include "wire/Calls.h"
 
 #include <gtest/gtest.h>
 

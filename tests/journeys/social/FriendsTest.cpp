@@ -1,4 +1,3 @@
-#include "backend-client/wire/Hub.h"
 #include "contracts/models/IChatModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/social/IPhotoService.h"
@@ -8,6 +7,7 @@
 #include "platform/device/ScreenShotPath.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "server/game/Inbox.h"
+#include "wire/Hub.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,8 +2,8 @@
 
 #include "backend-client/Veltria.h"
 #include "backend-client/transport/InProcessTransport.h"
-#include "backend-client/wire/Calls.h"
-#include "backend-client/wire/Hub.h"
+#include "wire/Calls.h"
+#include "wire/Hub.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "features/backend/match/LeftMatches.h"
 
 #include "backend-client/json/Records.h"
-#include "backend-client/wire/Hub.h"
 #include "core/Log.h"
+#include "wire/Hub.h"
 
 #include <nlohmann/json.hpp>
 

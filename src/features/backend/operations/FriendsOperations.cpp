@@ -2,9 +2,9 @@
 
 #include "backend-client/json/Records.h"
 #include "backend-client/models/PushMessages.h"
-#include "backend-client/wire/Hub.h"
 #include "core/Log.h"
 #include "features/backend/Request.h"
+#include "wire/Hub.h"
 
 #include <nlohmann/json.hpp>
 

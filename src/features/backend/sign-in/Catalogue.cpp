@@ -1,6 +1,6 @@
 #include "features/backend/sign-in/Catalogue.h"
 
-#include "backend-client/wire/Calls.h"
+#include "wire/Calls.h"
 
 namespace Quorvex {
 namespace {

@@ -1,8 +1,8 @@
 #include "features/backend/sign-in/SignIn.h"
 
-#include "backend-client/wire/Calls.h"
 #include "features/backend/Request.h"
 #include "platform/device/EngineInfo.h"
+#include "wire/Calls.h"
 
 namespace Quorvex {
 

@@ -1,6 +1,5 @@
 #include "backend-client/Veltria.h"
 #include "backend-client/json/RecordDefinitions.h"
-#include "backend-client/wire/Calls.h"
 #include "contracts/lessons/IAWSService.h"
 #include "contracts/lessons/IVideoPlaybackService.h"
 #include "contracts/lessons/LessonSignals.h"
@@ -11,6 +10,7 @@
 #include "features/lessons/LessonCatalogue.h"
 #include "features/lessons/video-service/LessonPlayVO.h"
 #include "platform/storage/DeploymentSettings.h"
+#include "wire/Calls.h"
 
 namespace Quorvex {
 namespace {

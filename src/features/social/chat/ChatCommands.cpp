@@ -1,5 +1,4 @@
 #include "backend-client/Veltria.h"
-#include "backend-client/wire/Calls.h"
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/backend/IVLBackendService.h"
 #include "contracts/models/IChatModel.h"
@@ -13,6 +12,7 @@
 #include "core/Command.h"
 #include "platform/storage/DeploymentSettings.h"
 #include "utils/IServerClock.h"
+#include "wire/Calls.h"
 
 #include <fmt/format.h>
 

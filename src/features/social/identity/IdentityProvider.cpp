@@ -1,11 +1,11 @@
 #include "features/social/identity/IdentityProvider.h"
 
 #include "backend-client/json/Records.h"
-#include "backend-client/wire/Calls.h"
 #include "platform/Application.h"
 #include "platform/scene/Context.h"
 #include "widgets/Controls.h"
 #include "widgets/DialogView.h"
+#include "wire/Calls.h"
 
 #include <nlohmann/json.hpp>
 

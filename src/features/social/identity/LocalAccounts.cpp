@@ -1,9 +1,9 @@
-#include "backend-client/wire/Calls.h"
 #include "features/social/identity/IdentityProvider.h"
 #include "platform/social/IAppleAuthManager.h"
 #include "platform/social/ISocialNetworkSdk.h"
 #include "platform/storage/DeploymentSettings.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "wire/Calls.h"
 
 namespace Quorvex {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend-client/wire/Http.h"
+#include "wire/Http.h"
 
 #include <cstdint>
 #include <memory>
