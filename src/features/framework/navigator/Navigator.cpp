@@ -36,19 +36,21 @@ void Navigator::Render() {
     showViewSignal->Dispatch(info.view);
 }
 
-// Some events are meant for no state (`IGNORE` on a pause), the back key may be pressed where it leads nowhere, and a
-// screen may be asked for while it shows. Any other event without a row is a control wired to nothing.
+// Some events are meant for no state (`IGNORE` on a pause), the back key may be pressed where it leads nowhere, a
+// screen may be asked for while it shows, and a row may hold only at times. Any other event without a row is a
+// control wired to nothing.
 void Navigator::Unhandled(NS state, NavigatorEvent event) {
     const auto message = fmt::format("Navigator: {} has no row in state {}", ToString(event), ToString(state));
-    bool meant = false, showsThis = false;
+    bool meant = false, showsThis = false, atTimes = false;
     for (const auto& [from, rows] : Transitions()) {
         for (const Transition& row : rows) {
             if (row.event != event) continue;
             meant = true;
             showsThis |= row.next == state;
+            atTimes |= from == state;
         }
     }
-    if (!meant || showsThis || event == NavigatorEvent::ESCAPE) return Log::Info("{}", message);
+    if (!meant || showsThis || atTimes || event == NavigatorEvent::ESCAPE) return Log::Info("{}", message);
     Log::Fault(message);
 }
 
