@@ -77,7 +77,8 @@ TEST_F(GoodsTest, EachClaimLeavesTheBalancesAndTimersAsOnTheServer) {
     EXPECT_EQ(analyses.size(), 1u);
     // Claimed here in the lobby, an analysis has no screen to open; in a game it opens (AfterTheGameJourney).
     EXPECT_THAT(Log::TakeFaults(),
-                testing::ElementsAre("Navigator: SHOW_GAME_ANALYZING_DLG has no row in state Lobby"));
+                testing::ElementsAre("Navigator: SHOW_GAME_ANALYZING_DLG has no row in state Lobby",
+                                     "Navigator: SHOW_MULTIPLAYER_GAME_ANALYSIS has no row in state Lobby"));
 }
 
 TEST_F(GoodsTest, TheBalloonOffersItsChoicesAndOneOfThemIsTaken) {

@@ -48,10 +48,10 @@ private:
 
     void OnBought() {
         analyticsService->Event(AnalyticsEventId::consumable_used, AnalyticsContext::game_analysis);
+        Navigate(NavigatorEvent::SHOW_GAME_ANALYZING_DLG);
         analysis->isUnlocked = true;
-        // The player may have gone back to the board meanwhile, from where only the analysis itself can be reached.
-        Navigate(navigator.IsCurrent(NavigatorViewId::MULTIPLAYER) ? NavigatorEvent::SHOW_MULTIPLAYER_GAME_ANALYSIS
-                                                                   : NavigatorEvent::SHOW_GAME_ANALYZING_DLG);
+        // The player has gone back to the board meanwhile, from where only the analysis itself can be reached.
+        if (!IsCurrent()) Navigate(NavigatorEvent::SHOW_MULTIPLAYER_GAME_ANALYSIS);
     }
 
     void OnShow() override {
