@@ -66,6 +66,7 @@ bool Owner::HasPendingWork() const {
 TaskHandle Owner::AddListener(SignalBase& signal, Callback* callback, bool once) {
     std::shared_ptr<Callback> listener(callback);
     if (const auto twin = FindTwin(listener->key)) return TaskHandle(twin);
+    if (onListen) onListen(signal);
     (once ? signal.onceListeners : signal.listeners).push_back(listener);
     return Own(std::move(listener));
 }

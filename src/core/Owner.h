@@ -154,6 +154,12 @@ private:
 
     // These take over the callback. It travels as a plain pointer to keep the templates above cheap to compile.
     TaskHandle AddListener(SignalBase& signal, Callback* callback, bool once);
+
+public:
+    /// Hears every new listener while it is set: the context checks with it what a mediator made late listens to.
+    static inline void (*onListen)(const SignalBase& signal) = nullptr;
+
+private:
     TaskHandle AddForerunner(SignalBase& signal, Callback* callback);
     TaskHandle AddDelay(double seconds, Callback* callback);
     TaskHandle AddTicker(Callback* callback, bool wholeSeconds);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 namespace Quorvex {
@@ -18,6 +19,11 @@ public:
 
     void RemoveAllListeners();
 
+    /// Whether a dispatch has passed its forerunners: what a view made on demand would have missed.
+    bool Sent() const { return sent; }
+    /// The signal's class, where the injector made it.
+    const std::type_info* Type() const { return type; }
+
 protected:
     void Raise(const void* payload);
 
@@ -30,6 +36,8 @@ private:
     /// Run before the others, and what they subscribe hears the same dispatch.
     std::vector<std::shared_ptr<Callback>> forerunners;
     std::shared_ptr<Callback> command;
+    bool sent = false;
+    const std::type_info* type = nullptr;
 };
 
 /// An event with a payload; subscribe with `Owner::Listen`. A shared signal is one line:
