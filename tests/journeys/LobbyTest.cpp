@@ -223,6 +223,31 @@ TEST_F(LobbyJourney, TheLobbyTakesATapAtOnceWhenTheScreenOverItLeaves) {
     }
 }
 
+TEST_F(LobbyJourney, ADialogThatShowedTheBannerGivesItsStripBackAsItCloses) {
+    LaunchToLobby();
+    const Vec2 bar = Find("LobbyProfileBarView/playerName")->corner;
+    for (const auto& [card, byBackKey] : {std::pair("CareerCardView", false),
+                                          {"CareerCardView", true},
+                                          {"CPUCardView", false},
+                                          {"SpeedChessCardView", true}}) {
+        SCOPED_TRACE(std::string(card) + (byBackKey ? " by the back key" : " by its close button"));
+        OpenDialogOf(card);
+        EXPECT_TRUE(Get<HouseAds>().banner.IsOnScreen());
+        if (byBackKey)
+            Back();
+        else
+            Tap("closeButton");
+        Until(NavigatorViewId::LOBBY);
+        Wait(0.1);
+        EXPECT_FALSE(Get<HouseAds>().banner.IsOnScreen());
+        EXPECT_EQ(Node::Canvas().GetFloat("topStrip"), 0);
+        EXPECT_EQ(Find("LobbyProfileBarView/playerName")->corner, bar);
+        Wait(10);
+        EXPECT_EQ(Node::Canvas().GetFloat("topStrip"), 0);
+        Look(std::string("lobby-after-dialog-") + card);
+    }
+}
+
 TEST_F(LobbyJourney, TheLeaderboardFetchesNothingWithoutATournament) {
     LaunchToLobby();
     Get<ITournamentsModel>().joinedTournaments.clear();
