@@ -21,7 +21,10 @@ TEST_F(ComputerResultsJourney, AWinAnnouncesTheLevelAndItsVideoFillsAGoldChest) 
         TapMove(move);
         AwaitComputer();
     }
-    Wait(3);
+    // The board dims before the results come, and the banner with it.
+    Wait(0.2);
+    Look("results-board-dims");
+    Wait(2.8);
     Look("results-won");
     Wait(6.8);
     Look("results-level");

@@ -105,6 +105,14 @@ QtObject {
         return 0
     }
 
+    // The banner advertisement's layer when it lies in front of the layer of `item`, else null.
+    function bannerLayerOver(item) {
+        for (let above = item; above; above = above.parent) {
+            if (above.bannerInFront !== undefined) return above.bannerInFront
+        }
+        return null
+    }
+
     // The width that a Stack, Cells or ScrollList offers its children; `otherwise` in any other parent.
     function cellWidth(container, otherwise) {
         return container && container.cellWidth !== undefined ? container.cellWidth : otherwise
