@@ -95,6 +95,36 @@ TEST_F(LobbyJourney, EveryCardAndDialogIsReachedInEveryWindowShape) {
     }
 }
 
+TEST_F(LobbyJourney, NeighbourCardsShowNoCutTextAndTheBarsSpanTheCardsColumn) {
+    LaunchToLobby();
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, {540, 1260}, {720, 960}, {576, 1024}, {768, 1024}, {1536, 2048}, {1600, 900}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Automation::Resize(width, height);
+        Wait(0.5);
+        for (const char* card : {"SpeedChessCardView", "CPUCardView", "CareerCardView"}) {
+            SwipeToCard(card);
+            const auto elements = Automation::Elements();
+            const auto carousel = *std::ranges::find(elements, "carousel", &Automation::Element::name);
+            for (const auto& element : elements)
+                if (element.path.find("/lobbyCards/") != std::string::npos && !element.text.empty())
+                    EXPECT_TRUE(element.corner.x >= carousel.corner.x - 1 &&
+                                element.corner.x + element.size.x <= carousel.corner.x + carousel.size.x + 1)
+                        << card << ": \"" << element.text << "\" is cut at the carousel's edge";
+        }
+        // The profile bar, the tiles and the top bar's buttons share the column of the card in view.
+        const auto bar = *Find("LobbyProfileBarView");
+        const auto card = *Find("CareerCardView");
+        const float edge = (bar.size.x - card.size.x) / 2;
+        EXPECT_NEAR(Find("lobbyTicker")->size.x, bar.size.x, 1);
+        EXPECT_NEAR(Find("addGemsButton")->corner.x, bar.corner.x, edge);
+        EXPECT_NEAR(Find("settingsButton")->corner.x + Find("settingsButton")->size.x, bar.corner.x + bar.size.x, edge);
+        EXPECT_GT(edge, 0);
+        EXPECT_LT(edge, card.size.x / 10);
+        Look("lobby-column-" + std::to_string(width) + "x" + std::to_string(height));
+    }
+}
+
 TEST_F(LobbyJourney, AReturningPlayerSeesTrueValuesAndCountdownsThatTick) {
     Prepare([](Server::Player& player) {
         player.name = "<b>Ada";

@@ -4,12 +4,15 @@ import QtQuick
 Page {
     id: lobbyRoot
 
+    contentWidth: Theme.columnWidth(width)
     overlay: Item { objectName: "lobbyOverlay"; anchors.fill: parent }
 
+    // Of the neighbours only a sliver of their edge shows, so that no half card with cut titles stands beside the
+    // card in view.
     Carousel {
         id: carousel
-        x: (parent.width - width) / 2
-        width: lobbyRoot.width
+        width: parent.width
+        pageWidth: width - 152
         height: Math.min(1320, lobbyTicker.y - lobbyHeader.y - lobbyHeader.height - 40)
         y: (lobbyHeader.y + lobbyHeader.height + lobbyTicker.y + 8 - height) / 2
         pagesName: "lobbyCards"
@@ -19,10 +22,10 @@ Page {
         visible: !startMatchOnboarding.visible
         x: Theme.margin
         y: parent.height - Theme.bottomBarHeight - height - 28
-        width: 896
+        width: parent.width - 2 * x
         height: 160
     }
-    Column { id: lobbyHeader; x: Theme.margin; y: Theme.titleBarHeight; width: 896; spacing: 16 }
+    Column { id: lobbyHeader; x: Theme.margin; y: Theme.titleBarHeight; width: parent.width - 2 * x; spacing: 16 }
 
     // Points at the play button of the card in view: the hand on the button, the bubble up at it from the ticker's
     // place, which the ticker leaves while they show.
