@@ -510,6 +510,38 @@ TEST_F(LobbyJourney, AfterTheFreeSpinTheWheelTellsWhenTheNextOneComes) {
     Until(NavigatorViewId::SPIN_WHEEL_DLG);
 }
 
+TEST_F(LobbyJourney, TheFloatingChestCrossesNothingToReadOrTapOnAnyCard) {
+    LaunchToLobby();
+    const double travel = Get<ISettingsModel>().balloonTravelTime;
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}})
+        for (const char* card : {"CareerCardView", "CPUCardView", "SpeedChessCardView", "LessonCardView"}) {
+            SCOPED_TRACE(std::string(card) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            Automation::Resize(width, height);
+            Wait(0.5);
+            SwipeToCard(card);
+            Get<StartHotChestBalloonAnimationSingal>().Dispatch(true);
+            for (double flown = 0; flown < travel; flown += travel / 12) {
+                const auto elements = Automation::Elements();
+                const auto balloon = std::ranges::find(elements, "floatingHotChest", &Automation::Element::name);
+                if (balloon != elements.end())
+                    for (const auto& element : elements) {
+                        if (element.path.starts_with(balloon->path) || (!element.isControl && element.text.empty()))
+                            continue;
+                        const float across =
+                            std::min(element.corner.x + element.size.x, balloon->corner.x + balloon->size.x) -
+                            std::max(element.corner.x, balloon->corner.x);
+                        const float down =
+                            std::min(element.corner.y + element.size.y, balloon->corner.y + balloon->size.y) -
+                            std::max(element.corner.y, balloon->corner.y);
+                        EXPECT_FALSE(across > 2 && down > 2)
+                            << "the balloon crosses " << element.path << " \"" << element.text << "\"";
+                    }
+                Wait(travel / 12);
+            }
+            Get<StartHotChestBalloonAnimationSingal>().Dispatch(false);
+        }
+}
+
 TEST_F(LobbyJourney, TheFloatingChestPlaysAVideoAndItsRewardFliesToTheTimer) {
     LaunchToLobby();
     Get<IPlayerModel>().freePowerPlayExipryTimestamp = Clock::UtcMilliseconds() + HOUR;

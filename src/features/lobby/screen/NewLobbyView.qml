@@ -5,7 +5,26 @@ Page {
     id: lobbyRoot
 
     contentWidth: Theme.columnWidth(width)
-    overlay: Item { objectName: "lobbyOverlay"; anchors.fill: parent }
+    // The band that the hero of every card leaves free, in the page's coordinates: what flies across the lobby keeps
+    // to it, so that it crosses nothing to read or tap whichever card is in view.
+    readonly property var sky: {
+        let top = 0, bottom = carousel.pageHeight
+        const pages = carousel.pageRow.children
+        for (let i = 0; i < pages.length; ++i) {
+            const page = pages[i]
+            if (!page.visible || !page.heroArea) continue
+            top = Math.max(top, page.heroArea.y)
+            bottom = Math.min(bottom, page.heroArea.y + page.heroArea.height)
+        }
+        return { top: carousel.y + top, height: Math.max(0, bottom - top) }
+    }
+
+    overlay: Item {
+        readonly property var sky: lobbyRoot.sky
+
+        objectName: "lobbyOverlay"
+        anchors.fill: parent
+    }
 
     // Of the neighbours only a sliver of their edge shows, so that no half card with cut titles stands beside the
     // card in view.
