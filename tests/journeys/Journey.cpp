@@ -72,6 +72,13 @@ std::string Journey::PlayerId() {
     return server->AccountOf(EngineInfo::DeviceId());
 }
 
+bool Journey::Overlap(const Automation::Element& a, const Automation::Element& b) {
+    constexpr float SLIVER = 2;
+    const float across = std::min(a.corner.x + a.size.x, b.corner.x + b.size.x) - std::max(a.corner.x, b.corner.x);
+    const float down = std::min(a.corner.y + a.size.y, b.corner.y + b.size.y) - std::max(a.corner.y, b.corner.y);
+    return across > SLIVER && down > SLIVER;
+}
+
 namespace {
 
 /// A backdrop of a screen that dims the banner's strip while the banner, in a layer in front of it, stays bright.

@@ -527,13 +527,7 @@ TEST_F(LobbyJourney, TheFloatingChestCrossesNothingToReadOrTapOnAnyCard) {
                     for (const auto& element : elements) {
                         if (element.path.starts_with(balloon->path) || (!element.isControl && element.text.empty()))
                             continue;
-                        const float across =
-                            std::min(element.corner.x + element.size.x, balloon->corner.x + balloon->size.x) -
-                            std::max(element.corner.x, balloon->corner.x);
-                        const float down =
-                            std::min(element.corner.y + element.size.y, balloon->corner.y + balloon->size.y) -
-                            std::max(element.corner.y, balloon->corner.y);
-                        EXPECT_FALSE(across > 2 && down > 2)
+                        EXPECT_FALSE(Overlap(element, *balloon))
                             << "the balloon crosses " << element.path << " \"" << element.text << "\"";
                     }
                 Wait(travel / 12);
