@@ -26,7 +26,10 @@ TEST_F(ComputerResultsJourney, AWinAnnouncesTheLevelAndItsVideoFillsAGoldChest) 
     Look("results-board-dims");
     Wait(2.8);
     Look("results-won");
-    Wait(6.8);
+    // The panel shows from the start what it will count up and announce.
+    for (const char* coming : {"coinsAmount", "gemsAmount", "unlockedLevelText"})
+        EXPECT_TRUE(IsVisible(coming)) << coming;
+    Wait(4.8);
     Look("results-level");
     EXPECT_EQ(TextOf("unlockedLevelText"), "Level 2 Unlocked");
 
