@@ -569,6 +569,17 @@ TEST_F(LobbyJourney, TheLessonCardProposesTheFirstUnfinishedLesson) {
     EXPECT_FALSE(IsVisible("LessonCardView/processingView"));
 }
 
+TEST_F(LobbyJourney, TheChampionshipTipGivesItsRowBackWithoutLingering) {
+    LaunchToLobby();
+    UntilVisible("leaderboardTooltip");
+    const double shownAt = Clock::Time();
+    // It fades within a moment of its four seconds, and no pale pill lingers in the row's place.
+    Until([this] { return IsVisible("socialConnectionButton"); }, 8, "the row back");
+    EXPECT_LT(Clock::Time() - shownAt, 4.6);
+    EXPECT_FALSE(IsVisible("leaderboardTooltip"));
+    Look("lobby-championship-tip-gone");
+}
+
 TEST_F(LobbyJourney, OnlyASuccessfulSignInChangesTheProfile) {
     LaunchToLobby();
     UntilVisible("leaderboardTooltip");
