@@ -26,7 +26,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr char START[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 constexpr char USAGE[] = R"(usage: judge PART [options]
-  PART: hint (the hint's move and the twenty lines' grades), match, ladder, all, or positions FILE (writes a new set)
+  PART: hint (the hint's move and the twenty lines' grades), match, ladder, all, positions FILE (writes a new set),
+        or report FILE (the tables again from the result lines that a run printed to its error output)
   --quick             a small run: a quarter of the positions, judge depths 12 and 16, 4 games an Elo, 2 a pair
   --jobs N            processes at once (4)
   --positions FILE    the benchmark positions (tools/benchmarks/positions/positions.txt)
@@ -531,17 +532,18 @@ std::vector<std::string> Words(const std::string& line) {
 void ReportHints(const Options& options, const std::vector<std::string>& lines) {
     struct Group {
         std::vector<double> seconds, losses[2], dropErrors;
-        int positions = 0, judgesMove = 0, ties = 0, lineCount = 0, agreeing = 0;
+        int positions = 0, judgesMove = 0, firstLineIsHint = 0, ties = 0, lineCount = 0, agreeing = 0;
         std::array<int, 9> confusion{};
     };
     std::map<std::string, Group> groups;
     for (const std::string& line : lines) {
         const auto words = Words(line);
-        if (words.empty() || words[0] != "hint") continue;
+        if (words.size() < 10 || words[0] != "hint") continue;
         for (Group* group : {&groups[words[2]], &groups["all"]}) {
             ++group->positions;
             group->seconds.push_back(std::stod(words[4]));
             group->judgesMove += words[3] == words[5];
+            group->firstLineIsHint += words[3] == words[6];
             group->ties += std::stoi(words[7]);
             for (std::size_t depth = 0; depth < options.depths.size() && depth < 2; ++depth)
                 group->losses[depth].push_back(std::stod(words[8 + depth]));
@@ -556,6 +558,7 @@ void ReportHints(const Options& options, const std::vector<std::string>& lines) 
                 group->dropErrors.push_back(std::stod(words[at]));
         }
     }
+    if (groups.empty()) return;
     const int first = options.depths.at(0), second = options.depths.size() > 1 ? options.depths[1] : first;
     fmt::print("\nThe hint (positions of {}):\n\n", options.positions);
     fmt::print("| positions | n | mean loss, depth {} | mean loss, depth {} | the judge's move (depth {}) | "
@@ -565,6 +568,8 @@ void ReportHints(const Options& options, const std::vector<std::string>& lines) 
         fmt::print("| {} | {} | {:.1f} cp | {:.1f} cp | {} of {} | {:.2f} s | {:.2f} s |\n", name, group.positions,
                    Mean(group.losses[1]), Mean(group.losses[0]), group.judgesMove, group.positions,
                    Median(group.seconds), std::ranges::max(group.seconds));
+    fmt::print("\nThe first of the twenty lines was the hint's move in {} of {} positions.\n",
+               groups["all"].firstLineIsHint, groups["all"].positions);
     fmt::print("\nThe twenty lines' grades against the judge's at depth {} (rows ours, columns the judge's: "
                "NORMAL / MISTAKE / BLUNDER):\n\n",
                first);
@@ -585,12 +590,13 @@ void ReportMatch(const Options& options, const std::vector<std::string>& lines) 
     std::map<int, std::array<double, 4>> steps; // won, drawn, lost, points
     for (const std::string& line : lines) {
         const auto words = Words(line);
-        if (words.empty() || words[0] != "match") continue;
+        if (words.size() < 7 || words[0] != "match") continue;
         auto& step = steps[std::stoi(words[1])];
         const double points = std::stod(words[4]);
         ++step[points == 1 ? 0 : points == 0.5 ? 1 : 2];
         step[3] += points;
     }
+    if (steps.empty()) return;
     fmt::print("\nThe top level against the judge at UCI_Elo, {} ms a move:\n\n| UCI_Elo | games | won-drawn-lost | "
                "points | the level's rating by the result |\n|---|---|---|---|---|\n",
                options.moveTime);
@@ -606,10 +612,11 @@ void ReportLadder(const std::vector<std::string>& lines) {
     std::map<int, std::array<int, 3>> pairs;
     for (const std::string& line : lines) {
         const auto words = Words(line);
-        if (words.empty() || words[0] != "ladder") continue;
+        if (words.size() < 5 || words[0] != "ladder") continue;
         const double points = std::stod(words[3]);
         ++pairs[std::stoi(words[1])][points == 1 ? 0 : points == 0.5 ? 1 : 2];
     }
+    if (pairs.empty()) return;
     fmt::print("\nThe ladder: each level against the one two below (won-drawn-lost):\n\n|");
     for (const auto& [level, result] : pairs)
         fmt::print(" {} against {} |", level, level - 2);
@@ -682,6 +689,16 @@ int Run(int argc, char** argv) {
     work.openings = ReadOpenings(options.openings);
     if (options.part == "hint") work.items = ReadItems(options.positions);
 
+    if (options.part == "report") {
+        std::ifstream file(options.output);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        ReportHints(options, lines);
+        ReportMatch(options, lines);
+        ReportLadder(lines);
+        return 0;
+    }
     Quorvex::Clock::UseVirtualTime(0);
     if (options.shard >= 0) {
         // A worker ends with the process that gathers its results.
