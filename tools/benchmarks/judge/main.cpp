@@ -280,7 +280,7 @@ int Clamped(int score) {
 
 // --- Parts: each work item prints one line of results, which the first process gathers ---
 
-/// "hint INDEX KIND MOVE SECONDS JUDGE_MOVE BEST_SHARE LOSS... | grades..." for one position.
+/// "hint INDEX KIND HINT SECONDS JUDGE_MOVE FIRST_LINE TIES LOSS... | GRADES (ours by the judge's) | DROP_ERRORS".
 void HintItem(const Options& options, const Item& item, int index, Uci& judge) {
     Table table;
     table.SetUp(item.fen, item.moves);
