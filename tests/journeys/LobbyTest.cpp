@@ -481,6 +481,8 @@ TEST_F(LobbyJourney, TheLessonCardProposesTheFirstUnfinishedLesson) {
     const std::vector<std::string> lessons = Get<ILessonsModel>().lessonsMapping.Keys();
     Get<IPlayerModel>().videos = {{lessons[0], 1.0f}, {lessons[1], 0.91f}, {lessons[2], 0.4f}};
     Get<LessonsLoadedUpdateSignal>().Dispatch();
+    // Beside Play the gems are a gain, not a price.
+    EXPECT_EQ(TextOf("LessonCardView/reward"), fmt::format("+{}", Get<ISettingsModel>().beginnerLessonReward));
 
     std::string requested;
     listener.Listen(Get<LoadVideoSignal>(), [&](const VideoLessonVO& lesson) { requested = lesson.videoId; });
