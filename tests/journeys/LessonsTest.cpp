@@ -2,6 +2,7 @@
 #include "contracts/models/ILessonsModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
+#include "contracts/models/IStoreSettingsModel.h"
 #include "journeys/Journey.h"
 
 namespace Quorvex {
@@ -144,6 +145,12 @@ TEST_F(LessonsJourney, ThePaidLessonThatTheCardProposesIsSoldInTheList) {
     });
     OpenCard(50);
     EXPECT_EQ(TextOf("LessonCardView/playButton"), "Unlock");
+    // Beside Unlock the gems are the price, as the list sells it for.
+    const std::vector<std::string> lessons = Get<ILessonsModel>().lessonsMapping.Keys();
+    const auto unwatched = std::ranges::find_if(
+        lessons, [this](const auto& id) { return Get<IPlayerModel>().GetVideoProgress(id) < 0.9f; });
+    EXPECT_EQ(TextOf("LessonCardView/reward"),
+              std::to_string(Get<IStoreSettingsModel>().items[*unwatched]->currency3Cost));
     Look("lessons-card-locked");
     Tap("LessonCardView/playButton");
     Until(V::LESSONS_VIEW);

@@ -69,6 +69,16 @@ TEST_F(StartUpJourney, ABannedAccountEndsOnAScreenThatSaysSoAndIsNotTriedAgain) 
     Look("banned");
 }
 
+TEST_F(StartUpJourney, AFirstLaunchOfABannedAccountAsksForNoConsentOverItsScreen) {
+    Prepare([](Server::Player& player) { player.bannedUntil = Clock::UtcMilliseconds() + 86'400'000; });
+    Launch();
+    Until(V::HARD_STOP);
+    Wait(3);
+    EXPECT_TRUE(IsVisible("This account is banned"));
+    EXPECT_FALSE(IsVisible("acceptButton"));
+    Look("banned-first-launch");
+}
+
 TEST_F(StartUpJourney, TheWatchdogLeavesMaintenanceAndAForcedUpdateAlone) {
     for (const auto& [patch, view] : {std::pair{R"({"Common": {"maintenanceFlag": true}})", V::SHOW_MAINTENANCE_SCREEN},
                                       {R"({"Meta": {"minimumClientVersion": "99.0"}})", V::UPDATE}}) {

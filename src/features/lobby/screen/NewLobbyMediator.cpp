@@ -47,9 +47,15 @@ private:
         if (!onboardingModel->isOnboardingInProgress) co_return;
         if (onboardingModel->onboardingProgress != OnboardingStep::StartMatch) co_return;
         onboardingModel->SetOnboardingComplete();
-        // A dialog over the lobby would hide the bubble and the hand for all of their time.
-        co_await Until([this] { return IsCurrent(); });
-        view.ShowStartMatchTooltip();
+        // They point at Play, so they show only over an uncovered lobby: whatever covers it, a dialog that the player
+        // opens or a pop-up that comes by itself, takes them away, and they begin again once it has gone.
+        for (;;) {
+            co_await Until([this] { return IsCurrent(); });
+            const Promise<> shown = view.ShowStartMatchTooltip().finished;
+            co_await Until([this, shown] { return shown.IsAnswered() || !IsCurrent(); });
+            if (shown.IsAnswered()) co_return;
+            view.HideStartMatchTooltip();
+        }
     }
 
     Inject<PlayerProfilePicTappedSignal> playerProfilePicTappedSignal;

@@ -54,7 +54,19 @@ Routine NewLobbyView::MoveGlow(float delay) {
     }
 }
 
+void NewLobbyView::HideStartMatchTooltip() {
+    startMatchTooltip.Stop();
+    startMatchOnboardingBubble.KillTweens();
+    startMatchOnboardingHand.KillTweens();
+    startMatchOnboarding.SetActive(false);
+}
+
 Routine NewLobbyView::ShowStartMatchTooltip() {
+    startMatchTooltip = ShowStartMatchTooltipSteps();
+    return startMatchTooltip;
+}
+
+Routine NewLobbyView::ShowStartMatchTooltipSteps() {
     startMatchOnboardingBubble.SetScale(0);
     startMatchOnboardingHand.SetAlpha(1);
     co_await Seconds(0.5);

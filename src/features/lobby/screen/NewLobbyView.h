@@ -15,12 +15,15 @@ public:
     void Open(bool isFirstLaunch);
     void Hide();
     Routine ShowStartMatchTooltip();
+    /// At once, cutting short the routine above.
+    void HideStartMatchTooltip();
 
     Signal<> tooltipPopped;
 
 private:
     Routine NoteFirstShow();
     Routine MoveGlow(float delay);
+    Routine ShowStartMatchTooltipSteps();
     void TapWithHand();
 
     Carousel carousel{this, "carousel"};
@@ -31,6 +34,7 @@ private:
 
     bool isInitialized = false;
     Routine glowChange;
+    Routine startMatchTooltip;
 };
 
 } // namespace Quorvex
