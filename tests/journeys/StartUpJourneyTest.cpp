@@ -53,6 +53,30 @@ TEST_F(StartUpJourney, ASignInThatKeepsFailingSaysSoAndTheGameGoesOnOnceTheServe
     EXPECT_FALSE(IsVisible("serverUnreachableTxt"));
 }
 
+TEST_F(StartUpJourney, EveryFailedStartSaysWithinTenSecondsAndStillAfterTheRetriesThatTheServerWasNotReached) {
+    using Failure = TestServer::Failure;
+    PrepareReturningPlayer();
+    for (const auto& [call, how] : {std::pair{"GetMetaData", Failure::Error},
+                                    {"GetMetaData", Failure::Malformed},
+                                    {"LoginWithDevice", Failure::Malformed}}) {
+        SCOPED_TRACE(std::string(call) + (how == Failure::Malformed ? ", malformed" : ""));
+        server->StopFailing();
+        server->Fail(call, TestServer::Always, how);
+        const int before = server->Requests(call);
+        Launch();
+        for (int frame = 0; frame < 3000 && server->Requests(call) == before; ++frame)
+            Wait(0.01);
+        ASSERT_GT(server->Requests(call), before);
+        Wait(10);
+        EXPECT_EQ(TextOf("serverUnreachableTxt"), "The game's server could not be reached. Trying again...");
+        Wait(40);
+        EXPECT_TRUE(IsVisible("serverUnreachableTxt")) << "after the retries and a restart of the load";
+        EXPECT_EQ(CurrentView(), V::SPLASH);
+    }
+    server->StopFailing();
+    Until(V::DAILY_REWARD_DLG, 60);
+}
+
 TEST_F(StartUpJourney, ABannedAccountEndsOnAScreenThatSaysSoAndIsNotTriedAgain) {
     Prepare([](Server::Player& player) { player.bannedUntil = Clock::UtcMilliseconds() + 86'400'000; });
     LaunchToFirstPopup();

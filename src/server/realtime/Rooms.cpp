@@ -218,7 +218,12 @@ void Rooms::Drop(Wire::SocketId socket) {
 
     const Link& link = dropped.mapped();
     socketOfPlayer.erase(link.playerId);
-    if (link.seated) roomOfPlayer.at(link.playerId)->Suspend(link.playerId, Clock::UtcMilliseconds());
+    if (!link.seated) return;
+
+    Room& room = *roomOfPlayer.at(link.playerId);
+    room.Suspend(link.playerId, Clock::UtcMilliseconds());
+    // Its events would otherwise be kept for the seat time, for nobody.
+    if (room.IsAbandoned()) room.Abandon();
 }
 
 void Rooms::Tick(std::int64_t now) {

@@ -1,3 +1,4 @@
+#include "backend-client/Veltria.h"
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/app/SystemScreenSignals.h"
 #include "contracts/navigation/ScreenMediator.h"
@@ -34,6 +35,11 @@ private:
             analyticsService->Event(AnalyticsEventId::internet_warning_on_splash);
         });
         Listen(showSplashContentSignal, [this](bool show) { view.userMessageText.SetActive(show); });
+        // Any call of the start that fails once says so at once, while its retries go on: the sign-in, the init
+        // data, the catalogue.
+        Listen(veltria->Events.OnCallRetryEvent, [this](const std::string&) {
+            if (Reachability::IsReachable()) loader->ShowServerUnreachable(*transport);
+        });
     }
 
     void OnHide() override {
@@ -53,6 +59,8 @@ private:
     Inject<SplashWifiIsHealthySignal> splashWifiIsHealthySignal;
     Inject<ShowSplashContentSignal> showSplashContentSignal;
     Inject<SplashLoader> loader;
+    Inject<VeltriaSDK::Veltria> veltria;
+    Inject<VeltriaSDK::ITransport> transport;
     Inject<IAnalyticsService> analyticsService;
     Inject<IAudioService> audioService;
 };
