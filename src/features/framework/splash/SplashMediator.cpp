@@ -1,6 +1,7 @@
-#include "backend-client/Veltria.h"
+#include "backend-client/transport/ITransport.h"
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/app/SystemScreenSignals.h"
+#include "contracts/backend/BackendSignals.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "features/framework/launch/SplashLoader.h"
@@ -37,7 +38,7 @@ private:
         Listen(showSplashContentSignal, [this](bool show) { view.userMessageText.SetActive(show); });
         // Any call of the start that fails once says so at once, while its retries go on: the sign-in, the init
         // data, the catalogue.
-        Listen(veltria->Events.OnCallRetryEvent, [this](const std::string&) {
+        Listen(callRetriedSignal, [this] {
             if (Reachability::IsReachable()) loader->ShowServerUnreachable(*transport);
         });
     }
@@ -59,7 +60,7 @@ private:
     Inject<SplashWifiIsHealthySignal> splashWifiIsHealthySignal;
     Inject<ShowSplashContentSignal> showSplashContentSignal;
     Inject<SplashLoader> loader;
-    Inject<VeltriaSDK::Veltria> veltria;
+    Inject<CallRetriedSignal> callRetriedSignal;
     Inject<VeltriaSDK::ITransport> transport;
     Inject<IAnalyticsService> analyticsService;
     Inject<IAudioService> audioService;
