@@ -56,10 +56,10 @@ bool Room::IsAbandoned() const {
            !settings.hasOpenMatch(*this);
 }
 
-void Room::Abandon() {
+std::size_t Room::Abandon() {
     abandoned = true;
     events = {};
-    cachedBytes = 0;
+    return std::exchange(cachedBytes, 0);
 }
 
 bool Room::IsListed() const {

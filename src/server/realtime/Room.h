@@ -48,8 +48,8 @@ public:
     /// Whether nobody is connected to a room without an open match: nobody else can join it, and nothing is raised
     /// there that a rejoin would miss.
     bool IsAbandoned() const;
-    /// Frees the events at once instead of with the seat time, and lets nobody new in.
-    void Abandon();
+    /// Frees the events at once instead of with the seat time, and lets nobody new in. Returns the bytes freed.
+    std::size_t Abandon();
     int PlayerCount() const { return static_cast<int>(seats.size()); }
     const Json& Properties() const { return *properties; }
     /// The room as a lobby lists it.
