@@ -97,15 +97,17 @@ std::string TestServer::Post(const std::string& playerId, InboxMessage message) 
 }
 
 Wire::HttpResponse TestServer::Handle(const Wire::HttpRequest& request) {
-    bool fails = false;
+    std::optional<Failure> fails;
     for (const std::string& name : NamesOf(request)) {
         requests[name] += 1;
-        if (int& left = failures[name]; left != 0) {
-            fails = true;
-            left -= left > 0;
+        if (auto found = failures.find(name); found != failures.end() && found->second.first != 0) {
+            fails = found->second.second;
+            found->second.first -= found->second.first > 0;
         }
     }
-    if (fails) return {.status = 503, .body = R"({"errorCode": 1110, "error": "The test wants this to fail"})"};
+    if (fails == Failure::Error)
+        return {.status = 503, .body = R"({"errorCode": 1110, "error": "The test wants this to fail"})"};
+    if (fails == Failure::Malformed) return {.status = 200, .body = R"({"data": {"playerId": )"};
     return real->Handle(request);
 }
 
