@@ -32,10 +32,12 @@ class IComputerPlayer {
 public:
     virtual ~IComputerPlayer() = default;
 
-    /// The moves, as "e2e4" or "e7e8q", among which the computer at `strength` (from 0 to 1) chooses after `moves`
-    /// from the usual start: its level's candidate lines, with room for what its search may vary. Empty when the
+    /// The moves, as "e2e4" or "e7e8q", that the computer at `strength` (from 0 to 1) could choose after `moves` from
+    /// the usual start: what its move selection can pick, by every outcome of its chances, from its level's candidate
+    /// lines, with room for what its search may vary. `isShortOfTime` when its clock may be nearly out. Empty when the
     /// moves are no game. The work is bounded, and one call runs at a time.
-    virtual std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength) = 0;
+    virtual std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength,
+                                             bool isShortOfTime) = 0;
 };
 
 } // namespace Quorvex::Server

@@ -10,6 +10,8 @@ namespace VeltriaSDK::Wire::Bots {
 inline constexpr int ResignDeficit = 11;
 /// With less than this on the player's clock, the bot hopes for a win on time instead.
 inline constexpr std::int64_t PlayerTimeToResignMs = 60'000;
+/// With less than this on its clock, the computer may pick its worst candidate in haste.
+inline constexpr std::int64_t PanicMs = 10'000;
 /// The bot never accepts a draw that a player offers.
 inline constexpr bool AcceptsDraws = false;
 

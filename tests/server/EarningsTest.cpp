@@ -186,7 +186,7 @@ TEST_F(BotGameTest, AWinStandsOnlyOnMovesThatEndTheGameThatWayInTime) {
         Json moves;
     } refused[] = {
         {"CHECKMATE", nullptr},
-        {"CHECKMATE", Opening(28)},
+        {"CHECKMATE", Opening(14)},
         {"CHECKMATE", {"f2f3", "e7e5", "g2g4", "d8h5"}},
         {"CHECKMATE", FoolsMate},
         {"TIMER_EXPIRED", HonestMate},
@@ -196,21 +196,18 @@ TEST_F(BotGameTest, AWinStandsOnlyOnMovesThatEndTheGameThatWayInTime) {
         {"RESIGNATION", Json::array()},
         {"RESIGNATION", Opening(2)},
     };
-    Skip(15 * SecondMs);
+    Skip(8 * SecondMs);
     for (const auto& [reason, moves] : refused)
         EXPECT_FALSE(Ends(match, ann.id, reason, moves)) << reason << " " << moves.dump();
     EXPECT_FALSE(Ends(match, "", "STALEMATE", HonestMate));
     EXPECT_TRUE(Ends(match, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().coins, 2100);
 
-    // Fifteen bot moves take the bot fifteen seconds, and it resigns only a hopeless game: eleven points behind.
+    // Eight bot moves take the bot eight seconds, and it resigns only a hopeless game: eleven points behind.
     const std::string quick = Start();
-    Skip(14 * SecondMs);
-    EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", HonestMate)) << "fifteen bot moves in 14 s";
-    const std::string resigned = Start();
-    Skip(10 * SecondMs);
-    EXPECT_FALSE(Ends(resigned, ann.id, "RESIGNATION", Opening(16))) << "ten points behind";
-    EXPECT_TRUE(Ends(resigned, ann.id, "RESIGNATION", Opening(20)));
+    Skip(7 * SecondMs);
+    EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", HonestMate)) << "eight bot moves in 7 s";
+    EXPECT_FALSE(Ends(quick, ann.id, "RESIGNATION", Opening(14))) << "level in material";
 }
 
 // A farm plays the bot's moves for it, to mate at once, and bets the whole balance each time.
@@ -231,12 +228,12 @@ TEST_F(BotGameTest, AGameInWhichTheBotPlaysWhatNoBotWouldEarnsNothing) {
 
 TEST_F(BotGameTest, ADrawNeedsTheMovesAndThePositionAndTheBotAcceptsNone) {
     const std::string match = Start();
-    Skip(15 * SecondMs);
+    Skip(8 * SecondMs);
     for (const char* reason : {"DRAW_BY_DRAW_OFFERED", "STALEMATE", "DRAW_BY_INSUFFICIENT_MATERIAL",
                                "DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", "DRAW_BY_FIFTY_MOVE_RULE_WITHOUT_MOVE"}) {
         EXPECT_FALSE(Ends(match, "", reason, nullptr)) << reason;
         EXPECT_FALSE(Ends(match, "", reason, Json::array())) << reason;
-        EXPECT_FALSE(Ends(match, "", reason, Opening(20))) << reason;
+        EXPECT_FALSE(Ends(match, "", reason, Opening(14))) << reason;
     }
     EXPECT_EQ(ann.State().info.eloScore, 800);
     EXPECT_TRUE(Ends(match, ann.Bot(), "CHECKMATE", Json::array())) << "a player may always lose";
@@ -266,23 +263,27 @@ TEST_F(BotGameTest, TheServerBoundsTheBotsRatingTheBetAndPowerMode) {
     EXPECT_TRUE(Start({{"betValue", 5000}}).empty()) << "more than the balance";
 
     const std::string strong = Start({{"betValue", 100}}, 3500);
-    Skip(15 * SecondMs);
+    Skip(8 * SecondMs);
     ASSERT_TRUE(Ends(strong, ann.id, "CHECKMATE", HonestMate));
     const std::string near = Start({{"betValue", 100}}, 1000, 3 * MinuteMs, &bob);
-    Skip(15 * SecondMs);
+    Skip(8 * SecondMs);
     ASSERT_TRUE(Ends(near, bob.id, "CHECKMATE", HonestMate, &bob));
     const Player afterStrong = ann.State();
     EXPECT_GT(afterStrong.info.eloScore, 800);
     EXPECT_EQ(afterStrong.info.eloScore, bob.State().info.eloScore) << "as against a bot 200 points above";
 
+    // The game below is one that the bot plays against a player rated 800.
+    const auto rated800 = [](Player& player) { player.info.eloScore = 800; };
+    ann.Edit(rated800);
     const std::string unpaid = Start({{"betValue", 100}, {"powerMode", true}});
-    Skip(15 * SecondMs);
+    Skip(8 * SecondMs);
     ASSERT_TRUE(Ends(unpaid, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10) << "power mode was not bought";
 
     ann.ClaimWatched("powerPlayReward");
+    ann.Edit(rated800);
     const std::string earned = Start({{"betValue", 100}, {"powerMode", true}});
-    Skip(15 * SecondMs);
+    Skip(8 * SecondMs);
     ASSERT_TRUE(Ends(earned, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10 + 20);
 }

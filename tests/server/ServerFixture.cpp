@@ -13,9 +13,8 @@ Json ResultOf(const Wire::HttpResponse& response) {
 } // namespace
 
 const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
-const Json HonestMate = {"g2g3", "b8c6", "b1a3", "e7e5", "d2d3", "g8f6", "e2e4", "d7d5", "c1e3", "d5e4",
-                         "h2h3", "f8a3", "g1e2", "a3b2", "e3c5", "b2a1", "a2a3", "d8d5", "h1g1", "d5c5",
-                         "d1b1", "c6d4", "g1h1", "d4c2", "b1c2", "c5c2", "h1h2", "e4d3", "e2d4", "a1c3"};
+const Json HonestMate = {"b2b4", "e7e5", "a2a3", "g8f6", "h2h4", "d7d5", "f2f3", "f8e7",
+                         "c2c3", "f6e4", "f3e4", "e7h4", "h1h4", "d8h4", "g2g3", "h4g3"};
 
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');

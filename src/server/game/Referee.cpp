@@ -218,14 +218,22 @@ std::optional<std::string> EndingObjection(const World& world, const Match& matc
 }
 
 /// The first move of the bot that its level would not have chosen, or nothing.
-std::optional<std::string> BotMoveObjection(IComputerPlayer& computer, const Match& match, const BotGame& game) {
+std::optional<std::string> BotMoveObjection(const World& world, const Match& match, const BotGame& game) {
     const Contestant& player = match.sides.front();
-    const float strength = Wire::Bots::DifficultyFor(player.eloScore);
+    // A bot asked for by name, as the quick start does, plays at the lowest level, and only for the smallest bet.
+    std::vector<float> levels = {Wire::Bots::DifficultyFor(player.eloScore)};
+    const auto& bets = world.config.economy.BettingIncrements;
+    if (player.betValue <= (bets.empty() ? 0 : bets.front())) levels.push_back(0);
+    // Its clock may be nearly out only near the end of the game's time.
+    const bool isShortOfTime = world.now - match.startedAt + Wire::Bots::PanicMs >= match.duration;
     const std::size_t first = player.playerColor == "white" ? 1 : 0;
     for (std::size_t ply = first; ply < game.moves.size(); ply += 2) {
         const std::vector<std::string> before(game.moves.begin(), game.moves.begin() + static_cast<long>(ply));
-        const std::vector<std::string> choices = computer.Choices(before, strength);
-        if (std::ranges::find(choices, game.moves[ply]) == choices.end())
+        const auto couldChoose = [&](float level) {
+            const std::vector<std::string> choices = world.computerPlayer->Choices(before, level, isShortOfTime);
+            return std::ranges::find(choices, game.moves[ply]) != choices.end();
+        };
+        if (std::ranges::none_of(levels, couldChoose))
             return fmt::format("the bot would not have played {} at half-move {}", game.moves[ply], ply + 1);
     }
     return std::nullopt;
@@ -250,7 +258,7 @@ bool IsBorneOutAgainstBot(const World& world, const Match& match, const std::str
         // The bot's moves are the client's word, so they must at least have taken the bot its thinking time.
         objection = "the bot cannot have thought so fast";
     } else if (!(objection = EndingObjection(world, match, game, reason, !winnerId.empty())) && world.computerPlayer) {
-        objection = BotMoveObjection(*world.computerPlayer, match, game);
+        objection = BotMoveObjection(world, match, game);
     }
     if (objection) Log::Info("Match {} against a bot is not rated or paid: {}", match.id, *objection);
     return !objection;
