@@ -28,7 +28,8 @@ TEST_F(EarningsTest, AGrantPaysOnlyWhatItsReasonPays) {
     EXPECT_FALSE(grant("CN", 100'000, Json::object()));
     EXPECT_FALSE(grant("CN", 75, {{"reason", "because"}}));
     EXPECT_FALSE(grant("CN", 76, level2)) << "the level pays 75";
-    EXPECT_FALSE(grant("CN", 75, {{"reason", "computerGame"}, {"level", 11}}));
+    EXPECT_EQ(ann.Account("AddCurrency", Grant("CN", 75, {{"reason", "computerGame"}, {"level", 11}}))["error"],
+              "There is no computer level 11");
     EXPECT_TRUE(grant("CN", 75, level2));
     EXPECT_TRUE(grant("GM", 1, level2));
     EXPECT_FALSE(grant("CN", 75, level2)) << "one game pays once";

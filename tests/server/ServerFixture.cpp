@@ -131,8 +131,8 @@ Json User::FindRated(int elo, const std::string& moreFilter) {
     return Find("Random3", {{"properties", {{"C0", elo}, {"C1", "Random3"}}}, {"filter", filter}});
 }
 
-Json User::FindFriend(const std::string& group) {
-    return Find("", {{"properties", {{"MATCH_GROUP", group}, {"ACTION_CODE", "Challenge"}}}});
+Json User::FindFriend(const std::string& group, const std::string& actionCode) {
+    return Find("", {{"properties", {{"MATCH_GROUP", group}, {"ACTION_CODE", actionCode}}}});
 }
 
 void User::Raise(int code, const Json& content) {

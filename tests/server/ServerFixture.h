@@ -57,7 +57,7 @@ public:
     void Say(const Json& message);
     /// Returns the answer to the search.
     Json FindRated(int elo, const std::string& moreFilter = "");
-    Json FindFriend(const std::string& group);
+    Json FindFriend(const std::string& group, const std::string& actionCode = "Challenge");
     void Raise(int code, const Json& content = nullptr);
     void DropRooms() { server.SocketClosed(roomsSocket); }
 
