@@ -25,6 +25,7 @@ fs::path DefaultContentFolder() {
 
 World::World(const ServerOptions& options)
     : config(Config::Load(options.dataFolder)), newChessRules(options.newChessRules),
+      computerPlayer(options.newComputerPlayer ? options.newComputerPlayer() : nullptr),
       database(DatabaseFile(options.dataFolder)) {
     if (!options.dataFolder.empty()) contentFolders.push_back(options.dataFolder / "content");
     contentFolders.push_back(options.contentFolder);

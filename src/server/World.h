@@ -27,6 +27,7 @@ public:
 
     const Config config;
     const std::function<std::unique_ptr<IChessRules>()> newChessRules;
+    const std::unique_ptr<IComputerPlayer> computerPlayer; ///< None when the server was given none.
     Database database;
     Players players{database};
     Tokens tokens{database};

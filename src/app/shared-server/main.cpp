@@ -1,4 +1,5 @@
 #include "app/shared-server/ChessRules.h"
+#include "app/shared-server/ComputerPlayer.h"
 #include "server/GameServer.h"
 #include "server/net/SocketFront.h"
 
@@ -23,7 +24,9 @@ constexpr char Usage[] = R"(Usage: quorvex-server [--listen HOST:PORT] [--data D
 struct Arguments {
     std::string host = "127.0.0.1";
     std::uint16_t port = 8470;
-    ServerOptions options{.dataFolder = "quorvex-data", .newChessRules = Quorvex::NewChessRules};
+    ServerOptions options{.dataFolder = "quorvex-data",
+                          .newChessRules = Quorvex::NewChessRules,
+                          .newComputerPlayer = [] { return Quorvex::NewComputerPlayer(); }};
 };
 
 bool ReadAddress(std::string_view address, Arguments& arguments) {

@@ -54,8 +54,7 @@ QUORVEX_CONFIG_RECORD(Rules, startingGems, startingElo, minimumElo, placementGam
                       defaultCountry, avatars, guestNames, guestSurnames, videoCooldownMinutes, freeSpinCooldownMinutes,
                       balloonCooldownMinutes, paydayCooldownMinutes, premiumMoodMinutes, freeMoods, moodCount,
                       puzzleGiftGems, socialCircleSize, limits, rewardedVideoSeconds, computerGameSeconds,
-                      untypedLessonGems, cheerUpShare, botEloSpread, botSecondsPerMove, botResignDeficit, starLevels,
-                      profanity)
+                      untypedLessonGems, cheerUpShare, botEloSpread, starLevels, profanity)
 QUORVEX_CONFIG_RECORD(Puzzle, fen, moves, description)
 QUORVEX_CONFIG_RECORD(Announcement, id, heading, body)
 

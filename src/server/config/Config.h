@@ -272,10 +272,8 @@ struct Rules {
     int rewardedVideoSeconds = 0; ///< The shortest that a rewarded video plays.
     int computerGameSeconds = 0;  ///< The shortest time between two computer games' rewards.
     int untypedLessonGems = 0;
-    double cheerUpShare = 0;   ///< Of the bet of a lost rated match, for a video.
-    int botEloSpread = 0;      ///< A bot is rated at most this far from the player.
-    int botSecondsPerMove = 0; ///< The shortest that a bot thinks before a move.
-    int botResignDeficit = 0;  ///< A bot resigns only this far behind in material.
+    double cheerUpShare = 0; ///< Of the bet of a lost rated match, for a video.
+    int botEloSpread = 0;    ///< A bot is rated at most this far from the player.
     std::vector<StarLevel> starLevels;
     std::vector<std::string> profanity;
 };

@@ -1,6 +1,7 @@
 #include "support/server/TestServer.h"
 
 #include "app/shared-server/ChessRules.h"
+#include "app/shared-server/ComputerPlayer.h"
 #include "platform/storage/Files.h"
 #include "server/game/Accounts.h"
 #include "server/game/Inbox.h"
@@ -67,6 +68,7 @@ void TestServer::Restart() {
 
 void TestServer::UseReferee() {
     options.newChessRules = NewChessRules;
+    options.newComputerPlayer = [] { return NewComputerPlayer(); };
     Restart();
 }
 
