@@ -6,8 +6,8 @@ import sys
 import threading
 from functools import partial
 
-from player import Player
-from processes import Failure, Run
+from player import Player, is_named
+from processes import Database, Failure, Run
 
 CARD = "LessonCardView"
 # A busy core is a process of its own that spins, and ends by itself at the latest after this long.
@@ -25,21 +25,19 @@ WIDTH, HEIGHT = 540, 960
 
 class Watcher(Player):
     def launch(self):
-        self.arguments = [*self.arguments, "--size", f"{WIDTH}x{HEIGHT}"]
+        if "--size" not in self.arguments:
+            self.arguments += ["--size", f"{WIDTH}x{HEIGHT}"]
         super().launch()
 
 
 def rect_of(player, name):
-    for node in player.ask("nodes")["nodes"]:
-        if node["path"].split("/")[-1] == name:
-            return node["rect"]
-    return None
+    return next((node["rect"] for node in player.ask("nodes")["nodes"] if is_named(node["path"], name)), None)
 
 
 def swipe_to_card(player):
     """As a finger does: drags the carousel until the lesson card is in the middle."""
     for _ in range(6):
-        card = rect_of(player, CARD)
+        card = rect_of(player, f"{CARD}/playButton")
         if card and abs(card[0] + card[2] / 2 - WIDTH / 2) < WIDTH / 6:
             return
         player.ask(f"drag {WIDTH // 2} {HEIGHT // 2} {WIDTH // 3} {HEIGHT // 2}")
@@ -76,6 +74,10 @@ def main():
 
     def play(index, profile, chance, keep):
         player = keep(Watcher(profile))
+        player.sign_in()
+        player.quit()
+        Database(profile / "server").skip_introduction()
+        player.launch()
         player.go_to_lobby()
         memory = {}
         share = options.loops // options.games + (index < options.loops % options.games)
