@@ -53,6 +53,7 @@ struct Film::Codec {
 };
 
 Film::Film(const std::string& path, int width, int height) : path(path), codec(std::make_unique<Codec>()) {
+    av_log_set_level(AV_LOG_ERROR); // The encoder's statistics are no business of the build's output.
     const std::string partial = path + ".part";
     Check(avformat_alloc_output_context2(&codec->file, nullptr, "mp4", partial.c_str()), "make an MP4 file");
     const AVCodec* encoder = Encoder();
@@ -65,6 +66,7 @@ Film::Film(const std::string& path, int width, int height) : path(path), codec(s
     settings.framerate = {25, 1};
     settings.gop_size = KEY_FRAME_EVERY;
     settings.max_b_frames = 0; // Frames leave in the order they came, so each keeps its own duration.
+    settings.thread_count = 1; // The build renders the lessons side by side.
     if (codec->file->oformat->flags & AVFMT_GLOBALHEADER) settings.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (encoder->id == AV_CODEC_ID_H264) {
         av_opt_set(settings.priv_data, "preset", "slow", 0);

@@ -7,7 +7,7 @@ import threading
 from functools import partial
 
 from player import Player, is_named
-from processes import Database, Failure, Run
+from processes import Database, Failure, Run, Server
 
 CARD = "LessonCardView"
 # A busy core is a process of its own that spins, and ends by itself at the latest after this long.
@@ -66,17 +66,20 @@ def watch(player, chance, loops, run_count, memory):
 def main():
     run = Run(__doc__, loops=dict(type=int, default=5000, help="lessons in all"),
               games=dict(type=int, default=4, help="games at once"),
-              busy=dict(type=int, default=6, help="busy cores beside them"))
+              busy=dict(type=int, default=6, help="busy cores beside them"),
+              shared=dict(action="store_true", help="on real time, against a quorvex-server of its own"))
     options = run.options
     spinners = [subprocess.Popen([sys.executable, "-c", SPIN]) for _ in range(options.busy)]
     memories = {}
     lock = threading.Lock()
+    server = Server(run.folder / "server") if options.shared else None
 
     def play(index, profile, chance, keep):
-        player = keep(Watcher(profile))
+        player = keep(Watcher(profile, server and server.port))
         player.sign_in()
         player.quit()
-        Database(profile / "server").skip_introduction()
+        with lock:
+            (server or Database(profile / "server")).skip_introduction()
         player.launch()
         player.go_to_lobby()
         memory = {}
@@ -89,6 +92,8 @@ def main():
     try:
         run.attempt_all({f"game-{index}": partial(play, index) for index in range(options.games)})
     finally:
+        if server:
+            server.close()
         for spinner in spinners:
             spinner.kill()
         for index, memory in sorted(memories.items()):
