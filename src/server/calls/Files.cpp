@@ -114,7 +114,8 @@ std::string VideoLink(const World& world, const std::string& address) {
     if (!address.starts_with(base)) throw NotFound("There is no such video");
     const fs::path file = ContentFile(world, Videos, address.substr(base.size()));
     // The version rides along unsigned: it only tells the client whether its cached copy is still the file.
-    return fmt::format("{}&modified={}", Link(world, "GET", Videos, file.filename().string()), ModifiedOn(file));
+    return fmt::format("{}&{}={}", Link(world, "GET", Videos, file.filename().string()), Wire::Query::VideoModified,
+                       ModifiedOn(file));
 }
 
 Json ListBundles(const World& world) {

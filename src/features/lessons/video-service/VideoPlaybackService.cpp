@@ -5,24 +5,26 @@
 #include "core/Log.h"
 #include "features/lessons/ContentCache.h"
 #include "platform/video/IVideoPlayer.h"
+#include "wire/Calls.h"
 
 #include <charconv>
 
 namespace Quorvex {
 namespace {
 
-/// Where a video's link puts it in the cache: the server names the file and its version (`modified`) in the link.
+/// Where a video's link puts it in the cache: the server names the file and its version in the link.
 /// Without a version nothing tells a cached copy from a changed file, so it is fetched anew.
 std::pair<std::filesystem::path, bool> CachedVideo(const std::string& link) {
     const std::string address = link.substr(0, link.find('?'));
     const std::string name = address.substr(address.rfind('/') + 1);
     const std::string query = link.substr(address.size());
+    const std::string key = std::string(VeltriaSDK::Wire::Query::VideoModified) + "=";
+    const auto at = query.find(key);
     std::int64_t version = 0;
-    const auto key = query.find("modified=");
     const bool isVersioned =
-        key != std::string::npos && (query[key - 1] == '?' || query[key - 1] == '&') &&
-        std::from_chars(query.data() + key + 9, query.data() + query.size(), version).ec == std::errc();
-    return {std::filesystem::absolute(ContentCache::PathOf("videos", name, version)), isVersioned};
+        at != std::string::npos && (query[at - 1] == '?' || query[at - 1] == '&') &&
+        std::from_chars(query.data() + at + key.size(), query.data() + query.size(), version).ec == std::errc();
+    return {std::filesystem::absolute(ContentCache::PathOf("videos", name, isVersioned ? version : 0)), isVersioned};
 }
 
 /// Drives the device's video player, and turns what it reports into the game's signals.
