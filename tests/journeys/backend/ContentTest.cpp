@@ -185,6 +185,9 @@ TEST_F(ContentTest, EveryWayOfNotGettingAVideoIsReported) {
 
     expectFailure("NoSuchLesson");
     expectFailure(Lesson(0));
+    const auto cached = std::filesystem::recursive_directory_iterator(Files::InProfile("videos"));
+    EXPECT_EQ(std::ranges::count_if(cached, [](const auto& entry) { return entry.is_regular_file(); }), 0)
+        << "a damaged video stays in the cache";
     server->Fail("GetSignedURL");
     expectFailure(Lesson(1));
 }
