@@ -26,6 +26,8 @@ constexpr int FUTILITY_MARGIN_PER_DEPTH = 110;
 constexpr int CAPTURE_MARGIN = 200;
 /// The first iterations prune nothing, so that no short mate is overlooked.
 constexpr int FULL_WIDTH_DEPTH = 3;
+/// The longest run of captures, checks and their answers that quiescence follows.
+constexpr int MAX_CAPTURES = 8;
 
 const auto LOGARITHMS = [] {
     std::array<float, MoveList::CAPACITY> table{};
@@ -91,7 +93,9 @@ SearchResult Search::Run() {
 }
 
 int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share) {
-    timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(TIME_BUDGET * share);
+    timeLimit.reset();
+    if (limits.time && !limits.nodes)
+        timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(*limits.time * share);
     nodeLimit = limits.nodes ? static_cast<std::uint64_t>(static_cast<double>(*limits.nodes) * share) : 0;
     isAborted = false;
     int finished = 0;
@@ -101,7 +105,7 @@ int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double 
         moves = std::move(*ranking);
         finished = next;
         // The next depth would cost more than all before it.
-        if (!limits.nodes && Elapsed() > timeLimit * 2 / 3) break;
+        if (timeLimit && Elapsed() > *timeLimit * 2 / 3) break;
     }
     return finished;
 }
@@ -269,10 +273,11 @@ void Search::RememberRefutation(const Node& node, Move move, std::span<const Mov
         history.Reward(node.position.side, failed, -bonus);
 }
 
-int Search::Quiescence(const Position& position, int ply, int alpha, int beta) {
+int Search::Quiescence(const Position& position, int ply, int alpha, int beta, int captures) {
     if (Visit()) return 0;
     if (IsDeadDraw(position)) return DrawScore(ply);
-    if (ply >= MAX_PLY) return Evaluate(position);
+    // Where every capture makes another possible, as among many pawns about to promote, the exchanges are cut off.
+    if (ply >= MAX_PLY || captures >= MAX_CAPTURES) return Evaluate(position);
 
     const bool isInCheck = position.IsInCheck(position.side);
     const int standing = isInCheck ? -MATE + ply : Evaluate(position);
@@ -294,7 +299,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta) {
         }
         Position child = position;
         if (!child.Play(*move)) continue;
-        best = std::max(best, -Quiescence(child, ply + 1, -beta, -alpha));
+        best = std::max(best, -Quiescence(child, ply + 1, -beta, -alpha, captures + 1));
         if (best >= beta || isAborted) break;
     }
     return best;
@@ -314,9 +319,8 @@ bool Search::Visit() {
     // Nothing but the clock cuts the first ranking short, and a search on a fixed amount of work runs without the
     // clock, so that it repeats whatever the load: every line it ranks has had its first ply.
     const bool hasRanking = iteration > 1;
-    const bool isClockRunning = !limits.nodes;
     const bool isCalledOff = (limits.nodes && nodes >= nodeLimit) || (limits.isStopped && limits.isStopped());
-    isAborted = (isClockRunning && Elapsed() > timeLimit) || (hasRanking && isCalledOff);
+    isAborted = (timeLimit && Elapsed() > *timeLimit) || (hasRanking && isCalledOff);
     return isAborted;
 }
 

@@ -26,6 +26,9 @@ struct SearchLimits {
     int drawClock = SEVENTY_FIVE_MOVES;
     /// Centipawns that the side to move at the root gives up to avoid a draw, or gains by one when negative.
     int contempt = 0;
+    /// What the search may take on the clock; without it, only the depth, the nodes or a stop end it. The default
+    /// leaves room within the second that a caller may be kept waiting.
+    std::optional<std::chrono::milliseconds> time = std::chrono::milliseconds{750};
 };
 
 struct ScoredMove {
@@ -47,8 +50,6 @@ struct SearchResult {
 class Search {
 public:
     static constexpr int MAX_DEPTH = 40;
-    /// Leaves room within the second that a caller may be kept waiting.
-    static constexpr std::chrono::milliseconds TIME_BUDGET{750};
 
     /// `history` holds the keys of the positions that came before the root, oldest first. A position that repeats
     /// one of them, or one on the way to it, is a draw.
@@ -86,7 +87,7 @@ private:
     int SearchChild(const Node& node, const Position& child, int reduction, bool isFirst, int alpha, int beta);
     int Reduction(const Node& node, Move move, int movesTried) const;
     void RememberRefutation(const Node& node, Move move, std::span<const Move> failedMoves);
-    int Quiescence(const Position& position, int ply, int alpha, int beta);
+    int Quiescence(const Position& position, int ply, int alpha, int beta, int captures = 0);
 
     bool IsDraw(const Position& position, int ply) const;
     /// What a draw is worth to the side to move.
@@ -105,8 +106,8 @@ private:
     std::vector<std::uint64_t> path;
     const int rootIndex;
     std::uint64_t nodes = 0;
-    /// What the current part of the search may spend.
-    std::chrono::steady_clock::duration timeLimit = TIME_BUDGET;
+    /// What the current part of the search may spend on the clock, when it runs on one.
+    std::optional<std::chrono::steady_clock::duration> timeLimit;
     std::uint64_t nodeLimit = 0;
     /// The depth being searched.
     int iteration = 0;
