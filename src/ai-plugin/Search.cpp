@@ -79,10 +79,8 @@ SearchResult Search::Run() {
     if (hasOthers) {
         const ScoredMove best = result.lines.front();
         std::erase_if(others, [&](const ScoredMove& line) { return line.move == best.move; });
-        Deepen(others, limits.lines - 1, std::max(1, result.depth - OTHER_LINES_REDUCTION), 1);
-        // The first line's search showed that no other move does better than it at its depth.
-        for (ScoredMove& line : others)
-            line.score = std::min(line.score, best.score);
+        const int shallower = Deepen(others, limits.lines - 1, std::max(1, result.depth - OTHER_LINES_REDUCTION), 1);
+        EvenWithTheFirst(others, limits.lines - 1, best, shallower + 1 < result.depth ? result.depth : 0);
         SortBestFirst(others);
         result.lines = {best};
         result.lines.insert(result.lines.end(), others.begin(), others.end());
@@ -90,6 +88,21 @@ SearchResult Search::Run() {
     if (std::ssize(result.lines) > limits.lines) result.lines.resize(limits.lines);
     result.nodes = nodes;
     return result;
+}
+
+// A line that the shallower search puts above the first is searched again as deeply as the first (when it was more
+// than a ply shallower), and keeps the score that it gets there. Only one that still comes out above the first,
+// which ranked every move at that depth, or one that the time or nodes leave unsearched, gets the first line's score.
+void Search::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth) {
+    for (ScoredMove& line : others.first(std::min<std::size_t>(lines, others.size()))) {
+        if (line.score < best.score) continue;
+        if (depth > 0 && !isAborted) {
+            iteration = depth;
+            const int score = ExactRootScore(After(root, line.move), depth, best.score);
+            if (!isAborted) line.score = score;
+        }
+        line.score = std::min(line.score, best.score);
+    }
 }
 
 int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share) {

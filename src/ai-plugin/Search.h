@@ -77,6 +77,7 @@ private:
     /// Deepens the ranking of `moves`, of which the first `lines` get exact scores, as far as `depth` and the
     /// share of the work allow. Answers the depth last finished, 0 if none was.
     int Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share);
+    void EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth);
     std::optional<std::vector<ScoredMove>> RankRootMoves(std::vector<ScoredMove> moves, int depth, int lines);
     int ExactRootScore(const Position& child, int depth, int guess);
     int RootScore(const Position& child, int depth, int alpha, int beta);
@@ -102,6 +103,7 @@ private:
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     History history;
     std::array<Killers, MAX_PLY> killers{};
+
     /// The keys of the positions from the game's start to the current one. The root's is at `rootIndex`.
     std::vector<std::uint64_t> path;
     const int rootIndex;
