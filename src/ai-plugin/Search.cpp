@@ -239,6 +239,12 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
                 continue;
             }
         }
+        // Nor is a capture that loses material worth a search near the leaves.
+        if (!isQuiet && isShallow && node.depth <= 3 && best.score > -MATE_BOUND && !child.IsInCheck(child.side) &&
+            LosesMaterial(position, *move)) {
+            ++movesTried;
+            continue;
+        }
 
         const int reduction = isCalm ? Reduction(node, *move, movesTried) : 0;
         const int score = SearchChild(node, child, reduction, movesTried++ == 0, alpha, beta);
