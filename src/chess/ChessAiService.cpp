@@ -23,6 +23,7 @@ void LogFailure(const std::exception& error) {
 
 // A game goes on without an engine: its requests get their fallback answers.
 void ChessAiService::NewGame(const std::string& multiPV) {
+    moveLines = multiPV;
     try {
         plugin.NewGame(multiPV);
     } catch (const std::exception& error) {
@@ -102,8 +103,13 @@ Routine ChessAiService::GetAiResult(AiMoveRequest request) {
 
 bool ChessAiService::StartSearch(const AiMoveRequest& request) {
     try {
-        if (request.isAppraisal) plugin.NewGame(ChessAiConfig::ENGINE_ANALYSIS_MULTIPV);
-        if (!plugin.IsInitialized()) plugin.NewGame(ChessAiConfig::ENGINE_MULTIPV);
+        // A level chooses a share of its own lines, so a move never searches with the count that an appraisal set.
+        if (request.isAppraisal)
+            plugin.NewGame(ChessAiConfig::ENGINE_ANALYSIS_MULTIPV);
+        else if (!plugin.IsInitialized())
+            plugin.NewGame(moveLines);
+        else
+            plugin.SetLines(moveLines);
         // The half-move clock at which the rules let a player claim the draw, or end the game.
         plugin.SetDrawClock(request.inputVO.mayClaimFiftyMoveDraw ? Rules::Move::FiftyMoveLimit
                                                                   : Rules::Move::SeventyFiveMoveLimit);

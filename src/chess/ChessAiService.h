@@ -58,6 +58,8 @@ private:
     /// Equal priorities keep their order of arrival.
     std::multimap<Priority, AiMoveRequest> serviceRequestsQueue;
     std::optional<AiMoveInputVO> lastMoveRequest;
+    /// The number of lines from which the computer's own moves are chosen, as the game set it.
+    std::string moveLines = ChessAiConfig::ENGINE_MULTIPV;
     bool taskIsReadyToExecute = true;
 };
 

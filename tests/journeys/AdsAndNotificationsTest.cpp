@@ -194,7 +194,8 @@ BannerCover WhatTheBannerMeets() {
         if (element->path == at->path || element->path.starts_with(at->path + "/") || a.x >= bottom.x || top.x >= b.x ||
             a.y >= bottom.y || top.y >= b.y)
             continue;
-        if (element > at && element->name == "dialogBackdrop" && a.y <= top.y && b.y >= bottom.y)
+        if (element > at && (element->name == "dialogBackdrop" || element->name == "stripShade") && a.y <= top.y &&
+            b.y >= bottom.y)
             cover.dimmed = true;
         else if (element->isControl || !element->text.empty())
             cover.covered.push_back(element->path + " \"" + element->text + "\"");

@@ -119,6 +119,14 @@ TEST_F(RewardsJourney, PendingPopupsOpenOnceInOrderAndPayOnce) {
     Tap("DailyRewardDlgView/collectButton");
     Wait(0.8);
     Look("daily-reward-flying");
+    // The balances count up in the top bar's own place, over its counters, and leave the profile in sight.
+    for (const auto& [pill, counter] : {std::pair("DailyRewardDlgView/coinsBalance", "addCoinsButton"),
+                                        {"DailyRewardDlgView/gemsBalance", "addGemsButton"}}) {
+        const auto copy = Find(pill).value(), original = Find(counter).value();
+        EXPECT_EQ(copy.corner, original.corner) << pill;
+        EXPECT_EQ(copy.size, original.size) << pill;
+        EXPECT_FALSE(Overlap(copy, Find("LobbyProfileBarView/playerName").value())) << pill;
+    }
     Pause();
     Resume();
     EXPECT_FALSE(IsTappable("DailyRewardDlgView/collectButton"));
