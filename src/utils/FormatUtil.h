@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,7 +17,7 @@ std::string AbbreviateNumber(std::int64_t value, bool showDecimal);
 std::string SplitFirstLastNameInitial(const std::string& fullName);
 
 /// Another player's text, kept from stretching a label over the screen: breaks become spaces, and ".." replaces what
-/// lies beyond that many characters.
-std::string ToOneLine(std::string text, int maxCharacters);
+/// lies beyond that many letters (`Wire::Text`).
+std::string ToOneLine(std::string text, std::size_t maxLetters);
 
 } // namespace Quorvex::FormatUtil

@@ -120,6 +120,10 @@ private:
         case QEvent::WindowStateChange: Application::SetPaused(window.windowStates() & Qt::WindowMinimized); break;
         case QEvent::KeyPress: {
             const auto& key = static_cast<QKeyEvent&>(event);
+            if (key.key() == Qt::Key_F11) {
+                if (!key.isAutoRepeat()) Runtime::Get().ToggleFullScreen();
+                return true;
+            }
             if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) break;
             if (!key.isAutoRepeat()) Application::BackPressed().Dispatch();
             return true;
@@ -248,6 +252,45 @@ QQuickItem* Runtime::Instantiate(QQmlComponent& component, QQuickItem* parent) {
 void Runtime::Resize(QSize size) {
     window.resize(size);
     window.contentItem()->setSize(size);
+}
+
+void Runtime::ShowWindow(const std::optional<WindowPlace>& place) {
+    const auto fits = [&] {
+        const QSize least = window.minimumSize();
+        return place->frame.width() >= least.width() && place->frame.height() >= least.height() &&
+               QGuiApplication::screenAt(place->frame.center());
+    };
+    if (place && fits()) {
+        Resize(place->frame.size());
+        window.setPosition(place->frame.topLeft());
+    } else if (place) {
+        Log::Info("The window's last place is off every screen or too small, so the system places it");
+    }
+    normalFrame = window.geometry();
+    if (place && place->fullScreen) {
+        window.showFullScreen();
+    } else {
+        window.show();
+    }
+}
+
+WindowPlace Runtime::Place() const {
+    const bool fullScreen = window.windowStates() & Qt::WindowFullScreen;
+    return {.frame = window.windowStates() == Qt::WindowNoState ? window.geometry() : normalFrame,
+            .fullScreen = fullScreen};
+}
+
+void Runtime::ToggleFullScreen() {
+    if (window.windowStates() & Qt::WindowFullScreen) {
+        const QRect frame = normalFrame;
+        window.showNormal();
+        // A desktop without a window manager would leave it the size of the screen.
+        Resize(frame.size());
+        window.setPosition(frame.topLeft());
+    } else {
+        normalFrame = window.geometry();
+        window.showFullScreen();
+    }
 }
 
 void Runtime::Polish() {
