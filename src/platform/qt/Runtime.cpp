@@ -268,7 +268,7 @@ void Runtime::ShowWindow(const std::optional<WindowPlace>& place) {
     }
     normalFrame = window.geometry();
     if (place && place->fullScreen) {
-        window.showFullScreen();
+        FillScreen();
     } else {
         window.show();
     }
@@ -289,8 +289,14 @@ void Runtime::ToggleFullScreen() {
         window.setPosition(frame.topLeft());
     } else {
         normalFrame = window.geometry();
-        window.showFullScreen();
+        FillScreen();
     }
+}
+
+void Runtime::FillScreen() {
+    window.showFullScreen();
+    // A desktop without a window manager would leave it as it was.
+    window.setGeometry(window.screen()->geometry());
 }
 
 void Runtime::Polish() {

@@ -56,6 +56,7 @@ public:
 private:
     Runtime();
     void RunWithoutDisplay();
+    void FillScreen();
 
     std::map<std::string, std::unique_ptr<QQmlComponent>> layouts;
     /// The window's place before it filled the screen.
