@@ -14,14 +14,14 @@ namespace {
 using Table = std::map<std::string, std::string, std::less<>>;
 
 constexpr Locale LOCALES[] = {
-    {"en", "English (en)", "English"},
-    {"tr", "Turkish (tr)", "Türkçe"},
-    {"hi-IN", "Hindi (India) (hi-IN)", "हिन्दी"},
-    {"pt-BR", "Portuguese (Brazil) (pt-BR)", "Português (Brasil)"},
-    {"es-ES", "Spanish (Spain) (es-ES)", "Español (España)"},
-    {"es-MX", "Spanish (Mexico) (es-MX)", "Español (México)"},
-    {"fil-PH", "Filipino (Philippines) (fil-PH)", "Filipino"},
-    {"ru", "Russian (ru)", "Русский"},
+    {"en", "English (en)", "English", "english"},
+    {"tr", "Turkish (tr)", "Türkçe", "turkish"},
+    {"hi-IN", "Hindi (India) (hi-IN)", "हिन्दी", "hindi"},
+    {"pt-BR", "Portuguese (Brazil) (pt-BR)", "Português (Brasil)", "portuguese_brazil"},
+    {"es-ES", "Spanish (Spain) (es-ES)", "Español (España)", "spanish"},
+    {"es-MX", "Spanish (Mexico) (es-MX)", "Español (México)", "spanish_mexico"},
+    {"fil-PH", "Filipino (Philippines) (fil-PH)", "Filipino", "filipino"},
+    {"ru", "Russian (ru)", "Русский", "russian"},
 };
 
 std::size_t selected = 0;

@@ -17,6 +17,8 @@ struct Locale {
     std::string_view code;
     std::string_view name;
     std::string_view nativeName;
+    /// The name by which the rest of the game knows the language.
+    std::string_view language;
 };
 
 /// The string tables: assets/strings/<locale>/<table>.txt, one `key = text` a line, with \n for a line break.
