@@ -75,8 +75,8 @@ std::optional<WindowPlace> ReadPlace(const std::filesystem::path& file) {
     if (!text) return std::nullopt;
     try {
         const auto place = nlohmann::json::parse(*text);
-        return WindowPlace{.frame = QRect(place.at("x").get<int>(), place.at("y").get<int>(),
-                                          place.at("width").get<int>(), place.at("height").get<int>()),
+        return WindowPlace{.bounds = QRect(place.at("x").get<int>(), place.at("y").get<int>(),
+                                           place.at("width").get<int>(), place.at("height").get<int>()),
                            .fullScreen = place.at("fullScreen").get<bool>()};
     } catch (const nlohmann::json::exception& error) {
         Log::Warning("The window's place is not understood, so it opens where it first did: {}", error.what());
@@ -85,10 +85,10 @@ std::optional<WindowPlace> ReadPlace(const std::filesystem::path& file) {
 }
 
 void WritePlace(const std::filesystem::path& file, const WindowPlace& place) {
-    const nlohmann::json saved = {{"x", place.frame.x()},
-                                  {"y", place.frame.y()},
-                                  {"width", place.frame.width()},
-                                  {"height", place.frame.height()},
+    const nlohmann::json saved = {{"x", place.bounds.x()},
+                                  {"y", place.bounds.y()},
+                                  {"width", place.bounds.width()},
+                                  {"height", place.bounds.height()},
                                   {"fullScreen", place.fullScreen}};
     Files::Write(file, saved.dump());
 }

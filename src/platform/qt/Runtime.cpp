@@ -257,16 +257,16 @@ void Runtime::Resize(QSize size) {
 void Runtime::ShowWindow(const std::optional<WindowPlace>& place) {
     const auto fits = [&] {
         const QSize least = window.minimumSize();
-        return place->frame.width() >= least.width() && place->frame.height() >= least.height() &&
-               QGuiApplication::screenAt(place->frame.center());
+        return place->bounds.width() >= least.width() && place->bounds.height() >= least.height() &&
+               QGuiApplication::screenAt(place->bounds.center());
     };
     if (place && fits()) {
-        Resize(place->frame.size());
-        window.setPosition(place->frame.topLeft());
+        Resize(place->bounds.size());
+        window.setPosition(place->bounds.topLeft());
     } else if (place) {
         Log::Info("The window's last place is off every screen or too small, so the system places it");
     }
-    normalFrame = window.geometry();
+    normalBounds = window.geometry();
     if (place && place->fullScreen) {
         FillScreen();
     } else {
@@ -276,19 +276,19 @@ void Runtime::ShowWindow(const std::optional<WindowPlace>& place) {
 
 WindowPlace Runtime::Place() const {
     const bool fullScreen = window.windowStates() & Qt::WindowFullScreen;
-    return {.frame = window.windowStates() == Qt::WindowNoState ? window.geometry() : normalFrame,
+    return {.bounds = window.windowStates() == Qt::WindowNoState ? window.geometry() : normalBounds,
             .fullScreen = fullScreen};
 }
 
 void Runtime::ToggleFullScreen() {
     if (window.windowStates() & Qt::WindowFullScreen) {
-        const QRect frame = normalFrame;
+        const QRect bounds = normalBounds;
         window.showNormal();
         // A desktop without a window manager would leave it the size of the screen.
-        Resize(frame.size());
-        window.setPosition(frame.topLeft());
+        Resize(bounds.size());
+        window.setPosition(bounds.topLeft());
     } else {
-        normalFrame = window.geometry();
+        normalBounds = window.geometry();
         FillScreen();
     }
 }

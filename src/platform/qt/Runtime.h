@@ -16,7 +16,7 @@ namespace Quorvex {
 
 /// Where the window stands, without its frame, and whether it fills the screen.
 struct WindowPlace {
-    QRect frame;
+    QRect bounds;
     bool fullScreen = false;
 };
 
@@ -60,7 +60,7 @@ private:
 
     std::map<std::string, std::unique_ptr<QQmlComponent>> layouts;
     /// The window's place before it filled the screen.
-    QRect normalFrame;
+    QRect normalBounds;
 };
 
 } // namespace Quorvex
