@@ -32,21 +32,28 @@ fs::path DefaultContentFolder() {
 
 World::World(const ServerOptions& options)
     : folderLock(PrivateFolder(options.dataFolder)), config(Config::Load(options.dataFolder)),
-      newChessRules(options.newChessRules), database(DatabaseFile(options.dataFolder, folderLock)) {
+      newChessRules(options.newChessRules),
+      computerPlayer(options.newComputerPlayer ? options.newComputerPlayer() : nullptr),
+      database(DatabaseFile(options.dataFolder, folderLock)) {
     if (!options.dataFolder.empty()) contentFolders.push_back(options.dataFolder / "content");
     contentFolders.push_back(options.contentFolder);
 
     database.Run("INSERT OR IGNORE INTO secrets VALUES ('link', ?)", Crypto::NewSecret());
     linkKey = database.Text("SELECT value FROM secrets WHERE name = 'link'").value();
+    database.Run("INSERT OR IGNORE INTO secrets VALUES ('device', ?)", Crypto::NewSecret());
+    deviceKey = database.Text("SELECT value FROM secrets WHERE name = 'device'").value();
 }
 
 World::Throttles::Throttles(const Rules::Limits& limits)
     : invites(limits.invitesPerMinute, MinuteMs), friendAdds(limits.friendAddsPerMinute, MinuteMs),
       signIns(limits.signInsPerMinute, MinuteMs), wrongPasswords(limits.wrongPasswordsPerMinute, MinuteMs),
+      nameSignIns(limits.nameSignInsPerMinute, MinuteMs),
+      nameWrongPasswords(limits.nameWrongPasswordsPerHour, 60 * MinuteMs),
       botGames(limits.botGamesPerHour, 60 * MinuteMs) {}
 
 void World::Throttles::Forget(std::int64_t now) {
-    for (Throttle* throttle : {&invites, &friendAdds, &signIns, &wrongPasswords, &botGames})
+    for (Throttle* throttle :
+         {&invites, &friendAdds, &signIns, &wrongPasswords, &nameSignIns, &nameWrongPasswords, &botGames})
         throttle->Forget(now);
 }
 

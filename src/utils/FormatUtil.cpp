@@ -35,10 +35,7 @@ std::string HundredthsText(std::int64_t hundredths) {
     return fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
 }
 
-} // namespace
-
-std::string WithThousandsSeparators(std::int64_t value) {
-    // "1,000" in English, "1 000" in Russian.
+std::string Grouped(std::int64_t value) {
     const std::string separator = Strings::Get("GlobalTable", "numberGroupSeparator");
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
@@ -48,13 +45,25 @@ std::string WithThousandsSeparators(std::int64_t value) {
     return text;
 }
 
-std::string AbbreviateNumber(std::int64_t value, bool showDecimal) {
-    for (const auto& [from, divisor, suffix] : MAGNITUDES) {
-        if (value < from) continue;
-        if (showDecimal) return HundredthsText(DivideRoundingHalfUp(value, divisor / 100)) + suffix;
-        return std::to_string(DivideRoundingHalfUp(value, divisor)) + suffix;
-    }
-    return WithThousandsSeparators(value);
+} // namespace
+
+LocalizedText WithThousandsSeparators(std::int64_t value) {
+    return LocalizedText::Made([value] { return Grouped(value); });
+}
+
+LocalizedText Gain(std::int64_t value) {
+    return LocalizedText::Made([value] { return (value < 0 ? "" : "+") + Grouped(value); });
+}
+
+LocalizedText AbbreviateNumber(std::int64_t value, bool showDecimal) {
+    return LocalizedText::Made([value, showDecimal] {
+        for (const auto& [from, divisor, suffix] : MAGNITUDES) {
+            if (value < from) continue;
+            if (showDecimal) return HundredthsText(DivideRoundingHalfUp(value, divisor / 100)) + suffix;
+            return std::to_string(DivideRoundingHalfUp(value, divisor)) + suffix;
+        }
+        return Grouped(value);
+    });
 }
 
 std::string SplitFirstLastNameInitial(const std::string& fullName) {

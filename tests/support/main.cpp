@@ -4,6 +4,16 @@
 #include "platform/storage/Files.h"
 
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+extern char** environ;
 
 namespace {
 
@@ -32,6 +42,69 @@ class TestSurroundings : public testing::EmptyTestEventListener {
         std::filesystem::temp_directory_path() / ("quorvex-test-" + Random::UniqueId());
 };
 
+/// A test that runs out of time ends the program before the test runner kills it, with its name and the stack of each
+/// of its threads, so that a hang says where it is.
+class Watchdog : public testing::EmptyTestEventListener {
+public:
+    Watchdog() : thread([this] { Watch(); }) {}
+
+    ~Watchdog() override {
+        {
+            const std::scoped_lock lock(mutex);
+            isDone = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+
+private:
+    using Time = std::chrono::steady_clock;
+    static constexpr auto LIMIT = std::chrono::seconds(QUORVEX_TEST_WATCHDOG_SECONDS);
+
+    void OnTestStart(const testing::TestInfo& test) override {
+        const std::scoped_lock lock(mutex);
+        name = std::string(test.test_suite_name()) + "." + test.name();
+        deadline = Time::now() + LIMIT;
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        const std::scoped_lock lock(mutex);
+        deadline = Time::time_point::max();
+    }
+
+    void Watch() {
+        std::unique_lock lock(mutex);
+        while (!isDone) {
+            wake.wait_until(lock, std::min(deadline, Time::now() + std::chrono::seconds(1)));
+            if (Time::now() >= deadline) Bark();
+        }
+    }
+
+    [[noreturn]] void Bark() const {
+        std::fflush(stdout);
+        std::fprintf(stderr, "\n%s ran out of time after %lld s. Where each of its threads stands:\n", name.c_str(),
+                     static_cast<long long>(LIMIT.count()));
+        std::fflush(stderr);
+        const std::string pid = std::to_string(getpid());
+        const char* arguments[] = {"gdb", "-p", pid.c_str(), "-batch", "-nx", "-ex", "thread apply all bt", nullptr};
+        pid_t debugger = 0;
+        if (posix_spawnp(&debugger, "gdb", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0) {
+            waitpid(debugger, nullptr, 0);
+        } else {
+            std::fprintf(stderr, "gdb could not be started, so there are no stacks.\n");
+        }
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::string name;
+    Time::time_point deadline = Time::time_point::max();
+    bool isDone = false;
+    std::thread thread;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -39,5 +112,6 @@ int main(int argc, char** argv) {
     setenv("QUORVEX_ENGINE_NODES", "20000", false);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new TestSurroundings);
+    testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "app/shared-server/ChessRules.h"
+#include "app/shared-server/ComputerPlayer.h"
 #include "core/Clock.h"
 #include "server/GameServer.h"
 #include "server/game/Bans.h"
@@ -34,7 +35,9 @@ constexpr char Usage[] = R"(Usage: quorvex-server [--listen HOST:PORT] [--data D
 struct Arguments {
     std::string host = "127.0.0.1";
     std::uint16_t port = 8470;
-    ServerOptions options{.dataFolder = "quorvex-data", .newChessRules = Quorvex::NewChessRules};
+    ServerOptions options{.dataFolder = "quorvex-data",
+                          .newChessRules = Quorvex::NewChessRules,
+                          .newComputerPlayer = [] { return Quorvex::NewComputerPlayer(); }};
     /// "ban" or "unban", with the tag and for a ban the days.
     std::vector<std::string> command;
 };

@@ -2,6 +2,7 @@
 
 #include "server/World.h"
 #include "server/calls/Router.h"
+#include "server/support/Addresses.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -14,6 +15,7 @@
 
 #include <deque>
 #include <fmt/format.h>
+#include <list>
 
 namespace Quorvex::Server {
 namespace {
@@ -49,32 +51,85 @@ Wire::HttpRequest ToWire(Request& request) {
     return wire;
 }
 
-/// The open connections of each address. A connection holds its count with a ticket, which gives it back when it goes.
+/// A connection that may be closed to make room for a new one while it waits for a request.
+struct Sheddable {
+    virtual ~Sheddable() = default;
+    virtual void Shed() = 0;
+};
+
+/// The open connections of each address block. A connection holds its count with a ticket, which gives it back when
+/// it goes. Those waiting for a request are idle, oldest first; when an address or the whole front has all the
+/// connections it may have, the oldest idle one of it is shed to make room, so that a flood of silent sockets costs
+/// its owners their oldest ones and not the players who come next.
 class Connections {
 public:
-    using Ticket = std::shared_ptr<const std::string>;
+    class Entry;
+    using IdleList = std::list<Entry*>;
+
+    class Entry {
+    public:
+        Entry(Connections& owner, std::string address) : address(std::move(address)), owner(owner) {}
+        ~Entry() {
+            Busy();
+            if (--owner.counts[address] == 0) owner.counts.erase(address);
+            --owner.open;
+        }
+
+        /// Waiting for a request: the first to go when room is needed.
+        void Idle(std::weak_ptr<Sheddable> waiting) {
+            Busy();
+            connection = std::move(waiting);
+            idle = owner.idle.insert(owner.idle.end(), this);
+        }
+        void Busy() {
+            if (idle) owner.idle.erase(*std::exchange(idle, std::nullopt));
+        }
+
+        const std::string address;
+
+    private:
+        friend Connections;
+
+        Connections& owner;
+        std::weak_ptr<Sheddable> connection;
+        std::optional<IdleList::iterator> idle;
+    };
+    using Ticket = std::shared_ptr<Entry>;
 
     Connections(int perAddress, std::size_t total) : perAddress(perAddress), total(total) {}
 
-    /// Nothing when the address or the whole front has all the connections it may have.
+    /// Nothing when the address, or the whole front, has all the connections it may have and none of them is idle.
     Ticket Admit(const std::string& address) {
-        if (open >= total || counts[address] >= perAddress) {
-            if (counts[address] == 0) counts.erase(address);
-            return nullptr;
-        }
+        const auto found = counts.find(address);
+        const bool addressFull = found != counts.end() && found->second >= perAddress;
+        if ((addressFull || open >= total) && !Shed(addressFull ? &address : nullptr)) return nullptr;
+
         ++counts[address];
         ++open;
-        return {new std::string(address), [this](const std::string* gone) {
-                    if (--counts[*gone] == 0) counts.erase(*gone);
-                    --open;
-                    delete gone;
-                }};
+        return std::make_shared<Entry>(*this, address);
     }
 
 private:
+    /// Closes the oldest idle connection, of that address if one is given. Its count comes back when it is gone, a
+    /// moment later.
+    bool Shed(const std::string* address) {
+        for (auto each = idle.begin(); each != idle.end();) {
+            Entry* entry = *each++;
+            if (address && entry->address != *address) continue;
+
+            entry->Busy();
+            if (const auto connection = entry->connection.lock()) {
+                connection->Shed();
+                return true;
+            }
+        }
+        return false;
+    }
+
     const int perAddress;
     const std::size_t total;
     std::map<std::string, int> counts;
+    IdleList idle;
     std::size_t open = 0;
 };
 
@@ -181,7 +236,7 @@ private:
 };
 
 /// One connection while it speaks HTTP.
-class HttpSession : public std::enable_shared_from_this<HttpSession> {
+class HttpSession : public Sheddable, public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(GameServer& server, tcp::socket socket, Connections::Ticket ticket, std::chrono::seconds firstLine)
         : server(server), stream(std::move(socket)), ticket(std::move(ticket)), firstLine(firstLine) {}
@@ -192,13 +247,17 @@ public:
         parser->header_limit(MaxHeaderBytes);
         parser->body_limit(MaxBodyBytes);
         stream.expires_after(std::exchange(firstLine, TransferTimeout));
+        ticket->Idle(weak_from_this());
         http::async_read_header(stream, buffer, *parser, [self = shared_from_this()](error_code error, std::size_t) {
+            self->ticket->Busy();
             if (error) return self->OnRead(error);
             self->stream.expires_after(TransferTimeout);
             http::async_read(self->stream, self->buffer, *self->parser,
                              [self](error_code error, std::size_t) { self->OnRead(error); });
         });
     }
+
+    void Shed() override { stream.close(); }
 
 private:
     void OnRead(error_code error) {
@@ -212,13 +271,14 @@ private:
             return std::make_shared<SocketSession>(server, stream.release_socket(), ticket)->Start(std::move(request));
         }
         const bool keepAlive = request.keep_alive();
-        server.Serve(ToWire(request), *ticket, [self = shared_from_this(), keepAlive](Wire::HttpResponse reply) {
-            if (reply.status != 429 && reply.status != 503) return self->Write(std::move(reply), keepAlive);
-            self->holdBack.expires_after(TooManyDelay);
-            self->holdBack.async_wait([self, keepAlive, reply = std::move(reply)](error_code error) mutable {
-                if (!error) self->Write(std::move(reply), keepAlive);
+        server.Serve(
+            ToWire(request), ticket->address, [self = shared_from_this(), keepAlive](Wire::HttpResponse reply) {
+                if (reply.status != 429 && reply.status != 503) return self->Write(std::move(reply), keepAlive);
+                self->holdBack.expires_after(TooManyDelay);
+                self->holdBack.async_wait([self, keepAlive, reply = std::move(reply)](error_code error) mutable {
+                    if (!error) self->Write(std::move(reply), keepAlive);
+                });
             });
-        });
     }
 
     void Write(Wire::HttpResponse reply, bool keepAlive) {
@@ -276,7 +336,9 @@ tcp::acceptor Listen(asio::io_context& context, const std::string& host, std::ui
 struct SocketFront::Listener {
     Listener(GameServer& server, const std::string& host, std::uint16_t port)
         : server(server), limits(server.world->config.rules.limits),
-          connections(limits.connectionsPerAddress, MostConnections()), acceptor(Listen(context, host, port)) {
+          connections(limits.connectionsPerAddress,
+                      std::min(MostConnections(), static_cast<std::size_t>(limits.connections))),
+          acceptor(Listen(context, host, port)) {
         server.SetWake([this] { asio::post(context, [this] { this->server.FinishWork(); }); });
     }
 
@@ -292,7 +354,7 @@ struct SocketFront::Listener {
             accepting = false;
             if (error) return;
 
-            const auto address = socket.remote_endpoint(error).address().to_string();
+            const auto address = AddressBlock(socket.remote_endpoint(error).address().to_string());
             // One that is turned away is closed at once, so that it holds no descriptor.
             if (auto ticket = error ? nullptr : connections.Admit(address)) {
                 socket.set_option(tcp::no_delay(true), error);

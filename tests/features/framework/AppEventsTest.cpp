@@ -73,7 +73,7 @@ TEST_F(AppEvents, APauseLeavesExactlyTheConfiguredReminders) {
 TEST_F(AppEvents, TimeOnAGameScreenIsReportedOnceAndWithoutTheTimeAway) {
     Navigate(SHOW_CPU);
     Clock::Step(10);
-    Navigate(SHOW_SHOP);
+    Navigate(IGNORE);
     Clock::Step(5);
     StayAway(30);
     Clock::Step(2);

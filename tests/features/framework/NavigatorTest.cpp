@@ -1,6 +1,7 @@
 #include "features/framework/navigator/Navigator.h"
 
 #include "contracts/navigation/NavigatorLink.h"
+#include "core/Log.h"
 
 #include <gmock/gmock.h>
 
@@ -46,7 +47,8 @@ struct Rig : Owner {
     }
 
     void FromLobby(const std::vector<NavigatorEvent>& events) {
-        Send({SHOW_SPLASH, SHOW_LOBBY});
+        if (model.currentState == NS::Start) Send({SHOW_SPLASH});
+        Send({SHOW_LOBBY});
         Send(events);
         shown.clear();
     }
@@ -150,12 +152,22 @@ TEST(Navigator, EveryDialogOverALiveBoardGivesWayToTheLobby) {
     }
 }
 
-TEST(Navigator, NothingShowsBeforeTheSplash) {
+TEST(Navigator, NothingShowsBeforeTheSplashAndAnEventWithoutARowIsAFault) {
     Rig rig;
     rig.Send({SHOW_LOBBY, SHOW_SPLASH});
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre("Navigator: SHOW_LOBBY has no row in state Start"));
     EXPECT_THAT(rig.shown, ElementsAre("+SPLASH"));
     EXPECT_THAT(rig.model.history, ElementsAre(V::NONE));
     EXPECT_EQ(rig.model.previousState, NS::Start);
+}
+
+TEST(Navigator, DropsQuietlyWhatNoStateTakesTheBackKeyAScreenThatShowsAndARowThatHoldsOnlyAtTimes) {
+    Rig rig;
+    rig.FromLobby({});
+    // Not after an online game, the confirmation does not give way to a match's results.
+    rig.Send({IGNORE, SHOW_LOBBY, SHOW_SPOT_PURCHASE, SHOW_CONFIRM_DLG, SHOW_MULTIPLAYER_RESULTS_DLG});
+    EXPECT_THAT(Log::TakeFaults(), IsEmpty());
+    EXPECT_THAT(rig.model.viewStack, ElementsAre(V::LOBBY, V::CONFIRM_DLG));
 }
 
 TEST(Navigator, AScreenHidesWhatCoversItTopFirst) {

@@ -4,8 +4,10 @@
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
 #include "contracts/match/GameAnalysisSignals.h"
 #include "contracts/models/IInboxModel.h"
+#include "core/Log.h"
 #include "journeys/backend/BackendJourney.h"
 #include "server/game/Inbox.h"
+#include <gmock/gmock.h>
 
 namespace Quorvex {
 namespace {
@@ -73,6 +75,10 @@ TEST_F(GoodsTest, EachClaimLeavesTheBalancesAndTimersAsOnTheServer) {
     WatchVideo();
     EXPECT_EQ(Claim("analysisReward"), SUCCESS);
     EXPECT_EQ(analyses.size(), 1u);
+    // Claimed here in the lobby, an analysis has no screen to open; in a game it opens (AfterTheGameJourney).
+    EXPECT_THAT(Log::TakeFaults(),
+                testing::ElementsAre("Navigator: SHOW_GAME_ANALYZING_DLG has no row in state Lobby",
+                                     "Navigator: SHOW_MULTIPLAYER_GAME_ANALYSIS has no row in state Lobby"));
 }
 
 TEST_F(GoodsTest, TheBalloonOffersItsChoicesAndOneOfThemIsTaken) {

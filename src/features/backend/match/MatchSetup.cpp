@@ -54,7 +54,10 @@ void MatchSetup::SetupMatch(const VeltriaSDK::PropertyDictionary& record) {
                      .powerMode = record.GetBoolean("powerMode"),
                      .tournamentId = record.GetString("tournamentId", "")};
     const std::string entityId = record.GetString("entityId", "");
-    CreateMatch(opponent, ReadDate(record, "creationDate"), ReadDate(record, "lastSeen")).opponentEntityId = entityId;
+    MatchInfo& match = CreateMatch(opponent, ReadDate(record, "creationDate"), ReadDate(record, "lastSeen"));
+    match.opponentEntityId = entityId;
+    // Both stake the room's bet, the smaller of the two offered, as the server takes it: the winner wins the loser's.
+    match.betValue = std::min(match.betValue, opponentTerms.betValue);
 }
 
 void MatchSetup::SetupBotMatch() {

@@ -1,5 +1,7 @@
 #include "features/framework/navigator/Navigator.h"
 
+#include "core/Log.h"
+
 #include <algorithm>
 #include <ranges>
 
@@ -11,7 +13,7 @@ void Navigator::HandleEvent(NavigatorEvent event) {
     const NS state = model->currentState;
     hooks->OnEvent(state);
     const Transition* row = FindTransition(state, event);
-    if (!row) return;
+    if (!row) return Unhandled(state, event);
 
     Do(row->also, state);
     if (!row->next) return;
@@ -32,6 +34,24 @@ void Navigator::Render() {
     if (info.presentation == Presentation::Screen && TrimStack(info.view)) return;
     model->viewStack.push_back(info.view);
     showViewSignal->Dispatch(info.view);
+}
+
+// Some events are meant for no state (`IGNORE` on a pause), the back key may be pressed where it leads nowhere, a
+// screen may be asked for while it shows, and a row may hold only at times. Any other event without a row is a
+// control wired to nothing.
+void Navigator::Unhandled(NS state, NavigatorEvent event) {
+    const auto message = fmt::format("Navigator: {} has no row in state {}", ToString(event), ToString(state));
+    bool meant = false, showsThis = false, atTimes = false;
+    for (const auto& [from, rows] : Transitions()) {
+        for (const Transition& row : rows) {
+            if (row.event != event) continue;
+            meant = true;
+            showsThis |= row.next == state;
+            atTimes |= from == state;
+        }
+    }
+    if (!meant || showsThis || atTimes || event == NavigatorEvent::ESCAPE) return Log::Info("{}", message);
+    Log::Fault(message);
 }
 
 const Transition* Navigator::FindTransition(NS state, NavigatorEvent event) {

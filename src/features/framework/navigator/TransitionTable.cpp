@@ -44,6 +44,13 @@ Rows& Rows::BackReloads(std::initializer_list<NavigatorViewId> origins) {
     return *this;
 }
 
+Rows& Rows::Ignores(std::initializer_list<NavigatorEvent> events) {
+    for (NavigatorEvent event : events) {
+        Add({.event = event});
+    }
+    return *this;
+}
+
 Rows& Rows::YieldsToMatch(std::optional<NavigatorViewId> origin, When when) {
     for (NavigatorEvent event : {SHOW_MULTIPLAYER_RESULTS_DLG, SHOW_MULTIPLAYER_REWARDS_DLG,
                                  SHOW_MULTIPLAYER_FIFTY_MOVE_DRAW_DLG, SHOW_MULTIPLAYER_THREEFOLD_REPEAT_DRAW_DLG}) {

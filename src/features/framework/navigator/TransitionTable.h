@@ -73,6 +73,8 @@ public:
     Rows& BackReloads(std::initializer_list<NavigatorViewId> origins);
     /// The match may end, or a draw become claimable, under this dialog: it gives way to the game's own.
     Rows& YieldsToMatch(std::optional<NavigatorViewId> origin = std::nullopt, When when = When::Always);
+    /// The state stays, by design, whatever asks for these.
+    Rows& Ignores(std::initializer_list<NavigatorEvent> events);
 
 private:
     TransitionTable& table;

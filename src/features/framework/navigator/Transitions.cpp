@@ -33,6 +33,8 @@ void AddSystem(TransitionTable& table) {
 
 void AddLobby(TransitionTable& table) {
     Rows(table, {NS::Lobby, NS::Friends, NS::Shop, NS::Inventory}).Add({.event = ESCAPE, .also = SendToBackground});
+    // An unblock from a profile over the lobby rebuilds the list of blocked players, which asks for its screen.
+    Rows(table, {NS::Lobby}).Ignores({SHOW_MANAGE_BLOCKED_FRIENDS});
     Rows(table, {NS::Lobby})
         .Opens({SHOW_CPU, SHOW_START_CPU_GAME_DLG, SHOW_CPU_POWER_MODE, SHOW_MULTIPLAYER, SHOW_SELECT_TIME_MODE,
                 SHOW_START_GAME_DLG, SHOW_QUICKSTART_DLG, CREATE_MATCH_LIMIT_REACHED_DIALOG})
@@ -63,7 +65,9 @@ void AddComputerGame(TransitionTable& table) {
         .Add({.event = ESCAPE, .when = When::Onboarding})
         .Add({.event = ESCAPE, .when = When::Puzzle, .also = LoadLobby})
         .Add({.event = ESCAPE, .when = When::CPUGameInProgress, .next = NS::CPUExitDlg})
-        .Back(NS::CPUResultsDlg);
+        .Back(NS::CPUResultsDlg)
+        // A challenge accepted from a notice does not take the player out of a game against the computer.
+        .Ignores({SHOW_MULTIPLAYER, SHOW_MULTIPLAYER_FIND_DLG});
     Rows(table, {NS::CPUExitDlg}).Opens({SHOW_CPU, SHOW_LOBBY}).Back(NS::CPU);
     Rows(table, {NS::CPUInfoDlg, NS::CPUPowerplay})
         .Opens({SHOW_CPU})
@@ -96,6 +100,10 @@ void AddOnlineGame(TransitionTable& table) {
     Rows(table, {NS::StartGameDlg}).Opens({SHOW_MULTIPLAYER}).BackTo({V::LOBBY, V::FRIENDS});
     Rows(table, {NS::QuickStart, NS::MultiplayerFindDlg, NS::MultiplayerAcceptDlg, NS::MultiplayerSafeMoveDlg})
         .Opens({SHOW_LOBBY, SHOW_MULTIPLAYER});
+    // The board's share button stays live beside the small safe-move dialog; sharing waits until it is answered.
+    Rows(table, {NS::MultiplayerSafeMoveDlg}).Ignores({SHOW_SHARE_SCREEN_DLG});
+    // An analysis bought on the board opens at once, without the analysing dialog (AnalyzingMediator).
+    Rows(table, {NS::Multiplayer}).Ignores({SHOW_GAME_ANALYZING_DLG});
     Rows(table, {NS::Multiplayer})
         .Opens({SHOW_LOBBY, SHOW_MULTIPLAYER_RESULTS_DLG, SHOW_MULTIPLAYER_FIND_DLG, SHOW_MULTIPLAYER_INFO_DLG,
                 SHOW_MULTIPLAYER_PROMO_DLG, SHOW_MULTIPLAYER_FIFTY_MOVE_DRAW_DLG,

@@ -105,7 +105,10 @@ private:
         view.Set("matchType", Tr("GlobalTable", vo.isRanked && !vo.isEventMatch ? "globalRanked" : "globalFriendly"));
         view.Set("matchTime", Tr("DynamicTable", "multiplayerBoardMinutes", TimeControl::Of(vo.gameTimeMode).minutes));
         const auto match = matchInfoModel->activeMatch;
-        view.Set("stake", match && match->betValue > 0 ? FormatUtil::WithThousandsSeparators(match->betValue) : "");
+        if (match && match->betValue > 0)
+            view.Set("stake", FormatUtil::WithThousandsSeparators(match->betValue));
+        else
+            view.Set("stake", std::string());
     }
 
     void OnMenuButtonClicked() {
