@@ -10,10 +10,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DatabaseFile(const fs::path& dataFolder) {
+fs::path DatabaseFile(const fs::path& dataFolder, const FolderLock& lock) {
     if (dataFolder.empty()) return {};
-    if (fs::create_directories(dataFolder)) fs::permissions(dataFolder, fs::perms::owner_all);
+    if (!lock.IsHeld())
+        throw std::runtime_error("the data folder " + dataFolder.string() + " is in use by another server");
     return dataFolder / "server.db";
+}
+
+/// The folder is made before the lock, readable by its owner only.
+const fs::path& PrivateFolder(const fs::path& folder) {
+    if (!folder.empty() && fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+    return folder;
 }
 
 } // namespace
@@ -24,9 +31,10 @@ fs::path DefaultContentFolder() {
 }
 
 World::World(const ServerOptions& options)
-    : config(Config::Load(options.dataFolder)), newChessRules(options.newChessRules),
+    : folderLock(PrivateFolder(options.dataFolder)), config(Config::Load(options.dataFolder)),
+      newChessRules(options.newChessRules),
       computerPlayer(options.newComputerPlayer ? options.newComputerPlayer() : nullptr),
-      database(DatabaseFile(options.dataFolder)) {
+      database(DatabaseFile(options.dataFolder, folderLock)) {
     if (!options.dataFolder.empty()) contentFolders.push_back(options.dataFolder / "content");
     contentFolders.push_back(options.contentFolder);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FolderLock.h"
 #include "server/ServerOptions.h"
 #include "server/config/Config.h"
 #include "server/realtime/Hub.h"
@@ -25,6 +26,8 @@ public:
     /// Sends a hub message once the running operation is stored.
     void Push(const std::string& playerId, const char* dataType, const Json& data);
 
+    /// Held while the server runs, so that a second one on the same folder ends instead of sharing its database.
+    const FolderLock folderLock;
     const Config config;
     const std::function<std::unique_ptr<IChessRules>()> newChessRules;
     const std::unique_ptr<IComputerPlayer> computerPlayer; ///< None when the server was given none.

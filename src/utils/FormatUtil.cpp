@@ -1,6 +1,7 @@
 #include "utils/FormatUtil.h"
 
 #include "platform/Strings.h"
+#include "wire/Text.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -76,15 +77,13 @@ std::string SplitFirstLastNameInitial(const std::string& fullName) {
     return std::accumulate(words.begin(), words.end() - 1, std::string()) + " " + initial + ".";
 }
 
-std::string ToOneLine(std::string text, int maxCharacters) {
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        for (const std::string_view lineBreak : {"\n", "\r", "\u2028", "\u2029"})
-            if (text.compare(i, lineBreak.size(), lineBreak) == 0) text.replace(i, lineBreak.size(), " ");
-        const bool startsCharacter = (text[i] & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > maxCharacters) return text.substr(0, i) + "..";
+std::string ToOneLine(std::string text, std::size_t maxLetters) {
+    for (const std::string_view lineBreak : {"\r\n", "\n", "\r", "\u2028", "\u2029"}) {
+        for (std::size_t at = text.find(lineBreak); at != std::string::npos; at = text.find(lineBreak, at + 1))
+            text.replace(at, lineBreak.size(), " ");
     }
-    return text;
+    const std::string_view kept = VeltriaSDK::Wire::Text::FirstLetters(text, maxLetters);
+    return kept.size() == text.size() ? text : std::string(kept) + "..";
 }
 
 } // namespace Quorvex::FormatUtil

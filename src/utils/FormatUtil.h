@@ -2,6 +2,7 @@
 
 #include "platform/Strings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,7 +22,7 @@ LocalizedText AbbreviateNumber(std::int64_t value, bool showDecimal);
 std::string SplitFirstLastNameInitial(const std::string& fullName);
 
 /// Another player's text, kept from stretching a label over the screen: breaks become spaces, and ".." replaces what
-/// lies beyond that many characters.
-std::string ToOneLine(std::string text, int maxCharacters);
+/// lies beyond that many letters (`Wire::Text`).
+std::string ToOneLine(std::string text, std::size_t maxLetters);
 
 } // namespace Quorvex::FormatUtil

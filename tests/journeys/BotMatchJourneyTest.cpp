@@ -118,7 +118,9 @@ TEST_F(BotMatchJourney, AServerThatChecksTheBotsMovesPaysAWinOverTheRealEngine) 
         AwaitTurn();
         if (!results) TapMove(coach.BestMove(Get<IChessService>().GetFen()));
     }
-    ASSERT_EQ(AwaitResults(60).reason, GameEndReason::CHECKMATE);
+    // The bot resigns a hopeless game before it is mated, and the server accepts that as it accepts the mate.
+    const GameEndReason reason = AwaitResults(60).reason;
+    EXPECT_TRUE(reason == GameEndReason::CHECKMATE || reason == GameEndReason::RESIGNATION) << ToString(reason);
     EXPECT_TRUE(results->playerWins);
     EXPECT_EQ(OnServer().coins, before.coins + 100);
     EXPECT_EQ(OnServer().info.gamesWon, before.info.gamesWon + 1);

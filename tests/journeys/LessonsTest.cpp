@@ -86,6 +86,17 @@ TEST_F(LessonsJourney, ALessonPlaysPausesAndSeeksAndItsProgressOnlyGrows) {
     EXPECT_EQ(OnServer().gems, 0);
 }
 
+TEST_F(LessonsJourney, BackFromALessonReturnsToTheLessonCard) {
+    OpenCard();
+    Start("LessonCardView/playButton");
+    Back();
+    Until(V::LOBBY);
+    Wait(1);
+    const auto card = Find("LessonCardView");
+    ASSERT_TRUE(card);
+    EXPECT_NEAR(card->Centre().x, Automation::WindowSize().x / 2, 1);
+}
+
 TEST_F(LessonsJourney, AWatchedLessonPaysOnceAlsoAfterARestart) {
     OpenList();
     const auto watch = [&] {

@@ -5,6 +5,7 @@
 #include "server/support/Crypto.h"
 #include "server/support/Text.h"
 #include "server/support/Time.h"
+#include "wire/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,7 +66,7 @@ IdentityLogin::IdentityLogin(World& world, const Fields& args, const std::string
     if (!id.empty()) return;
 
     if (password.size() < ShortestPassword) throw BadRequest("A password has six or more characters");
-    if (CountWords(name, world.config.rules.profanity) > 0) throw BadRequest("Please choose another name");
+    if (Wire::Text::CountWords(name, world.config.rules.profanity) > 0) throw BadRequest("Please choose another name");
 }
 
 void IdentityLogin::Check() {

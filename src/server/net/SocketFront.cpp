@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <deque>
+#include <fmt/format.h>
 #include <list>
 
 namespace Quorvex::Server {
@@ -304,6 +305,32 @@ private:
     http::response<http::string_body> response;
 };
 
+/// Opens the listening socket, and says in words which address it could not have.
+tcp::acceptor Listen(asio::io_context& context, const std::string& host, std::uint16_t port) {
+    const std::string address =
+        fmt::format("{}:{}", host.find(':') == std::string::npos ? host : "[" + host + "]", port);
+    error_code error;
+    const auto endpoints = tcp::resolver(context).resolve(host, std::to_string(port), error);
+    if (error || endpoints.empty())
+        throw std::runtime_error(fmt::format("{} is not an address: {}", host, error.message()));
+
+    tcp::acceptor acceptor(context);
+    const tcp::endpoint endpoint = *endpoints.begin();
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error == asio::error::address_in_use) {
+        throw std::runtime_error(address + " is in use: another program listens there. End it, or choose another "
+                                           "port with --listen.");
+    }
+    if (error == boost::system::errc::address_not_available)
+        throw std::runtime_error(host + " is not an address of this machine");
+    if (error == asio::error::access_denied) throw std::runtime_error(address + " needs rights that the server lacks");
+    if (error) throw std::runtime_error(fmt::format("cannot listen on {}: {}", address, error.message()));
+    return acceptor;
+}
+
 } // namespace
 
 struct SocketFront::Listener {
@@ -311,7 +338,7 @@ struct SocketFront::Listener {
         : server(server), limits(server.world->config.rules.limits),
           connections(limits.connectionsPerAddress,
                       std::min(MostConnections(), static_cast<std::size_t>(limits.connections))),
-          acceptor(context, *tcp::resolver(context).resolve(host, std::to_string(port)).begin()) {
+          acceptor(Listen(context, host, port)) {
         server.SetWake([this] { asio::post(context, [this] { this->server.FinishWork(); }); });
     }
 

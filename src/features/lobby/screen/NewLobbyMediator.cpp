@@ -6,6 +6,7 @@
 #include "contracts/economy/IRewardsService.h"
 #include "contracts/launch/LaunchPrefs.h"
 #include "contracts/lobby/LobbySignals.h"
+#include "contracts/navigation/INavigatorModel.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "contracts/social/IFacebookService.h"
@@ -32,7 +33,8 @@ private:
     void OnShow() override {
         // Whatever the last screen left in motion must not play on over the lobby.
         Tween::KillAll(true);
-        view.Open(LaunchPrefs::LaunchCounter() == 1);
+        const NS from = navigatorModel->previousState;
+        view.Open(LaunchPrefs::LaunchCounter() == 1, from == NS::LessonVideo || from == NS::LessonTopics);
         startLobbyChampionshipTimerSignal->Dispatch();
         rewardsService->ConfigureShopRvRewardSchedular();
         analyticsService->ScreenVisit(AnalyticsScreen::lobby, facebookService->isLoggedIn());
@@ -64,6 +66,7 @@ private:
     Inject<StartLobbyChampionshipTimerSignal> startLobbyChampionshipTimerSignal;
     Inject<LobbyClosedSignal> lobbyClosedSignal;
     Inject<IOnboardingModel> onboardingModel;
+    Inject<INavigatorModel> navigatorModel;
     Inject<IRewardsService> rewardsService;
     Inject<IFacebookService> facebookService;
     Inject<IAnalyticsService> analyticsService;

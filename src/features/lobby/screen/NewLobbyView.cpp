@@ -20,11 +20,15 @@ NewLobbyView::NewLobbyView() {
     });
 }
 
-void NewLobbyView::Open(bool isFirstLaunch) {
+void NewLobbyView::Open(bool isFirstLaunch, bool isBackFromLessons) {
     if (IsActive()) return;
     // A hidden carousel jumps to its panel without sliding.
     LayoutNow();
-    carousel.GoToPanel(isFirstLaunch && !isInitialized ? FIRST_LAUNCH_PANEL : DEFAULT_PANEL);
+    if (isFirstLaunch && !isInitialized) {
+        carousel.GoToPanel(FIRST_LAUNCH_PANEL);
+    } else if (!isBackFromLessons) {
+        carousel.GoToPanel(DEFAULT_PANEL);
+    }
     startMatchOnboarding.SetActive(false);
     Show();
     viewTransitionEffect.Show();

@@ -11,8 +11,9 @@ class NewLobbyView : public View {
 public:
     NewLobbyView();
 
-    /// The first launch opens on the computer's card, every other arrival on the career card.
-    void Open(bool isFirstLaunch);
+    /// The first launch opens on the computer's card, a return from the lessons on the card that it left, and every
+    /// other arrival on the career card.
+    void Open(bool isFirstLaunch, bool isBackFromLessons);
     void Hide();
     Routine ShowStartMatchTooltip();
     /// At once, cutting short the routine above.

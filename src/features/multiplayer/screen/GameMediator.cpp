@@ -69,7 +69,10 @@ private:
         OnTap(*this, view.sendStarBtn, &GameMediator::SendStarToOpponentClicked, Sound::SFX_BUTTON_TAP);
         OnTap(*this, view.shareScreenButton, [this] {
             screenCaptureService->CaptureScreenShot("Logo");
-            Delay(SHARE_DIALOG_DELAY, [this] { shareScreenDialogSignal->Dispatch(); });
+            // A dialog opened meanwhile keeps the board; the picture is taken all the same.
+            Delay(SHARE_DIALOG_DELAY, [this] {
+                if (IsCurrent()) shareScreenDialogSignal->Dispatch();
+            });
         });
     }
 
