@@ -44,16 +44,8 @@ World::World(const ServerOptions& options)
     deviceKey = database.Text("SELECT value FROM secrets WHERE name = 'device'").value();
 }
 
-World::Throttles::Throttles(const Rules::Limits& limits)
-    : invites(limits.invitesPerMinute, MinuteMs), friendAdds(limits.friendAddsPerMinute, MinuteMs),
-      signIns(limits.signInsPerMinute, MinuteMs), wrongPasswords(limits.wrongPasswordsPerMinute, MinuteMs),
-      nameSignIns(limits.nameSignInsPerMinute, MinuteMs),
-      nameWrongPasswords(limits.nameWrongPasswordsPerHour, 60 * MinuteMs),
-      botGames(limits.botGamesPerHour, 60 * MinuteMs) {}
-
 void World::Throttles::Forget(std::int64_t now) {
-    for (Throttle* throttle :
-         {&invites, &friendAdds, &signIns, &wrongPasswords, &nameSignIns, &nameWrongPasswords, &botGames})
+    for (Throttle* throttle : all)
         throttle->Forget(now);
 }
 

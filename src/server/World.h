@@ -36,18 +36,28 @@ public:
     Tokens tokens{database};
     Rooms rooms{tokens, config.rules.limits};
     Hub hub{tokens};
-    /// Of players by id, of address blocks and of names; the counts are in `Rules::Limits`.
+    /// Of players by id, of address blocks and of names; the counts are in `Rules::Limits`. Each throttle puts itself
+    /// on the list that `Forget` goes through.
     struct Throttles {
-        explicit Throttles(const Rules::Limits& limits);
+        explicit Throttles(const Rules::Limits& limits) : limits(limits) {}
+        Throttles(const Throttles&) = delete;
         void Forget(std::int64_t now);
 
-        Throttle invites;
-        Throttle friendAdds;
-        Throttle signIns;
-        Throttle wrongPasswords; ///< By address and name.
-        Throttle nameSignIns;    ///< By name, from every address.
-        Throttle nameWrongPasswords;
-        Throttle botGames;
+        struct Listed : Throttle {
+            Listed(Throttles& owner, int count, std::int64_t periodMs) : Throttle(count, periodMs) {
+                owner.all.push_back(this);
+            }
+        };
+        const Rules::Limits& limits;
+        std::vector<Throttle*> all;
+
+        Listed invites{*this, limits.invitesPerMinute, MinuteMs};
+        Listed friendAdds{*this, limits.friendAddsPerMinute, MinuteMs};
+        Listed signIns{*this, limits.signInsPerMinute, MinuteMs};
+        Listed wrongPasswords{*this, limits.wrongPasswordsPerMinute, MinuteMs}; ///< By address and name.
+        Listed nameSignIns{*this, limits.nameSignInsPerMinute, MinuteMs};       ///< By name, from every address.
+        Listed nameWrongPasswords{*this, limits.nameWrongPasswordsPerHour, HourMs};
+        Listed botGames{*this, limits.botGamesPerHour, HourMs};
     } throttles{config.rules.limits};
     /// The games and active players of the last day, as counted at most a minute ago.
     struct Today {
