@@ -5,6 +5,7 @@
 #include "contracts/multiplayer/IChessboardModel.h"
 #include "journeys/OnlineJourney.h"
 #include "platform/audio/IAudioOutput.h"
+#include "wire/Bots.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -125,6 +126,33 @@ TEST_F(BotMatchJourney, AServerThatChecksTheBotsMovesPaysAWinOverTheRealEngine) 
     EXPECT_EQ(OnServer().coins, before.coins + 100);
     EXPECT_EQ(OnServer().info.gamesWon, before.info.gamesWon + 1);
 }
+
+class HonestBotGame : public BotMatchJourney, public testing::WithParamInterface<int> {};
+
+// At each rating the bot searches to another depth; where its search is cut short, it must still be paid.
+TEST_P(HonestBotGame, IsPaidAtTheRatingsOfEveryDepth) {
+    server->UseReferee();
+    LaunchToLobby();
+    const int rating = GetParam();
+    server->Edit(PlayerId(), [rating](Server::Player& player) { player.info.eloScore = rating; });
+    Get<IPlayerModel>().eloScore = rating;
+    const auto before = OnServer();
+    WishFor(ChessColor::BLACK);
+    StartSearch();
+    AwaitStart(60);
+    ASSERT_FLOAT_EQ(Match().botDifficulty, VeltriaSDK::Wire::Bots::DifficultyFor(rating));
+    Coach coach;
+    for (int move = 0; move < 200 && !results; ++move) {
+        AwaitTurn();
+        if (!results) TapMove(coach.BestMove(Get<IChessService>().GetFen()));
+    }
+    const auto reason = AwaitResults(60).reason;
+    ASSERT_TRUE(results->playerWins) << ToString(reason);
+    EXPECT_EQ(OnServer().coins, before.coins + 100) << "refused at " << rating;
+    EXPECT_EQ(OnServer().info.gamesWon, before.info.gamesWon + 1) << "refused at " << rating;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratings, HonestBotGame, testing::Values(800, 1200, 1500, 1800, 2200));
 
 TEST_F(BotMatchJourney, AsBlackThePlayerFacesTheRealEngineAndResigns) {
     LaunchToLobby();

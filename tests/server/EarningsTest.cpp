@@ -227,6 +227,17 @@ TEST_F(BotGameTest, AGameInWhichTheBotPlaysWhatNoBotWouldEarnsNothing) {
     EXPECT_EQ(farmer.info.trophies, 0);
 }
 
+// Above the least depth the check cannot replay the device's search, yet a blunder is still no move of its level.
+TEST_F(BotGameTest, AtALevelThatSearchesABotThatWalksIntoMateEarnsNothing) {
+    for (const int rating : {1200, 1800, 2200}) {
+        ann.Edit([rating](Player& player) { player.info.eloScore = rating; });
+        const std::string match = Start();
+        Skip(10 * SecondMs);
+        EXPECT_FALSE(Ends(match, ann.id, "CHECKMATE", FoolsMate)) << rating;
+    }
+    EXPECT_EQ(ann.State().info.gamesWon, 0);
+}
+
 TEST_F(BotGameTest, ADrawNeedsTheMovesAndThePositionAndTheBotAcceptsNone) {
     const std::string match = Start();
     Skip(8 * SecondMs);

@@ -8,9 +8,10 @@
 #include "chessboard/Move.h"
 
 #include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <mutex>
-#include <set>
 
 namespace Quorvex {
 namespace {
@@ -50,14 +51,22 @@ std::string NameOf(const ChessMove& move) {
            (move.promo ? std::string(1, static_cast<char>(std::tolower(move.promo->front()))) : "");
 }
 
+/// How much worse, in hundredths of a pawn, than the worst that its level's choice reaches a candidate may score in
+/// the referee's search and still be one that the device's search, deeper or with its table, ranked within reach.
+constexpr int SCORE_TOLERANCE = 150;
+
 /// Answers as the game's computer would be answered, with a node count in place of the device's clock.
 class ComputerPlayer : public Server::IComputerPlayer {
 public:
     explicit ComputerPlayer(std::uint64_t nodesPerSearch) : nodesPerSearch(nodesPerSearch) {}
 
     // The game searches to its level's depth, or less where its clock runs out first, and lists ten moves, or twenty
-    // when an analysis of the game's moves has asked for twenty before: every such list is tried, and in each every
-    // outcome of the selection's chances.
+    // when an analysis of the game's moves has asked for twenty before: the list of every depth up to the level's is
+    // tried, each of both lengths, and in each every outcome of the selection's chances. A level that searches deeper
+    // than the least depth keeps its hash table between moves and may search deeper than the referee's node count
+    // reaches, both of which reorder its candidates beyond reproducing: at such a level, a candidate of the deepest
+    // search also stands if it scores nearly as well as the worst rank that the level's choice reaches there, and any
+    // candidate when its clock may run out.
     std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength,
                                      bool isShortOfTime) override {
         const std::scoped_lock serving(oneAtATime);
@@ -72,17 +81,42 @@ public:
 
         Start();
         std::vector<std::string> choices;
-        const std::set<int> depths = {ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH, GetSearchDepth(vo)};
-        for (const int depth : depths) {
-            for (const char* lines : {ChessAiConfig::ENGINE_MULTIPV, ChessAiConfig::ENGINE_ANALYSIS_MULTIPV}) {
-                const std::vector<ChessMove> candidates = Search(moves, depth, lines);
-                if (candidates.empty()) continue;
+        const auto add = [&](const std::string& move) {
+            if (std::ranges::find(choices, move) == choices.end()) choices.push_back(move);
+        };
+        const int levelDepth = GetSearchDepth(vo);
+        const bool searches = levelDepth > ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH;
+        for (const char* lines : {ChessAiConfig::ENGINE_MULTIPV, ChessAiConfig::ENGINE_ANALYSIS_MULTIPV}) {
+            Searched deepest;
+            std::vector<std::string> shallower;
+            for (int depth = ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH; depth <= levelDepth; ++depth) {
+                Searched searched = Search(moves, depth, lines);
+                if (searched.candidates.empty()) break;
+                for (const std::string& move : deepest.selected)
+                    shallower.push_back(move);
                 EveryChance chance;
                 do {
-                    const std::string chosen = NameOf(MoveSelector(chess, vo, candidates, chance).SelectMove());
-                    if (std::ranges::find(choices, chosen) == choices.end()) choices.push_back(chosen);
+                    const std::string chosen =
+                        NameOf(MoveSelector(chess, vo, searched.candidates, chance).SelectMove());
+                    if (std::ranges::find(searched.selected, chosen) == searched.selected.end())
+                        searched.selected.push_back(chosen);
                 } while (chance.Next());
+                deepest = std::move(searched);
+                // The node count stopped this search short of its depth, as it will every deeper one.
+                if (deepest.depth < depth) break;
             }
+            for (const std::string& move : deepest.selected)
+                add(move);
+            if (!searches || deepest.candidates.empty()) continue;
+            // What a shallower search could pick stands unless the deepest one finds it far worse than the level's
+            // worst choice, as when it walks into a mate.
+            const int bar = deepest.scores[Reach(vo, deepest.candidates.size())] - SCORE_TOLERANCE;
+            for (const std::string& move : shallower) {
+                const auto at = std::ranges::find(deepest.candidates, move, NameOf);
+                if (at == deepest.candidates.end() || deepest.scores[at - deepest.candidates.begin()] >= bar) add(move);
+            }
+            for (std::size_t index = 0; index < deepest.candidates.size(); ++index)
+                if (isShortOfTime || deepest.scores[index] >= bar) add(NameOf(deepest.candidates[index]));
         }
         return choices;
     }
@@ -115,13 +149,31 @@ private:
         engine->Send("setoption name Nodes value " + std::to_string(nodesPerSearch));
     }
 
-    std::vector<ChessMove> Search(const std::vector<std::string>& moves, int depth, const char* lines) {
+    /// The worst rank that the level's usual choice reaches: its own, one worse, and in the opening any of the first
+    /// few.
+    static std::size_t Reach(const AiMoveInputVO& vo, std::size_t count) {
+        const auto level = static_cast<int>((1 - vo.cpuStrengthPct) * static_cast<float>(count));
+        int reach = level + ChessAiConfig::DIFFICULTY_VARIANCE;
+        if (vo.aiMoveNumber <= ChessAiConfig::OPENING_MOVES_COUNT)
+            reach = std::max(reach, ChessAiConfig::OPENING_MOVES_SELECT_COUNT - 1);
+        return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(reach, 0)), 0, count - 1);
+    }
+
+    struct Searched {
+        std::vector<ChessMove> candidates;
+        std::vector<int> scores;
+        std::vector<std::string> selected; ///< What the selection can pick from the candidates.
+        int depth = 0;                     ///< Reached: less than asked when the node count ran out.
+    };
+
+    Searched Search(const std::vector<std::string>& moves, int depth, const char* lines) {
         std::string position = "position startpos moves";
         for (const std::string& move : moves)
             position += ' ' + move;
         {
             const std::scoped_lock lock(mutex);
             results = {};
+            reachedDepth = 0;
             isAnswered = false;
         }
         // Each search starts afresh, so that the same game is always judged the same.
@@ -132,12 +184,14 @@ private:
 
         std::unique_lock lock(mutex);
         answered.wait(lock, [this] { return isAnswered; });
-        return RankedMoves(results).moves;
+        RankedMoves ranked(results);
+        return {std::move(ranked.moves), std::move(ranked.scores), {}, reachedDepth};
     }
 
     /// On the engine's thread.
     void Hear(const std::string& line) {
         const std::scoped_lock lock(mutex);
+        if (line.starts_with("info depth ")) reachedDepth = std::atoi(line.c_str() + std::strlen("info depth "));
         if (line.starts_with("moveOptions")) results.aiSearchResultMovesStr = line;
         if (line.starts_with("moveScores")) results.aiSearchResultScoresStr = line;
         if (line.starts_with("bestmove")) {
@@ -152,6 +206,7 @@ private:
     std::mutex mutex;
     std::condition_variable answered;
     AiResults results;
+    int reachedDepth = 0;
     bool isAnswered = false;
     std::optional<Ai::Engine> engine; ///< Made at the first question, so that a server that asks none has no table.
 };
