@@ -67,10 +67,13 @@ private:
         OnTap(*this, view.viewBoardResultPanel, &GameMediator::OnMenuButtonClicked);
         OnTap(*this, view.infoButton, [this] { Navigate(NavigatorEvent::SHOW_MULTIPLAYER_INFO_DLG); });
         OnTap(*this, view.sendStarBtn, &GameMediator::SendStarToOpponentClicked, Sound::SFX_BUTTON_TAP);
-        OnTap(*this, view.shareScreenButton, [this] {
-            screenCaptureService->CaptureScreenShot("Logo");
-            Delay(SHARE_DIALOG_DELAY, [this] { shareScreenDialogSignal->Dispatch(); });
-        });
+        OnTap(*this, view.shareScreenButton, &GameMediator::ShareScreen);
+    }
+
+    Routine ShareScreen() {
+        co_await screenCaptureService->CaptureScreenShot("Logo");
+        co_await Seconds(SHARE_DIALOG_DELAY);
+        shareScreenDialogSignal->Dispatch();
     }
 
     void RegisterPlayerCard() {
