@@ -1,5 +1,7 @@
 #include "app/ServerChoice.h"
 
+#include "app/shared-server/ChessRules.h"
+#include "app/shared-server/ComputerPlayer.h"
 #include "backend-client/Veltria.h"
 #include "backend-client/transport/HeldTransport.h"
 #include "backend-client/transport/InProcessTransport.h"
@@ -12,7 +14,10 @@ namespace Quorvex {
 namespace {
 
 struct EmbeddedServer : Server::GameServer {
-    EmbeddedServer() : GameServer({.dataFolder = Files::InProfile("server")}) {}
+    EmbeddedServer()
+        : GameServer({.dataFolder = Files::InProfile("server"),
+                      .newChessRules = NewChessRules,
+                      .newComputerPlayer = [] { return NewComputerPlayer(); }}) {}
 };
 
 /// Lets the context own the two, which need arguments to be made.

@@ -9,17 +9,17 @@ namespace {
 
 constexpr float LEAST_SEARCHING_STRENGTH = 0.6f;
 
-int GetSearchDepth(const AiMoveInputVO& vo) {
-    if (vo.isStrength || vo.isHint || vo.analyse) return ChessAiConfig::ENGINE_ANALYSIS_SEARCH_DEPTH;
-    if (vo.cpuStrengthPct < LEAST_SEARCHING_STRENGTH) return ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH;
-    return static_cast<int>(vo.cpuStrengthPct * ChessAiConfig::ENGINE_MAX_SEARCH_DEPTH);
-}
-
 void LogFailure(const std::exception& error) {
     Log::Error("ChessAiService: {}", error.what());
 }
 
 } // namespace
+
+int GetSearchDepth(const AiMoveInputVO& vo) {
+    if (vo.isStrength || vo.isHint || vo.analyse) return ChessAiConfig::ENGINE_ANALYSIS_SEARCH_DEPTH;
+    if (vo.cpuStrengthPct < LEAST_SEARCHING_STRENGTH) return ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH;
+    return static_cast<int>(vo.cpuStrengthPct * ChessAiConfig::ENGINE_MAX_SEARCH_DEPTH);
+}
 
 // A game goes on without an engine: its requests get their fallback answers.
 void ChessAiService::NewGame(const std::string& multiPV) {

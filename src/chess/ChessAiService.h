@@ -14,6 +14,9 @@
 
 namespace Quorvex {
 
+/// How deep the engine searches for a request: the deeper, the stronger the computer's level.
+int GetSearchDepth(const AiMoveInputVO& vo);
+
 /// The computer opponent: turns each request into one search of the engine, and the search into an answer.
 class ChessAiService : public IChessAiService, public Owner {
 public:

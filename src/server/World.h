@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FolderLock.h"
 #include "server/ServerOptions.h"
 #include "server/config/Config.h"
 #include "server/realtime/Hub.h"
@@ -25,14 +26,17 @@ public:
     /// Sends a hub message once the running operation is stored.
     void Push(const std::string& playerId, const char* dataType, const Json& data);
 
+    /// Held while the server runs, so that a second one on the same folder ends instead of sharing its database.
+    const FolderLock folderLock;
     const Config config;
     const std::function<std::unique_ptr<IChessRules>()> newChessRules;
+    const std::unique_ptr<IComputerPlayer> computerPlayer; ///< None when the server was given none.
     Database database;
     Players players{database};
     Tokens tokens{database};
     Rooms rooms{tokens, config.rules.limits};
     Hub hub{tokens};
-    /// Of players by id, and of addresses; the counts are in `Rules::Limits`.
+    /// Of players by id, of address blocks and of names; the counts are in `Rules::Limits`.
     struct Throttles {
         explicit Throttles(const Rules::Limits& limits);
         void Forget(std::int64_t now);
@@ -41,6 +45,8 @@ public:
         Throttle friendAdds;
         Throttle signIns;
         Throttle wrongPasswords; ///< By address and name.
+        Throttle nameSignIns;    ///< By name, from every address.
+        Throttle nameWrongPasswords;
         Throttle botGames;
     } throttles{config.rules.limits};
     /// The games and active players of the last day, as counted at most a minute ago.
@@ -49,7 +55,8 @@ public:
         std::int64_t games = 0;
         std::int64_t players = 0;
     } today;
-    std::string linkKey; ///< Signs the links to files.
+    std::string linkKey;   ///< Signs the links to files.
+    std::string deviceKey; ///< Signs the mark of a device that has signed in to a name.
     std::vector<std::filesystem::path> contentFolders;
 
     std::int64_t now = 0; ///< When the running operation began.

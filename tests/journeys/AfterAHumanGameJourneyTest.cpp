@@ -56,7 +56,7 @@ TEST_F(AfterAHumanGameJourney, AnAgreedDrawIsFollowedByARematchWithResultsOfItsO
 
     peer->Resign();
     AwaitResultsDialog();
-    EXPECT_EQ(TextOf("MatchResultsView/subtitleLabel"), "your opponent resigned");
+    EXPECT_EQ(TextOf("MatchResultsView/subtitleLabel"), "Your opponent resigned");
     EXPECT_NE(ReasonColor(), agreed);
     EXPECT_FALSE(IsTappable("fullAnalysisButton")) << "nobody has moved in this game";
     Tap("boostRatingButton");

@@ -349,8 +349,10 @@ TEST_F(LobbyJourney, TheSpeedChessBetFallsBackByVideoAndByTime) {
     Get<LoadSpeedChessCardSignal>().Dispatch();
     Wait(62);
     EXPECT_EQ(TextOf("SpeedChessCardView/bettingValue"), "800");
+    // Written as every other countdown is, in its two largest units, and going on.
     const std::string countdown = TextOf("remainingTime");
-    Wait(1);
+    EXPECT_THAT(countdown, testing::MatchesRegex("[0-9]h [0-9]+m until reset"));
+    Wait(60);
     EXPECT_NE(TextOf("remainingTime"), countdown);
 
     Get<IPlayerModel>().coins = 799;
@@ -560,6 +562,8 @@ TEST_F(LobbyJourney, TheLessonCardProposesTheFirstUnfinishedLesson) {
     const std::vector<std::string> lessons = Get<ILessonsModel>().lessonsMapping.Keys();
     Get<IPlayerModel>().videos = {{lessons[0], 1.0f}, {lessons[1], 0.91f}, {lessons[2], 0.4f}};
     Get<LessonsLoadedUpdateSignal>().Dispatch();
+    // Beside Play the gems are a gain, not a price.
+    EXPECT_EQ(TextOf("LessonCardView/reward"), fmt::format("+{}", Get<ISettingsModel>().beginnerLessonReward));
 
     std::string requested;
     listener.Listen(Get<LoadVideoSignal>(), [&](const VideoLessonVO& lesson) { requested = lesson.videoId; });
@@ -642,6 +646,20 @@ TEST_F(LobbyJourney, TheStartMatchHandWaitsUntilTheLobbyIsUncovered) {
     UntilVisible("startMatchOnboardingHand", 3);
     Wait(2);
     Look("lobby-start-match-after-dialog");
+
+    // A pop-up that comes by itself takes the hand away at once, and it comes back when the pop-up has gone.
+    Get<NavigatorEventSignal>().Dispatch(NavigatorEvent::SHOW_SPIN_WHEEL_UNLOCK_DLG);
+    Wait(0.05);
+    ASSERT_NE(CurrentView(), NavigatorViewId::LOBBY);
+    EXPECT_FALSE(IsVisible("startMatchOnboardingHand"));
+    EXPECT_FALSE(IsVisible("startMatchOnboardingBubble"));
+    Wait(8);
+    EXPECT_FALSE(IsVisible("startMatchOnboardingHand"));
+    while (CurrentView() != NavigatorViewId::LOBBY) {
+        Back();
+        Wait(0.5);
+    }
+    UntilVisible("startMatchOnboardingHand", 3);
 }
 
 } // namespace

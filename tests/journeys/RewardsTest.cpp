@@ -58,7 +58,7 @@ protected:
     void ExpectPage(std::int64_t amount, const std::string& picture = {}) {
         Until(V::REWARD_DLG_V2);
         Wait(3.8);
-        EXPECT_EQ(TextOf("rewardCount"), FormatUtil::WithThousandsSeparators(amount));
+        EXPECT_EQ(TextOf("rewardCount"), FormatUtil::WithThousandsSeparators(amount).Text());
         if (!picture.empty()) Look(picture);
         Tap("RewardDlgV2View/continueButton");
     }
@@ -130,7 +130,9 @@ TEST_F(RewardsJourney, PendingPopupsOpenOnceInOrderAndPayOnce) {
     Pause();
     Resume();
     EXPECT_FALSE(IsTappable("DailyRewardDlgView/collectButton"));
-    Until([&] { return TextOf("DailyRewardDlgView/coinsBalance") == FormatUtil::WithThousandsSeparators(coins); }, 2);
+    Until(
+        [&] { return TextOf("DailyRewardDlgView/coinsBalance") == FormatUtil::WithThousandsSeparators(coins).Text(); },
+        2);
     EXPECT_EQ(TextOf("addCoinsButton"), "1,200") << "the dialog alone counts the gain up";
 
     Until(V::LEAGUE_PROMOTION_DLG);
@@ -407,7 +409,7 @@ TEST_F(RewardsJourney, TheDailyRewardsGainIsCountedUpInItsDialogAndNotAgainInThe
     EXPECT_EQ(TextOf("addCoinsButton"), "1,200") << "behind the dialog";
     Until(V::LOBBY, 5);
     Wait(0.3);
-    EXPECT_EQ(TextOf("addCoinsButton"), FormatUtil::WithThousandsSeparators(1200 + DailyReward("coins")));
+    EXPECT_EQ(TextOf("addCoinsButton"), FormatUtil::WithThousandsSeparators(1200 + DailyReward("coins")).Text());
     EXPECT_EQ(TextOf("addGemsButton"), std::to_string(35 + DailyReward("gems")));
     EXPECT_FALSE(IsVisible("coinsGain"));
     EXPECT_FALSE(IsVisible("gemsGain"));

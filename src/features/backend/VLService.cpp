@@ -27,6 +27,7 @@ public:
             const bool isDebug = severity == VeltriaSDK::Errors::Severity::Debug;
             errorEventSignal->Dispatch(isDebug ? ErrorEventSeverity::Debug : ErrorEventSeverity::Info, message);
         });
+        Listen(veltria->Events.OnCallRetryEvent, [this](Text) { callRetriedSignal->Dispatch(); });
     }
 
     // Sign-in and start-up
@@ -152,6 +153,7 @@ public:
 private:
     Inject<VeltriaSDK::Veltria> veltria;
     Inject<ErrorEventSignal> errorEventSignal;
+    Inject<CallRetriedSignal> callRetriedSignal;
     Inject<SignIn> signIn;
     Inject<InitData> initData;
     Inject<IMatchBackend> match;

@@ -32,6 +32,7 @@ struct FakeRateApp : IRateAppService {
     void Init() override {}
     void RateApp(bool) override {}
     bool CanShowRateDialogue() override { return isDue; }
+    bool IsPrompting() const override { return false; }
 
     bool isDue = false;
 };

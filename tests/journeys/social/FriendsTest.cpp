@@ -170,7 +170,7 @@ TEST_F(Friends, ABlockedPlayerCannotInviteUntilAnUnblockSucceeds) {
     Look("blocked");
     Search("hop");
     Look("blocked-nobody");
-    EXPECT_TRUE(IsVisible("No blocked players with name hop"));
+    EXPECT_TRUE(IsVisible("No blocked player is named “hop”"));
     Tap("cancelSearchBtn");
     Search("GRA ceh");
 
@@ -248,6 +248,8 @@ TEST_F(Friends, ResultsComeInPagesAndARefreshDoesNotMixTheFriendsIn) {
     List("Ada", FAVOURITE);
     OpenFriends();
     Search("rook");
+    // The server is asked in capitals, but the field keeps what the player typed.
+    EXPECT_EQ(TextOf("searchField"), "rook");
     Get<RefreshFriendsSignal>().Dispatch();
     Look("friends-search");
     EXPECT_THAT(ListedNames(), Each(StartsWith("Rook")));
@@ -411,7 +413,10 @@ TEST_F(Friends, AScreenshotOfAGameIsPreviewedAndSavedAndTheGameGoesOn) {
     Reach(MULTIPLAYER, "share-saved");
 
     const std::filesystem::path file = std::filesystem::directory_iterator(Files::InProfile("shared"))->path();
-    EXPECT_TRUE(IsVisible("The picture was saved as " + file.filename().string())) << "its name, not its path";
+    // Its name, not its path, and one that tells when it was taken.
+    EXPECT_THAT(file.filename().string(),
+                testing::MatchesRegex("Chess [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}\\.[0-9]{2}\\.[0-9]{2}\\.png"));
+    EXPECT_TRUE(IsVisible("The picture was saved as " + file.filename().string()));
     const auto saved = Files::Read(file);
     EXPECT_EQ(saved, Files::Read(ScreenShotPath::GetScreenCapturePath()));
     EXPECT_EQ(Picture::FromBytes(*saved).Height(), Automation::WindowSize().y);

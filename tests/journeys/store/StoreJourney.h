@@ -41,7 +41,8 @@ protected:
         Until(NavigatorViewId::REWARD_DLG_V2);
         Until(
             [&] {
-                return IsVisible("rewardCount") && TextOf("rewardCount") == FormatUtil::WithThousandsSeparators(amount);
+                return IsVisible("rewardCount") &&
+                       TextOf("rewardCount") == FormatUtil::WithThousandsSeparators(amount).Text();
             },
             6, "the amount on the reward's page");
         if (!look.empty()) Look(look);

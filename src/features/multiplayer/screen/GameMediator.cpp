@@ -73,7 +73,8 @@ private:
     Routine ShareScreen() {
         co_await screenCaptureService->CaptureScreenShot("Logo");
         co_await Seconds(SHARE_DIALOG_DELAY);
-        shareScreenDialogSignal->Dispatch();
+        // A dialog opened meanwhile keeps the board; the picture is taken all the same.
+        if (IsCurrent()) shareScreenDialogSignal->Dispatch();
     }
 
     void RegisterPlayerCard() {
@@ -108,7 +109,10 @@ private:
         view.Set("matchType", Tr("GlobalTable", vo.isRanked && !vo.isEventMatch ? "globalRanked" : "globalFriendly"));
         view.Set("matchTime", Tr("DynamicTable", "multiplayerBoardMinutes", TimeControl::Of(vo.gameTimeMode).minutes));
         const auto match = matchInfoModel->activeMatch;
-        view.Set("stake", match && match->betValue > 0 ? FormatUtil::WithThousandsSeparators(match->betValue) : "");
+        if (match && match->betValue > 0)
+            view.Set("stake", FormatUtil::WithThousandsSeparators(match->betValue));
+        else
+            view.Set("stake", std::string());
     }
 
     void OnMenuButtonClicked() {
