@@ -424,6 +424,28 @@ TEST_F(Friends, AScreenshotOfAGameIsPreviewedAndSavedAndTheGameGoesOn) {
     Until([this] { return peer->turns.size() == 1; });
 }
 
+TEST_F(Friends, TheScreenshotOfAGameWaitsForTheDialogThatIsFadingOverTheBoard) {
+    // A dialog, or its backdrop, would darken the picture as a whole; a clock's digits hardly change it.
+    const auto shareAndShade = [this](const std::string& look) {
+        Tap("shareScreenButton");
+        Reach(SHARE_SCREEN_DIALOG, look);
+        const auto colour =
+            Picture::FromBytes(*Files::Read(ScreenShotPath::GetScreenCapturePath())).Resized(1, 1).Pixel(0, 0);
+        Tap("ShareDialogView/closeButton");
+        Reach(MULTIPLAYER);
+        return static_cast<int>((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF));
+    };
+    StartMatch();
+    Wait(1);
+    const int board = shareAndShade("share-board");
+    Tap("infoButton");
+    Until(MULTIPLAYER_INFO_DLG);
+    Wait(0.5);
+    // The share button answers as soon as the dialog begins to fade.
+    Tap("okButton");
+    EXPECT_NEAR(shareAndShade("share-after-a-dialog"), board, 6);
+}
+
 TEST_F(Journey, ANewSocialLevelIsCelebratedAndPaid) {
     PrepareReturningPlayer();
     Prepare([](Server::Player& player) {

@@ -112,7 +112,7 @@ private:
     }
 
     Routine ShareScreen() {
-        screenCaptureService->CaptureScreenShot("Logo");
+        co_await screenCaptureService->CaptureScreenShot("Logo");
         co_await Seconds(CAPTURE_SECONDS);
         if (IsCurrent()) showShareScreenDialogSignal->Dispatch();
     }

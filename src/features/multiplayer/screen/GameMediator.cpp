@@ -67,13 +67,14 @@ private:
         OnTap(*this, view.viewBoardResultPanel, &GameMediator::OnMenuButtonClicked);
         OnTap(*this, view.infoButton, [this] { Navigate(NavigatorEvent::SHOW_MULTIPLAYER_INFO_DLG); });
         OnTap(*this, view.sendStarBtn, &GameMediator::SendStarToOpponentClicked, Sound::SFX_BUTTON_TAP);
-        OnTap(*this, view.shareScreenButton, [this] {
-            screenCaptureService->CaptureScreenShot("Logo");
-            // A dialog opened meanwhile keeps the board; the picture is taken all the same.
-            Delay(SHARE_DIALOG_DELAY, [this] {
-                if (IsCurrent()) shareScreenDialogSignal->Dispatch();
-            });
-        });
+        OnTap(*this, view.shareScreenButton, &GameMediator::ShareScreen);
+    }
+
+    Routine ShareScreen() {
+        co_await screenCaptureService->CaptureScreenShot("Logo");
+        co_await Seconds(SHARE_DIALOG_DELAY);
+        // A dialog opened meanwhile keeps the board; the picture is taken all the same.
+        if (IsCurrent()) shareScreenDialogSignal->Dispatch();
     }
 
     void RegisterPlayerCard() {

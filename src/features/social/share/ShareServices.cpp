@@ -5,6 +5,7 @@
 #include "platform/device/ScreenShotPath.h"
 #include "platform/scene/Context.h"
 #include "utils/DateTime.h"
+#include "widgets/DialogView.h"
 
 namespace Quorvex {
 namespace {
@@ -12,10 +13,19 @@ namespace {
 /// Saves the screen, with the logo on it, where the share dialog looks for it.
 class NativeScreenCapture : public IScreenCaptureService, Owner {
 public:
-    void CaptureScreenShot(const Picture& logo) override {
-        Delay(0, [logo] {
-            Files::Write(ScreenShotPath::GetScreenCapturePath(), StampLogo(Picture::CaptureScreen(), logo).ToPng());
-        });
+    Promise<> CaptureScreenShot(const Picture& logo) override {
+        Promise<> written;
+        Capture(logo, written);
+        return written;
+    }
+
+private:
+    /// A dialog that has just been closed, or is opening, would be caught halfway over the board.
+    Routine Capture(Picture logo, Promise<> written) {
+        co_await Until([] { return !DialogView::AnyFading(); });
+        co_await EndOfFrame();
+        Files::Write(ScreenShotPath::GetScreenCapturePath(), StampLogo(Picture::CaptureScreen(), logo).ToPng());
+        written.Dispatch();
     }
 };
 
