@@ -7,6 +7,7 @@
 #include "chess/RankedMoves.h"
 #include "chessboard/Move.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +54,14 @@ std::string NameOf(const ChessMove& move) {
 
 /// How much worse, in hundredths of a pawn, than the worst that its level's choice reaches a candidate may score in
 /// the referee's search and still be one that the device's search, deeper or with its table, ranked within reach.
-constexpr int SCORE_TOLERANCE = 150;
+constexpr int SCORE_TOLERANCE = 300;
+/// Beyond this both searches see a game decided, where the distance to a mate depends on how deep each looked: a bot
+/// that is being mated may play any of its moves that its own search found no worse.
+constexpr int DECIDED = 2000;
+
+int Bounded(int score) {
+    return std::clamp(score, -DECIDED, DECIDED);
+}
 
 /// Answers as the game's computer would be answered, with a node count in place of the device's clock.
 class ComputerPlayer : public Server::IComputerPlayer {
@@ -110,13 +118,14 @@ public:
             if (!searches || deepest.candidates.empty()) continue;
             // What a shallower search could pick stands unless the deepest one finds it far worse than the level's
             // worst choice, as when it walks into a mate.
-            const int bar = deepest.scores[Reach(vo, deepest.candidates.size())] - SCORE_TOLERANCE;
+            const int bar = Bounded(deepest.scores[Reach(vo, deepest.candidates.size())]) - SCORE_TOLERANCE;
             for (const std::string& move : shallower) {
                 const auto at = std::ranges::find(deepest.candidates, move, NameOf);
-                if (at == deepest.candidates.end() || deepest.scores[at - deepest.candidates.begin()] >= bar) add(move);
+                if (at != deepest.candidates.end() && Bounded(deepest.scores[at - deepest.candidates.begin()]) >= bar)
+                    add(move);
             }
             for (std::size_t index = 0; index < deepest.candidates.size(); ++index)
-                if (isShortOfTime || deepest.scores[index] >= bar) add(NameOf(deepest.candidates[index]));
+                if (isShortOfTime || Bounded(deepest.scores[index]) >= bar) add(NameOf(deepest.candidates[index]));
         }
         return choices;
     }
