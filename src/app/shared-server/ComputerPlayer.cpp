@@ -96,12 +96,9 @@ public:
         const bool searches = levelDepth > ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH;
         for (const char* lines : {ChessAiConfig::ENGINE_MULTIPV, ChessAiConfig::ENGINE_ANALYSIS_MULTIPV}) {
             Searched deepest;
-            std::vector<std::string> shallower;
             for (int depth = ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH; depth <= levelDepth; ++depth) {
                 Searched searched = Search(moves, depth, lines);
                 if (searched.candidates.empty()) break;
-                for (const std::string& move : deepest.selected)
-                    shallower.push_back(move);
                 EveryChance chance;
                 do {
                     const std::string chosen =
@@ -116,14 +113,9 @@ public:
             for (const std::string& move : deepest.selected)
                 add(move);
             if (!searches || deepest.candidates.empty()) continue;
-            // What a shallower search could pick stands unless the deepest one finds it far worse than the level's
-            // worst choice, as when it walks into a mate.
+            // What a shallower search could pick stands only as a candidate of the deepest one that is not far worse
+            // than the level's worst choice, unlike a move that walks into a mate.
             const int bar = Bounded(deepest.scores[Reach(vo, deepest.candidates.size())]) - SCORE_TOLERANCE;
-            for (const std::string& move : shallower) {
-                const auto at = std::ranges::find(deepest.candidates, move, NameOf);
-                if (at != deepest.candidates.end() && Bounded(deepest.scores[at - deepest.candidates.begin()]) >= bar)
-                    add(move);
-            }
             for (std::size_t index = 0; index < deepest.candidates.size(); ++index)
                 if (isShortOfTime || Bounded(deepest.scores[index]) >= bar) add(NameOf(deepest.candidates[index]));
         }
