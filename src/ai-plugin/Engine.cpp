@@ -87,7 +87,7 @@ void Engine::Execute(std::string_view command) {
     } else if (Consume(command, "position")) {
         SetPosition(command);
     } else if (command == "go" || Consume(command, "go ")) {
-        Go(Consume(command, "depth ") ? NumberOr(command, 0) : Search::MAX_DEPTH);
+        Go(command);
     }
 }
 
@@ -113,9 +113,32 @@ void Engine::SetPosition(std::string_view text) {
     }
 }
 
-void Engine::Go(int depth) {
-    limits.depth = std::max(0, depth);
-    const SearchResult result = position ? Search(*position, limits, *table, history).Run() : SearchResult{};
+void Engine::Go(std::string_view arguments) {
+    SearchLimits search = limits;
+    search.depth = Search::MAX_DEPTH;
+    // A depth alone keeps the clock of a hint; with neither a depth nor a move time, the search goes on until stopped.
+    bool hasBound = false;
+    std::istringstream words{std::string(arguments)};
+    for (std::string word; words >> word;) {
+        if (word == "infinite") {
+            search.time.reset();
+            continue;
+        }
+        std::string value;
+        words >> value;
+        const int number = NumberOr(value, -1);
+        if (word == "depth") {
+            search.depth = std::max(0, number);
+            hasBound = true;
+        } else if (word == "movetime") {
+            search.time = std::chrono::milliseconds(std::max(1, number));
+            hasBound = true;
+        } else if (word == "nodes" && number > 0) {
+            search.nodes = number;
+        }
+    }
+    if (!hasBound) search.time.reset();
+    const SearchResult result = position ? Search(*position, search, *table, history).Run() : SearchResult{};
 
     std::string moves = "moveOptions";
     std::string scores = "moveScores";

@@ -21,7 +21,12 @@ namespace Quorvex::Ai {
 ///     position fen FEN [moves M ...]   a position that cannot be searched, or a move that it does not allow,
 ///     position startpos [moves M ...]  leaves no moves; the moves lead from the position to the one to search
 ///                                      and make up the history in which repetitions are looked for
-///     go depth N                       answers "moveOptions,e2e4,...", "moveScores,31,..." and "bestmove e2e4"
+///     go depth N                       answers "moveOptions,e2e4,...", "moveScores,31,..." and "bestmove e2e4",
+///                                      within the time that a hint may take
+///     go movetime N                    the same within N milliseconds, whatever the depth
+///     go nodes N                       the same after about N nodes, like the option Nodes for one search
+///     go infinite, go                  the same once "stop" comes or the deepest search is done
+///                                      (the words combine: "go depth 8 movetime 300")
 ///     stop                             hurries every search asked for so far; each is still answered
 ///     isready                          answers "readyok" once all before it is done
 ///     echo TEXT                        answers the text
@@ -43,7 +48,7 @@ private:
     std::optional<std::string> NextCommand();
     void Execute(std::string_view command);
     void SetPosition(std::string_view text);
-    void Go(int depth);
+    void Go(std::string_view arguments);
 
     const Output output;
 

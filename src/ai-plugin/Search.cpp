@@ -26,6 +26,8 @@ constexpr int FUTILITY_MARGIN_PER_DEPTH = 110;
 constexpr int CAPTURE_MARGIN = 200;
 /// The first iterations prune nothing, so that no short mate is overlooked.
 constexpr int FULL_WIDTH_DEPTH = 3;
+/// The longest run of captures, checks and their answers that quiescence follows.
+constexpr int MAX_CAPTURES = 8;
 
 const auto LOGARITHMS = [] {
     std::array<float, MoveList::CAPACITY> table{};
@@ -77,10 +79,8 @@ SearchResult Search::Run() {
     if (hasOthers) {
         const ScoredMove best = result.lines.front();
         std::erase_if(others, [&](const ScoredMove& line) { return line.move == best.move; });
-        Deepen(others, limits.lines - 1, std::max(1, result.depth - OTHER_LINES_REDUCTION), 1);
-        // The first line's search showed that no other move does better than it at its depth.
-        for (ScoredMove& line : others)
-            line.score = std::min(line.score, best.score);
+        const int shallower = Deepen(others, limits.lines - 1, std::max(1, result.depth - OTHER_LINES_REDUCTION), 1);
+        EvenWithTheFirst(others, limits.lines - 1, best, shallower + 1 < result.depth ? result.depth : 0);
         SortBestFirst(others);
         result.lines = {best};
         result.lines.insert(result.lines.end(), others.begin(), others.end());
@@ -90,8 +90,25 @@ SearchResult Search::Run() {
     return result;
 }
 
+// A line that the shallower search puts above the first is searched again as deeply as the first (when it was more
+// than a ply shallower), and keeps the score that it gets there. Only one that still comes out above the first,
+// which ranked every move at that depth, or one that the time or nodes leave unsearched, gets the first line's score.
+void Search::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth) {
+    for (ScoredMove& line : others.first(std::min<std::size_t>(lines, others.size()))) {
+        if (line.score < best.score) continue;
+        if (depth > 0 && !isAborted) {
+            iteration = depth;
+            const int score = ExactRootScore(After(root, line.move), depth, best.score);
+            if (!isAborted) line.score = score;
+        }
+        line.score = std::min(line.score, best.score);
+    }
+}
+
 int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share) {
-    timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(TIME_BUDGET * share);
+    timeLimit.reset();
+    if (limits.time && !limits.nodes)
+        timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(*limits.time * share);
     nodeLimit = limits.nodes ? static_cast<std::uint64_t>(static_cast<double>(*limits.nodes) * share) : 0;
     isAborted = false;
     int finished = 0;
@@ -101,7 +118,7 @@ int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double 
         moves = std::move(*ranking);
         finished = next;
         // The next depth would cost more than all before it.
-        if (!limits.nodes && Elapsed() > timeLimit * 2 / 3) break;
+        if (timeLimit && Elapsed() > *timeLimit * 2 / 3) break;
     }
     return finished;
 }
@@ -222,6 +239,12 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
                 continue;
             }
         }
+        // Nor is a capture that loses material worth a search near the leaves.
+        if (!isQuiet && isShallow && node.depth <= 3 && best.score > -MATE_BOUND && !child.IsInCheck(child.side) &&
+            LosesMaterial(position, *move)) {
+            ++movesTried;
+            continue;
+        }
 
         const int reduction = isCalm ? Reduction(node, *move, movesTried) : 0;
         const int score = SearchChild(node, child, reduction, movesTried++ == 0, alpha, beta);
@@ -269,10 +292,11 @@ void Search::RememberRefutation(const Node& node, Move move, std::span<const Mov
         history.Reward(node.position.side, failed, -bonus);
 }
 
-int Search::Quiescence(const Position& position, int ply, int alpha, int beta) {
+int Search::Quiescence(const Position& position, int ply, int alpha, int beta, int captures) {
     if (Visit()) return 0;
     if (IsDeadDraw(position)) return DrawScore(ply);
-    if (ply >= MAX_PLY) return Evaluate(position);
+    // Where every capture makes another possible, as among many pawns about to promote, the exchanges are cut off.
+    if (ply >= MAX_PLY || captures >= MAX_CAPTURES) return Evaluate(position);
 
     const bool isInCheck = position.IsInCheck(position.side);
     const int standing = isInCheck ? -MATE + ply : Evaluate(position);
@@ -294,7 +318,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta) {
         }
         Position child = position;
         if (!child.Play(*move)) continue;
-        best = std::max(best, -Quiescence(child, ply + 1, -beta, -alpha));
+        best = std::max(best, -Quiescence(child, ply + 1, -beta, -alpha, captures + 1));
         if (best >= beta || isAborted) break;
     }
     return best;
@@ -314,9 +338,8 @@ bool Search::Visit() {
     // Nothing but the clock cuts the first ranking short, and a search on a fixed amount of work runs without the
     // clock, so that it repeats whatever the load: every line it ranks has had its first ply.
     const bool hasRanking = iteration > 1;
-    const bool isClockRunning = !limits.nodes;
     const bool isCalledOff = (limits.nodes && nodes >= nodeLimit) || (limits.isStopped && limits.isStopped());
-    isAborted = (isClockRunning && Elapsed() > timeLimit) || (hasRanking && isCalledOff);
+    isAborted = (timeLimit && Elapsed() > *timeLimit) || (hasRanking && isCalledOff);
     return isAborted;
 }
 

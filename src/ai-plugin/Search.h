@@ -26,6 +26,9 @@ struct SearchLimits {
     int drawClock = SEVENTY_FIVE_MOVES;
     /// Centipawns that the side to move at the root gives up to avoid a draw, or gains by one when negative.
     int contempt = 0;
+    /// What the search may take on the clock; without it, only the depth, the nodes or a stop end it. The default
+    /// leaves room within the second that a caller may be kept waiting.
+    std::optional<std::chrono::milliseconds> time = std::chrono::milliseconds{750};
 };
 
 struct ScoredMove {
@@ -47,8 +50,6 @@ struct SearchResult {
 class Search {
 public:
     static constexpr int MAX_DEPTH = 40;
-    /// Leaves room within the second that a caller may be kept waiting.
-    static constexpr std::chrono::milliseconds TIME_BUDGET{750};
 
     /// `history` holds the keys of the positions that came before the root, oldest first. A position that repeats
     /// one of them, or one on the way to it, is a draw.
@@ -76,6 +77,7 @@ private:
     /// Deepens the ranking of `moves`, of which the first `lines` get exact scores, as far as `depth` and the
     /// share of the work allow. Answers the depth last finished, 0 if none was.
     int Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share);
+    void EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth);
     std::optional<std::vector<ScoredMove>> RankRootMoves(std::vector<ScoredMove> moves, int depth, int lines);
     int ExactRootScore(const Position& child, int depth, int guess);
     int RootScore(const Position& child, int depth, int alpha, int beta);
@@ -86,7 +88,7 @@ private:
     int SearchChild(const Node& node, const Position& child, int reduction, bool isFirst, int alpha, int beta);
     int Reduction(const Node& node, Move move, int movesTried) const;
     void RememberRefutation(const Node& node, Move move, std::span<const Move> failedMoves);
-    int Quiescence(const Position& position, int ply, int alpha, int beta);
+    int Quiescence(const Position& position, int ply, int alpha, int beta, int captures = 0);
 
     bool IsDraw(const Position& position, int ply) const;
     /// What a draw is worth to the side to move.
@@ -101,12 +103,13 @@ private:
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     History history;
     std::array<Killers, MAX_PLY> killers{};
+
     /// The keys of the positions from the game's start to the current one. The root's is at `rootIndex`.
     std::vector<std::uint64_t> path;
     const int rootIndex;
     std::uint64_t nodes = 0;
-    /// What the current part of the search may spend.
-    std::chrono::steady_clock::duration timeLimit = TIME_BUDGET;
+    /// What the current part of the search may spend on the clock, when it runs on one.
+    std::optional<std::chrono::steady_clock::duration> timeLimit;
     std::uint64_t nodeLimit = 0;
     /// The depth being searched.
     int iteration = 0;

@@ -1,5 +1,6 @@
 #include "app/ServerChoice.h"
 
+#include "app/shared-server/ChessRules.h"
 #include "backend-client/Veltria.h"
 #include "backend-client/transport/HeldTransport.h"
 #include "backend-client/transport/InProcessTransport.h"
@@ -11,8 +12,10 @@
 namespace Quorvex {
 namespace {
 
+// The player's own process holds this server, so a check of the bot's moves here would guard against nothing, and
+// it would hold up the game's own thread at the end of a game won against a strong bot: only a shared server makes it.
 struct EmbeddedServer : Server::GameServer {
-    EmbeddedServer() : GameServer({.dataFolder = Files::InProfile("server")}) {}
+    EmbeddedServer() : GameServer({.dataFolder = Files::InProfile("server"), .newChessRules = NewChessRules}) {}
 };
 
 /// Lets the context own the two, which need arguments to be made.

@@ -1,8 +1,8 @@
 #include "app/Game.h"
 #include "backend-client/transport/SocketTransport.h"
+#include "core/FolderLock.h"
 #include "core/Log.h"
 #include "platform/Application.h"
-#include "platform/storage/ProfileLock.h"
 
 #include <cstdlib>
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv) try {
                    *options.serverUrl, USAGE);
         return 2;
     }
-    const ProfileLock lock(options.profile);
+    const FolderLock lock(options.profile);
     if (!lock.IsHeld()) {
         fmt::print(stderr, "quorvex-chess: another game is running on the profile {}\n", options.profile.string());
         return 1;
@@ -50,7 +50,7 @@ int main(int argc, char** argv) try {
     }
 
     Log::enabled = DEBUG_BUILD;
-    Application::OpenWindow();
+    Application::OpenWindow(options.profile / "window.json");
     const Game game(options);
     return Application::Run();
 } catch (const std::exception& error) {

@@ -15,6 +15,9 @@ struct VeltriaEvents {
     // The push-message hub.
     Event<OptionalText, std::string> OnUserMessageReceivedEvent; ///< msgData, msgDataType
 
+    /// A call failed and is about to be tried again; the text is its type.
+    Event<std::string> OnCallRetryEvent;
+
     // The realtime connection; each text is the cause.
     Event<> OnConnectSuccessEvent;
     Event<std::string> OnConnectFailureEvent;

@@ -73,7 +73,7 @@ void ChessAiPlugin::NewGame(const std::string& multiPV) {
     Send("ucinewgame");
     SetOption("Contempt", ChessAiConfig::ENGINE_CONTEMPT);
     SetOption("Ponder", ChessAiConfig::ENGINE_PONDER);
-    SetOption("MultiPV", multiPV);
+    SetLines(multiPV);
     SetOption("Skill Level", ChessAiConfig::ENGINE_SKILL_LEVEL);
 }
 
@@ -89,6 +89,10 @@ void ChessAiPlugin::SetPosition(const std::string& fen, const GameHistory& histo
 
 void ChessAiPlugin::SetDrawClock(int halfMoves) {
     SetOption("DrawClock", std::to_string(halfMoves));
+}
+
+void ChessAiPlugin::SetLines(const std::string& multiPV) {
+    SetOption("MultiPV", multiPV);
 }
 
 void ChessAiPlugin::GoDepth(int depth) {

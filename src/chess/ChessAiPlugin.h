@@ -48,6 +48,8 @@ public:
     void SetPosition(const std::string& fen, const GameHistory& history = {});
     /// The half-move clock at which a position counts as drawn.
     void SetDrawClock(int halfMoves);
+    /// The number of lines that the next searches rank.
+    void SetLines(const std::string& multiPV);
     void GoDepth(int depth);
     /// Ends the search under way. None of its lines will be taken for a later search's.
     void Stop();

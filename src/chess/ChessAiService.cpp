@@ -9,20 +9,21 @@ namespace {
 
 constexpr float LEAST_SEARCHING_STRENGTH = 0.6f;
 
-int GetSearchDepth(const AiMoveInputVO& vo) {
-    if (vo.isStrength || vo.isHint || vo.analyse) return ChessAiConfig::ENGINE_ANALYSIS_SEARCH_DEPTH;
-    if (vo.cpuStrengthPct < LEAST_SEARCHING_STRENGTH) return ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH;
-    return static_cast<int>(vo.cpuStrengthPct * ChessAiConfig::ENGINE_MAX_SEARCH_DEPTH);
-}
-
 void LogFailure(const std::exception& error) {
     Log::Error("ChessAiService: {}", error.what());
 }
 
 } // namespace
 
+int GetSearchDepth(const AiMoveInputVO& vo) {
+    if (vo.isStrength || vo.isHint || vo.analyse) return ChessAiConfig::ENGINE_ANALYSIS_SEARCH_DEPTH;
+    if (vo.cpuStrengthPct < LEAST_SEARCHING_STRENGTH) return ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH;
+    return static_cast<int>(vo.cpuStrengthPct * ChessAiConfig::ENGINE_MAX_SEARCH_DEPTH);
+}
+
 // A game goes on without an engine: its requests get their fallback answers.
 void ChessAiService::NewGame(const std::string& multiPV) {
+    moveLines = multiPV;
     try {
         plugin.NewGame(multiPV);
     } catch (const std::exception& error) {
@@ -102,8 +103,13 @@ Routine ChessAiService::GetAiResult(AiMoveRequest request) {
 
 bool ChessAiService::StartSearch(const AiMoveRequest& request) {
     try {
-        if (request.isAppraisal) plugin.NewGame(ChessAiConfig::ENGINE_ANALYSIS_MULTIPV);
-        if (!plugin.IsInitialized()) plugin.NewGame(ChessAiConfig::ENGINE_MULTIPV);
+        // A level chooses a share of its own lines, so a move never searches with the count that an appraisal set.
+        if (request.isAppraisal)
+            plugin.NewGame(ChessAiConfig::ENGINE_ANALYSIS_MULTIPV);
+        else if (!plugin.IsInitialized())
+            plugin.NewGame(moveLines);
+        else
+            plugin.SetLines(moveLines);
         // The half-move clock at which the rules let a player claim the draw, or end the game.
         plugin.SetDrawClock(request.inputVO.mayClaimFiftyMoveDraw ? Rules::Move::FiftyMoveLimit
                                                                   : Rules::Move::SeventyFiveMoveLimit);

@@ -14,6 +14,9 @@
 
 namespace Quorvex {
 
+/// How deep the engine searches for a request: the deeper, the stronger the computer's level.
+int GetSearchDepth(const AiMoveInputVO& vo);
+
 /// The computer opponent: turns each request into one search of the engine, and the search into an answer.
 class ChessAiService : public IChessAiService, public Owner {
 public:
@@ -58,6 +61,8 @@ private:
     /// Equal priorities keep their order of arrival.
     std::multimap<Priority, AiMoveRequest> serviceRequestsQueue;
     std::optional<AiMoveInputVO> lastMoveRequest;
+    /// The number of lines from which the computer's own moves are chosen, as the game set it.
+    std::string moveLines = ChessAiConfig::ENGINE_MULTIPV;
     bool taskIsReadyToExecute = true;
 };
 

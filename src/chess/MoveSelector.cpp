@@ -2,6 +2,7 @@
 
 #include "contracts/chess/ChessAiConfig.h"
 #include "core/Random.h"
+#include "wire/Bots.h"
 
 #include <algorithm>
 
@@ -11,11 +12,13 @@ namespace {
 using namespace ChessAiConfig;
 
 constexpr float ALWAYS_FILTERING_STRENGTH = 0.5f;
-constexpr std::int64_t PANIC_TIME = 10'000;
+constexpr std::int64_t PANIC_TIME = VeltriaSDK::Wire::Bots::PanicMs;
 
-bool RollPercentageDice(int chance) {
-    return Random::Range(0, 100) < chance;
-}
+struct RandomChance : SelectionChance {
+    bool Roll(int percent) override { return Random::Range(0, 100) < percent; }
+    bool Below(float share) override { return Random::Range(0.0f, 1.0f) < share; }
+    int Range(int min, int max) override { return Random::Range(min, max); }
+};
 
 int GetValueForPiece(const std::optional<ChessPiece>& piece) {
     switch (piece.value().Kind()) {
@@ -34,7 +37,8 @@ bool PromotesToQueen(const ChessMove& move) {
 }
 
 /// The capture of the piece that the player has just moved, if it looks worth making.
-std::optional<ChessMove> ReactionaryCapture(IChessService& chessService, const AiMoveInputVO& vo) {
+std::optional<ChessMove> ReactionaryCapture(IChessService& chessService, const AiMoveInputVO& vo,
+                                            SelectionChance& chance) {
     if (!vo.lastPlayerMove) return std::nullopt;
     const FileRank target = vo.lastPlayerMove->to;
     const auto capture = chessService.GetCheapestAttackingMoveToSquare(target);
@@ -42,10 +46,15 @@ std::optional<ChessMove> ReactionaryCapture(IChessService& chessService, const A
 
     const auto moved = vo.lastPlayerMove->piece ? vo.lastPlayerMove->piece : chessService.GetPieceAtLocation(target);
     const int gain = GetValueForPiece(moved) - GetValueForPiece(capture->piece);
-    return gain > 0 || (gain == 0 && RollPercentageDice(PIECE_EXCHANCE_CHANCE)) ? capture : std::nullopt;
+    return gain > 0 || (gain == 0 && chance.Roll(PIECE_EXCHANCE_CHANCE)) ? capture : std::nullopt;
 }
 
 } // namespace
+
+SelectionChance& SelectionChance::Game() {
+    static RandomChance game;
+    return game;
+}
 
 // The levels are tuned to single-precision arithmetic: (1 - 0.6f) x 10 is just below 4.
 const ChessMove& MoveSelector::SelectMove() {
@@ -53,23 +62,24 @@ const ChessMove& MoveSelector::SelectMove() {
     if (vo.cpuStrengthPct >= 1) return candidates.front();
 
     const float carelessness = std::max(0.0f, (ALWAYS_FILTERING_STRENGTH - vo.cpuStrengthPct) * 2);
-    filterMoves = !RollPercentageDice(static_cast<int>(carelessness * 100));
+    filterMoves = !chance.Roll(static_cast<int>(carelessness * 100));
     return candidates[filterMoves ? ChooseFiltered() : ChooseUnfiltered()];
 }
 
-bool MoveSelector::IsReactionaryCaptureAvailable(IChessService& chessService, const AiMoveInputVO& vo) {
+bool MoveSelector::IsReactionaryCaptureAvailable(IChessService& chessService, const AiMoveInputVO& vo,
+                                                 SelectionChance& chance) {
     if (!vo.lastPlayerMove) return false;
     const auto target = chessService.GetPieceAtLocation(vo.lastPlayerMove->to);
-    return target && target->color != vo.aiColor && ReactionaryCapture(chessService, vo);
+    return target && target->color != vo.aiColor && ReactionaryCapture(chessService, vo, chance);
 }
 
 int MoveSelector::ChooseFiltered() {
-    if (Random::Range(0.0f, 1.0f) < OPENING_MOVE_PROPER_CHANCE && vo.aiMoveNumber <= OPENING_MOVES_COUNT)
-        return DispatchMove(Random::Range(0, std::min(count, OPENING_MOVES_SELECT_COUNT)));
+    if (chance.Below(OPENING_MOVE_PROPER_CHANCE) && vo.aiMoveNumber <= OPENING_MOVES_COUNT)
+        return DispatchMove(chance.Range(0, std::min(count, OPENING_MOVES_SELECT_COUNT)));
     if (count == 1) return 0;
 
     const bool isShortOfTime = vo.aiMoveDelay != AiMoveDelay::CPU && vo.opponentTimer < PANIC_TIME;
-    if (isShortOfTime && RollPercentageDice(TEN_SECOND_PANIC_CHANCE)) return count - 1;
+    if (isShortOfTime && chance.Roll(TEN_SECOND_PANIC_CHANCE)) return count - 1;
     if (ReachedEndGame()) return 0;
 
     if (const auto capture = MakeReactionaryCaptureMove()) return DispatchMove(*capture);
@@ -87,7 +97,7 @@ int MoveSelector::ChooseUnfiltered() {
 
 int MoveSelector::DefaultChoice() const {
     const auto base = static_cast<int>((1 - vo.cpuStrengthPct) * static_cast<float>(count));
-    return std::clamp(base + Random::Range(-DIFFICULTY_VARIANCE, DIFFICULTY_VARIANCE + 1), 0, count - 1);
+    return std::clamp(base + chance.Range(-DIFFICULTY_VARIANCE, DIFFICULTY_VARIANCE + 1), 0, count - 1);
 }
 
 bool MoveSelector::ReachedEndGame() const {
@@ -96,7 +106,7 @@ bool MoveSelector::ReachedEndGame() const {
 }
 
 std::optional<int> MoveSelector::MakeReactionaryCaptureMove() const {
-    const auto capture = ReactionaryCapture(chessService, vo);
+    const auto capture = ReactionaryCapture(chessService, vo, chance);
     if (!capture) return std::nullopt;
     for (int index = 0; index < count; ++index)
         if (candidates[index].from == capture->from && candidates[index].to == capture->to) return index;

@@ -120,8 +120,9 @@ void VerifyKings(const std::vector<PlacedPiece>& pieces) {
     if (kings(PlayerColourNames::Black) == 0) Refuse(1060, "No Black King");
 }
 
-// A side has sixteen pieces to stand in for its letters: those of the same kind first, then its spare pawns, which
-// can become anything but a king.
+// A side has sixteen pieces to stand in for its letters: those of the same kind first, then its spare pawns. A letter
+// that a pawn cannot become, such as a second king, is refused as a promotion while a pawn is spare, as the last of
+// the placement passes would try it.
 void VerifyPiecePlacement(const std::vector<PlacedPiece>& pieces) {
     constexpr std::array<int, 6> fullSet = {8, 2, 2, 2, 1, 1};
     std::array<std::array<int, 6>, 2> spare = {fullSet, fullSet};
@@ -134,10 +135,13 @@ void VerifyPiecePlacement(const std::vector<PlacedPiece>& pieces) {
         if (!take(piece.colour, piece.name)) extras.push_back(piece);
 
     std::string unplaced;
-    for (const PlacedPiece& piece : extras)
-        if (piece.name == PieceNames::King || !take(piece.colour, PieceNames::Pawn))
+    for (const PlacedPiece& piece : extras) {
+        if (!take(piece.colour, PieceNames::Pawn))
             unplaced += fmt::format(" {} {}", ToString(piece.colour), TypeOf(piece.name).title);
-    if (!unplaced.empty()) throw ValidationException("Unable to place the following pieces: " + unplaced);
+        else if (!CanPromoteTo(piece.name))
+            throw ValidationException(PromotionRefused);
+    }
+    if (!unplaced.empty()) throw ValidationException("Unable to place the following pieces:" + unplaced);
 }
 
 } // namespace

@@ -64,8 +64,7 @@ void Piece::Uncapture(int ordinal) {
 void Piece::Promote(PieceNames kind) {
     if (hasBeenPromoted) throw ApplicationException("Piece has already been promoted!");
     if (name != PieceNames::Pawn) throw ApplicationException("Attempt to promote piece that is not a pawn");
-    if (kind == PieceNames::Pawn || kind == PieceNames::King)
-        throw ApplicationException("Can only promote pawn to either Bishop, Knight, Rook or Queen");
+    if (!CanPromoteTo(kind)) throw ApplicationException(PromotionRefused);
     ChangeKind(kind);
 }
 

@@ -19,6 +19,12 @@ struct PieceType {
     std::span<const int> moveVectors;
 };
 
+/// What a pawn can become; anything else is refused with this text, by a promotion and by a FEN that asks for it.
+inline constexpr const char* PromotionRefused = "Can only promote pawn to either Bishop, Knight, Rook or Queen";
+constexpr bool CanPromoteTo(PieceNames name) {
+    return name != PieceNames::Pawn && name != PieceNames::King;
+}
+
 inline constexpr int KnightVectors[] = {33, 18, -14, -31, -33, -18, 14, 31};
 inline constexpr int BishopVectors[] = {17, -17, 15, -15};
 inline constexpr int RookVectors[] = {1, -1, 16, -16};

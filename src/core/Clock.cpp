@@ -32,6 +32,7 @@ struct State {
     std::atomic<int> holds = 0;
     std::optional<WallClock::time_point> heldSince;
     WallClock::time_point lastRealFrame = WallClock::now();
+    WallClock::time_point frameBegan = WallClock::now();
     std::array<std::vector<std::shared_ptr<Task>>, static_cast<int>(Clock::Phase::EndOfFrame) + 1> phases;
 } state;
 
@@ -68,6 +69,11 @@ double Clock::UnscaledTime() {
     return state.unscaledTime;
 }
 
+double Clock::UnscaledNow() {
+    if (IsVirtual()) return state.unscaledTime;
+    return state.unscaledTime + std::chrono::duration<double>(WallClock::now() - state.frameBegan).count();
+}
+
 float Clock::DeltaTime() {
     return state.deltaTime;
 }
@@ -96,6 +102,7 @@ void Clock::Schedule(Phase phase, std::shared_ptr<Task> task) {
 void Clock::Step(double seconds) {
     state.newSecond = Reached(state.unscaledTime + seconds, std::floor(state.unscaledTime + 1e-6) + 1);
     state.unscaledTime += seconds;
+    state.frameBegan = WallClock::now();
     state.time += seconds * timeScale;
     state.unscaledDeltaTime = static_cast<float>(seconds);
     state.deltaTime = static_cast<float>(seconds * timeScale);

@@ -18,6 +18,9 @@ public:
     /// Seconds since the start, as of this frame. `Time` and `DeltaTime` follow `timeScale`.
     static double Time();
     static double UnscaledTime();
+    /// `UnscaledTime` and the real time that has passed since this frame began: the moment of a tap that comes between
+    /// frames, which may be long after the last one began. On virtual time it is `UnscaledTime`.
+    static double UnscaledNow();
     static float DeltaTime();
     static float UnscaledDeltaTime();
     static std::int64_t Frame();

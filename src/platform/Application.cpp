@@ -3,6 +3,9 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "platform/qt/Runtime.h"
+#include "platform/storage/Files.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QElapsedTimer>
 #include <QSocketNotifier>
@@ -21,6 +24,7 @@ constexpr int FRAME_MILLISECONDS = 16;
 constexpr double IDLE_SECONDS = 10;
 
 bool headless = true;
+std::filesystem::path placeFile;
 bool paused = false;
 double lastInput = 0;
 
@@ -66,11 +70,35 @@ private:
     struct sigaction before[std::size(STOP_SIGNALS)] = {};
 };
 
+std::optional<WindowPlace> ReadPlace(const std::filesystem::path& file) {
+    const auto text = file.empty() ? std::nullopt : Files::Read(file);
+    if (!text) return std::nullopt;
+    try {
+        const auto place = nlohmann::json::parse(*text);
+        return WindowPlace{.bounds = QRect(place.at("x").get<int>(), place.at("y").get<int>(),
+                                           place.at("width").get<int>(), place.at("height").get<int>()),
+                           .fullScreen = place.at("fullScreen").get<bool>()};
+    } catch (const nlohmann::json::exception& error) {
+        Log::Warning("The window's place is not understood, so it opens where it first did: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+void WritePlace(const std::filesystem::path& file, const WindowPlace& place) {
+    const nlohmann::json saved = {{"x", place.bounds.x()},
+                                  {"y", place.bounds.y()},
+                                  {"width", place.bounds.width()},
+                                  {"height", place.bounds.height()},
+                                  {"fullScreen", place.fullScreen}};
+    Files::Write(file, saved.dump());
+}
+
 } // namespace
 
-void Application::OpenWindow() {
+void Application::OpenWindow(const std::filesystem::path& file) {
     headless = false;
-    Runtime::Get().window.show();
+    placeFile = file;
+    Runtime::Get().ShowWindow(ReadPlace(file));
 }
 
 bool Application::IsHeadless() {
@@ -92,6 +120,7 @@ int Application::Run() {
 
     const StopSignals stopSignals;
     const int exitCode = QGuiApplication::exec();
+    if (!placeFile.empty()) Log::Catching([] { WritePlace(placeFile, Runtime::Get().Place()); });
     Log::Catching([] { Quitting().Dispatch(); });
     return exitCode;
 }

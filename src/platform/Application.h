@@ -11,7 +11,9 @@ namespace Quorvex {
 /// Unless `OpenWindow` is called first, the scene exists without a display and `Clock::Advance` runs the frames.
 class Application {
 public:
-    static void OpenWindow();
+    /// Opens the window where it stood when it last closed, as `placeFile` tells, and keeps its place there. Without
+    /// a file the system places it.
+    static void OpenWindow(const std::filesystem::path& placeFile = {});
     static bool IsHeadless();
     /// Runs frames until the window is closed; returns the exit code.
     static int Run();

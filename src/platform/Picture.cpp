@@ -79,6 +79,10 @@ int Picture::Height() const {
     return Render().height();
 }
 
+std::uint32_t Picture::Pixel(int x, int y) const {
+    return Render().pixel(x, y);
+}
+
 std::string Picture::ToPng() const {
     return Encode(Render(), "PNG", -1);
 }

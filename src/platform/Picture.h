@@ -29,6 +29,8 @@ public:
     const std::string& Name() const { return name; }
     int Width() const;
     int Height() const;
+    /// One pixel's colour, as 0xAARRGGBB.
+    std::uint32_t Pixel(int x, int y) const;
 
     std::string ToPng() const;
     std::string ToJpeg(int quality = 85) const;

@@ -105,6 +105,7 @@ std::string Strings::Get(std::string_view table, std::string_view key, std::span
 
 std::string LocalizedText::Text() const {
     if (fallback && !Find(selected, table, key) && !Strings::Has(table, key)) return *fallback;
+    if (table.empty()) return arguments.at(0)();
     std::vector<std::string> texts;
     for (const auto& argument : arguments)
         texts.push_back(argument());

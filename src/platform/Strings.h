@@ -52,6 +52,10 @@ struct LocalizedText {
 
     std::string Text() const;
     operator std::string() const { return Text(); }
+
+    /// A text that no table holds but that the language shapes, such as a number with its separators: `make` is asked
+    /// anew each time, so that a label given it follows the language too.
+    static LocalizedText Made(std::function<std::string()> make) { return {{}, {}, {std::move(make)}}; }
 };
 
 template <class... Arguments>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Quorvex::Server {
 
@@ -24,6 +25,19 @@ public:
     /// Squares are named as "e2", and `moveFlag` as in a turn event. An illegal move changes nothing and gives false.
     virtual bool Play(const std::string& from, const std::string& to, const std::string& moveFlag) = 0;
     virtual Position Describe() = 0;
+};
+
+/// The game's own computer opponent, which plays the bots too. The server asks it what a bot could have played.
+class IComputerPlayer {
+public:
+    virtual ~IComputerPlayer() = default;
+
+    /// The moves, as "e2e4" or "e7e8q", that the computer at `strength` (from 0 to 1) could choose after `moves` from
+    /// the usual start: what its move selection can pick, by every outcome of its chances, from its level's candidate
+    /// lines, with room for what its search may vary. `isShortOfTime` when its clock may be nearly out. Empty when the
+    /// moves are no game. The work is bounded, and one call runs at a time.
+    virtual std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength,
+                                             bool isShortOfTime) = 0;
 };
 
 } // namespace Quorvex::Server

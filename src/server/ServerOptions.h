@@ -19,6 +19,8 @@ struct ServerOptions {
     std::filesystem::path contentFolder = DefaultContentFolder();
     /// With these, the reported end of a match between two people is checked against its moves.
     std::function<std::unique_ptr<IChessRules>()> newChessRules;
+    /// With this, the moves of a bot or of the computer are checked against what it could have chosen.
+    std::function<std::unique_ptr<IComputerPlayer>()> newComputerPlayer;
 };
 
 } // namespace Quorvex::Server

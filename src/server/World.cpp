@@ -10,10 +10,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DatabaseFile(const fs::path& dataFolder) {
+fs::path DatabaseFile(const fs::path& dataFolder, const FolderLock& lock) {
     if (dataFolder.empty()) return {};
-    if (fs::create_directories(dataFolder)) fs::permissions(dataFolder, fs::perms::owner_all);
+    if (!lock.IsHeld())
+        throw std::runtime_error("the data folder " + dataFolder.string() + " is in use by another server");
     return dataFolder / "server.db";
+}
+
+/// The folder is made before the lock, readable by its owner only.
+const fs::path& PrivateFolder(const fs::path& folder) {
+    if (!folder.empty() && fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+    return folder;
 }
 
 } // namespace
@@ -24,22 +31,21 @@ fs::path DefaultContentFolder() {
 }
 
 World::World(const ServerOptions& options)
-    : config(Config::Load(options.dataFolder)), newChessRules(options.newChessRules),
-      database(DatabaseFile(options.dataFolder)) {
+    : folderLock(PrivateFolder(options.dataFolder)), config(Config::Load(options.dataFolder)),
+      newChessRules(options.newChessRules),
+      computerPlayer(options.newComputerPlayer ? options.newComputerPlayer() : nullptr),
+      database(DatabaseFile(options.dataFolder, folderLock)) {
     if (!options.dataFolder.empty()) contentFolders.push_back(options.dataFolder / "content");
     contentFolders.push_back(options.contentFolder);
 
     database.Run("INSERT OR IGNORE INTO secrets VALUES ('link', ?)", Crypto::NewSecret());
     linkKey = database.Text("SELECT value FROM secrets WHERE name = 'link'").value();
+    database.Run("INSERT OR IGNORE INTO secrets VALUES ('device', ?)", Crypto::NewSecret());
+    deviceKey = database.Text("SELECT value FROM secrets WHERE name = 'device'").value();
 }
 
-World::Throttles::Throttles(const Rules::Limits& limits)
-    : invites(limits.invitesPerMinute, MinuteMs), friendAdds(limits.friendAddsPerMinute, MinuteMs),
-      signIns(limits.signInsPerMinute, MinuteMs), wrongPasswords(limits.wrongPasswordsPerMinute, MinuteMs),
-      botGames(limits.botGamesPerHour, 60 * MinuteMs) {}
-
 void World::Throttles::Forget(std::int64_t now) {
-    for (Throttle* throttle : {&invites, &friendAdds, &signIns, &wrongPasswords, &botGames})
+    for (Throttle* throttle : all)
         throttle->Forget(now);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FolderLock.h"
 #include "server/ServerOptions.h"
 #include "server/config/Config.h"
 #include "server/realtime/Hub.h"
@@ -25,23 +26,38 @@ public:
     /// Sends a hub message once the running operation is stored.
     void Push(const std::string& playerId, const char* dataType, const Json& data);
 
+    /// Held while the server runs, so that a second one on the same folder ends instead of sharing its database.
+    const FolderLock folderLock;
     const Config config;
     const std::function<std::unique_ptr<IChessRules>()> newChessRules;
+    const std::unique_ptr<IComputerPlayer> computerPlayer; ///< None when the server was given none.
     Database database;
     Players players{database};
     Tokens tokens{database};
     Rooms rooms{tokens, config.rules.limits};
     Hub hub{tokens};
-    /// Of players by id, and of addresses; the counts are in `Rules::Limits`.
+    /// Of players by id, of address blocks and of names; the counts are in `Rules::Limits`. Each throttle puts itself
+    /// on the list that `Forget` goes through.
     struct Throttles {
-        explicit Throttles(const Rules::Limits& limits);
+        explicit Throttles(const Rules::Limits& limits) : limits(limits) {}
+        Throttles(const Throttles&) = delete;
         void Forget(std::int64_t now);
 
-        Throttle invites;
-        Throttle friendAdds;
-        Throttle signIns;
-        Throttle wrongPasswords; ///< By address and name.
-        Throttle botGames;
+        struct Listed : Throttle {
+            Listed(Throttles& owner, int count, std::int64_t periodMs) : Throttle(count, periodMs) {
+                owner.all.push_back(this);
+            }
+        };
+        const Rules::Limits& limits;
+        std::vector<Throttle*> all;
+
+        Listed invites{*this, limits.invitesPerMinute, MinuteMs};
+        Listed friendAdds{*this, limits.friendAddsPerMinute, MinuteMs};
+        Listed signIns{*this, limits.signInsPerMinute, MinuteMs};
+        Listed wrongPasswords{*this, limits.wrongPasswordsPerMinute, MinuteMs}; ///< By address and name.
+        Listed nameSignIns{*this, limits.nameSignInsPerMinute, MinuteMs};       ///< By name, from every address.
+        Listed nameWrongPasswords{*this, limits.nameWrongPasswordsPerHour, HourMs};
+        Listed botGames{*this, limits.botGamesPerHour, HourMs};
     } throttles{config.rules.limits};
     /// The games and active players of the last day, as counted at most a minute ago.
     struct Today {
@@ -49,7 +65,8 @@ public:
         std::int64_t games = 0;
         std::int64_t players = 0;
     } today;
-    std::string linkKey; ///< Signs the links to files.
+    std::string linkKey;   ///< Signs the links to files.
+    std::string deviceKey; ///< Signs the mark of a device that has signed in to a name.
     std::vector<std::filesystem::path> contentFolders;
 
     std::int64_t now = 0; ///< When the running operation began.

@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "utils/BotNames.h"
 #include "utils/TimeUtil.h"
+#include "wire/Bots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,7 @@ BotProfile::BotProfile(int playerElo, int playerTrophies, int playerLeague, bool
 }
 
 float BotProfile::DifficultyFor(int playerElo) {
-    return std::clamp(0.327f * std::log(static_cast<float>(std::max(playerElo, 1))) - 1.69f, 0.2f, 1.f);
+    return VeltriaSDK::Wire::Bots::DifficultyFor(playerElo);
 }
 
 } // namespace Quorvex

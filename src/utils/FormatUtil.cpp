@@ -1,6 +1,7 @@
 #include "utils/FormatUtil.h"
 
 #include "platform/Strings.h"
+#include "wire/Text.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -34,10 +35,7 @@ std::string HundredthsText(std::int64_t hundredths) {
     return fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
 }
 
-} // namespace
-
-std::string WithThousandsSeparators(std::int64_t value) {
-    // "1,000" in English, "1 000" in Russian.
+std::string Grouped(std::int64_t value) {
     const std::string separator = Strings::Get("GlobalTable", "numberGroupSeparator");
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
@@ -47,13 +45,25 @@ std::string WithThousandsSeparators(std::int64_t value) {
     return text;
 }
 
-std::string AbbreviateNumber(std::int64_t value, bool showDecimal) {
-    for (const auto& [from, divisor, suffix] : MAGNITUDES) {
-        if (value < from) continue;
-        if (showDecimal) return HundredthsText(DivideRoundingHalfUp(value, divisor / 100)) + suffix;
-        return std::to_string(DivideRoundingHalfUp(value, divisor)) + suffix;
-    }
-    return WithThousandsSeparators(value);
+} // namespace
+
+LocalizedText WithThousandsSeparators(std::int64_t value) {
+    return LocalizedText::Made([value] { return Grouped(value); });
+}
+
+LocalizedText Gain(std::int64_t value) {
+    return LocalizedText::Made([value] { return (value < 0 ? "" : "+") + Grouped(value); });
+}
+
+LocalizedText AbbreviateNumber(std::int64_t value, bool showDecimal) {
+    return LocalizedText::Made([value, showDecimal] {
+        for (const auto& [from, divisor, suffix] : MAGNITUDES) {
+            if (value < from) continue;
+            if (showDecimal) return HundredthsText(DivideRoundingHalfUp(value, divisor / 100)) + suffix;
+            return std::to_string(DivideRoundingHalfUp(value, divisor)) + suffix;
+        }
+        return Grouped(value);
+    });
 }
 
 std::string SplitFirstLastNameInitial(const std::string& fullName) {
@@ -67,15 +77,13 @@ std::string SplitFirstLastNameInitial(const std::string& fullName) {
     return std::accumulate(words.begin(), words.end() - 1, std::string()) + " " + initial + ".";
 }
 
-std::string ToOneLine(std::string text, int maxCharacters) {
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        for (const std::string_view lineBreak : {"\n", "\r", "\u2028", "\u2029"})
-            if (text.compare(i, lineBreak.size(), lineBreak) == 0) text.replace(i, lineBreak.size(), " ");
-        const bool startsCharacter = (text[i] & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > maxCharacters) return text.substr(0, i) + "..";
+std::string ToOneLine(std::string text, std::size_t maxLetters) {
+    for (const std::string_view lineBreak : {"\r\n", "\n", "\r", "\u2028", "\u2029"}) {
+        for (std::size_t at = text.find(lineBreak); at != std::string::npos; at = text.find(lineBreak, at + 1))
+            text.replace(at, lineBreak.size(), " ");
     }
-    return text;
+    const std::string_view kept = VeltriaSDK::Wire::Text::FirstLetters(text, maxLetters);
+    return kept.size() == text.size() ? text : std::string(kept) + "..";
 }
 
 } // namespace Quorvex::FormatUtil

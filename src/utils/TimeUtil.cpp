@@ -21,7 +21,7 @@ LocalizedText TwoUnits(int large, std::string_view largeUnit, int small, std::st
     return Beside(FormatUnit(large, largeUnit), FormatUnit(small, smallUnit));
 }
 
-std::string Ago(int count, std::string_view unit) {
+LocalizedText Ago(int count, std::string_view unit) {
     return Tr("TimeTable", fmt::format("{}{}Ago", unit, count == 1 ? "" : "s"), count);
 }
 
@@ -75,15 +75,11 @@ std::string FormatStripClock(TimeSpan timer) {
     return FormatUnit(hours, "hours").Text() + (hours == FULL_TURN_HOURS ? "" : "+");
 }
 
-LocalizedText FormatSecondsInMinutesAndSeconds(std::int64_t totalSeconds) {
-    return Tr("TimeTable", "minutesAndSeconds", totalSeconds / 60, totalSeconds % 60);
-}
-
-std::string DateTimeToRelativeTime(DateTime dateTime) {
+LocalizedText DateTimeToRelativeTime(DateTime dateTime) {
     // Another device's clock may run ahead of ours, which must not show as "-3 seconds ago".
     const DateTime now = dateTime.kind == DateTimeKind::Utc ? DateTime::UtcNow() : DateTime::Now();
     const TimeSpan past{std::abs((now - dateTime).ticks)};
-    if (past.TotalMinutes() < 1) return Ago(past.Seconds(), "second");
+    if (past.TotalMinutes() < 1) return Tr("TimeTable", "justNow");
     if (past.TotalMinutes() < 45) return Ago(past.Minutes(), "minute");
     if (past.TotalHours() < 2) return Ago(1, "hour");
     if (past.Days() < 1) return Ago(past.Hours(), "hour");
@@ -93,8 +89,8 @@ std::string DateTimeToRelativeTime(DateTime dateTime) {
     return Ago(std::max(past.Days() / 365, 1), "year");
 }
 
-std::string FormatDate(DateTime day) {
-    return day.Format(Strings::Get("GlobalTable", "dateFormat"));
+LocalizedText FormatDate(DateTime day) {
+    return LocalizedText::Made([day] { return day.Format(Strings::Get("GlobalTable", "dateFormat")); });
 }
 
 LocalizedText FormatDayAndMonth(DateTime day, bool capitals) {

@@ -25,8 +25,9 @@ inline std::int64_t miliSecondsDifferenceInMinutes(std::int64_t time1, std::int6
     return (time1 - time2) / 60'000;
 }
 
-/// A day as the chosen language writes it: "1/7/2026", "07.01.2026". Every date that a player reads has this form.
-std::string FormatDate(DateTime day);
+/// A day as the chosen language writes it: "1/7/2026", "07.01.2026". Every date that a player reads has this form,
+/// and a label given one follows the language by itself.
+LocalizedText FormatDate(DateTime day);
 /// A day of the year as the chosen language names it: "January 7", "7 января"; in capitals ("JANUARY 7") for a
 /// header beside other capital headers, as the language writes them.
 LocalizedText FormatDayAndMonth(DateTime day, bool capitals = false);
@@ -43,14 +44,14 @@ LocalizedText FormatUnit(int count, std::string_view unit);
 /// countdown that a player reads is written by this or by those below, from the same units, so that all of them follow
 /// the chosen language, and a label given one changes with the language by itself.
 LocalizedText FormatTimeLeft(TimeSpan left);
-LocalizedText FormatCountdown(std::int64_t millisecondsLeft);              // "1m 4s" with 65 s left
-std::string FormatStripClock(TimeSpan timer);                              // "47h+", "< 1h"
-LocalizedText FormatSecondsInMinutesAndSeconds(std::int64_t totalSeconds); // "2 Min 5 Sec"
+LocalizedText FormatCountdown(std::int64_t millisecondsLeft); // "1m 4s" with 65 s left
+std::string FormatStripClock(TimeSpan timer);                 // "47h+", "< 1h"
 /// Two parts of a clock's text side by side: an icon and a countdown, a message and the time left to it.
 template <class First>
 LocalizedText Beside(const First& first, const LocalizedText& second) {
     return Tr("TimeTable", "beside", first, second);
 }
-std::string DateTimeToRelativeTime(DateTime dateTime); // "3 hours ago"
+/// "3 hours ago", "yesterday"; "just now" within the minute.
+LocalizedText DateTimeToRelativeTime(DateTime dateTime);
 
 } // namespace Quorvex::TimeUtil

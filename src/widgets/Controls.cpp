@@ -1,5 +1,7 @@
 #include "widgets/Controls.h"
 
+#include "wire/Text.h"
+
 #include <algorithm>
 
 namespace Quorvex {
@@ -26,8 +28,15 @@ void Slider::SetValue(float value) const {
     Set("value", std::clamp(value, 0.f, 1.f));
 }
 
-TextField::TextField(View* parent, std::string_view name) : View(parent, name) {
-    Listen(Event("edited"), [this] { edited.Dispatch(Text()); });
+TextField::TextField(View* parent, std::string_view name, std::optional<std::size_t> maxLetters) : View(parent, name) {
+    Listen(Event("edited"), [this, maxLetters] {
+        std::string text = Text();
+        if (maxLetters && VeltriaSDK::Wire::Text::CountLetters(text) > *maxLetters) {
+            text = VeltriaSDK::Wire::Text::FirstLetters(text, *maxLetters);
+            SetText(text);
+        }
+        edited.Dispatch(text);
+    });
     Listen(Event("accepted"), [this] { submitted.Dispatch(Text()); });
     Listen(Event("finished"), [this] { finished.Dispatch(Text()); });
 }

@@ -32,7 +32,8 @@ public:
 /// One line of typed text.
 class TextField : public View {
 public:
-    TextField(View* parent, std::string_view name);
+    /// With `maxLetters`, what is typed beyond that many letters (`Wire::Text`) is dropped.
+    TextField(View* parent, std::string_view name, std::optional<std::size_t> maxLetters = std::nullopt);
 
     std::string Text() const { return GetText("text"); }
     void SetText(std::string text) const { Set("text", std::move(text)); }

@@ -2,6 +2,9 @@
 
 #include "widgets/Colors.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Quorvex {
 namespace {
 
@@ -11,7 +14,25 @@ constexpr float BACKDROP_ALPHA = 0.8f;
 constexpr int BLUR_LEVEL = 3;
 constexpr float BLUR_IN_SECONDS = 0.4f;
 
+std::vector<const DialogView*>& Dialogs() {
+    static std::vector<const DialogView*> dialogs;
+    return dialogs;
+}
+
 } // namespace
+
+DialogView::Registration::Registration(const DialogView* dialog) : dialog(dialog) {
+    Dialogs().push_back(dialog);
+}
+
+DialogView::Registration::~Registration() {
+    std::erase(Dialogs(), dialog);
+}
+
+bool DialogView::AnyFading() {
+    return std::ranges::any_of(Dialogs(),
+                               [](const DialogView* dialog) { return dialog->IsActive() && dialog->fade.IsActive(); });
+}
 
 Promise<> DialogView::Show() {
     if (IsOpen()) return {};

@@ -26,6 +26,9 @@ public:
     /// Fades the dialog out and leaves its backdrop, until `Hide`.
     void AnimateDlgDisable();
 
+    /// Whether any dialog is fading in or out, which a picture of the screen would catch halfway.
+    static bool AnyFading();
+
 protected:
     /// Everything in front of the backdrop.
     Node stage{this, "dialogStage"};
@@ -38,6 +41,15 @@ private:
     Image blur{this, "dialogBlur"};
     std::optional<Promise<>> closing;
     Quorvex::Tween fade;
+
+    /// Every dialog that exists, for `AnyFading`.
+    struct Registration {
+        explicit Registration(const DialogView* dialog);
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+        ~Registration();
+        const DialogView* dialog;
+    } registration{this};
 };
 
 } // namespace Quorvex

@@ -22,6 +22,11 @@ inline constexpr char IdentityLogin[] = "/identity/login";
 inline constexpr char IdentityMe[] = "/identity/me";
 } // namespace Path
 
+namespace Query {
+/// In a lesson's link: when its file last changed, in milliseconds, by which the client keeps one cached version.
+inline constexpr char VideoModified[] = "modified";
+} // namespace Query
+
 namespace Header {
 inline constexpr char SessionTicket[] = "x-session-ticket";
 inline constexpr char RequestId[] = "x-request-id";

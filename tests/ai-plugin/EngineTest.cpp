@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <future>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace Quorvex::Ai {
 namespace {
@@ -223,6 +224,55 @@ TEST(Engine, TheSideAheadAvoidsARepetitionAndTheSideBehindSeeksIt) {
         // White, to move after Black's king has come back to h6, repeats the position with the bishop.
         EXPECT_EQ(search(contempt, start + "g6h6 c7d8 h6g6 d8c7 g6h6"), fmt::format("{} bestmove c7d8", -contempt));
     }
+}
+
+// Sixteen pawns about to promote: every capture makes another possible, and Black mates.
+TEST(Engine, EveryIterationKeepsToItsBounds) {
+    const Position promotions = Position::FromFen("8/PPPPPPPP/8/2k5/8/8/pppppppp/2K5 w - - 0 1").value();
+    TranspositionTable table;
+    const SearchResult onNodes = Search(promotions, {.depth = 12, .nodes = 2000}, table).Run();
+    EXPECT_LT(onNodes.nodes, 20'000);
+    table.Clear();
+    const SearchResult onTheClock = Search(promotions, {.depth = 12}, table).Run();
+    EXPECT_GE(onTheClock.depth, 1);
+    EXPECT_LT(onTheClock.lines.at(0).score, 0);
+}
+
+// Only a depth on its own keeps a hint's clock; a move time sets it, and without either the search waits for "stop".
+TEST(Engine, GoesOnForAsLongAsItIsTold) {
+    using Clock = std::chrono::steady_clock;
+    std::mutex mutex;
+    std::vector<Clock::time_point> answers;
+    Engine engine([&](const std::string& line) {
+        const std::scoped_lock lock(mutex);
+        if (line.starts_with("bestmove")) answers.push_back(Clock::now());
+    });
+    const auto answered = [&] {
+        const std::scoped_lock lock(mutex);
+        return answers.size();
+    };
+    const auto awaitAnswer = [&](std::size_t count) {
+        while (answered() < count)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return answers.back();
+    };
+    engine.Send("position fen " + START);
+
+    Clock::time_point start = Clock::now();
+    engine.Send("go movetime 1500");
+    EXPECT_GE(awaitAnswer(1) - start, std::chrono::milliseconds(1000));
+    for (const char* go : {"go infinite", "go", "go nodes 1000000000"}) {
+        const std::size_t before = answered();
+        engine.Send(go);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        EXPECT_EQ(answered(), before) << go;
+        engine.Send("stop");
+        awaitAnswer(before + 1);
+    }
+    // A hint's search ends by the clock.
+    start = Clock::now();
+    engine.Send("go depth 40");
+    EXPECT_LT(awaitAnswer(5) - start, std::chrono::seconds(5));
 }
 
 TEST(Engine, RepeatsItselfUnderANodeLimit) {

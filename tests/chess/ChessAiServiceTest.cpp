@@ -94,6 +94,39 @@ TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
     }
 }
 
+/// The MultiPV in force when the engine last began a search.
+std::string LinesOfLastSearch() {
+    std::string lines, atSearch;
+    for (const std::string& command : ScriptedEngine::commands) {
+        if (command.starts_with("setoption name MultiPV value ")) lines = command.substr(command.rfind(' ') + 1);
+        if (command.starts_with("go")) atSearch = lines;
+    }
+    return atSearch;
+}
+
+// A level's strength does not depend on whether the player asked for a hint or an analysis in between.
+TEST_F(ChessAiServiceTest, TheComputersMovesAreChosenFromTheGamesOwnLines) {
+    const std::pair<bool AiMoveInputVO::*, const char*> requests[] = {{nullptr, "10"},
+                                                                      {&AiMoveInputVO::isHint, "20"},
+                                                                      {nullptr, "10"},
+                                                                      {&AiMoveInputVO::analyse, "20"},
+                                                                      {&AiMoveInputVO::isStrength, "20"},
+                                                                      {nullptr, "10"}};
+    for (const auto& [kind, lines] : requests) {
+        if (!kind)
+            Await(ai->GetAiMove(Request()));
+        else if (kind == &AiMoveInputVO::analyse)
+            Await(ai->AnalyseMove(Request(kind)));
+        else
+            Await(ai->GetAiMoveStrength(Request(kind)));
+        EXPECT_EQ(LinesOfLastSearch(), lines);
+    }
+    ai->NewGame("6");
+    Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint)));
+    Await(ai->GetAiMove(Request()));
+    EXPECT_EQ(LinesOfLastSearch(), "6");
+}
+
 TEST_F(ChessAiServiceTest, TellsTheEngineTheGameSoFar) {
     auto& rules = injector.Get<IChessService>();
     rules.NewGame("4k3/1P6/8/8/8/8/8/R3K3 w Q - 0 40", squares);

@@ -47,9 +47,13 @@ TEST(Fen, RefusalsNameTheFault) {
         {KINGS + "R", "1040"},
         {"4k3/8/8/8/8/8/8/8", "1050"},
         {"8/8/8/8/8/8/8/4K3", "1060"},
-        {"4k3/8/8/8/8/8/8/3KK3", "Unable to place the following pieces:  White King"},
-        {"3kk3/8/8/8/8/8/8/4K3", "Unable to place the following pieces:  Black King"},
-        {"4k3/8/8/8/8/8/PPPPPPPP/3KK3", "Unable to place the following pieces:  White King"},
+        // A second king is a promotion while a pawn is left to become it, and unplaceable once none is.
+        {"4k3/8/8/8/8/8/8/3KK3", "Can only promote pawn to either Bishop, Knight, Rook or Queen"},
+        {"3kk3/8/8/8/8/8/8/4K3", "Can only promote pawn to either Bishop, Knight, Rook or Queen"},
+        {"4k3/8/8/8/8/8/PPPPPPPP/3KK3", "Unable to place the following pieces: White King"},
+        {"3kk3/pppppppp/8/8/8/8/8/4K3", "Unable to place the following pieces: Black King"},
+        {"4k3/8/8/8/8/8/PPPPPPP1/2QQKK2", "Unable to place the following pieces: White King"},
+        {"4k3/8/8/8/8/8/PPPPPPP1/2KKQQ2", "Can only promote pawn"},
         {KINGS + " x", "1200: FEN field 2: Active color.\nThe active color must be 'w' or 'b'"},
         {KINGS + " w KX", "1300"},
         {KINGS + " w KK", "1310"},
@@ -64,8 +68,8 @@ TEST(Fen, RefusalsNameTheFault) {
         {KINGS + " w - - 0 x", "1600: FEN field 6"},
         {KINGS + " w - - 0 201", "1610"},
         {"4k3/8/8/3x4/8/8/8/4K3", "Unknow character in FEN string:x"},
-        {"4k3/8/8/8/8/P7/PPPPPPPP/4K3", "Unable to place the following pieces:  White Pawn"},
-        {"qq2k3/pppppppp/8/8/8/8/8/4K3", "Unable to place the following pieces:  Black Queen"},
+        {"4k3/8/8/8/8/P7/PPPPPPPP/4K3", "Unable to place the following pieces: White Pawn"},
+        {"qq2k3/pppppppp/8/8/8/8/8/4K3", "Unable to place the following pieces: Black Queen"},
     };
     Game game;
     for (const auto& [fen, message] : cases)

@@ -21,5 +21,15 @@ TEST(ClockTest, RealTimeDoesNotCatchUpWithWhatPassedOnVirtualTime) {
     EXPECT_LE(Clock::UnscaledTime() - start, passed.count());
 }
 
+TEST(ClockTest, NowCountsTheRealTimeSinceTheFrameBegan) {
+    EXPECT_EQ(Clock::UnscaledNow(), Clock::UnscaledTime()) << "on virtual time";
+    Clock::UseRealTime();
+    Clock::Advance(Clock::FRAME_SECONDS);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_GE(Clock::UnscaledNow() - Clock::UnscaledTime(), 0.05);
+    Clock::Advance(Clock::FRAME_SECONDS);
+    EXPECT_LT(Clock::UnscaledNow() - Clock::UnscaledTime(), 0.05);
+}
+
 } // namespace
 } // namespace Quorvex

@@ -156,12 +156,12 @@ TEST_F(Interstitials, NoneShowsUntilThePlayerWasAskedForARating) {
     listener.Listen(Get<RateAppDlgClosedSignal>(), [&] { ++closed; });
     Navigate(NavigatorEvent::SHOW_RATE_APP_DLG);
     EXPECT_EQ(CurrentView(), V::LOBBY);
-    EXPECT_EQ(closed, 1);
     Tap("star4");
     Look("review-prompt");
+    EXPECT_EQ(closed, 0) << "the rating's step lasts as long as the store's sheet";
     Tap("submitReviewButton");
     EXPECT_EQ(Get<LocalReviewClient>().submittedStars, 4);
-    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(closed, 1);
 
     request = Get<IPreGameAdsService>().ShowPreGameAd();
     UntilVisible("closeAdButton");
@@ -194,7 +194,8 @@ BannerCover WhatTheBannerMeets() {
         if (element->path == at->path || element->path.starts_with(at->path + "/") || a.x >= bottom.x || top.x >= b.x ||
             a.y >= bottom.y || top.y >= b.y)
             continue;
-        if (element > at && element->name == "dialogBackdrop" && a.y <= top.y && b.y >= bottom.y)
+        if (element > at && (element->name == "dialogBackdrop" || element->name == "stripShade") && a.y <= top.y &&
+            b.y >= bottom.y)
             cover.dimmed = true;
         else if (element->isControl || !element->text.empty())
             cover.covered.push_back(element->path + " \"" + element->text + "\"");

@@ -56,7 +56,7 @@ TEST_F(AfterAHumanGameJourney, AnAgreedDrawIsFollowedByARematchWithResultsOfItsO
 
     peer->Resign();
     AwaitResultsDialog();
-    EXPECT_EQ(TextOf("MatchResultsView/subtitleLabel"), "your opponent resigned");
+    EXPECT_EQ(TextOf("MatchResultsView/subtitleLabel"), "Your opponent resigned");
     EXPECT_NE(ReasonColor(), agreed);
     EXPECT_FALSE(IsTappable("fullAnalysisButton")) << "nobody has moved in this game";
     Tap("boostRatingButton");
@@ -73,6 +73,14 @@ TEST_F(AfterAHumanGameJourney, TheOpponentBecomesAFriendUnlessTheListIsFull) {
     Tap("declineButton", 30);
     AwaitResultsDialog();
     Look("end-results-human");
+    // Beside the video as well as the price, the offer's caption keeps to one line.
+    const Node video = Node::Canvas().Find("boostVideoButton");
+    const bool offered = video.IsActive();
+    video.SetActive(true);
+    Wait(0.1);
+    EXPECT_EQ(Node::Canvas().Find("boostLabel").GetInt("lineCount"), 1);
+    Look("end-results-boost-video");
+    video.SetActive(offered);
 
     const int limit = std::exchange(Get<ISettingsModel>().maxFriendsCount, 0);
     Tap("addFriendButton");

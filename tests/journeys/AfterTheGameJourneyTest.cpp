@@ -62,6 +62,20 @@ protected:
     }
 };
 
+TEST_F(AfterTheGameJourney, AResignationIsAnsweredAtOnceAndATapMovesOnFromItsRewards) {
+    LaunchToLobby();
+    StartBotGame(ChessColor::WHITE, {"e7e5"});
+    Play({"e2e4"});
+    AwaitTurn();
+    ChooseFromMenu("resignButton");
+    const double resignedAt = Clock::Time();
+    Until([this] { return IsTappable("MatchRewardsView/tapToContinueButton"); }, 5, "a way on");
+    EXPECT_LT(Clock::Time() - resignedAt, 1.5);
+    Look("end-rewards-defeat-at-once");
+    Tap("MatchRewardsView/tapToContinueButton");
+    Until(MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG, 2);
+}
+
 TEST_F(AfterTheGameJourney, AWinLeadsThroughSixChestsAndABoostToTheLobby) {
     Prepare([](Server::Player& player) {
         player.gems = 100;

@@ -1,11 +1,18 @@
 #include "contracts/navigation/NavigatorSignals.h"
+#include "features/cpu/GameSignals.h"
 #include "features/framework/navigator/NavigatorStates.h"
+#include "features/multiplayer/GameSignals.h"
 #include "journeys/Journey.h"
 
 namespace Quorvex {
 namespace {
 
 using Bindings = Journey;
+
+// The two games declare their board signals once (`BoardSignals`), but each has its own: a signal is one object for all
+// who inject its type, and the computer game's board must not draw the online game's moves.
+static_assert(!std::is_same_v<CPU::UpdatePlayerMoveSignal, Multiplayer::UpdatePlayerMoveSignal>);
+static_assert(!std::is_same_v<CPU::SquareClickedSignal, Multiplayer::SquareClickedSignal>);
 
 TEST_F(Bindings, EveryDependencyOfEveryServiceCommandAndMediatorIsBound) {
     LaunchToLobby();

@@ -1,8 +1,14 @@
+#include "ai-plugin/Engine.h"
+#include "contracts/chess/IChessService.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/multiplayer/IChessboardModel.h"
 #include "journeys/OnlineJourney.h"
 #include "platform/audio/IAudioOutput.h"
+#include "wire/Bots.h"
+
+#include <condition_variable>
+#include <mutex>
 
 namespace Quorvex {
 namespace {
@@ -70,6 +76,83 @@ TEST_F(BotMatchJourney, AServerThatReplaysTheMovesPaysTheWinAndTheRating) {
     EXPECT_GT(OnServer().info.eloScore, before.info.eloScore);
     EXPECT_EQ(OnServer().info.gamesWon, before.info.gamesWon + 1);
 }
+
+/// The game's engine at full strength, to find the player's moves against a weaker bot.
+class Coach {
+public:
+    Coach() { engine.Send("setoption name Nodes value 40000"); }
+
+    std::string BestMove(const std::string& fen) {
+        {
+            const std::scoped_lock lock(mutex);
+            best.reset();
+        }
+        engine.Send("position fen " + fen);
+        engine.Send("go depth 6");
+        std::unique_lock lock(mutex);
+        found.wait(lock, [this] { return best.has_value(); });
+        return *best;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable found;
+    std::optional<std::string> best;
+    Ai::Engine engine{[this](const std::string& line) {
+        if (!line.starts_with("bestmove ")) return;
+        const std::scoped_lock lock(mutex);
+        best = line.substr(std::string_view("bestmove ").size());
+        found.notify_one();
+    }};
+};
+
+// The bot is the real engine and move selection, which the server asks again about every move of the bot.
+TEST_F(BotMatchJourney, AServerThatChecksTheBotsMovesPaysAWinOverTheRealEngine) {
+    server->UseReferee();
+    LaunchToLobby();
+    const auto before = OnServer();
+    WishFor(ChessColor::BLACK);
+    StartSearch();
+    AwaitStart(60);
+    Coach coach;
+    for (int move = 0; move < 150 && !results; ++move) {
+        AwaitTurn();
+        if (!results) TapMove(coach.BestMove(Get<IChessService>().GetFen()));
+    }
+    // The bot resigns a hopeless game before it is mated, and the server accepts that as it accepts the mate.
+    const GameEndReason reason = AwaitResults(60).reason;
+    EXPECT_TRUE(reason == GameEndReason::CHECKMATE || reason == GameEndReason::RESIGNATION) << ToString(reason);
+    EXPECT_TRUE(results->playerWins);
+    EXPECT_EQ(OnServer().coins, before.coins + 100);
+    EXPECT_EQ(OnServer().info.gamesWon, before.info.gamesWon + 1);
+}
+
+class HonestBotGame : public BotMatchJourney, public testing::WithParamInterface<int> {};
+
+// At each rating the bot searches to another depth; where its search is cut short, it must still be paid.
+TEST_P(HonestBotGame, IsPaidAtTheRatingsOfEveryDepth) {
+    server->UseReferee();
+    LaunchToLobby();
+    const int rating = GetParam();
+    server->Edit(PlayerId(), [rating](Server::Player& player) { player.info.eloScore = rating; });
+    Get<IPlayerModel>().eloScore = rating;
+    const auto before = OnServer();
+    WishFor(ChessColor::BLACK);
+    StartSearch();
+    AwaitStart(60);
+    ASSERT_FLOAT_EQ(Match().botDifficulty, VeltriaSDK::Wire::Bots::DifficultyFor(rating));
+    Coach coach;
+    for (int move = 0; move < 200 && !results; ++move) {
+        AwaitTurn();
+        if (!results) TapMove(coach.BestMove(Get<IChessService>().GetFen()));
+    }
+    const auto reason = AwaitResults(60).reason;
+    ASSERT_TRUE(results->playerWins) << ToString(reason);
+    EXPECT_EQ(OnServer().coins, before.coins + 100) << "refused at " << rating;
+    EXPECT_EQ(OnServer().info.gamesWon, before.info.gamesWon + 1) << "refused at " << rating;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratings, HonestBotGame, testing::Values(800, 1200, 1500, 1800, 2200));
 
 TEST_F(BotMatchJourney, AsBlackThePlayerFacesTheRealEngineAndResigns) {
     LaunchToLobby();

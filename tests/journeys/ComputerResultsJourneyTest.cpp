@@ -21,9 +21,15 @@ TEST_F(ComputerResultsJourney, AWinAnnouncesTheLevelAndItsVideoFillsAGoldChest) 
         TapMove(move);
         AwaitComputer();
     }
-    Wait(3);
+    // The board dims before the results come, and the banner with it.
+    Wait(0.2);
+    Look("results-board-dims");
+    Wait(2.8);
     Look("results-won");
-    Wait(6.8);
+    // The panel shows from the start what it will count up and announce.
+    for (const char* coming : {"coinsAmount", "gemsAmount", "unlockedLevelText"})
+        EXPECT_TRUE(IsVisible(coming)) << coming;
+    Wait(4.8);
     Look("results-level");
     EXPECT_EQ(TextOf("unlockedLevelText"), "Level 2 Unlocked");
 

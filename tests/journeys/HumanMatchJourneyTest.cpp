@@ -315,6 +315,20 @@ TEST_F(GameScreenJourney, NothingIsOutOfReachInAnyWindowShape) {
                                  "chatButton", "sendStarBtn", "specialHintButton"})
             EXPECT_TRUE(IsTappable(name)) << name << " in " << shape;
     }
+    // A bubble, of one line or of the longest, stops short of the chips above it.
+    for (const std::string& line : {std::string("Shall we call it a day?"), std::string(60, 'W')}) {
+        Get<DisplayChatMessageSignal>().Dispatch({.senderId = peer->id, .text = line});
+        for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {720, 960}}) {
+            Automation::Resize(width, height);
+            Wait(0.6);
+            const auto bubble = Find("opponentChatBubble").value();
+            for (const char* chip : {"matchTypeText", "stakeText", "infoButton"})
+                EXPECT_FALSE(Overlap(bubble, Find(chip).value()))
+                    << line << " over " << chip << " at " << width << "x" << height;
+            Look("online-bubble-" + std::to_string(line.size()) + "-" + std::to_string(width) + "x" +
+                 std::to_string(height));
+        }
+    }
 }
 
 TEST_F(GameScreenJourney, TheStripShowsOnlyTheOpponentsLinesAndAStarIsSentOnce) {

@@ -72,9 +72,39 @@ std::string Journey::PlayerId() {
     return server->AccountOf(EngineInfo::DeviceId());
 }
 
+bool Journey::Overlap(const Automation::Element& a, const Automation::Element& b) {
+    constexpr float SLIVER = 2;
+    const float across = std::min(a.corner.x + a.size.x, b.corner.x + b.size.x) - std::max(a.corner.x, b.corner.x);
+    const float down = std::min(a.corner.y + a.size.y, b.corner.y + b.size.y) - std::max(a.corner.y, b.corner.y);
+    return across > SLIVER && down > SLIVER;
+}
+
+namespace {
+
+/// A backdrop of a screen that dims the banner's strip while the banner, in a layer in front of it, stays bright.
+std::optional<std::string> BannerLeftBright() {
+    const auto elements = Automation::Elements();
+    const auto banner = std::ranges::find(elements, "HouseBanner", &Automation::Element::name);
+    if (banner == elements.end()) return std::nullopt;
+    const auto covers = [&](const Automation::Element& element) {
+        return element.corner.y <= banner->corner.y && element.corner.y + element.size.y >= banner->corner.y;
+    };
+    // A shade is drawn in front of the banner whatever its place among the layer's children.
+    const bool shaded = std::ranges::any_of(
+        elements, [&](const Automation::Element& element) { return element.name == "stripShade" && covers(element); });
+    for (const auto& element : std::ranges::subrange(elements.begin(), banner))
+        if ((element.name == "dialogBackdrop" || element.name == "uiBlocker") && covers(element) && !shaded)
+            return element.path;
+    return std::nullopt;
+}
+
+} // namespace
+
 void Journey::Look(const std::string& name) {
     for (const auto& [tooltip, hidden] : Automation::CoveredByTooltips())
         ADD_FAILURE() << name << ": " << tooltip << " covers " << hidden.path << " \"" << hidden.text << "\"";
+    if (const auto backdrop = BannerLeftBright())
+        ADD_FAILURE() << name << ": " << *backdrop << " dims the screen but not the banner in front of it";
     SaveShot(name);
 }
 

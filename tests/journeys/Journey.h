@@ -23,6 +23,9 @@ protected:
     /// names a folder.
     void Look(const std::string& name);
 
+    /// Whether two elements overlap by more than a sliver.
+    static bool Overlap(const Automation::Element& a, const Automation::Element& b);
+
     /// Changes the player's account, and creates it if need be. The game sees the change at its next launch.
     void Prepare(const std::function<void(Server::Player&)>& change) { server->Edit(PlayerId(), change); }
     /// The account as the server has it now.

@@ -70,6 +70,13 @@ TEST_F(LanguageJourney, ChoosingALanguageRelabelsTheScreensBehindTheDialog) {
     EXPECT_EQ(TextOf("CareerCardView/nextTitle"), "Следующая лига: Бронза");
     EXPECT_THAT(TextOf("onlineCount"), testing::StartsWith("Игроки"));
     EXPECT_TRUE(IsVisible(ARABIC_NAME));
+    // The trophies of a win and of a loss stand apart from their captions.
+    for (const auto& [caption, number] :
+         {std::pair("winCaption", "trophiesCountOnWins"), {"lossCaption", "trophiesCountOnLosses"}}) {
+        const auto words = Find(std::string("CareerCardView/") + caption).value();
+        EXPECT_GE(Find(std::string("CareerCardView/") + number)->corner.x - words.corner.x - words.size.x, 4)
+            << words.text;
+    }
 }
 
 TEST_F(LanguageJourney, TheLobbyAndTheScreensAroundIt) {

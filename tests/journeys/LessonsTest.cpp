@@ -2,6 +2,7 @@
 #include "contracts/models/ILessonsModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
+#include "contracts/models/IStoreSettingsModel.h"
 #include "journeys/Journey.h"
 
 namespace Quorvex {
@@ -85,6 +86,17 @@ TEST_F(LessonsJourney, ALessonPlaysPausesAndSeeksAndItsProgressOnlyGrows) {
     EXPECT_EQ(OnServer().gems, 0);
 }
 
+TEST_F(LessonsJourney, BackFromALessonReturnsToTheLessonCard) {
+    OpenCard();
+    Start("LessonCardView/playButton");
+    Back();
+    Until(V::LOBBY);
+    Wait(1);
+    const auto card = Find("LessonCardView");
+    ASSERT_TRUE(card);
+    EXPECT_NEAR(card->Centre().x, Automation::WindowSize().x / 2, 1);
+}
+
 TEST_F(LessonsJourney, AWatchedLessonPaysOnceAlsoAfterARestart) {
     OpenList();
     const auto watch = [&] {
@@ -144,6 +156,12 @@ TEST_F(LessonsJourney, ThePaidLessonThatTheCardProposesIsSoldInTheList) {
     });
     OpenCard(50);
     EXPECT_EQ(TextOf("LessonCardView/playButton"), "Unlock");
+    // Beside Unlock the gems are the price, as the list sells it for.
+    const std::vector<std::string> lessons = Get<ILessonsModel>().lessonsMapping.Keys();
+    const auto unwatched = std::ranges::find_if(
+        lessons, [this](const auto& id) { return Get<IPlayerModel>().GetVideoProgress(id) < 0.9f; });
+    EXPECT_EQ(TextOf("LessonCardView/reward"),
+              std::to_string(Get<IStoreSettingsModel>().items[*unwatched]->currency3Cost));
     Look("lessons-card-locked");
     Tap("LessonCardView/playButton");
     Until(V::LESSONS_VIEW);

@@ -73,7 +73,11 @@ TEST_F(LobbyPopups, MessagesAndThenTheWholeChainOpenInOrder) {
     PassRewardPage();
     Reach(CHAMPIONSHIP_NEW_RANK_DLG, "rank", 1.5);
     Tap("ChampionshipNewRankDlgView/continueButton");
-    Reach(SPOT_COIN_PURCHASE_DLG, "review");
+    // The store's review sheet first, alone: the next pop-up waits until it is answered.
+    UntilVisible("closeReviewButton");
+    Wait(1);
+    EXPECT_EQ(CurrentView(), LOBBY);
+    Look("popups-review");
     Tap("closeReviewButton");
     Reach(SPOT_COIN_PURCHASE_DLG, "coins");
     Tap("SpotCoinPurchaseView/closeButton");

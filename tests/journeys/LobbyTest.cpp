@@ -95,6 +95,36 @@ TEST_F(LobbyJourney, EveryCardAndDialogIsReachedInEveryWindowShape) {
     }
 }
 
+TEST_F(LobbyJourney, NeighbourCardsShowNoCutTextAndTheBarsSpanTheCardsColumn) {
+    LaunchToLobby();
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, {540, 1260}, {720, 960}, {576, 1024}, {768, 1024}, {1536, 2048}, {1600, 900}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Automation::Resize(width, height);
+        Wait(0.5);
+        for (const char* card : {"SpeedChessCardView", "CPUCardView", "CareerCardView"}) {
+            SwipeToCard(card);
+            const auto elements = Automation::Elements();
+            const auto carousel = *std::ranges::find(elements, "carousel", &Automation::Element::name);
+            for (const auto& element : elements)
+                if (element.path.find("/lobbyCards/") != std::string::npos && !element.text.empty())
+                    EXPECT_TRUE(element.corner.x >= carousel.corner.x - 1 &&
+                                element.corner.x + element.size.x <= carousel.corner.x + carousel.size.x + 1)
+                        << card << ": \"" << element.text << "\" is cut at the carousel's edge";
+        }
+        // The profile bar, the tiles and the top bar's buttons share the column of the card in view.
+        const auto bar = *Find("LobbyProfileBarView");
+        const auto card = *Find("CareerCardView");
+        const float edge = (bar.size.x - card.size.x) / 2;
+        EXPECT_NEAR(Find("lobbyTicker")->size.x, bar.size.x, 1);
+        EXPECT_NEAR(Find("addGemsButton")->corner.x, bar.corner.x, edge);
+        EXPECT_NEAR(Find("settingsButton")->corner.x + Find("settingsButton")->size.x, bar.corner.x + bar.size.x, edge);
+        EXPECT_GT(edge, 0);
+        EXPECT_LT(edge, card.size.x / 10);
+        Look("lobby-column-" + std::to_string(width) + "x" + std::to_string(height));
+    }
+}
+
 TEST_F(LobbyJourney, AReturningPlayerSeesTrueValuesAndCountdownsThatTick) {
     Prepare([](Server::Player& player) {
         player.name = "<b>Ada";
@@ -223,6 +253,31 @@ TEST_F(LobbyJourney, TheLobbyTakesATapAtOnceWhenTheScreenOverItLeaves) {
     }
 }
 
+TEST_F(LobbyJourney, ADialogThatShowedTheBannerGivesItsStripBackAsItCloses) {
+    LaunchToLobby();
+    const Vec2 bar = Find("LobbyProfileBarView/playerName")->corner;
+    for (const auto& [card, byBackKey] : {std::pair("CareerCardView", false),
+                                          {"CareerCardView", true},
+                                          {"CPUCardView", false},
+                                          {"SpeedChessCardView", true}}) {
+        SCOPED_TRACE(std::string(card) + (byBackKey ? " by the back key" : " by its close button"));
+        OpenDialogOf(card);
+        EXPECT_TRUE(Get<HouseAds>().banner.IsOnScreen());
+        if (byBackKey)
+            Back();
+        else
+            Tap("closeButton");
+        Until(NavigatorViewId::LOBBY);
+        Wait(0.1);
+        EXPECT_FALSE(Get<HouseAds>().banner.IsOnScreen());
+        EXPECT_EQ(Node::Canvas().GetFloat("topStrip"), 0);
+        EXPECT_EQ(Find("LobbyProfileBarView/playerName")->corner, bar);
+        Wait(10);
+        EXPECT_EQ(Node::Canvas().GetFloat("topStrip"), 0);
+        Look(std::string("lobby-after-dialog-") + card);
+    }
+}
+
 TEST_F(LobbyJourney, TheLeaderboardFetchesNothingWithoutATournament) {
     LaunchToLobby();
     Get<ITournamentsModel>().joinedTournaments.clear();
@@ -294,8 +349,10 @@ TEST_F(LobbyJourney, TheSpeedChessBetFallsBackByVideoAndByTime) {
     Get<LoadSpeedChessCardSignal>().Dispatch();
     Wait(62);
     EXPECT_EQ(TextOf("SpeedChessCardView/bettingValue"), "800");
+    // Written as every other countdown is, in its two largest units, and going on.
     const std::string countdown = TextOf("remainingTime");
-    Wait(1);
+    EXPECT_THAT(countdown, testing::MatchesRegex("[0-9]h [0-9]+m until reset"));
+    Wait(60);
     EXPECT_NE(TextOf("remainingTime"), countdown);
 
     Get<IPlayerModel>().coins = 799;
@@ -455,6 +512,32 @@ TEST_F(LobbyJourney, AfterTheFreeSpinTheWheelTellsWhenTheNextOneComes) {
     Until(NavigatorViewId::SPIN_WHEEL_DLG);
 }
 
+TEST_F(LobbyJourney, TheFloatingChestCrossesNothingToReadOrTapOnAnyCard) {
+    LaunchToLobby();
+    const double travel = Get<ISettingsModel>().balloonTravelTime;
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}})
+        for (const char* card : {"CareerCardView", "CPUCardView", "SpeedChessCardView", "LessonCardView"}) {
+            SCOPED_TRACE(std::string(card) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            Automation::Resize(width, height);
+            Wait(0.5);
+            SwipeToCard(card);
+            Get<StartHotChestBalloonAnimationSingal>().Dispatch(true);
+            for (double flown = 0; flown < travel; flown += travel / 12) {
+                const auto elements = Automation::Elements();
+                const auto balloon = std::ranges::find(elements, "floatingHotChest", &Automation::Element::name);
+                if (balloon != elements.end())
+                    for (const auto& element : elements) {
+                        if (element.path.starts_with(balloon->path) || (!element.isControl && element.text.empty()))
+                            continue;
+                        EXPECT_FALSE(Overlap(element, *balloon))
+                            << "the balloon crosses " << element.path << " \"" << element.text << "\"";
+                    }
+                Wait(travel / 12);
+            }
+            Get<StartHotChestBalloonAnimationSingal>().Dispatch(false);
+        }
+}
+
 TEST_F(LobbyJourney, TheFloatingChestPlaysAVideoAndItsRewardFliesToTheTimer) {
     LaunchToLobby();
     Get<IPlayerModel>().freePowerPlayExipryTimestamp = Clock::UtcMilliseconds() + HOUR;
@@ -479,6 +562,8 @@ TEST_F(LobbyJourney, TheLessonCardProposesTheFirstUnfinishedLesson) {
     const std::vector<std::string> lessons = Get<ILessonsModel>().lessonsMapping.Keys();
     Get<IPlayerModel>().videos = {{lessons[0], 1.0f}, {lessons[1], 0.91f}, {lessons[2], 0.4f}};
     Get<LessonsLoadedUpdateSignal>().Dispatch();
+    // Beside Play the gems are a gain, not a price.
+    EXPECT_EQ(TextOf("LessonCardView/reward"), fmt::format("+{}", Get<ISettingsModel>().beginnerLessonReward));
 
     std::string requested;
     listener.Listen(Get<LoadVideoSignal>(), [&](const VideoLessonVO& lesson) { requested = lesson.videoId; });
@@ -486,6 +571,17 @@ TEST_F(LobbyJourney, TheLessonCardProposesTheFirstUnfinishedLesson) {
     EXPECT_EQ(requested, lessons[2]);
     Get<VideoLoadFailedSignal>().Dispatch();
     EXPECT_FALSE(IsVisible("LessonCardView/processingView"));
+}
+
+TEST_F(LobbyJourney, TheChampionshipTipGivesItsRowBackWithoutLingering) {
+    LaunchToLobby();
+    UntilVisible("leaderboardTooltip");
+    const double shownAt = Clock::Time();
+    // It fades within a moment of its four seconds, and no pale pill lingers in the row's place.
+    Until([this] { return IsVisible("socialConnectionButton"); }, 8, "the row back");
+    EXPECT_LT(Clock::Time() - shownAt, 4.6);
+    EXPECT_FALSE(IsVisible("leaderboardTooltip"));
+    Look("lobby-championship-tip-gone");
 }
 
 TEST_F(LobbyJourney, OnlyASuccessfulSignInChangesTheProfile) {
@@ -550,6 +646,20 @@ TEST_F(LobbyJourney, TheStartMatchHandWaitsUntilTheLobbyIsUncovered) {
     UntilVisible("startMatchOnboardingHand", 3);
     Wait(2);
     Look("lobby-start-match-after-dialog");
+
+    // A pop-up that comes by itself takes the hand away at once, and it comes back when the pop-up has gone.
+    Get<NavigatorEventSignal>().Dispatch(NavigatorEvent::SHOW_SPIN_WHEEL_UNLOCK_DLG);
+    Wait(0.05);
+    ASSERT_NE(CurrentView(), NavigatorViewId::LOBBY);
+    EXPECT_FALSE(IsVisible("startMatchOnboardingHand"));
+    EXPECT_FALSE(IsVisible("startMatchOnboardingBubble"));
+    Wait(8);
+    EXPECT_FALSE(IsVisible("startMatchOnboardingHand"));
+    while (CurrentView() != NavigatorViewId::LOBBY) {
+        Back();
+        Wait(0.5);
+    }
+    UntilVisible("startMatchOnboardingHand", 3);
 }
 
 } // namespace

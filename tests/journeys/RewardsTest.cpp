@@ -58,7 +58,7 @@ protected:
     void ExpectPage(std::int64_t amount, const std::string& picture = {}) {
         Until(V::REWARD_DLG_V2);
         Wait(3.8);
-        EXPECT_EQ(TextOf("rewardCount"), FormatUtil::WithThousandsSeparators(amount));
+        EXPECT_EQ(TextOf("rewardCount"), FormatUtil::WithThousandsSeparators(amount).Text());
         if (!picture.empty()) Look(picture);
         Tap("RewardDlgV2View/continueButton");
     }
@@ -119,10 +119,20 @@ TEST_F(RewardsJourney, PendingPopupsOpenOnceInOrderAndPayOnce) {
     Tap("DailyRewardDlgView/collectButton");
     Wait(0.8);
     Look("daily-reward-flying");
+    // The balances count up in the top bar's own place, over its counters, and leave the profile in sight.
+    for (const auto& [pill, counter] : {std::pair("DailyRewardDlgView/coinsBalance", "addCoinsButton"),
+                                        {"DailyRewardDlgView/gemsBalance", "addGemsButton"}}) {
+        const auto copy = Find(pill).value(), original = Find(counter).value();
+        EXPECT_EQ(copy.corner, original.corner) << pill;
+        EXPECT_EQ(copy.size, original.size) << pill;
+        EXPECT_FALSE(Overlap(copy, Find("LobbyProfileBarView/playerName").value())) << pill;
+    }
     Pause();
     Resume();
     EXPECT_FALSE(IsTappable("DailyRewardDlgView/collectButton"));
-    Until([&] { return TextOf("DailyRewardDlgView/coinsBalance") == FormatUtil::WithThousandsSeparators(coins); }, 2);
+    Until(
+        [&] { return TextOf("DailyRewardDlgView/coinsBalance") == FormatUtil::WithThousandsSeparators(coins).Text(); },
+        2);
     EXPECT_EQ(TextOf("addCoinsButton"), "1,200") << "the dialog alone counts the gain up";
 
     Until(V::LEAGUE_PROMOTION_DLG);
@@ -399,7 +409,7 @@ TEST_F(RewardsJourney, TheDailyRewardsGainIsCountedUpInItsDialogAndNotAgainInThe
     EXPECT_EQ(TextOf("addCoinsButton"), "1,200") << "behind the dialog";
     Until(V::LOBBY, 5);
     Wait(0.3);
-    EXPECT_EQ(TextOf("addCoinsButton"), FormatUtil::WithThousandsSeparators(1200 + DailyReward("coins")));
+    EXPECT_EQ(TextOf("addCoinsButton"), FormatUtil::WithThousandsSeparators(1200 + DailyReward("coins")).Text());
     EXPECT_EQ(TextOf("addGemsButton"), std::to_string(35 + DailyReward("gems")));
     EXPECT_FALSE(IsVisible("coinsGain"));
     EXPECT_FALSE(IsVisible("gemsGain"));

@@ -38,9 +38,8 @@ TEST_F(StartUpJourney, ASignInThatKeepsFailingSaysSoAndTheGameGoesOnOnceTheServe
     PrepareReturningPlayer();
     server->Fail("LoginWithDevice");
     Launch();
+    // From the first failed attempt on, while its retries go on.
     Wait(10);
-    EXPECT_FALSE(IsVisible("serverUnreachableTxt"));
-    Wait(15);
     EXPECT_EQ(TextOf("serverUnreachableTxt"), "The game's server could not be reached. Trying again...");
     Look("unreachable-server");
     // A restart of the launch keeps the notice.
@@ -52,6 +51,40 @@ TEST_F(StartUpJourney, ASignInThatKeepsFailingSaysSoAndTheGameGoesOnOnceTheServe
     Wait(1);
     EXPECT_FALSE(IsVisible("serverUnreachableTxt"));
 }
+
+struct FailedStart {
+    const char* call;
+    TestServer::Failure how;
+};
+
+class FailedStartJourney : public Journey, public testing::WithParamInterface<FailedStart> {};
+
+TEST_P(FailedStartJourney, SaysWithinTenSecondsAndStillAfterTheRetriesThatTheServerWasNotReached) {
+    const auto [call, how] = GetParam();
+    PrepareReturningPlayer();
+    server->Fail(call, TestServer::Always, how);
+    const int before = server->Requests(call);
+    Launch();
+    for (int frame = 0; frame < 3000 && server->Requests(call) == before; ++frame)
+        Wait(0.01);
+    ASSERT_GT(server->Requests(call), before);
+    Wait(10);
+    EXPECT_EQ(TextOf("serverUnreachableTxt"), "The game's server could not be reached. Trying again...");
+    Wait(40);
+    EXPECT_TRUE(IsVisible("serverUnreachableTxt")) << "after the retries and a restart of the load";
+
+    server->StopFailing();
+    Until(V::DAILY_REWARD_DLG, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedStartJourney,
+                         testing::Values(FailedStart{"GetMetaData", TestServer::Failure::Error},
+                                         FailedStart{"GetMetaData", TestServer::Failure::Malformed},
+                                         FailedStart{"LoginWithDevice", TestServer::Failure::Malformed}),
+                         [](const auto& info) {
+                             return std::string(info.param.call) +
+                                    (info.param.how == TestServer::Failure::Malformed ? "Malformed" : "Failing");
+                         });
 
 TEST_F(StartUpJourney, ABannedAccountEndsOnAScreenThatSaysSoAndIsNotTriedAgain) {
     Prepare([](Server::Player& player) { player.bannedUntil = Clock::UtcMilliseconds() + 86'400'000; });
@@ -67,6 +100,16 @@ TEST_F(StartUpJourney, ABannedAccountEndsOnAScreenThatSaysSoAndIsNotTriedAgain) 
     EXPECT_EQ(server->Requests("GetMetaData"), 0);
     EXPECT_EQ(LaunchPrefs::LaunchCounter(), launches);
     Look("banned");
+}
+
+TEST_F(StartUpJourney, AFirstLaunchOfABannedAccountAsksForNoConsentOverItsScreen) {
+    Prepare([](Server::Player& player) { player.bannedUntil = Clock::UtcMilliseconds() + 86'400'000; });
+    Launch();
+    Until(V::HARD_STOP);
+    Wait(3);
+    EXPECT_TRUE(IsVisible("This account is banned"));
+    EXPECT_FALSE(IsVisible("acceptButton"));
+    Look("banned-first-launch");
 }
 
 TEST_F(StartUpJourney, TheWatchdogLeavesMaintenanceAndAForcedUpdateAlone) {

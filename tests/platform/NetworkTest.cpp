@@ -4,8 +4,10 @@
 #include "platform/qt/Runtime.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <gmock/gmock.h>
@@ -87,6 +89,22 @@ TEST_F(Http, SilenceABrokenBodyAndALocalFileAreFailures) {
     reply = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhalf";
     EXPECT_TRUE(Await(client.Get(Url())).networkError);
     EXPECT_TRUE(Await(client.Get("file:///etc/passwd")).networkError);
+}
+
+TEST_F(Http, AReplyThatDripsFailsAtItsDeadline) {
+    QTimer drip;
+    QObject::disconnect(&server, &QTcpServer::newConnection, nullptr, nullptr);
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* peer = server.nextPendingConnection();
+        peer->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+        QObject::connect(&drip, &QTimer::timeout, peer, [peer] { peer->write("x"); });
+        drip.start(100);
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto response = Await(client.Send({.url = Url(), .timeoutSeconds = 0.5, .deadlineSeconds = 1}));
+    EXPECT_TRUE(response.networkError) << "Qt's time-out alone starts again with each byte";
+    EXPECT_LT(elapsed.elapsed(), 5000);
 }
 
 TEST_F(Http, AReplyPastItsLimitFails) {

@@ -1,4 +1,7 @@
+#include "core/Clock.h"
 #include "server/ServerFixture.h"
+#include "server/game/Bans.h"
+#include "server/support/Text.h"
 #include "server/support/Time.h"
 
 #include <fstream>
@@ -108,8 +111,16 @@ TEST_F(AccountsTest, NoCredentialIsStoredInTheClear) {
 }
 
 TEST_F(AccountsTest, ABanStopsSignInAndCallsAndATicketExpires) {
-    ann.Edit([](Player& player) { player.bannedUntil = player.lastLogin + DayMs; });
+    // As `quorvex-server ban` does it, beside the running server.
+    Database beside(server.dataFolder / "server.db");
+    const std::string tag = ann.State().info.tag;
+    EXPECT_EQ(BanPlayer(beside, ToLower(tag), Clock::UtcMilliseconds() + DayMs), ann.State().name);
+    EXPECT_EQ(BanPlayer(beside, "NOBODY00", 0), std::nullopt);
     EXPECT_EQ(ann.Account("LoginWithDevice", {{"deviceId", "ann's phone"}})["errorCode"], 1002);
+    EXPECT_EQ(ann.MetaData()["errorCode"], 1002);
+    BanPlayer(beside, tag, 0);
+    EXPECT_EQ(ann.MetaData()["appVersionValid"], true);
+    BanPlayer(beside, tag, Clock::UtcMilliseconds() + DayMs);
     EXPECT_EQ(ann.MetaData()["errorCode"], 1002);
     Skip(DayMs);
     EXPECT_TRUE(ann.Account("GetTime").contains("time"));

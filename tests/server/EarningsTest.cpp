@@ -28,7 +28,8 @@ TEST_F(EarningsTest, AGrantPaysOnlyWhatItsReasonPays) {
     EXPECT_FALSE(grant("CN", 100'000, Json::object()));
     EXPECT_FALSE(grant("CN", 75, {{"reason", "because"}}));
     EXPECT_FALSE(grant("CN", 76, level2)) << "the level pays 75";
-    EXPECT_FALSE(grant("CN", 75, {{"reason", "computerGame"}, {"level", 11}}));
+    EXPECT_EQ(ann.Account("AddCurrency", Grant("CN", 75, {{"reason", "computerGame"}, {"level", 11}}))["error"],
+              "There is no computer level 11");
     EXPECT_TRUE(grant("CN", 75, level2));
     EXPECT_TRUE(grant("GM", 1, level2));
     EXPECT_FALSE(grant("CN", 75, level2)) << "one game pays once";
@@ -174,54 +175,80 @@ protected:
     }
 };
 
+/// The first moves of `HonestMate`, after which the bot is to move.
+Json Opening(int plies) {
+    return Json(std::vector<Json>(HonestMate.begin(), HonestMate.begin() + plies));
+}
+
 TEST_F(BotGameTest, AWinStandsOnlyOnMovesThatEndTheGameThatWayInTime) {
-    const Json scholars = {"e2e4", "e7e5", "d1h5", "b8c6", "f1c4", "g8f6", "h5f7"};
     const std::string match = Start();
     const struct {
         const char* reason;
         Json moves;
     } refused[] = {
         {"CHECKMATE", nullptr},
-        {"CHECKMATE", {"f2f3", "e7e5", "g2g4"}},
+        {"CHECKMATE", Opening(14)},
         {"CHECKMATE", {"f2f3", "e7e5", "g2g4", "d8h5"}},
-        {"CHECKMATE", {"f2f3", "e7e5", "g2g4", "d8h4", "e1f2"}},
-        {"CHECKMATE", scholars},
-        {"TIMER_EXPIRED", FoolsMate},
-        {"PLAYER_DISCONNECTED", FoolsMate},
-        {"ABANDON", FoolsMate},
-        {"CHECKMATE", {"f2f3", "e7e5", "g2g4", 7}},
-        {"CHECKMATE", {"f2f3", "e7e5", "g2g4", "d8h4q"}},
+        {"CHECKMATE", FoolsMate},
+        {"TIMER_EXPIRED", HonestMate},
+        {"PLAYER_DISCONNECTED", HonestMate},
+        {"ABANDON", HonestMate},
+        {"CHECKMATE", {"g2g3", "b8c6", 7}},
         {"RESIGNATION", Json::array()},
-        {"RESIGNATION", FoolsMate},
+        {"RESIGNATION", Opening(2)},
     };
-    Skip(2 * SecondMs);
+    Skip(8 * SecondMs);
     for (const auto& [reason, moves] : refused)
         EXPECT_FALSE(Ends(match, ann.id, reason, moves)) << reason << " " << moves.dump();
-    EXPECT_FALSE(Ends(match, "", "STALEMATE", FoolsMate));
-    EXPECT_TRUE(Ends(match, ann.id, "CHECKMATE", FoolsMate));
+    EXPECT_FALSE(Ends(match, "", "STALEMATE", HonestMate));
+    EXPECT_TRUE(Ends(match, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().coins, 2100);
 
-    Json quickest = Json::array();
-    for (int repeat = 0; repeat < 3; ++repeat)
-        quickest.insert(quickest.end(), {"g1f3", "g8f6", "f3g1", "f6g8"});
-    const std::string drawn = Start();
-    Skip(5 * SecondMs);
-    EXPECT_FALSE(Ends(drawn, "", "DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", quickest)) << "six bot moves in 5 s";
-    Skip(SecondMs);
-    EXPECT_TRUE(Ends(drawn, "", "DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", quickest));
-
-    // Two bot moves take the bot two seconds, and it resigns only a hopeless game: here eleven points behind.
+    // Eight bot moves take the bot eight seconds, and it resigns only a hopeless game: eleven points behind.
     const std::string quick = Start();
-    EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", FoolsMate)) << "two bot moves in no time";
-    const Json hopeless = {"e2e4", "e7e5", "d1g4", "d7d5", "g4c8", "d8c8", "f1b5",
-                           "c7c6", "b5c6", "b8c6", "g1f3", "d5e4", "f3e5", "c6e5"};
-    const std::string resigned = Start();
-    Skip(6 * SecondMs);
-    EXPECT_FALSE(Ends(resigned, ann.id, "RESIGNATION", hopeless)) << "seven bot moves in 6 s";
-    Skip(SecondMs);
-    EXPECT_FALSE(Ends(resigned, ann.id, "RESIGNATION", Json::array({"e2e4", "e7e5", "d1g4", "d7d5", "g4c8", "d8c8"})))
-        << "six points behind";
-    EXPECT_TRUE(Ends(resigned, ann.id, "RESIGNATION", hopeless));
+    Skip(7 * SecondMs);
+    EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", HonestMate)) << "eight bot moves in 7 s";
+    EXPECT_FALSE(Ends(quick, ann.id, "RESIGNATION", Opening(14))) << "level in material";
+}
+
+// A farm plays the bot's moves for it, to mate at once, and bets the whole balance each time.
+TEST_F(BotGameTest, AGameInWhichTheBotPlaysWhatNoBotWouldEarnsNothing) {
+    const Json knightShuffle = {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6"};
+    for (const int bet : {1000, 500, 500}) {
+        const std::string match = Start({{"betValue", bet}});
+        Skip(10 * SecondMs);
+        EXPECT_FALSE(Ends(match, ann.id, "CHECKMATE", FoolsMate));
+        EXPECT_FALSE(Ends(match, "", "DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", knightShuffle));
+    }
+    const Player farmer = ann.State();
+    EXPECT_EQ(farmer.coins, 0) << "three bets lost, nothing won";
+    EXPECT_EQ(farmer.info.gamesWon + farmer.info.gamesDrawn, 0);
+    EXPECT_LE(farmer.info.eloScore, 800);
+    EXPECT_EQ(farmer.info.trophies, 0);
+}
+
+// Above the least depth the check cannot replay the device's search, yet a blunder is still no move of its level.
+TEST_F(BotGameTest, AtALevelThatSearchesABotThatWalksIntoMateEarnsNothing) {
+    for (const int rating : {1200, 1800, 2200}) {
+        ann.Edit([rating](Player& player) { player.info.eloScore = rating; });
+        const std::string match = Start();
+        Skip(10 * SecondMs);
+        EXPECT_FALSE(Ends(match, ann.id, "CHECKMATE", FoolsMate)) << rating;
+    }
+    EXPECT_EQ(ann.State().info.gamesWon, 0);
+}
+
+TEST_F(BotGameTest, ADrawNeedsTheMovesAndThePositionAndTheBotAcceptsNone) {
+    const std::string match = Start();
+    Skip(8 * SecondMs);
+    for (const char* reason : {"DRAW_BY_DRAW_OFFERED", "STALEMATE", "DRAW_BY_INSUFFICIENT_MATERIAL",
+                               "DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", "DRAW_BY_FIFTY_MOVE_RULE_WITHOUT_MOVE"}) {
+        EXPECT_FALSE(Ends(match, "", reason, nullptr)) << reason;
+        EXPECT_FALSE(Ends(match, "", reason, Json::array())) << reason;
+        EXPECT_FALSE(Ends(match, "", reason, Opening(14))) << reason;
+    }
+    EXPECT_EQ(ann.State().info.eloScore, 800);
+    EXPECT_TRUE(Ends(match, ann.Bot(), "CHECKMATE", Json::array())) << "a player may always lose";
 }
 
 TEST_F(BotGameTest, ABotRunsOutOfTimeOnlyOnceItsClockCanHaveRunDown) {
@@ -248,24 +275,28 @@ TEST_F(BotGameTest, TheServerBoundsTheBotsRatingTheBetAndPowerMode) {
     EXPECT_TRUE(Start({{"betValue", 5000}}).empty()) << "more than the balance";
 
     const std::string strong = Start({{"betValue", 100}}, 3500);
-    Skip(2 * SecondMs);
-    ASSERT_TRUE(Ends(strong, ann.id, "CHECKMATE", FoolsMate));
+    Skip(8 * SecondMs);
+    ASSERT_TRUE(Ends(strong, ann.id, "CHECKMATE", HonestMate));
     const std::string near = Start({{"betValue", 100}}, 1000, 3 * MinuteMs, &bob);
-    Skip(2 * SecondMs);
-    ASSERT_TRUE(Ends(near, bob.id, "CHECKMATE", FoolsMate, &bob));
+    Skip(8 * SecondMs);
+    ASSERT_TRUE(Ends(near, bob.id, "CHECKMATE", HonestMate, &bob));
     const Player afterStrong = ann.State();
     EXPECT_GT(afterStrong.info.eloScore, 800);
     EXPECT_EQ(afterStrong.info.eloScore, bob.State().info.eloScore) << "as against a bot 200 points above";
 
+    // The game below is one that the bot plays against a player rated 800.
+    const auto rated800 = [](Player& player) { player.info.eloScore = 800; };
+    ann.Edit(rated800);
     const std::string unpaid = Start({{"betValue", 100}, {"powerMode", true}});
-    Skip(2 * SecondMs);
-    ASSERT_TRUE(Ends(unpaid, ann.id, "CHECKMATE", FoolsMate));
+    Skip(8 * SecondMs);
+    ASSERT_TRUE(Ends(unpaid, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10) << "power mode was not bought";
 
     ann.ClaimWatched("powerPlayReward");
+    ann.Edit(rated800);
     const std::string earned = Start({{"betValue", 100}, {"powerMode", true}});
-    Skip(2 * SecondMs);
-    ASSERT_TRUE(Ends(earned, ann.id, "CHECKMATE", FoolsMate));
+    Skip(8 * SecondMs);
+    ASSERT_TRUE(Ends(earned, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10 + 20);
 }
 

@@ -1,6 +1,7 @@
 #include "core/Json.h"
 #include "platform/storage/Files.h"
 #include "server/net/SocketFront.h"
+#include "server/support/Addresses.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -9,6 +10,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 #include <fstream>
 #include <future>
@@ -34,14 +37,10 @@ public:
     }
     ~Connection() { close(descriptor); }
 
-    void Post(const std::string& target, const Json& body) {
+    void Post(const std::string& target, const Json& body, const std::string& headers = "") {
         const std::string text = body.dump();
-        const std::string request = "POST " + target +
-                                    " HTTP/1.1\r\nHost: quorvex\r\nContent-Length: " + std::to_string(text.size()) +
-                                    "\r\n\r\n" + text;
-        if (send(descriptor, request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request)) {
-            throw std::runtime_error("Not sent");
-        }
+        Send("POST " + target + " HTTP/1.1\r\nHost: quorvex\r\n" + headers +
+             "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text);
     }
 
     /// Whether something, or the end, has come within the time.
@@ -64,19 +63,83 @@ public:
                     return {status, body};
                 }
             }
-            char bytes[4096];
-            const ssize_t count = recv(descriptor, bytes, sizeof bytes, 0);
-            if (count <= 0) return {0, ""};
-            received.append(bytes, count);
+            if (!Receive()) return {0, ""};
         }
     }
 
-    std::pair<int, std::string> Call(const std::string& target, const Json& body) {
-        Post(target, body);
+    std::pair<int, std::string> Call(const std::string& target, const Json& body, const std::string& headers = "") {
+        Post(target, body, headers);
         return Read();
     }
 
+    /// The reply's data, which must have come with status 200.
+    Json Data(const std::string& target, const Json& body, const std::string& ticket = "") {
+        const auto [status, text] = Call(target, body, ticket.empty() ? "" : "x-session-ticket: " + ticket + "\r\n");
+        if (status != 200) throw std::runtime_error(target + " answered " + std::to_string(status) + " " + text);
+        return Json::parse(text).at("data");
+    }
+
+    /// Becomes a WebSocket at that path.
+    void Upgrade(const std::string& path) {
+        Send("GET " + path +
+             " HTTP/1.1\r\nHost: quorvex\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        while (received.find("\r\n\r\n") == std::string::npos)
+            if (!Receive()) throw std::runtime_error("Closed");
+        if (!received.starts_with("HTTP/1.1 101")) throw std::runtime_error("Not upgraded: " + received);
+        received.erase(0, received.find("\r\n\r\n") + 4);
+    }
+
+    /// One text frame, masked as a client's must be.
+    void SendText(const Json& message) {
+        const std::string text = message.dump();
+        std::string frame = {'\x81'};
+        if (text.size() < 126) {
+            frame += static_cast<char>(0x80 | text.size());
+        } else {
+            frame += {'\xfe', static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xff)};
+        }
+        frame += std::string(4, '\0'); // A mask of zeros leaves the text as it is.
+        Send(frame + text);
+    }
+
+    /// The next message from the server whose op is that one.
+    Json ReadOp(const std::string& op) {
+        while (true) {
+            while (received.size() < 2 || received.size() < FrameEnd())
+                if (!Receive()) throw std::runtime_error("Closed");
+            const std::size_t end = FrameEnd();
+            const Json message = Json::parse(received.substr(end - PayloadSize(), PayloadSize()));
+            received.erase(0, end);
+            if (message.at("op") == op) return message;
+        }
+    }
+
 private:
+    void Send(const std::string& bytes) {
+        if (send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) {
+            throw std::runtime_error("Not sent");
+        }
+    }
+
+    bool Receive() {
+        char bytes[4096];
+        const ssize_t count = recv(descriptor, bytes, sizeof bytes, 0);
+        if (count <= 0) return false;
+        received.append(bytes, count);
+        return true;
+    }
+
+    /// Of the server's frame at the start of what was received, which is never masked nor longer than 64 KB.
+    std::size_t PayloadSize() const {
+        const std::size_t length = received[1] & 0x7f;
+        if (length < 126) return length;
+        return received.size() < 4
+                   ? 1 << 20
+                   : static_cast<unsigned char>(received[2]) << 8 | static_cast<unsigned char>(received[3]);
+    }
+    std::size_t FrameEnd() const { return ((received[1] & 0x7f) < 126 ? 2 : 4) + PayloadSize(); }
+
     int descriptor;
     std::string received;
 };
@@ -85,14 +148,17 @@ Json Identity(const std::string& name, const std::string& password) {
     return {{"provider", "facebook"}, {"username", name}, {"password", password}};
 }
 
-/// The shared server on a loopback port, with shorter limits than usual, served while a client runs on another thread.
-class FloodTest : public Test {
+/// The shared server on a loopback port, served while a client runs on another thread. Each address of a test is of
+/// a /24 of its own, since the server counts by those.
+class FrontTest : public Test {
 protected:
-    static std::filesystem::path Configured() {
+    /// With the limits of `rules.json` that `limits` names laid over the built-in ones.
+    explicit FrontTest(const std::string& limits) : server({.dataFolder = Configured(limits)}) {}
+
+    static std::filesystem::path Configured(const std::string& limits) {
         const std::filesystem::path folder = Files::profileFolder / "server";
         std::filesystem::create_directories(folder);
-        std::ofstream(folder / "rules.json")
-            << R"({"limits": {"connectionsPerAddress": 8, "requestLineSeconds": 1, "signInsPerMinute": 12}})";
+        std::ofstream(folder / "rules.json") << R"({"limits": )" << limits << "}";
         return folder;
     }
 
@@ -106,16 +172,44 @@ protected:
         return done.get();
     }
 
-    GameServer server{{.dataFolder = Configured()}};
+    GameServer server;
     SocketFront front{server, "127.0.0.1", 0};
     const std::uint16_t port = front.Port();
 };
 
+/// With shorter limits than usual.
+class FloodTest : public FrontTest {
+protected:
+    FloodTest()
+        : FrontTest(R"({"connectionsPerAddress": 8, "connections": 40, "requestLineSeconds": 1, "signInsPerMinute": 12,
+                        "nameSignInsPerMinute": 10, "nameWrongPasswordsPerHour": 10})") {}
+};
+
+/// With the limits as they are shipped.
+class NatTest : public FrontTest {
+protected:
+    NatTest() : FrontTest("{}") {}
+};
+
+TEST(AddressBlockTest, IsTheSlash24OrTheSlash64) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"203.0.113.7", "203.0.113.0/24"},
+        {"203.0.113.250", "203.0.113.0/24"},
+        {"::ffff:203.0.113.9", "203.0.113.0/24"},
+        {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"not an address", "not an address"},
+    };
+    for (const auto& [address, block] : cases)
+        EXPECT_EQ(AddressBlock(address), block) << address;
+}
+
 TEST_F(FloodTest, AGuesserIsStoppedAndTheOwnerIsNot) {
     const auto statuses = Serve([&] {
         std::vector<int> seen;
-        Connection owner("127.0.0.2", port);
-        Connection guesser("127.0.0.3", port);
+        Connection owner("127.0.2.1", port);
+        Connection guesser("127.0.3.1", port);
         seen.push_back(owner.Call("/identity/login", Identity("Ann", "open sesame")).first);
         for (int guess = 0; guess < 5; ++guess)
             seen.push_back(guesser.Call("/identity/login", Identity("Ann", "a wrong guess")).first);
@@ -127,18 +221,60 @@ TEST_F(FloodTest, AGuesserIsStoppedAndTheOwnerIsNot) {
     EXPECT_THAT(statuses, ElementsAre(200, 401, 401, 401, 401, 401, 429, 200, 200));
 }
 
-TEST_F(FloodTest, AnAddressSignsInSoOftenAndNoMore) {
+TEST_F(FloodTest, GuessersOnManyAddressesMeetTheNameAndItsOwnersDeviceGetsIn) {
+    struct Seen {
+        std::map<int, int> guesses; ///< By status.
+        int ownDevice = 0, ownDeviceAmongGuessers = 0, forgedMark = 0, ownerElsewhere = 0, otherName = 0;
+    };
+    const Seen seen = Serve([&] {
+        Seen seen;
+        Connection owner("127.0.2.1", port);
+        const std::string mark =
+            Json::parse(owner.Call("/identity/login", Identity("Ann", "open sesame")).second).at("device");
+        std::vector<std::unique_ptr<Connection>> guessers;
+        for (int address = 0; address < 20; ++address)
+            guessers.push_back(std::make_unique<Connection>("127.0." + std::to_string(10 + address) + ".1", port));
+        // Each round together, since a refusal is answered a second late.
+        for (int guess = 0; guess < 5; ++guess) {
+            for (const auto& guesser : guessers)
+                guesser->Post("/identity/login", Identity("Ann", "guess " + std::to_string(guess)));
+            for (const auto& guesser : guessers)
+                ++seen.guesses[guesser->Read().first];
+        }
+        Json withMark = Identity("ann", "open sesame");
+        withMark["device"] = mark;
+        seen.ownDevice = owner.Call("/identity/login", withMark).first;
+        seen.ownDeviceAmongGuessers = Connection("127.0.10.2", port).Call("/identity/login", withMark).first;
+        withMark["device"] = std::string(mark.size(), 'A');
+        seen.forgedMark = Connection("127.0.40.1", port).Call("/identity/login", withMark).first;
+        seen.ownerElsewhere =
+            Connection("127.0.41.1", port).Call("/identity/login", Identity("Ann", "open sesame")).first;
+        seen.otherName = guessers[0]->Call("/identity/login", Identity("Bob", "open sesame")).first;
+        return seen;
+    });
+    // The owner's sign-up took one of the name's ten.
+    EXPECT_THAT(seen.guesses, ElementsAre(Pair(401, 9), Pair(429, 91))) << "the name's count is spent by all of them";
+    EXPECT_EQ(seen.ownDevice, 200);
+    EXPECT_EQ(seen.ownDeviceAmongGuessers, 200) << "behind a guesser's address";
+    EXPECT_EQ(seen.forgedMark, 429);
+    EXPECT_EQ(seen.ownerElsewhere, 429) << "a device that has never signed in to the name waits like the guessers";
+    EXPECT_EQ(seen.otherName, 200);
+}
+
+TEST_F(FloodTest, AnAddressBlockSignsInSoOftenAndNoMore) {
     const auto statuses = Serve([&] {
         std::vector<int> seen;
-        Connection flood("127.0.0.4", port);
+        std::vector<std::unique_ptr<Connection>> block;
+        for (int i = 0; i < 6; ++i)
+            block.push_back(std::make_unique<Connection>("127.0.4." + std::to_string(1 + 40 * i), port));
         for (int i = 0; i < 13; ++i) {
             const Json device = {{"deviceId", "device " + std::to_string(i)}, {"createAccount", true}};
-            seen.push_back(flood
-                               .Call(i % 2 ? "/account/LoginWithDevice" : "/identity/login",
-                                     i % 2 ? device : Identity("name" + std::to_string(i), "open sesame"))
+            seen.push_back(block[i % block.size()]
+                               ->Call(i % 2 ? "/account/LoginWithDevice" : "/identity/login",
+                                      i % 2 ? device : Identity("name" + std::to_string(i), "open sesame"))
                                .first);
         }
-        seen.push_back(Connection("127.0.0.5", port).Call("/identity/login", Identity("Zed", "open sesame")).first);
+        seen.push_back(Connection("127.0.5.1", port).Call("/identity/login", Identity("Zed", "open sesame")).first);
         return seen;
     });
     EXPECT_THAT(std::vector(statuses.begin(), statuses.begin() + 12), Each(200));
@@ -149,10 +285,10 @@ TEST_F(FloodTest, PasswordsAreHashedWhileOtherCallsAreAnswered) {
     const auto [answeredFirst, signedUp] = Serve([&] {
         std::vector<std::unique_ptr<Connection>> signUps;
         for (int i = 0; i < 8; ++i) {
-            signUps.push_back(std::make_unique<Connection>("127.0.0." + std::to_string(10 + i), port));
+            signUps.push_back(std::make_unique<Connection>("127.0." + std::to_string(10 + i) + ".1", port));
             signUps.back()->Post("/identity/login", Identity("player" + std::to_string(i), "open sesame"));
         }
-        Connection other("127.0.0.9", port);
+        Connection other("127.0.9.1", port);
         const bool timeAnswered = other.Call("/account/GetTime", Json::object()).first == 401;
         const bool anyPending = std::ranges::any_of(signUps, [](const auto& c) { return !c->HasAnswered(); });
         int ok = 0;
@@ -164,23 +300,87 @@ TEST_F(FloodTest, PasswordsAreHashedWhileOtherCallsAreAnswered) {
     EXPECT_EQ(signedUp, 8);
 }
 
-TEST_F(FloodTest, SilentConnectionsAreDroppedAndAnAddressHasItsShare) {
-    const auto [refusedAtOnce, droppedLater, othersServed] = Serve([&] {
+TEST_F(FloodTest, SilentConnectionsAreDroppedAndTheOldestMakesRoom) {
+    const auto [oldestShed, othersKept, newcomerServed, droppedLater] = Serve([&] {
         std::vector<std::unique_ptr<Connection>> silent;
         for (int i = 0; i < 8; ++i)
-            silent.push_back(std::make_unique<Connection>("127.0.0.20", port));
-        Connection ninth("127.0.0.20", port);
-        const bool refused = ninth.HasAnswered(500ms) && ninth.Read().first == 0;
-        const bool served = Connection("127.0.0.21", port).Call("/account/GetTime", Json::object()).first == 401;
+            silent.push_back(std::make_unique<Connection>("127.0.20." + std::to_string(1 + i % 2), port));
+        std::this_thread::sleep_for(100ms);
+        Connection ninth("127.0.20.3", port);
+        const bool shed = silent[0]->HasAnswered(500ms) && silent[0]->Read().first == 0;
+        const bool kept = !silent[1]->HasAnswered();
+        const bool served = ninth.Call("/account/GetTime", Json::object()).first == 401;
         bool dropped = true;
         for (const auto& connection : silent)
             dropped = dropped && connection->HasAnswered(3s) && connection->Read().first == 0;
-        const bool again = Connection("127.0.0.20", port).Call("/account/GetTime", Json::object()).first == 401;
-        return std::tuple(refused, dropped && again, served);
+        return std::tuple(shed, kept, served, dropped);
     });
-    EXPECT_TRUE(refusedAtOnce);
-    EXPECT_TRUE(droppedLater) << "after a second without a request line, and the address may come back";
-    EXPECT_TRUE(othersServed);
+    EXPECT_TRUE(oldestShed) << "the block's oldest idle connection makes room for the ninth";
+    EXPECT_TRUE(othersKept);
+    EXPECT_TRUE(newcomerServed);
+    EXPECT_TRUE(droppedLater) << "after a second without a request line";
+}
+
+TEST_F(FloodTest, AnIdleFloodFromManyAddressesLetsNewPlayersIn) {
+    const auto [served, shed] = Serve([&] {
+        std::vector<std::unique_ptr<Connection>> flood;
+        for (int i = 0; i < 40; ++i)
+            flood.push_back(std::make_unique<Connection>("127.0." + std::to_string(50 + i % 10) + ".1", port));
+        std::this_thread::sleep_for(100ms);
+        int served = 0;
+        std::vector<std::unique_ptr<Connection>> newcomers;
+        for (int player = 0; player < 5; ++player) {
+            Connection& newcomer = *newcomers.emplace_back(
+                std::make_unique<Connection>("127.0." + std::to_string(70 + player) + ".1", port));
+            served += newcomer
+                          .Call("/account/LoginWithDevice",
+                                {{"deviceId", "d" + std::to_string(player)}, {"createAccount", true}})
+                          .first == 200;
+        }
+        std::vector<bool> shed;
+        for (const auto& connection : flood)
+            shed.push_back(connection->HasAnswered() && connection->Read().first == 0);
+        return std::pair(served, shed);
+    });
+    EXPECT_EQ(served, 5);
+    EXPECT_EQ(std::ranges::count(shed, true), 5);
+    EXPECT_THAT(std::vector(shed.begin(), shed.begin() + 5), Each(true)) << "the oldest of the flood";
+}
+
+TEST_F(NatTest, AHundredPlayersBehindOneAddressSignInAndPlay) {
+    const int played = Serve([&] {
+        struct Player {
+            std::unique_ptr<Connection> calls, socket;
+            std::string id;
+        };
+        std::vector<Player> players;
+        for (int i = 0; i < 100; ++i) {
+            Player& player = players.emplace_back(std::make_unique<Connection>("127.0.30.1", port),
+                                                  std::make_unique<Connection>("127.0.30.1", port));
+            const Json signIn = player.calls->Data("/account/LoginWithDevice",
+                                                   {{"deviceId", "nat " + std::to_string(i)}, {"createAccount", true}});
+            player.id = signIn.at("playerId");
+            const std::string token =
+                player.calls->Data("/account/GetRealtimeToken", Json::object(), signIn.at("sessionTicket")).at("token");
+            player.socket->Upgrade("/rooms");
+            player.socket->SendText({{"op", "hello"}, {"username", player.id}, {"token", token}});
+            player.socket->ReadOp("welcome");
+        }
+        int played = 0;
+        for (int i = 0; i < 100; i += 2) {
+            for (Player* player : {&players[i], &players[i + 1]}) {
+                player->socket->SendText({{"op", "findRoom"},
+                                          {"maxPlayers", 2},
+                                          {"properties", {{"C0", i}}},
+                                          {"filter", fmt::format("C0 BETWEEN {0} AND {0}", i)}});
+                player->socket->ReadOp("joined");
+            }
+            players[i].socket->SendText({{"op", "raise"}, {"n", 1}, {"code", 7}});
+            played += players[i + 1].socket->ReadOp("event").at("sender") == players[i].id;
+        }
+        return played;
+    });
+    EXPECT_EQ(played, 50);
 }
 
 } // namespace

@@ -57,17 +57,42 @@ TEST_F(MatchesTest, TheFirstReportWinsAndRepeatsGetTheSameData) {
     EXPECT_EQ(bob.State().coins, 2100);
 }
 
-TEST_F(MatchesTest, TheMasterCannotChooseTheOpponentsBet) {
+TEST_F(MatchesTest, EachStakesTheRoomsBetWhateverTheMasterSays) {
     EXPECT_EQ(StartTogether()["status"], false) << "they are not in one room";
-    Meet(100, 250);
-    StartTogether(100, 2000);
-    EXPECT_EQ(bob.State().coins, 1750);
+    Meet(250, 500);
+    StartTogether(250, 2000);
+    EXPECT_EQ(ann.State().coins, 1750);
+    EXPECT_EQ(bob.State().coins, 1750) << "the smaller of the two bets offered";
 }
 
-TEST_F(MatchesTest, NoBetIsTakenUnlessBothCanPay) {
-    Meet(100, 5000);
-    EXPECT_EQ(StartTogether()["status"], false);
-    EXPECT_EQ(ann.State().coins, 2000);
+TEST_F(MatchesTest, APlayerWhoCannotCoverTheBetIsNotSeated) {
+    ann.Edit([](Player& player) { player.coins = 10'000; });
+    Meet(5000, 5000);
+    EXPECT_EQ(StartTogether(5000, 5000)["status"], false);
+    EXPECT_EQ(ann.State().coins, 10'000);
+    EXPECT_EQ(bob.State().coins, 2000);
+}
+
+// Two accounts of one person: the rich one bets high, the other nothing and resigns at once.
+TEST_F(MatchesTest, AMatchBetweenTwoPeopleOnlyMovesCoinsFromTheLoserToTheWinner) {
+    server.Configure("game-settings.json", R"({"Common": {"matchCoinsMultiplyer": 3.0}})");
+    const auto total = [&] { return ann.State().coins + bob.State().coins; };
+    ann.Edit([](Player& player) { player.coins = 100'000; });
+    for (int game = 0; game < 3; ++game) {
+        Meet(100'000, 0);
+        const std::string id = StartTogether(100'000, 0)["challengeId"];
+        ASSERT_TRUE(bob.EndMatch(id, ann.id, "RESIGNATION")["status"]);
+        for (User* user : {&ann, &bob})
+            user->Say({{"op", "leaveRoom"}});
+    }
+    EXPECT_EQ(ann.State().coins, 100'000);
+    EXPECT_EQ(total(), 102'000);
+
+    Meet(500, 500);
+    const std::string id = StartTogether(500, 500)["challengeId"];
+    ASSERT_TRUE(bob.EndMatch(id, ann.id, "RESIGNATION")["status"]);
+    EXPECT_EQ(ann.State().coins, 100'500) << "a multiplier above two would have the house add to the pot";
+    EXPECT_EQ(total(), 102'000);
 }
 
 TEST_F(MatchesTest, AMatchThatNobodyEndsIsSettledWhenItsRoomCloses) {

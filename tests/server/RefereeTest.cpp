@@ -128,5 +128,26 @@ TEST_F(RefereeTest, TheMasterCannotAnnounceAnEndThatTheServerHasNotAccepted) {
     EXPECT_EQ(announce(), 2u);
 }
 
+// The game and the server read one table of time controls; a room that names none is refereed by none.
+TEST(RefereeTimeControls, AGameInARoomThatNamesNoTimeControlIsNotBorneOut) {
+    for (const auto& [code, accepted] : {std::pair{"Challenge10", true}, std::pair{"Challenge15", false}}) {
+        TestServer server;
+        server.UseReferee();
+        User ann{server, "ann's phone"};
+        User bob{server, "bob's phone"};
+        ann.FindFriend(ann.id + bob.id, code);
+        bob.FindFriend(ann.id + bob.id, code);
+        for (User* user : {&ann, &bob})
+            user->Raise(UPDATE_PLAYER_PROPERTIES, {{"betValue", 0}});
+        const Json match = {{"isRanked", false},
+                            {"playersData", {{ann.id, {{"betValue", 0}}}, {bob.id, {{"betValue", 0}}}}}};
+        const std::string id =
+            ann.Function("ChallengeOp", {{"op", "startChallenge"}, {"challengeData", match.dump()}})["challengeId"];
+        ann.Raise(OFFER_DRAW, {{"senderId", ann.id}, {"status", "offered"}});
+        bob.Raise(OFFER_DRAW, {{"senderId", bob.id}, {"status", "accepted"}});
+        EXPECT_EQ(ann.EndMatch(id, "", "DRAW_BY_DRAW_OFFERED")["status"], accepted) << code;
+    }
+}
+
 } // namespace
 } // namespace Quorvex::Server

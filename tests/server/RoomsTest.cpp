@@ -133,6 +133,20 @@ TEST_F(RoomsTest, AnAccountHoldsOneRoomAndAnAbandonedOneGoesWithItsSeatTime) {
     EXPECT_EQ(roomsInLobby(), 0);
 }
 
+TEST_F(RoomsTest, AnAbandonedRoomFreesItsEventsAtOnceAndTakesNobodyNew) {
+    const std::string room = ann.FindRated(800).at("room").at("name");
+    ann.Raise(3, {{"senderId", ann.id}});
+    ann.Raise(11, {{"chat", std::string(30'000, 'x')}});
+    ann.DropRooms();
+    EXPECT_NE(bob.FindRated(800).at("room").at("name"), room);
+
+    ann.OpenRooms();
+    ann.Say({{"op", "rejoin"}, {"room", room}, {"lastSeq", 0}});
+    const Json joined = ann.rooms->Take().at(0);
+    EXPECT_EQ(joined.at("room").at("name"), room) << "its seat is kept for the seat time";
+    EXPECT_THAT(joined.at("events"), IsEmpty());
+}
+
 TEST_F(RoomsTest, AFriendIsToldAtOnceOfADropAndOfTheReturn) {
     ann.FindFriend(ann.id + bob.id);
     const Json room = bob.FindFriend(ann.id + bob.id)["room"]["name"];

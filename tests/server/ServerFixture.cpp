@@ -13,6 +13,8 @@ Json ResultOf(const Wire::HttpResponse& response) {
 } // namespace
 
 const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
+const Json HonestMate = {"b2b4", "e7e5", "a2a3", "g8f6", "h2h4", "d7d5", "f2f3", "f8e7",
+                         "c2c3", "f6e4", "f3e4", "e7h4", "h1h4", "d8h4", "g2g3", "h4g3"};
 
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');
@@ -129,8 +131,8 @@ Json User::FindRated(int elo, const std::string& moreFilter) {
     return Find("Random3", {{"properties", {{"C0", elo}, {"C1", "Random3"}}}, {"filter", filter}});
 }
 
-Json User::FindFriend(const std::string& group) {
-    return Find("", {{"properties", {{"MATCH_GROUP", group}, {"ACTION_CODE", "Challenge"}}}});
+Json User::FindFriend(const std::string& group, const std::string& actionCode) {
+    return Find("", {{"properties", {{"MATCH_GROUP", group}, {"ACTION_CODE", actionCode}}}});
 }
 
 void User::Raise(int code, const Json& content) {

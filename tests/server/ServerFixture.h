@@ -9,8 +9,10 @@
 
 namespace Quorvex::Server {
 
-/// The shortest game: black mates.
+/// The shortest game: black mates. No bot plays white's moves.
 extern const Json FoolsMate;
+/// Black mates a bot that plays only what its level, against a player rated 800, chooses among: 8 bot moves.
+extern const Json HonestMate;
 
 /// The client's end of a socket, which keeps what the server sends.
 struct RecordedPeer : Wire::ISocketPeer {
@@ -55,7 +57,7 @@ public:
     void Say(const Json& message);
     /// Returns the answer to the search.
     Json FindRated(int elo, const std::string& moreFilter = "");
-    Json FindFriend(const std::string& group);
+    Json FindFriend(const std::string& group, const std::string& actionCode = "Challenge");
     void Raise(int code, const Json& content = nullptr);
     void DropRooms() { server.SocketClosed(roomsSocket); }
 

@@ -4,6 +4,16 @@
 #include "platform/storage/Files.h"
 
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+extern char** environ;
 
 namespace {
 
@@ -32,45 +42,76 @@ class TestSurroundings : public testing::EmptyTestEventListener {
         std::filesystem::temp_directory_path() / ("quorvex-test-" + Random::UniqueId());
 };
 
+/// A test that runs out of time ends the program before the test runner kills it, with its name and the stack of each
+/// of its threads, so that a hang says where it is.
+class Watchdog : public testing::EmptyTestEventListener {
+public:
+    Watchdog() : thread([this] { Watch(); }) {}
+
+    ~Watchdog() override {
+        {
+            const std::scoped_lock lock(mutex);
+            isDone = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+
+private:
+    using Time = std::chrono::steady_clock;
+    static constexpr auto LIMIT = std::chrono::seconds(QUORVEX_TEST_WATCHDOG_SECONDS);
+
+    void OnTestStart(const testing::TestInfo& test) override {
+        const std::scoped_lock lock(mutex);
+        name = std::string(test.test_suite_name()) + "." + test.name();
+        deadline = Time::now() + LIMIT;
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        const std::scoped_lock lock(mutex);
+        deadline = Time::time_point::max();
+    }
+
+    void Watch() {
+        std::unique_lock lock(mutex);
+        while (!isDone) {
+            wake.wait_until(lock, std::min(deadline, Time::now() + std::chrono::seconds(1)));
+            if (Time::now() >= deadline) Bark();
+        }
+    }
+
+    [[noreturn]] void Bark() const {
+        std::fflush(stdout);
+        std::fprintf(stderr, "\n%s ran out of time after %lld s. Where each of its threads stands:\n", name.c_str(),
+                     static_cast<long long>(LIMIT.count()));
+        std::fflush(stderr);
+        const std::string pid = std::to_string(getpid());
+        const char* arguments[] = {"gdb", "-p", pid.c_str(), "-batch", "-nx", "-ex", "thread apply all bt", nullptr};
+        pid_t debugger = 0;
+        if (posix_spawnp(&debugger, "gdb", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0) {
+            waitpid(debugger, nullptr, 0);
+        } else {
+            std::fprintf(stderr, "gdb could not be started, so there are no stacks.\n");
+        }
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::string name;
+    Time::time_point deadline = Time::time_point::max();
+    bool isDone = false;
+    std::thread thread;
+};
+
 } // namespace
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sys/syscall.h>
-#include <unistd.h>
-
-// These run before the sanitizers have set themselves up, so they call the system directly: the library's functions
-// may be the sanitizers' own, and not yet working.
-
-/// The sanitizers' test programs pass over the known leaks of the libraries below the game, listed in
-/// tools/leaks.supp beside the build folder whose bin/ holds them. LSAN_OPTIONS, where it is set, still decides.
-extern "C" __attribute__((no_sanitize("address", "undefined"))) const char* __lsan_default_options() {
-    static char options[4096] = "suppressions=";
-    constexpr long prefix = sizeof "suppressions=" - 1;
-    constexpr char file[] = "/tools/leaks.supp";
-    long length = ::syscall(SYS_readlink, "/proc/self/exe", options + prefix, sizeof options - prefix - sizeof file);
-    if (length <= 0) return "";
-    length += prefix;
-    // Up from the program to bin/, to the build folder, and to the folder that holds it.
-    for (int up = 0; up < 3 && length > prefix; --length)
-        if (options[length - 1] == '/') ++up;
-    for (const char letter : file)
-        options[length++] = letter;
-    return options;
-}
-
-/// Debian names the symbolizer by its version.
-extern "C" __attribute__((no_sanitize("address", "undefined"))) const char* __asan_default_options() {
-    constexpr const char* symbolizer = "/usr/bin/llvm-symbolizer-19";
-    return ::syscall(SYS_access, symbolizer, X_OK) == 0 ? "external_symbolizer_path=/usr/bin/llvm-symbolizer-19" : "";
-}
-#endif
-#endif
 
 int main(int argc, char** argv) {
     // The engine then thinks for milliseconds, and the same way on every run.
     setenv("QUORVEX_ENGINE_NODES", "20000", false);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new TestSurroundings);
+    testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
     return RUN_ALL_TESTS();
 }

@@ -21,16 +21,28 @@ TEST(FormatUtil, AbbreviatesFromTenThousand) {
         {-1'250'000, "-1,250,000", "-1,250,000"},
     };
     for (const auto& [value, withDecimals, whole] : cases) {
-        EXPECT_EQ(FormatUtil::AbbreviateNumber(value, true), withDecimals);
-        EXPECT_EQ(FormatUtil::AbbreviateNumber(value, false), whole);
+        EXPECT_EQ(FormatUtil::AbbreviateNumber(value, true).Text(), withDecimals);
+        EXPECT_EQ(FormatUtil::AbbreviateNumber(value, false).Text(), whole);
     }
 }
 
-TEST(FormatUtil, GroupsDigitsAsTheChosenLanguageDoes) {
-    for (const auto& [language, text] : {std::pair{7, "1\u00a0250\u00a0000"}, {3, "1.250.000"}, {0, "1,250,000"}}) {
+TEST(FormatUtil, GroupsDigitsAsTheLanguageChosenWhenReadDoes) {
+    // Made once and read after each change, as a label keeps it.
+    const LocalizedText number = FormatUtil::WithThousandsSeparators(1'250'000);
+    const LocalizedText gain = FormatUtil::Gain(5'654);
+    const LocalizedText small = FormatUtil::AbbreviateNumber(2'750, false);
+    const std::tuple<int, const char*, const char*, const char*> cases[] = {
+        {7, "1\u00a0250\u00a0000", "+5\u00a0654", "2\u00a0750"},
+        {1, "1.250.000", "+5.654", "2.750"},
+        {0, "1,250,000", "+5,654", "2,750"},
+    };
+    for (const auto& [language, grouped, won, abbreviated] : cases) {
         Strings::Select(language);
-        EXPECT_EQ(FormatUtil::WithThousandsSeparators(1'250'000), text) << language;
+        EXPECT_EQ(number.Text(), grouped) << language;
+        EXPECT_EQ(gain.Text(), won) << language;
+        EXPECT_EQ(small.Text(), abbreviated) << language;
     }
+    EXPECT_EQ(FormatUtil::Gain(-50).Text(), "-50");
 }
 
 TEST(FormatUtil, ShortensTheLastNameToAWholeCharacter) {

@@ -89,20 +89,19 @@ TEST(TimeUtil, ACountdownLabelFollowsTheLanguage) {
     EXPECT_EQ(clock.Text(), "~ 1 мин 4 с");
     EXPECT_EQ(FormatCountdown(1000).Text(), "0 с");
     EXPECT_EQ(FormatStripClock(TimeSpan::FromHours(47.5)), "47 ч+");
-    EXPECT_EQ(FormatSecondsInMinutesAndSeconds(3725).Text(), "62 мин 5 с");
 }
 
 TEST(TimeUtil, StripClocksShowWholeHours) {
     ExpectTexts(FormatStripClock, {{48.9 * HOUR, "48h"}, {47.5 * HOUR, "47h+"}, {59 * MINUTE, "< 1h"}});
-    EXPECT_EQ(FormatSecondsInMinutesAndSeconds(3725).Text(), "62 Min 5 Sec");
 }
 
 TEST(TimeUtil, TellsHowLongAgo) {
     const InTimeZone india("IST-5:30");
-    ExpectTexts([](TimeSpan past) { return DateTimeToRelativeTime(DateTime::Now() - past); },
-                {{0.5, "0 seconds ago"},
-                 {1, "a second ago"},
-                 {-3, "3 seconds ago"},
+    ExpectTexts([](TimeSpan past) { return DateTimeToRelativeTime(DateTime::Now() - past).Text(); },
+                {{0.5, "just now"},
+                 {1, "just now"},
+                 {-3, "just now"},
+                 {59, "just now"},
                  {119.9, "a minute ago"},
                  {45 * MINUTE - 1, "44 minutes ago"},
                  {45 * MINUTE, "an hour ago"},
@@ -113,7 +112,7 @@ TEST(TimeUtil, TellsHowLongAgo) {
                  {359 * DAY, "11 months ago"},
                  {360 * DAY, "a year ago"},
                  {800 * DAY, "2 years ago"}});
-    EXPECT_EQ(DateTimeToRelativeTime(DateTime::UtcNow() - TimeSpan::FromHours(3)), "3 hours ago");
+    EXPECT_EQ(DateTimeToRelativeTime(DateTime::UtcNow() - TimeSpan::FromHours(3)).Text(), "3 hours ago");
 }
 
 TEST(TimeUtil, WritesDaysAndTimesAsTheChosenLanguageDoes) {
@@ -127,9 +126,11 @@ TEST(TimeUtil, WritesDaysAndTimesAsTheChosenLanguageDoes) {
         {"pt-BR", "07/01/2026", "7 de janeiro", "7 DE JANEIRO", "21:05"},
         {"fil-PH", "1/7/2026", "Enero 7", "ENERO 7", "9:05 PM"},
     };
+    // A date made once, as a record keeps it, reads in the language of the moment.
+    const LocalizedText kept = TimeUtil::FormatDate(evening);
     for (const auto& [language, date, day, dayCap, time] : cases) {
         const InLanguage chosen(language);
-        EXPECT_EQ(TimeUtil::FormatDate(evening), date) << language;
+        EXPECT_EQ(kept.Text(), date) << language;
         EXPECT_EQ(TimeUtil::FormatDayAndMonth(evening).Text(), day) << language;
         EXPECT_EQ(TimeUtil::FormatDayAndMonth(evening, true).Text(), dayCap) << language;
         EXPECT_EQ(TimeUtil::FormatTimeOfDay(evening), time) << language;

@@ -6,6 +6,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/multiplayer/IChessboardModel.h"
 #include "contracts/navigation/INavigatorModel.h"
+#include "core/FolderLock.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -246,6 +247,8 @@ int main(int argc, char** argv) try {
     auto options = ReadOptions(argc, argv);
     const bool throwaway = options.profile.empty();
     if (throwaway) options.profile = std::filesystem::temp_directory_path() / ("quorvex-drive-" + Random::UniqueId());
+    const FolderLock lock(options.profile);
+    if (!lock.IsHeld()) throw std::runtime_error("another game is running on the profile " + options.profile.string());
 
     // A shared server lives on real time. Virtual time carries on where this profile's last run left it.
     const auto timeFile = options.profile / "drive-time";

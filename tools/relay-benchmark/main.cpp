@@ -29,14 +29,17 @@ using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int TurnEvent = 3;
-/// Players come from many loopback addresses, as many players do, so that no address is over the server's limits.
-constexpr int PlayersPerAddress = 10;
+/// Players come from many loopback addresses, each of its own /24 and shared as behind a NAT, so that no address is
+/// over the server's limits.
+constexpr int PlayersPerAddress = 100;
+/// The server drops a rooms socket that is silent for 8 seconds.
+constexpr auto HeartbeatInterval = 2s;
 
-/// A socket from that loopback address, numbered from 0 at 127.1.0.1.
+/// A socket from that loopback address, numbered from 0 at 127.1.0.1, one /24 apart.
 tcp::socket SocketFrom(asio::io_context& context, int address) {
     tcp::socket socket(context);
     socket.open(tcp::v4());
-    socket.bind({asio::ip::make_address_v4(fmt::format("127.1.{}.{}", address / 250, address % 250 + 1)), 0});
+    socket.bind({asio::ip::make_address_v4(fmt::format("127.{}.{}.1", 1 + address / 256, address % 256)), 0});
     return socket;
 }
 
@@ -103,15 +106,15 @@ public:
               {"properties", {{"C0", match}}},
               {"filter", fmt::format("C0 BETWEEN {0} AND {0}", match)}});
         Read();
+        Beat();
     }
 
-    /// The heartbeat runs from the start; moves are made from `firstMove` until `end`.
-    void Play(Steady::time_point next, Steady::time_point firstMove, Steady::time_point end) {
+    /// Moves once a second from `next` until `end`.
+    void Play(Steady::time_point next, Steady::time_point end) {
         timer.expires_at(next);
         timer.async_wait([=, this](beast::error_code) {
-            if (++seconds % 2 == 0) Send({{"op", "ping"}});
-            if (next >= firstMove) Move();
-            if (next + 1s < end) Play(next + 1s, firstMove, end);
+            Move();
+            if (next + 1s < end) Play(next + 1s, end);
         });
     }
 
@@ -131,6 +134,16 @@ private:
     }
 
     void Send(const Json& message) { socket.write(asio::buffer(message.dump())); }
+
+    /// From the join on, while the others join too.
+    void Beat() {
+        heartbeat.expires_after(HeartbeatInterval);
+        heartbeat.async_wait([this](beast::error_code error) {
+            if (error) return;
+            Send({{"op", "ping"}});
+            Beat();
+        });
+    }
 
     void Move() {
         const Json turn = {{"from", "e2"},
@@ -163,14 +176,14 @@ private:
 
     beast::websocket::stream<tcp::socket, false> socket;
     asio::steady_timer timer;
+    asio::steady_timer heartbeat{timer.get_executor()};
     beast::flat_buffer buffer;
     std::string id;
     std::string ticket;
     std::string token;
-    int seconds = 0;
 };
 
-/// Signs up one new name after another, each as soon as the last is answered, from one address of its own.
+/// Signs up one new name after another, each as soon as the last is answered, from one address block of its own.
 class Flooder {
 public:
     Flooder(asio::io_context& context, const tcp::endpoint& server, int number)
@@ -222,14 +235,15 @@ int Run(int matches, int seconds, int flooders) {
     std::deque<Player> players;
     for (int i = 0; i < 2 * matches; ++i)
         players.emplace_back(context, server.Endpoint(), i);
-    for (int i = 0; i < 2 * matches; ++i)
+    for (int i = 0; i < 2 * matches; ++i) {
         players[i].Join(server.Endpoint(), i / 2);
+        context.poll();
+    }
 
-    const auto start = Steady::now();
-    const auto firstMove = start + 2s;
+    const auto firstMove = Steady::now() + 2s;
     const auto end = firstMove + seconds * 1s;
     for (int i = 0; i < 2 * matches; ++i)
-        players[i].Play(start + 1'000'000us * i / (2 * matches), firstMove, end);
+        players[i].Play(firstMove + 1'000'000us * i / (2 * matches), end);
     std::deque<Flooder> flood;
     for (int i = 0; i < flooders; ++i)
         flood.emplace_back(context, server.Endpoint(), i).Start(end);

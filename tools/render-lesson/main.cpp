@@ -1,4 +1,4 @@
-#include "render-lesson/Mp4.h"
+#include "render-lesson/Film.h"
 #include "render-lesson/Painter.h"
 #include "render-lesson/Script.h"
 
@@ -14,24 +14,21 @@ namespace {
 using namespace Quorvex::Lessons;
 
 constexpr int FRAME_MS = 40;
-constexpr int JPEG_QUALITY = 78;
 
-std::string Encode(const QImage& image, const char* format, int quality = -1) {
+std::string Png(const QImage& image) {
     QBuffer buffer;
-    if (!image.save(&buffer, format, quality)) throw std::runtime_error(fmt::format("cannot encode {}", format));
+    if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode the cover");
     return buffer.data().toStdString();
 }
 
-std::string Film(const Storyboard& storyboard, const Painter& painter) {
-    std::vector<Frame> frames;
+void Shoot(const Storyboard& storyboard, const Painter& painter, const char* path) {
+    Film film(path, Painter::WIDTH, Painter::HEIGHT);
     for (const Shot& shot : storyboard.shots) {
         const int count = shot.isAnimated ? shot.milliseconds / FRAME_MS : 1;
-        for (int frame = 1; frame <= count; ++frame) {
-            const QImage picture = painter.Paint(shot.scene, frame / (count + 1.0));
-            frames.push_back({Encode(picture, "JPEG", JPEG_QUALITY), shot.milliseconds / count});
-        }
+        for (int frame = 1; frame <= count; ++frame)
+            film.Add(painter.Paint(shot.scene, frame / (count + 1.0)), shot.milliseconds / count);
     }
-    return WriteMp4(frames, Painter::WIDTH, Painter::HEIGHT);
+    film.Finish();
 }
 
 void Save(const char* path, const std::string& bytes) {
@@ -55,8 +52,8 @@ int main(int argc, char** argv) {
         if (!script) throw std::runtime_error("cannot be read");
         const Storyboard storyboard = ReadScript(script);
         const Painter painter(argv[2]);
-        Save(argv[3], Film(storyboard, painter));
-        Save(argv[4], Encode(painter.Paint(storyboard.cover), "PNG"));
+        Shoot(storyboard, painter, argv[3]);
+        Save(argv[4], Png(painter.Paint(storyboard.cover)));
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", argv[1], error.what());
         return 1;

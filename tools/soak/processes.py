@@ -21,7 +21,6 @@ from pathlib import Path
 # Only a hang should ever reach this, however loaded the machine is.
 PATIENCE_SECONDS = int(os.environ.get("QUORVEX_PATIENCE", 90))
 POLL_SECONDS = 0.25
-KNOWN_LEAKS = Path(__file__).resolve().parents[1] / "leaks.supp"
 
 programs = Path(__file__).resolve().parents[2] / "build" / "bin"
 
@@ -69,7 +68,7 @@ class Program:
 
     def __init__(self, name, arguments=(), log=os.devnull):
         self.log = log
-        environment = dict(os.environ, QUORVEX_LOG="1", LSAN_OPTIONS=f"suppressions={KNOWN_LEAKS}")
+        environment = dict(os.environ, QUORVEX_LOG="1")
         with open(log, "a") as errors:
             self.process = subprocess.Popen([programs / name, *map(str, arguments)], env=environment, text=True,
                                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors)

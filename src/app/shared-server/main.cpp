@@ -1,12 +1,19 @@
 #include "app/shared-server/ChessRules.h"
+#include "app/shared-server/ComputerPlayer.h"
+#include "core/Clock.h"
 #include "server/GameServer.h"
+#include "server/game/Bans.h"
 #include "server/net/SocketFront.h"
+#include "server/support/Time.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -14,16 +21,25 @@ namespace {
 using namespace Quorvex::Server;
 
 constexpr char Usage[] = R"(Usage: quorvex-server [--listen HOST:PORT] [--data DIR] [--content DIR]
+       quorvex-server ban TAG DAYS [--data DIR]
+       quorvex-server unban TAG [--data DIR]
 
   --listen HOST:PORT  where to listen (default 127.0.0.1:8470; port 0 takes any free port)
   --data DIR          the database, and patches for the built-in title data (default ./quorvex-data)
   --content DIR       bundles and lesson videos (default: those of the build)
+  ban TAG DAYS        keeps the player with that tag (it is on their profile) out for so many days; the server may
+                      be running meanwhile
+  unban TAG           lets them back in
 )";
 
 struct Arguments {
     std::string host = "127.0.0.1";
     std::uint16_t port = 8470;
-    ServerOptions options{.dataFolder = "quorvex-data", .newChessRules = Quorvex::NewChessRules};
+    ServerOptions options{.dataFolder = "quorvex-data",
+                          .newChessRules = Quorvex::NewChessRules,
+                          .newComputerPlayer = [] { return Quorvex::NewComputerPlayer(); }};
+    /// "ban" or "unban", with the tag and for a ban the days.
+    std::vector<std::string> command;
 };
 
 bool ReadAddress(std::string_view address, Arguments& arguments) {
@@ -37,17 +53,29 @@ bool ReadAddress(std::string_view address, Arguments& arguments) {
     return error == std::errc() && stop == end;
 }
 
-bool ReadArguments(const std::vector<std::string_view>& words, Arguments& arguments) {
-    for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
-        if (words[i] == "--data") {
+/// What is wrong with the command line, if anything.
+std::optional<std::string> ReadArguments(std::vector<std::string_view> words, Arguments& arguments) {
+    if (!words.empty() && (words.front() == "ban" || words.front() == "unban")) {
+        const std::size_t count = words.front() == "ban" ? 3 : 2;
+        if (words.size() < count) return fmt::format("{} needs {}", words.front(), count == 3 ? "TAG DAYS" : "TAG");
+        arguments.command.assign(words.begin(), words.begin() + count);
+        words.erase(words.begin(), words.begin() + count);
+    }
+    for (std::size_t i = 0; i < words.size(); i += 2) {
+        const std::string_view option = words[i];
+        if (option != "--data" && option != "--content" && option != "--listen") {
+            return fmt::format("unknown option {}", option);
+        }
+        if (i + 1 == words.size()) return fmt::format("{} needs a value", option);
+        if (option == "--data") {
             arguments.options.dataFolder = words[i + 1];
-        } else if (words[i] == "--content") {
+        } else if (option == "--content") {
             arguments.options.contentFolder = words[i + 1];
-        } else if (words[i] != "--listen" || !ReadAddress(words[i + 1], arguments)) {
-            return false;
+        } else if (!arguments.command.empty() || !ReadAddress(words[i + 1], arguments)) {
+            return fmt::format("--listen takes HOST:PORT, not {}", words[i + 1]);
         }
     }
-    return words.size() % 2 == 0;
+    return std::nullopt;
 }
 
 /// Every player holds up to three connections, and the usual soft limit is 1024.
@@ -58,18 +86,55 @@ void AllowManyConnections() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+int Ban(const Arguments& arguments) {
+    const std::string& tag = arguments.command[1];
+    int days = 0;
+    if (arguments.command.size() == 3) {
+        const std::string& text = arguments.command[2];
+        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), days);
+        if (error != std::errc() || stop != text.data() + text.size() || days < 1 || days > 100'000) {
+            fmt::print(stderr, "quorvex-server: a ban lasts 1 to 100000 days, not {}\n", text);
+            return 2;
+        }
+    }
+    const auto file = arguments.options.dataFolder / "server.db";
+    if (!std::filesystem::exists(file)) {
+        fmt::print(stderr, "quorvex-server: {} holds no server's data\n", arguments.options.dataFolder.string());
+        return 1;
+    }
+    Database database(file);
+    const std::int64_t until = days == 0 ? 0 : Quorvex::Clock::UtcMilliseconds() + days * DayMs;
+    const auto name = BanPlayer(database, tag, until);
+    if (!name) {
+        fmt::print(stderr, "quorvex-server: no player has the tag {}\n", tag);
+        return 1;
+    }
+    if (until == 0) {
+        fmt::print("{} ({}) may play again\n", *name, tag);
+    } else {
+        const std::chrono::sys_time<std::chrono::milliseconds> end{std::chrono::milliseconds(until)};
+        fmt::print("{} ({}) is banned until {:%Y-%m-%d %H:%M} UTC\n", *name, tag,
+                   std::chrono::floor<std::chrono::minutes>(end));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> words(argv + 1, argv + argc);
+    if (words.size() == 1 && (words.front() == "--help" || words.front() == "-h")) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
     Arguments arguments;
-    if (!ReadArguments(words, arguments)) {
-        const bool asked = words.size() == 1 && words.front() == "--help";
-        std::fputs(Usage, asked ? stdout : stderr);
-        return asked ? 0 : 2;
+    if (const auto fault = ReadArguments(words, arguments)) {
+        fmt::print(stderr, "quorvex-server: {}\n{}", *fault, Usage);
+        return 2;
     }
 
     try {
+        if (!arguments.command.empty()) return Ban(arguments);
         AllowManyConnections();
         GameServer server(arguments.options);
         SocketFront front(server, arguments.host, arguments.port);

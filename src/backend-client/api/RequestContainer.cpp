@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::array RetrySchedule = {1, 3, 5}; // seconds; the last one repeats
 constexpr std::int64_t RetryWindowMs = 15'000;
+/// Every reply is small, so one that is still coming after this long is broken or held back.
+constexpr double CallDeadlineSeconds = 10;
 
 std::variant<ErrorModel, Json> OpenEnvelope(const HttpResponse& response) {
     if (response.networkError) return ErrorModel{*response.networkError, Wire::ErrorCode::ConnectionError};
@@ -126,6 +128,7 @@ Routine RequestContainer::Run(std::shared_ptr<Request> request) {
         const int wait = RetrySchedule[std::min(retries, RetrySchedule.size() - 1)];
         request->NoteCallback("FAILURE CALLBACK", CallbackName(request->failure), data);
         request->Note(fmt::format("RETRY({} in {}s)", retries + 1, wait), "");
+        events.OnCallRetryEvent.Dispatch(request->call.type);
         co_await Seconds(wait);
     }
 }
@@ -145,7 +148,8 @@ Promise<HttpResponse> RequestContainer::Transmit(Request& request) {
                                    .url = request.Path(),
                                    .headers = std::move(headers),
                                    .body = DumpJson(request.body),
-                                   .maxReplyBytes = Wire::MaxReplyBytes});
+                                   .maxReplyBytes = Wire::MaxReplyBytes,
+                                   .deadlineSeconds = CallDeadlineSeconds});
 }
 
 std::variant<RequestContainer::Outcome, ErrorModel> RequestContainer::Read(const Request& request, const Json& result) {

@@ -14,6 +14,7 @@ struct GetInitDataOnCompleteSignal : Signal<> {}; ///< The request succeeded; th
 struct ReceptionSignal : Signal<bool> {};         ///< Is a resume.
 struct InitBackendOnceSignal : Signal<> {};
 struct BackendErrorSignal : Signal<BackendResult> {};
+struct CallRetriedSignal : Signal<> {}; ///< A call to the server failed and is being tried again.
 struct SetErrorAndHaltSignal : Signal<BackendResult, std::string> {}; ///< Error, message.
 
 } // namespace Quorvex

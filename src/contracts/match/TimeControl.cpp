@@ -1,6 +1,7 @@
 #include "contracts/match/TimeControl.h"
 
 #include "contracts/match/FindMatchAction.h"
+#include "wire/TimeControls.h"
 
 #include <algorithm>
 #include <array>
@@ -9,13 +10,23 @@
 namespace Quorvex {
 namespace {
 
-constexpr std::array<TimeControl, 5> ALL{{
-    {GameTimeMode::OneMin, 1, ActionCode::Random1, ActionCode::Challenge1},
-    {GameTimeMode::ThreeMin, 3, ActionCode::Random3, ActionCode::Challenge3},
-    {GameTimeMode::FiveMin, 5, ActionCode::Random, ActionCode::Challenge},
-    {GameTimeMode::TenMin, 10, ActionCode::Random10, ActionCode::Challenge10},
-    {GameTimeMode::ThirtyMin, 30, ActionCode::Random30, ActionCode::Challenge30},
-}};
+namespace Wire = VeltriaSDK::Wire::TimeControls;
+
+/// The wire's controls, in its order, with the game's own names for them.
+constexpr std::array<GameTimeMode, Wire::All.size()> MODES = {
+    GameTimeMode::OneMin, GameTimeMode::ThreeMin, GameTimeMode::FiveMin, GameTimeMode::TenMin, GameTimeMode::ThirtyMin};
+
+std::array<TimeControl, Wire::All.size()> MakeAll() {
+    std::array<TimeControl, Wire::All.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Wire::TimeControl& control = Wire::All[i];
+        all[i] = {MODES[i], control.minutes, FindMatchAction::StringToActionCode(control.randomCode),
+                  FindMatchAction::StringToActionCode(control.challengeCode)};
+    }
+    return all;
+}
+
+const std::array<TimeControl, Wire::All.size()> ALL = MakeAll();
 
 } // namespace
 
@@ -30,7 +41,7 @@ const TimeControl& TimeControl::Of(GameTimeMode mode) {
 
 const TimeControl& TimeControl::Of(std::string_view actionCode) {
     const ActionCode code = FindMatchAction::StringToActionCode(actionCode);
-    if (code == ActionCode::RandomBot) return Of(GameTimeMode::ThreeMin);
+    if (code == ActionCode::RandomBot) return *std::ranges::find(ALL, Wire::BotMinutes, &TimeControl::minutes);
     return *std::ranges::find_if(
         ALL, [&](const auto& each) { return code == each.randomCode || code == each.challengeCode; });
 }

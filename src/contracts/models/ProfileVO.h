@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,8 +53,8 @@ struct ProfileDialogVO {
     std::string oppProfileName;
     int oppElo = 0;
     std::string oppCountryCode;
-    std::string oppPlayingSinceDate;
-    std::string oppLastSeen;
+    LocalizedText oppPlayingSinceDate;
+    LocalizedText oppLastSeen;
     Picture opponentLeagueBorder;
     bool dailyEventRing = false;
     int oppTotalGamesWon = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 #include "utils/DateTime.h"
 
 #include <cstdint>
@@ -35,10 +36,10 @@ struct PublicProfile {
 
     // Presence
     bool isOnline = false;
-    std::string creationDate;      ///< As a long date text.
-    std::string creationDateShort; ///< As a short date text.
-    std::string lastSeen;          ///< As a long date text.
-    DateTime lastSeenDateTime;     ///< UTC.
+    std::string creationDate;        ///< As a long date text.
+    LocalizedText creationDateShort; ///< As a short date text, in the language of the moment.
+    std::string lastSeen;            ///< As a long date text.
+    DateTime lastSeenDateTime;       ///< UTC.
 
     // Standing
     int storedEloScore = 0; ///< Written here, read through eloScore().

@@ -1,23 +1,27 @@
 #pragma once
 
-#include "core/Signal.h"
+#include "contracts/chess/BoardSignals.h"
 
 #include <cstdint>
 #include <string>
 
 namespace Quorvex::Multiplayer {
 
+/// This game's set of the signals that both games have. Those that other features hear are named here, the rest in
+/// `features/multiplayer/GameSignals.h`.
+struct OnlineBoard : BoardSignals<OnlineBoard> {};
+using EnablePlayerTurnInteractionSignal = OnlineBoard::EnablePlayerTurnInteractionSignal;
+using EnableOpponentTurnInteractionSignal = OnlineBoard::EnableOpponentTurnInteractionSignal;
+using StopTimersSignal = OnlineBoard::StopTimersSignal;
+using CancelHintSingal = OnlineBoard::CancelHintSingal;
+
 struct ResignSignal : Signal<std::string> {}; ///< Opponent id.
 struct ExitLongMatchSignal : Signal<> {};
 struct ResetActiveMatchSignal : Signal<> {};
-struct CancelHintSingal : Signal<> {};
 struct PlayerTurnTakenSignal : Signal<> {};
-struct EnablePlayerTurnInteractionSignal : Signal<> {};
-struct EnableOpponentTurnInteractionSignal : Signal<> {};
 struct SocialStarReceivedSignal : Signal<int, int> {}; ///< Stars received today, their level.
 
 // Clocks
-struct StopTimersSignal : Signal<> {};
 struct PlayerTimerExpiredSignal : Signal<> {};
 struct OpponentTimerExpiredSignal : Signal<> {};
 struct UpdateOpponentTimerSignal : Signal<std::int64_t> {}; ///< Milliseconds left.

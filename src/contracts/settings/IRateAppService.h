@@ -10,6 +10,8 @@ public:
     virtual void Init() = 0;
     virtual void RateApp(bool goRate) = 0;
     virtual bool CanShowRateDialogue() = 0;
+    /// The store's sheet is up, or being asked for: nothing else may open under it.
+    virtual bool IsPrompting() const = 0;
 };
 
 } // namespace Quorvex

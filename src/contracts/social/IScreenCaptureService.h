@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Promise.h"
 #include "platform/Picture.h"
 
 namespace Quorvex {
@@ -9,8 +10,9 @@ class IScreenCaptureService {
 public:
     virtual ~IScreenCaptureService() = default;
 
-    /// Returns at once; the file is written at the end of the frame.
-    virtual void CaptureScreenShot(const Picture& logo = {}) = 0;
+    /// Returns at once. The file is written at the end of the first frame on which no dialog is fading over the
+    /// screen, and the promise is answered then.
+    virtual Promise<> CaptureScreenShot(const Picture& logo = {}) = 0;
 };
 
 } // namespace Quorvex

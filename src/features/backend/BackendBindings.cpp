@@ -6,14 +6,12 @@
 namespace Quorvex {
 
 void BindVLService(Injector& injector);
-void BindMatchBackend(Injector& injector);
 void BindGetInitData(Injector& injector);
 void BindReception(Injector& injector);
 
 void BindBackend(Context& context) {
     context.Bind<IServerClock, ServerClock>();
     BindVLService(context);
-    BindMatchBackend(context);
     BindGetInitData(context);
     BindReception(context);
 }

@@ -1,7 +1,12 @@
 #include "contracts/analytics/ErrorEventSignal.h"
 #include "contracts/social/PictureSignals.h"
-#include "features/backend/IMatchBackend.h"
 #include "features/backend/init-data/InitData.h"
+#include "features/backend/match/LeftMatches.h"
+#include "features/backend/match/MatchChat.h"
+#include "features/backend/match/MatchEvents.h"
+#include "features/backend/match/MatchTurns.h"
+#include "features/backend/match/Matchmaking.h"
+#include "features/backend/match/Reconnection.h"
 #include "features/backend/operations/ComputerGameOperations.h"
 #include "features/backend/operations/InboxOperations.h"
 #include "features/backend/operations/ProfileOperations.h"
@@ -27,6 +32,7 @@ public:
             const bool isDebug = severity == VeltriaSDK::Errors::Severity::Debug;
             errorEventSignal->Dispatch(isDebug ? ErrorEventSeverity::Debug : ErrorEventSeverity::Info, message);
         });
+        Listen(veltria->Events.OnCallRetryEvent, [this](Text) { callRetriedSignal->Dispatch(); });
     }
 
     // Sign-in and start-up
@@ -42,36 +48,40 @@ public:
     Answer GetInitData(const Json& appData) override { return initData->GetInitData(appData); }
 
     // Connection
-    void AddConnectionListeners() override { match->AddConnectionListeners(); }
+    void AddConnectionListeners() override { reconnection->AddConnectionListeners(); }
     void AddUMessageListeners() override { friends->AddUMessageListeners(); }
-    void AddChallengeListeners() override { match->AddChallengeListeners(); }
-    Answer Ping() override { return match->Ping(); }
-    void StartPinger() override { match->StartPinger(); }
-    void StopPinger() override { match->StopPinger(); }
+    void AddChallengeListeners() override {
+        events->AddChallengeListeners();
+        chat->AddChallengeListeners();
+        leftMatches->AddChallengeListeners();
+    }
+    Answer Ping() override { return reconnection->Ping(); }
+    void StartPinger() override { reconnection->StartPinger(); }
+    void StopPinger() override { reconnection->StopPinger(); }
     void StartOver(Text cause) override {
         veltria->Connection.OnTryingRejoin(cause);
         veltria->Connection.OnDisconnect(cause);
     }
 
     // Online match
-    Answer FindMatch(const ActionData& actionData) override { return match->FindMatch(actionData); }
-    void StartBotMatch() override { match->StartBotMatch(); }
-    Answer GetGameStartTime() override { return match->GetGameStartTime(); }
-    Answer PlayerTurn(const PlayerTurnVO& turn) override { return match->PlayerTurn(turn); }
-    Answer PlayerResign() override { return match->PlayerResign(); }
-    Answer PlayerOfferDraw(Text status) override { return match->PlayerOfferDraw(status); }
-    Answer ClaimFiftyMoveDraw() override { return match->ClaimFiftyMoveDraw(); }
-    Answer ClaimThreefoldRepeatDraw() override { return match->ClaimThreefoldRepeatDraw(); }
-    Answer SendChatMessage(const ChatMessage& message) override { return match->SendChatMessage(message); }
+    Answer FindMatch(const ActionData& actionData) override { return matchmaking->FindMatch(actionData); }
+    void StartBotMatch() override { matchmaking->StartBotMatch(); }
+    Answer GetGameStartTime() override { return matchmaking->GetGameStartTime(); }
+    Answer PlayerTurn(const PlayerTurnVO& turn) override { return turns->PlayerTurn(turn); }
+    Answer PlayerResign() override { return events->PlayerResign(); }
+    Answer PlayerOfferDraw(Text status) override { return events->PlayerOfferDraw(status); }
+    Answer ClaimFiftyMoveDraw() override { return events->ClaimFiftyMoveDraw(); }
+    Answer ClaimThreefoldRepeatDraw() override { return events->ClaimThreefoldRepeatDraw(); }
+    Answer SendChatMessage(const ChatMessage& message) override { return chat->SendChatMessage(message); }
     void BotMatchTakeTurn(const PlayerTurnVO& turn, bool isBotMove) override {
-        match->BotMatchTakeTurn(turn, isBotMove);
+        turns->BotMatchTakeTurn(turn, isBotMove);
     }
-    void OnResigned(Text playerId, bool playerLeft) override { match->OnResigned(playerId, playerLeft); }
-    void OnOfferDraw(Text senderId, Text status) override { match->OnOfferDraw(senderId, status); }
-    void OnClaimFiftyMoveDraw() override { match->OnClaimFiftyMoveDraw(); }
-    void OnClaimThreefoldRepreatDraw() override { match->OnClaimThreefoldRepreatDraw(); }
-    void OnOpponentLeft() override { match->OnOpponentLeft(); }
-    void OnOpponentReturned() override { match->OnOpponentReturned(); }
+    void OnResigned(Text playerId, bool playerLeft) override { events->OnResigned(playerId, playerLeft); }
+    void OnOfferDraw(Text senderId, Text status) override { events->OnOfferDraw(senderId, status); }
+    void OnClaimFiftyMoveDraw() override { events->OnClaimFiftyMoveDraw(); }
+    void OnClaimThreefoldRepreatDraw() override { events->OnClaimThreefoldRepreatDraw(); }
+    void OnOpponentLeft() override { events->OnOpponentLeft(); }
+    void OnOpponentReturned() override { events->OnOpponentReturned(); }
 
     // Games against the computer
     Answer ChallengeOpSaveCpuProgress() override { return computerGames->SaveCpuProgress(); }
@@ -92,7 +102,7 @@ public:
     Answer FriendOpMatchInvite(Text friendId, Text actionCode, Text senderName) override {
         return friends->MatchInvite(friendId, actionCode, senderName);
     }
-    Answer FriendOpSendStar() override { return match->FriendOpSendStar(); }
+    Answer FriendOpSendStar() override { return chat->FriendOpSendStar(); }
     Answer FriendOpGetOnlineStatusAll() override { return friends->GetOnlineStatusAll(); }
 
     // Rewards and currencies
@@ -152,9 +162,15 @@ public:
 private:
     Inject<VeltriaSDK::Veltria> veltria;
     Inject<ErrorEventSignal> errorEventSignal;
+    Inject<CallRetriedSignal> callRetriedSignal;
     Inject<SignIn> signIn;
     Inject<InitData> initData;
-    Inject<IMatchBackend> match;
+    Inject<Reconnection> reconnection;
+    Inject<Matchmaking> matchmaking;
+    Inject<MatchTurns> turns;
+    Inject<MatchEvents> events;
+    Inject<MatchChat> chat;
+    Inject<LeftMatches> leftMatches;
     Inject<FriendsOperations> friends;
     Inject<StoreOperations> store;
     Inject<RewardOperations> rewards;
@@ -166,6 +182,7 @@ private:
 
 } // namespace
 
+/// The facade and its parts; those of match/ run matches and keep the connection.
 void BindVLService(Injector& injector) {
     injector.Bind<IVLBackendService, VLService>();
     injector.Bind<IBackendSession, VLService>();
@@ -180,6 +197,14 @@ void BindVLService(Injector& injector) {
     injector.Bind<InboxOperations>();
     injector.Bind<TournamentOperations>();
     injector.Bind<ProfileOperations>();
+    injector.Bind<MatchSession>();
+    injector.Bind<Matchmaking>();
+    injector.Bind<MatchTurns>();
+    injector.Bind<MatchEvents>();
+    injector.Bind<MatchChat>();
+    injector.Bind<MatchEnd>();
+    injector.Bind<LeftMatches>();
+    injector.Bind<Reconnection>();
 }
 
 } // namespace Quorvex

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "contracts/chess/ChessRecords.h"
-#include "contracts/chess/SpecialHintVO.h"
+#include "contracts/chess/BoardSignals.h"
 #include "contracts/cpu/CPUResultSignals.h"
 #include "contracts/cpu/CPUSignals.h"
 #include "contracts/cpu/ChessboardEvent.h"
@@ -10,14 +9,48 @@
 // What passes between the computer game's logic and its screen. The online game's namesakes are different types.
 namespace Quorvex::CPU {
 
+/// This game's set of the signals that both games have, by their names.
+struct ComputerBoard : BoardSignals<ComputerBoard> {};
+using SquareClickedSignal = ComputerBoard::SquareClickedSignal;
+using PromoSelectedSignal = ComputerBoard::PromoSelectedSignal;
+using SafeMoveSignal = ComputerBoard::SafeMoveSignal;
+using ToggleSafeModeSignal = ComputerBoard::ToggleSafeModeSignal;
+using AiTurnSignal = ComputerBoard::AiTurnSignal;
+using GetHintSignal = ComputerBoard::GetHintSignal;
+using UpdateChessboardSignal = ComputerBoard::UpdateChessboardSignal;
+using UpdateMoveForResumeSignal = ComputerBoard::UpdateMoveForResumeSignal;
+using UpdatePlayerMoveSignal = ComputerBoard::UpdatePlayerMoveSignal;
+using UpdateOpponentMoveSignal = ComputerBoard::UpdateOpponentMoveSignal;
+using UpdatePlayerPrePromoMoveSignal = ComputerBoard::UpdatePlayerPrePromoMoveSignal;
+using UpdatePromoSignal = ComputerBoard::UpdatePromoSignal;
+using UpdatePromoDialogSignal = ComputerBoard::UpdatePromoDialogSignal;
+using AutoQueenPromoSignal = ComputerBoard::AutoQueenPromoSignal;
+using ShowPossibleMovesSignal = ComputerBoard::ShowPossibleMovesSignal;
+using HidePossibleMovesSignal = ComputerBoard::HidePossibleMovesSignal;
+using ShowPlayerToIndicatorSignal = ComputerBoard::ShowPlayerToIndicatorSignal;
+using HidePlayerFromIndicatorSignal = ComputerBoard::HidePlayerFromIndicatorSignal;
+using HidePlayerToIndicatorSignal = ComputerBoard::HidePlayerToIndicatorSignal;
+using EnablePlayerTurnInteractionSignal = ComputerBoard::EnablePlayerTurnInteractionSignal;
+using EnableOpponentTurnInteractionSignal = ComputerBoard::EnableOpponentTurnInteractionSignal;
+using TurnSwapSignal = ComputerBoard::TurnSwapSignal;
+using TakeTurnSwapTimeControlSignal = ComputerBoard::TakeTurnSwapTimeControlSignal;
+using ReceiveTurnSwapTimeControlSignal = ComputerBoard::ReceiveTurnSwapTimeControlSignal;
+using StopTimersSignal = ComputerBoard::StopTimersSignal;
+using RenderHintSignal = ComputerBoard::RenderHintSignal;
+using HintFailedSignal = ComputerBoard::HintFailedSignal;
+using CancelHintSingal = ComputerBoard::CancelHintSingal;
+using HintAvailableSignal = ComputerBoard::HintAvailableSignal;
+using HindsightAvailableSignal = ComputerBoard::HindsightAvailableSignal;
+using SpecialHintAvailableSignal = ComputerBoard::SpecialHintAvailableSignal;
+using SetupSpecialHintSignal = ComputerBoard::SetupSpecialHintSignal;
+using UpdateHintCountSignal = ComputerBoard::UpdateHintCountSignal;
+using UpdateHindsightCountSignal = ComputerBoard::UpdateHindsightCountSignal;
+using UpdateSafeMoveCountSignal = ComputerBoard::UpdateSafeMoveCountSignal;
+using UpdateSafeMoveStateSignal = ComputerBoard::UpdateSafeMoveStateSignal;
+using DisableUndoBtnSignal = ComputerBoard::DisableUndoBtnSignal;
+
 // Requests: each runs a command.
-struct AiTurnSignal : Signal<> {};
-struct SquareClickedSignal : Signal<FileRank> {};    ///< File -1 is a click outside the board.
-struct PromoSelectedSignal : Signal<std::string> {}; ///< The piece's letter.
 struct ResignSignal : Signal<> {};
-struct GetHintSignal : Signal<bool> {};  ///< True for a move to play, false to rate the player's last move.
-struct SafeMoveSignal : Signal<bool> {}; ///< True confirms, false takes back.
-struct ToggleSafeModeSignal : Signal<> {};
 struct StepSignal : Signal<bool> {}; ///< Forward.
 struct DevFenValueChangedSignal : Signal<std::string> {};
 struct OnboardingTooltipSignal : Signal<MoveVO> {};
@@ -27,52 +60,21 @@ struct PositionAbandonedSignal : Signal<> {};
 
 // The board.
 struct SetupChessboardSignal : Signal<SetupChessboardVO> {};
-struct UpdateChessboardSignal : Signal<ChessGrid> {};
 struct UpdateGameInfoSignal : Signal<GameInfoVO> {};
-struct UpdateMoveForResumeSignal : Signal<MoveVO, bool> {}; ///< The move, and whether it was the player's.
-struct UpdatePlayerMoveSignal : Signal<MoveVO> {};
-struct UpdateOpponentMoveSignal : Signal<MoveVO> {};
-struct UpdatePlayerPrePromoMoveSignal : Signal<MoveVO> {};
-struct UpdatePromoSignal : Signal<MoveVO> {};
-struct UpdatePromoDialogSignal : Signal<ChessColor> {};
-struct AutoQueenPromoSignal : Signal<ChessColor> {};
-struct ShowPossibleMovesSignal : Signal<FileRank, std::vector<ChessSquare>> {};
-struct HidePossibleMovesSignal : Signal<> {};
 struct ShowPlayerFromIndicatorSignal : Signal<ChessSquare> {};
-struct ShowPlayerToIndicatorSignal : Signal<ChessSquare> {};
-struct HidePlayerFromIndicatorSignal : Signal<> {};
-struct HidePlayerToIndicatorSignal : Signal<> {};
 struct RollBackMoveSignal : Signal<FileRank, FileRank> {};
 struct UpdatePuzzleMoveSignal : Signal<MoveVO, bool> {}; ///< The player's move, and whether it was right.
-struct EnablePlayerTurnInteractionSignal : Signal<> {};
-struct EnableOpponentTurnInteractionSignal : Signal<> {};
 struct DisablePlayerTurnInteractionSignal : Signal<> {};
-struct TurnSwapSignal : Signal<bool> {}; ///< It is the player's turn.
 struct DisableMenuButtonSignal : Signal<> {};
 struct UpdateResultDialogSignal : Signal<ResultsVO> {};
 struct UpdateMirrorResultDialogSignal : Signal<ResultsVO> {};
 
 // The clock.
 struct InitInfiniteTimersSignal : Signal<bool> {}; ///< It is the player's turn.
-struct TakeTurnSwapTimeControlSignal : Signal<> {};
-struct ReceiveTurnSwapTimeControlSignal : Signal<> {};
-struct StopTimersSignal : Signal<> {};
 struct PauseTimersSignal : Signal<> {};
 struct ResumeTimersSignal : Signal<> {};
 
 // The aids.
-struct RenderHintSignal : Signal<HintVO> {};
-struct HintFailedSignal : Signal<> {}; ///< In place of RenderHintSignal: the player must not pay for this hint.
-struct CancelHintSingal : Signal<> {};
-struct HintAvailableSignal : Signal<bool> {};
-struct HindsightAvailableSignal : Signal<bool> {};
-struct UpdateHintCountSignal : Signal<int> {};
-struct UpdateHindsightCountSignal : Signal<int> {};
-struct UpdateSafeMoveCountSignal : Signal<int> {};
-struct UpdateSafeMoveStateSignal : Signal<bool> {};
-struct DisableUndoBtnSignal : Signal<bool> {};
-struct SetupSpecialHintSignal : Signal<SpecialHintVO> {};
-struct SpecialHintAvailableSignal : Signal<bool> {};
 struct ToggleStepForwardSignal : Signal<bool> {};
 struct ToggleStepBackwardSignal : Signal<bool> {};
 

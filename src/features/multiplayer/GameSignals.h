@@ -1,8 +1,6 @@
 #pragma once
 
 #include "contracts/chess/AiRecords.h"
-#include "contracts/chess/ChessRecords.h"
-#include "contracts/chess/SpecialHintVO.h"
 #include "contracts/multiplayer/ChessboardEvent.h"
 #include "contracts/multiplayer/MultiplayerSignals.h"
 #include "features/multiplayer/GameRecords.h"
@@ -10,37 +8,52 @@
 // What passes between the online game's logic and its screen. The computer game's namesakes are different types.
 namespace Quorvex::Multiplayer {
 
+// The rest of the signals that both games have (`OnlineBoard`).
+using SquareClickedSignal = OnlineBoard::SquareClickedSignal;
+using PromoSelectedSignal = OnlineBoard::PromoSelectedSignal;
+using SafeMoveSignal = OnlineBoard::SafeMoveSignal;
+using ToggleSafeModeSignal = OnlineBoard::ToggleSafeModeSignal;
+using AiTurnSignal = OnlineBoard::AiTurnSignal;
+using GetHintSignal = OnlineBoard::GetHintSignal;
+using UpdateChessboardSignal = OnlineBoard::UpdateChessboardSignal;
+using UpdateMoveForResumeSignal = OnlineBoard::UpdateMoveForResumeSignal;
+using UpdatePlayerMoveSignal = OnlineBoard::UpdatePlayerMoveSignal;
+using UpdateOpponentMoveSignal = OnlineBoard::UpdateOpponentMoveSignal;
+using UpdatePlayerPrePromoMoveSignal = OnlineBoard::UpdatePlayerPrePromoMoveSignal;
+using UpdatePromoSignal = OnlineBoard::UpdatePromoSignal;
+using UpdatePromoDialogSignal = OnlineBoard::UpdatePromoDialogSignal;
+using AutoQueenPromoSignal = OnlineBoard::AutoQueenPromoSignal;
+using ShowPossibleMovesSignal = OnlineBoard::ShowPossibleMovesSignal;
+using HidePossibleMovesSignal = OnlineBoard::HidePossibleMovesSignal;
+using ShowPlayerToIndicatorSignal = OnlineBoard::ShowPlayerToIndicatorSignal;
+using HidePlayerFromIndicatorSignal = OnlineBoard::HidePlayerFromIndicatorSignal;
+using HidePlayerToIndicatorSignal = OnlineBoard::HidePlayerToIndicatorSignal;
+using TurnSwapSignal = OnlineBoard::TurnSwapSignal;
+using TakeTurnSwapTimeControlSignal = OnlineBoard::TakeTurnSwapTimeControlSignal;
+using ReceiveTurnSwapTimeControlSignal = OnlineBoard::ReceiveTurnSwapTimeControlSignal;
+using RenderHintSignal = OnlineBoard::RenderHintSignal;
+using HintFailedSignal = OnlineBoard::HintFailedSignal;
+using HintAvailableSignal = OnlineBoard::HintAvailableSignal;
+using HindsightAvailableSignal = OnlineBoard::HindsightAvailableSignal;
+using SpecialHintAvailableSignal = OnlineBoard::SpecialHintAvailableSignal;
+using SetupSpecialHintSignal = OnlineBoard::SetupSpecialHintSignal;
+using UpdateHintCountSignal = OnlineBoard::UpdateHintCountSignal;
+using UpdateHindsightCountSignal = OnlineBoard::UpdateHindsightCountSignal;
+using UpdateSafeMoveCountSignal = OnlineBoard::UpdateSafeMoveCountSignal;
+using UpdateSafeMoveStateSignal = OnlineBoard::UpdateSafeMoveStateSignal;
+using DisableUndoBtnSignal = OnlineBoard::DisableUndoBtnSignal;
+
 // Requests: each runs a command.
-struct SquareClickedSignal : Signal<FileRank> {};    ///< File -1 is a click outside the board.
-struct PromoSelectedSignal : Signal<std::string> {}; ///< The piece's letter.
-struct SafeMoveSignal : Signal<bool> {};             ///< True confirms, false takes back.
-struct ToggleSafeModeSignal : Signal<> {};
 struct BackendPlayerTurnSignal : Signal<PlayerTurnVO> {};
 struct OfferDrawSignal : Signal<std::string> {}; ///< An OfferDrawStatus.
 struct ClaimFiftyMoveDrawSignal : Signal<> {};
 struct ClaimThreefoldRepeatDrawSignal : Signal<> {};
-struct AiTurnSignal : Signal<> {};
-struct GetHintSignal : Signal<bool> {}; ///< True for a move to play, false to rate the player's last move.
 struct AnalyseMoveSignal : Signal<AnalyseMoveParameters> {};
 struct RenderMoveAnalysisSignal : Signal<std::vector<MoveAnalysis>> {}; ///< Shows the position after these moves.
 
 // The board.
 struct SetupChessboardSignal : Signal<SetupChessboardVO> {};
-struct UpdateChessboardSignal : Signal<ChessGrid> {};
-struct UpdateMoveForResumeSignal : Signal<MoveVO, bool> {}; ///< The move, and whether it was the player's.
-struct UpdatePlayerMoveSignal : Signal<MoveVO> {};
-struct UpdateOpponentMoveSignal : Signal<MoveVO> {}; ///< To be answered with OPPONENT_MOVE_RENDER_COMPLETED.
-struct UpdatePlayerPrePromoMoveSignal : Signal<MoveVO> {};
-struct UpdatePromoSignal : Signal<MoveVO> {};
-struct UpdatePromoDialogSignal : Signal<ChessColor> {};
-struct AutoQueenPromoSignal : Signal<ChessColor> {}; ///< To be answered with PromoSelectedSignal.
 struct UpdateKingCheckIndicatorSignal : Signal<MoveVO> {};
-struct ShowPossibleMovesSignal : Signal<FileRank, std::vector<ChessSquare>> {};
-struct HidePossibleMovesSignal : Signal<> {};
-struct ShowPlayerToIndicatorSignal : Signal<ChessSquare> {};
-struct HidePlayerFromIndicatorSignal : Signal<> {};
-struct HidePlayerToIndicatorSignal : Signal<> {};
-struct TurnSwapSignal : Signal<bool> {};                      ///< It is the player's turn.
 struct UpdateResultDialogSignal : Signal<ResultsVO, bool> {}; ///< The results, and whether it was speed chess.
 struct BotMatchResultSignal : Signal<bool, bool> {};          ///< It was a bot match; the player won.
 
@@ -48,24 +61,11 @@ struct BotMatchResultSignal : Signal<bool, bool> {};          ///< It was a bot 
 struct RunTimeControlSignal : Signal<RunTimeControlVO> {}; ///< Starts the clocks, in place of any that run.
 struct InitTimersSignal : Signal<InitTimerVO> {};
 struct UpdatePlayerTimerSignal : Signal<std::int64_t> {};
-struct TakeTurnSwapTimeControlSignal : Signal<> {};
-struct ReceiveTurnSwapTimeControlSignal : Signal<> {};
 struct ShowTimeIncrementSignal : Signal<bool> {}; ///< True for the player's clock.
 struct PlayerMoveTimeoutSignal : Signal<> {};     ///< The player has 30 seconds left to move, or resigns.
 
 // The aids.
-struct RenderHintSignal : Signal<HintVO> {};
-struct HintFailedSignal : Signal<> {}; ///< In place of RenderHintSignal: the player must not pay for this hint.
-struct HintAvailableSignal : Signal<bool> {};
-struct HindsightAvailableSignal : Signal<bool> {};
 struct FreeHintAvailableSignal : Signal<bool> {};
-struct SpecialHintAvailableSignal : Signal<bool> {};
-struct SetupSpecialHintSignal : Signal<SpecialHintVO> {};
-struct UpdateHintCountSignal : Signal<int> {};
-struct UpdateHindsightCountSignal : Signal<int> {};
-struct UpdateSafeMoveCountSignal : Signal<int> {};
-struct UpdateSafeMoveStateSignal : Signal<bool> {};
-struct DisableUndoBtnSignal : Signal<bool> {};
 
 // The analysis. Each signal begins with the challenge id.
 /// Comes twice a move: at once with the move alone and no tally, then with the engine's verdict.

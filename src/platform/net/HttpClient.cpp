@@ -42,7 +42,7 @@ public:
         } else {
             Await(network.sendCustomRequest(prepared, QByteArray::fromStdString(request.method),
                                             QByteArray::fromStdString(request.body)),
-                  request.maxReplyBytes);
+                  request);
         }
     }
 
@@ -52,8 +52,9 @@ public:
     std::optional<HttpResponse> response;
 
 private:
-    void Await(QNetworkReply* started, std::optional<std::size_t> maxBytes) {
+    void Await(QNetworkReply* started, const HttpRequest& request) {
         reply.reset(started);
+        const std::optional<std::size_t> maxBytes = request.maxReplyBytes;
         hold.emplace();
         QObject::connect(started, &QNetworkReply::finished, &receiver, [this] { Finish(ResponseOf(*reply)); });
         if (maxBytes) {
@@ -63,6 +64,14 @@ private:
                 Finish({.networkError = "The reply is too long"});
                 reply->abort();
             });
+        }
+        if (request.deadlineSeconds) {
+            // Qt's own time-out starts again with every byte, so a reply that drips would never end.
+            QTimer::singleShot(std::chrono::milliseconds(static_cast<int>(*request.deadlineSeconds * 1000)), &receiver,
+                               [this] {
+                                   Finish({.networkError = "The reply did not finish in time"});
+                                   reply->abort();
+                               });
         }
         QTimer::singleShot(LONGEST_HOLD, &receiver, [this] { hold.reset(); });
         ListenOnce(Reachability::Changed(), [this] { Finish({.networkError = NO_NETWORK}); });

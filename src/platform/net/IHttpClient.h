@@ -20,6 +20,8 @@ struct HttpRequest {
     double timeoutSeconds = 30;
     /// A longer reply is cut off as it arrives and fails as a network error.
     std::optional<std::size_t> maxReplyBytes = {};
+    /// The request fails when it has not finished in this long, however its bytes trickle in.
+    std::optional<double> deadlineSeconds = {};
 };
 
 struct HttpResponse {

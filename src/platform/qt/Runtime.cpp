@@ -120,6 +120,10 @@ private:
         case QEvent::WindowStateChange: Application::SetPaused(window.windowStates() & Qt::WindowMinimized); break;
         case QEvent::KeyPress: {
             const auto& key = static_cast<QKeyEvent&>(event);
+            if (key.key() == Qt::Key_F11) {
+                if (!key.isAutoRepeat()) Runtime::Get().ToggleFullScreen();
+                return true;
+            }
             if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) break;
             if (!key.isAutoRepeat()) Application::BackPressed().Dispatch();
             return true;
@@ -248,6 +252,51 @@ QQuickItem* Runtime::Instantiate(QQmlComponent& component, QQuickItem* parent) {
 void Runtime::Resize(QSize size) {
     window.resize(size);
     window.contentItem()->setSize(size);
+}
+
+void Runtime::ShowWindow(const std::optional<WindowPlace>& place) {
+    const auto fits = [&] {
+        const QSize least = window.minimumSize();
+        return place->bounds.width() >= least.width() && place->bounds.height() >= least.height() &&
+               QGuiApplication::screenAt(place->bounds.center());
+    };
+    if (place && fits()) {
+        Resize(place->bounds.size());
+        window.setPosition(place->bounds.topLeft());
+    } else if (place) {
+        Log::Info("The window's last place is off every screen or too small, so the system places it");
+    }
+    normalBounds = window.geometry();
+    if (place && place->fullScreen) {
+        FillScreen();
+    } else {
+        window.show();
+    }
+}
+
+WindowPlace Runtime::Place() const {
+    const bool fullScreen = window.windowStates() & Qt::WindowFullScreen;
+    return {.bounds = window.windowStates() == Qt::WindowNoState ? window.geometry() : normalBounds,
+            .fullScreen = fullScreen};
+}
+
+void Runtime::ToggleFullScreen() {
+    if (window.windowStates() & Qt::WindowFullScreen) {
+        const QRect bounds = normalBounds;
+        window.showNormal();
+        // A desktop without a window manager would leave it the size of the screen.
+        Resize(bounds.size());
+        window.setPosition(bounds.topLeft());
+    } else {
+        normalBounds = window.geometry();
+        FillScreen();
+    }
+}
+
+void Runtime::FillScreen() {
+    window.showFullScreen();
+    // A desktop without a window manager would leave it as it was.
+    window.setGeometry(window.screen()->geometry());
 }
 
 void Runtime::Polish() {

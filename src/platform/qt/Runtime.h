@@ -10,8 +10,15 @@
 #include <QQuickWindow>
 
 #include <map>
+#include <optional>
 
 namespace Quorvex {
+
+/// Where the window stands, without its frame, and whether it fills the screen.
+struct WindowPlace {
+    QRect bounds;
+    bool fullScreen = false;
+};
 
 /// Qt's side of the process: made at first use and kept to the end. Only the platform layer sees it.
 ///
@@ -28,6 +35,11 @@ public:
     QQuickItem* Instantiate(QQmlComponent& component, QQuickItem* parent);
 
     void Resize(QSize size);
+    /// Shows the window at that place, unless it would lie on no screen or be too small.
+    void ShowWindow(const std::optional<WindowPlace>& place);
+    /// Where the window stands; in full screen, where it stood before.
+    WindowPlace Place() const;
+    void ToggleFullScreen();
     /// Brings rows, columns and lists up to date, as Qt does before it draws.
     void Polish();
     void Retranslate();
@@ -44,8 +56,11 @@ public:
 private:
     Runtime();
     void RunWithoutDisplay();
+    void FillScreen();
 
     std::map<std::string, std::unique_ptr<QQmlComponent>> layouts;
+    /// The window's place before it filled the screen.
+    QRect normalBounds;
 };
 
 } // namespace Quorvex

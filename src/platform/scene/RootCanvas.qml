@@ -16,8 +16,10 @@ Item {
     onIdleChanged: Theme.idle = idle
 
     // `above`: how far the top of the window lies above the layer, for backdrops that cover the whole window.
+    // `bannerInFront`: the banner's layer, for the layers behind it, whose backdrops shade it as well (StripShade).
     component SafeLayer: Item {
         property bool belowStrip: true
+        property Item bannerInFront: null
         readonly property real above: anchors.topMargin
 
         anchors.fill: parent
@@ -33,9 +35,9 @@ Item {
     clip: true
 
     // The values of Layer, back to front.
-    SafeLayer { objectName: "Screens" }
-    SafeLayer { objectName: "Bars" }
-    SafeLayer { objectName: "Banner"; belowStrip: false }
+    SafeLayer { objectName: "Screens"; bannerInFront: bannerLayer }
+    SafeLayer { objectName: "Bars"; bannerInFront: bannerLayer }
+    SafeLayer { id: bannerLayer; objectName: "Banner"; belowStrip: false }
     SafeLayer { objectName: "Dialogs" }
     SafeLayer { objectName: "Overlays" }
     SafeLayer { objectName: "System"; belowStrip: false }

@@ -57,6 +57,11 @@ std::string ContentLink(const World& world, std::string_view kind, const std::st
     return Link(world, "GET", kind, ContentFile(world, kind, name).filename().string());
 }
 
+/// Decides the version of a file that a client caches.
+std::int64_t ModifiedOn(const fs::path& file) {
+    return std::chrono::file_clock::to_sys(fs::last_write_time(file)).time_since_epoch() / std::chrono::milliseconds(1);
+}
+
 std::string ReadFile(const fs::path& file) {
     std::string bytes(fs::file_size(file), '\0');
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
@@ -107,16 +112,16 @@ Json Handlers::GetSasUrl(Call& call) {
 std::string VideoLink(const World& world, const std::string& address) {
     const std::string& base = world.config.game.videoLessonsBaseURL;
     if (!address.starts_with(base)) throw NotFound("There is no such video");
-    return ContentLink(world, Videos, address.substr(base.size()));
+    const fs::path file = ContentFile(world, Videos, address.substr(base.size()));
+    // The version rides along unsigned: it only tells the client whether its cached copy is still the file.
+    return fmt::format("{}&{}={}", Link(world, "GET", Videos, file.filename().string()), Wire::Query::VideoModified,
+                       ModifiedOn(file));
 }
 
 Json ListBundles(const World& world) {
     Json bundles = Json::array();
     for (const auto& [name, file] : ContentFiles(world, Bundles)) {
-        const auto modified = std::chrono::file_clock::to_sys(fs::last_write_time(file)).time_since_epoch();
-        bundles.push_back({{"shortCode", name},
-                           {"size", fs::file_size(file)},
-                           {"modifiedOn", modified / std::chrono::milliseconds(1)}});
+        bundles.push_back({{"shortCode", name}, {"size", fs::file_size(file)}, {"modifiedOn", ModifiedOn(file)}});
     }
     return bundles;
 }

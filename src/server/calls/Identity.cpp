@@ -5,6 +5,7 @@
 #include "server/support/Crypto.h"
 #include "server/support/Text.h"
 #include "server/support/Time.h"
+#include "wire/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +21,16 @@ Login FindIdentity(World& world, const std::string& token) {
     return {row.getColumn(0).getString(), id, row.getColumn(1).getString()};
 }
 
+std::string DeviceText(const std::string& id) {
+    return "device\n" + id;
+}
+
+/// With the mark that lets this device past the limits of the name next time.
 Wire::HttpResponse Admit(World& world, const std::string& id, const std::string& name) {
-    return {.body = ToText({{"token", world.tokens.Issue(TokenKind::Identity, id)}, {"userId", id}, {"name", name}})};
+    return {.body = ToText({{"token", world.tokens.Issue(TokenKind::Identity, id)},
+                            {"userId", id},
+                            {"name", name},
+                            {"device", Crypto::Sign(world.deviceKey, DeviceText(id))}})};
 }
 
 CallError TooMany(const char* what) {
@@ -34,23 +43,30 @@ IdentityLogin::IdentityLogin(World& world, const Fields& args, const std::string
     : provider(args.Text("provider")), password(args.Text("password")) {
     if (provider != Login::Facebook && provider != Login::Apple) throw BadRequest("There is no such provider");
     name = CleanName(args.Text("username"));
-    guesser = address + '\n' + provider + '\n' + ToLower(name);
-    if (!world.throttles.wrongPasswords.Allows(guesser, world.now)) {
-        throw TooMany("Too many attempts. Try again in a minute");
-    }
-    if (!address.empty() && !world.throttles.signIns.Take(address, world.now)) {
-        throw TooMany("Too many sign-ins. Try again in a minute");
-    }
+    account = provider + '\n' + ToLower(name);
+    guesser = address + '\n' + account;
 
     auto row = world.database.Query("SELECT id, password_hash FROM identities WHERE provider = ? AND username = ?",
                                     provider, ToLower(name));
     if (row.executeStep()) {
         id = row.getColumn(0).getString();
         hash = row.getColumn(1).getString();
-        return;
+        knownDevice = Crypto::IsSignature(args.Text("device"), world.deviceKey, DeviceText(id));
     }
+    // A guesser spread over many addresses meets the limits of the name, which the owner's own device passes.
+    World::Throttles& throttles = world.throttles;
+    if (!knownDevice &&
+        (!throttles.wrongPasswords.Allows(guesser, world.now) ||
+         !throttles.nameWrongPasswords.Allows(account, world.now) || !throttles.nameSignIns.Take(account, world.now))) {
+        throw TooMany("Too many attempts. Try again in a minute");
+    }
+    if (!address.empty() && !throttles.signIns.Take(address, world.now)) {
+        throw TooMany("Too many sign-ins. Try again in a minute");
+    }
+    if (!id.empty()) return;
+
     if (password.size() < ShortestPassword) throw BadRequest("A password has six or more characters");
-    if (CountWords(name, world.config.rules.profanity) > 0) throw BadRequest("Please choose another name");
+    if (Wire::Text::CountWords(name, world.config.rules.profanity) > 0) throw BadRequest("Please choose another name");
 }
 
 void IdentityLogin::Check() {
@@ -85,6 +101,7 @@ Wire::HttpResponse IdentityLogin::Finish(World& world) const {
     }
 
     world.throttles.wrongPasswords.Take(guesser, world.now);
+    world.throttles.nameWrongPasswords.Take(account, world.now);
     throw NotAuthenticated("The password is wrong");
 }
 

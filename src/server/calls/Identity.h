@@ -9,8 +9,10 @@ namespace Quorvex::Server {
 /// A sign-in with a user name, whose first use registers it. The password's hash is slow, so it comes in three steps:
 /// the constructor and `Finish` on the server's thread, each in a transaction of its own, and `Check` on any thread.
 ///
-/// Wrong passwords are counted by address and name, so that a guesser is stopped and the owner elsewhere is not.
-/// A caller with an address is also held to the sign-ins that an address may make.
+/// Wrong passwords are counted by address and name, so that a guesser is stopped and the owner elsewhere is not, and
+/// attempts and wrong passwords by name alone, so that a guesser with many addresses is stopped too. A device that has
+/// signed in to the name before shows the mark it was given then (`device`), and is held to neither. A caller with an
+/// address is also held to the sign-ins that an address may make.
 class IdentityLogin {
 public:
     /// Throws `CallError` when the request is refused before any hashing. An empty address is the device's own.
@@ -25,9 +27,11 @@ private:
     std::string provider;
     std::string name;
     std::string password;
+    std::string account; ///< The key of the throttles of the name.
     std::string guesser; ///< The key of `Throttles::wrongPasswords`.
     std::string id;      ///< Empty for a new name.
     std::string hash;    ///< The stored one, or that of the new password once checked.
+    bool knownDevice = false;
     bool isPassword = false;
     bool failed = false;
 };

@@ -9,6 +9,7 @@
 #include "server/support/CallError.h"
 #include "server/support/Text.h"
 #include "server/support/Time.h"
+#include "wire/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -110,7 +111,8 @@ Json GetPlayerInfo(Call& call) {
 
 Json SetDisplayName(Call& call) {
     const std::string name = CleanName(call.args.Text("displayName"));
-    if (CountWords(name, call.world.config.rules.profanity) > 0) throw Refusal("Please choose another name");
+    if (Wire::Text::CountWords(name, call.world.config.rules.profanity) > 0)
+        throw Refusal("Please choose another name");
     call.player.name = call.player.info.editedName = name;
     return {{"displayName", name}};
 }

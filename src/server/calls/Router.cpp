@@ -7,6 +7,7 @@
 #include "server/calls/Identity.h"
 #include "server/support/CallError.h"
 #include "server/support/Text.h"
+#include "wire/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -139,7 +140,7 @@ HttpResponse Negotiate(World& world, const HttpRequest& request) {
 
 HttpResponse CheckProfanity(World& world, const HttpRequest& request, const Target& target) {
     Authenticate(world, request);
-    const int found = CountWords(target.Parameter("text"), world.config.rules.profanity);
+    const int found = Wire::Text::CountWords(target.Parameter("text"), world.config.rules.profanity);
     return {.contentType = "text/xml", .body = fmt::format("<rsp stat=\"ok\"><found>{}</found></rsp>", found)};
 }
 

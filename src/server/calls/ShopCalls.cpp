@@ -111,8 +111,9 @@ private:
 
     const ComputerLevelReward& Level() const {
         const auto& levels = config.game.Common.cpuModeRewards;
-        const auto level = levels.find(std::to_string(call.args.Integer("level")));
-        Require(level != levels.end());
+        const std::string number = std::to_string(call.args.Integer("level"));
+        const auto level = levels.find(number);
+        if (level == levels.end()) throw Refusal("There is no computer level " + number);
         return level->second;
     }
 

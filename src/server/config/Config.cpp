@@ -47,14 +47,14 @@ QUORVEX_CONFIG_RECORD(Tournament, shortCode, name, type, startTime, durationMinu
 QUORVEX_CONFIG_RECORD(TournamentSettings::Pacer, name, country)
 QUORVEX_CONFIG_RECORD(TournamentSettings, groupSize, prizeGrowthPerLeague, championship, arena, pacers)
 QUORVEX_CONFIG_RECORD(Rules::StarLevel, stars, gems)
-QUORVEX_CONFIG_RECORD(Rules::Limits, seatSeconds, connectionsPerAddress, requestLineSeconds, signInsPerMinute,
-                      wrongPasswordsPerMinute, invitesPerMinute, friendAddsPerMinute, chatLetters, botGamesPerHour)
+QUORVEX_CONFIG_RECORD(Rules::Limits, seatSeconds, connectionsPerAddress, connections, requestLineSeconds,
+                      signInsPerMinute, wrongPasswordsPerMinute, nameSignInsPerMinute, nameWrongPasswordsPerHour,
+                      invitesPerMinute, friendAddsPerMinute, chatLetters, botGamesPerHour)
 QUORVEX_CONFIG_RECORD(Rules, startingGems, startingElo, minimumElo, placementGames, placementEloFactor, eloFactor,
                       defaultCountry, avatars, guestNames, guestSurnames, videoCooldownMinutes, freeSpinCooldownMinutes,
                       balloonCooldownMinutes, paydayCooldownMinutes, premiumMoodMinutes, freeMoods, moodCount,
                       puzzleGiftGems, socialCircleSize, limits, rewardedVideoSeconds, computerGameSeconds,
-                      untypedLessonGems, cheerUpShare, botEloSpread, botSecondsPerMove, botResignDeficit, starLevels,
-                      profanity)
+                      untypedLessonGems, cheerUpShare, botEloSpread, starLevels, profanity)
 QUORVEX_CONFIG_RECORD(Puzzle, fen, moves, description)
 QUORVEX_CONFIG_RECORD(Announcement, id, heading, body)
 
@@ -177,9 +177,11 @@ void ReadRules(Config& config, const Json& json) {
     Require(!rules.avatars.empty() && !rules.guestNames.empty() && !rules.guestSurnames.empty(),
             "a new account needs \"avatars\", \"guestNames\" and \"guestSurnames\" to draw from");
     const Rules::Limits& limits = rules.limits;
-    Require(limits.seatSeconds > 0 && limits.connectionsPerAddress > 0 && limits.requestLineSeconds > 0 &&
-                limits.signInsPerMinute > 0 && limits.wrongPasswordsPerMinute > 0 && limits.invitesPerMinute > 0 &&
-                limits.friendAddsPerMinute > 0 && limits.chatLetters > 0 && limits.botGamesPerHour > 0,
+    Require(limits.seatSeconds > 0 && limits.connectionsPerAddress > 0 && limits.connections > 0 &&
+                limits.requestLineSeconds > 0 && limits.signInsPerMinute > 0 && limits.wrongPasswordsPerMinute > 0 &&
+                limits.nameSignInsPerMinute > 0 && limits.nameWrongPasswordsPerHour > 0 &&
+                limits.invitesPerMinute > 0 && limits.friendAddsPerMinute > 0 && limits.chatLetters > 0 &&
+                limits.botGamesPerHour > 0,
             "every number in \"limits\" is above 0");
 }
 

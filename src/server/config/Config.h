@@ -230,13 +230,21 @@ struct Rules {
     /// What keeps one player from stalling or starving the others. Counts "per minute" refill evenly over the minute.
     struct Limits {
         int seatSeconds = 0; ///< How long a dropped player keeps their seat; the room's creator has no say.
+        /// An address is its block, a /24 or a /64 (`AddressBlock`), for each count kept by address.
         int connectionsPerAddress = 0;
+        /// Of the whole server, within what the descriptors allow. When they are all taken, the one that has been
+        /// idle longest makes room for a new one.
+        int connections = 0;
         int requestLineSeconds = 0;      ///< For a new connection to send its first request line.
         int signInsPerMinute = 0;        ///< From one address, sign-ups included.
         int wrongPasswordsPerMinute = 0; ///< From one address for one name.
-        int invitesPerMinute = 0;        ///< Match invitations from one player.
-        int friendAddsPerMinute = 0;     ///< From one player.
-        int chatLetters = 0;             ///< In one chat message.
+        /// Attempts with a password for one name, and the wrong ones per hour, from all addresses together. A device
+        /// that has signed in to the name before is held to neither.
+        int nameSignInsPerMinute = 0;
+        int nameWrongPasswordsPerHour = 0;
+        int invitesPerMinute = 0;    ///< Match invitations from one player.
+        int friendAddsPerMinute = 0; ///< From one player.
+        int chatLetters = 0;         ///< In one chat message.
         /// Started by one player. A bot's moves are the client's word, so this bounds what a made-up game earns.
         int botGamesPerHour = 0;
     };
@@ -264,10 +272,8 @@ struct Rules {
     int rewardedVideoSeconds = 0; ///< The shortest that a rewarded video plays.
     int computerGameSeconds = 0;  ///< The shortest time between two computer games' rewards.
     int untypedLessonGems = 0;
-    double cheerUpShare = 0;   ///< Of the bet of a lost rated match, for a video.
-    int botEloSpread = 0;      ///< A bot is rated at most this far from the player.
-    int botSecondsPerMove = 0; ///< The shortest that a bot thinks before a move.
-    int botResignDeficit = 0;  ///< A bot resigns only this far behind in material.
+    double cheerUpShare = 0; ///< Of the bet of a lost rated match, for a video.
+    int botEloSpread = 0;    ///< A bot is rated at most this far from the player.
     std::vector<StarLevel> starLevels;
     std::vector<std::string> profanity;
 };

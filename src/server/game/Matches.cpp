@@ -91,12 +91,14 @@ void TakeBet(World& world, const Match& match, Contestant& side) {
     if (match.isRanked) EnterTournament(world, player, side.tournamentId);
 }
 
-/// The sums are the client's, single precision included, since it works out its own balance.
-void PayOut(const World& world, Player& player, const Contestant& side, Outcome outcome) {
+/// The sums are the client's, single precision included, since it works out its own balance. Between two people the
+/// pot is the two stakes, to which the house adds nothing.
+void PayOut(const World& world, Match& match, Player& player, const Contestant& side, Outcome outcome) {
     if (outcome == Outcome::Loss) return;
 
     const float factor = outcome == Outcome::Win ? world.config.game.Common.matchCoinsMultiplyer : 1.0f;
-    const auto payout = static_cast<std::int64_t>(factor * static_cast<float>(side.betValue));
+    auto payout = static_cast<std::int64_t>(factor * static_cast<float>(side.betValue));
+    if (!match.room.empty()) payout = std::min(payout, side.betValue + match.Opponent(side).betValue);
     player.Grant({{Coins, payout}});
     player.info.earnings = std::min(MaxAmount, player.info.earnings + payout);
 }
@@ -159,7 +161,7 @@ Json Conclude(World& world, Match& match, const Contestant& side, Outcome outcom
     Json changes = {{"eloChange", Rate(world, match, side, player.info, outcome)}};
 
     if (!side.isBot) {
-        PayOut(world, player, side, outcome);
+        PayOut(world, match, player, side, outcome);
         changes["piggyBankReward"] = side.betValue > 0 ? FeedPiggyBank(world, player) : 0;
         changes["friendData"] = RecordFriendship(world, player, match.Opponent(side).playerId, outcome);
         if (match.isRanked && side.isEventMatch) {
@@ -271,6 +273,11 @@ std::string StartMatch(World& world, Player& player, const Fields& request) {
         SeatBot(world, match, opponentId, opponent, request.Integer("matchDuration"));
     } else {
         SeatHuman(world, match, opponentId);
+        // Each stakes the room's bet: the smaller of the two that were offered, which each of them has agreed to.
+        const std::int64_t stake = std::min(match.sides.front().betValue, match.sides.back().betValue);
+        if (!IsOnBetTable(world.config.economy, stake)) throw Refusal("That bet is not on the table");
+        for (Contestant& side : match.sides)
+            side.betValue = stake;
         // The master's role may have passed on while the first request was under way.
         const auto earlier = FindMatch(world, player.lastMatchId);
         if (earlier && earlier->room == match.room && !earlier->ended) return earlier->id;

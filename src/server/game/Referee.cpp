@@ -1,8 +1,11 @@
 #include "server/game/Referee.h"
 
+#include "core/Log.h"
 #include "server/support/CallError.h"
 #include "server/support/Time.h"
+#include "wire/Bots.h"
 #include "wire/Rooms.h"
+#include "wire/TimeControls.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,23 +19,21 @@ constexpr int WhiteOnTheWire = 1;
 constexpr std::int64_t ClockToleranceMs = 2 * SecondMs;
 constexpr std::int64_t LargestTime = std::int64_t{1} << 50;
 
-std::int64_t DurationOf(const Room& room) {
-    static const std::map<std::string, int> minutes = {{"Random1", 1},      {"Challenge1", 1}, {"Random3", 3},
-                                                       {"Challenge3", 3},   {"RandomBot", 3},  {"Random10", 10},
-                                                       {"Challenge10", 10}, {"Random30", 30},  {"Challenge30", 30}};
-    constexpr int UsualMinutes = 5;
-
+/// Each side's time in the room's match, by the time control that its lobby or a friend's challenge names.
+std::optional<std::int64_t> DurationOf(const Room& room) {
     const Json& friendlyCode = Fields(room.Properties()).Any("ACTION_CODE");
     const std::string code =
         !room.IsRated() && friendlyCode.is_string() ? friendlyCode.get<std::string>() : room.settings.lobby.name;
-    return (minutes.contains(code) ? minutes.at(code) : UsualMinutes) * MinuteMs;
+    const auto minutes = Wire::TimeControls::MinutesOf(code);
+    if (!minutes) Log::Warning("Room {} names no time control: \"{}\"", room.name, code);
+    return minutes ? std::optional(*minutes * MinuteMs) : std::nullopt;
 }
 
 /// A match as an honest client makes it of the room's events: what such a client drops is dropped here.
 class Replay {
 public:
-    Replay(const World& world, const Match& match, const Room& room)
-        : now(world.now), duration(DurationOf(room)), rules(world.newChessRules()),
+    Replay(const World& world, const Match& match, const Room& room, std::int64_t duration)
+        : now(world.now), duration(duration), rules(world.newChessRules()),
           increment(match.isSpeedChess ? world.config.game.Common.speedChessTimeIncrement * SecondMs : 0),
           sides{Side{match.sides.front().playerId, duration}, Side{match.sides.back().playerId, duration}} {
         room.ForEachEvent([this](int code, const std::string& sender, const Json& content) {
@@ -163,7 +164,7 @@ constexpr std::size_t MostMoves = 2000;
 /// The moves of a game against a bot, played through from the start.
 struct BotGame {
     bool isLegal = false;
-    std::size_t moves = 0;
+    std::vector<std::string> moves;
     IChessRules::Position position;
 };
 
@@ -178,10 +179,64 @@ BotGame Play(IChessRules& rules, const Json& moves) {
         if (game.position.isMate || game.position.isDrawn || !rules.Play(text.substr(0, 2), text.substr(2, 2), flag))
             return game;
         game.position = rules.Describe();
-        ++game.moves;
+        game.moves.push_back(text);
     }
     game.isLegal = true;
     return game;
+}
+
+/// What keeps the position from bearing out the ending, or nothing.
+std::optional<std::string> EndingObjection(const World& world, const Match& match, const BotGame& game,
+                                           const std::string& reason, bool playerWins) {
+    const Contestant& player = match.sides.front();
+    const bool playerIsWhite = player.playerColor == "white";
+    const bool botToMove = (game.moves.size() % 2 == 0) != playerIsWhite;
+    const std::int64_t botMoves = static_cast<std::int64_t>(game.moves.size() + (playerIsWhite ? 0 : 1)) / 2;
+    const std::int64_t elapsed = world.now - match.startedAt;
+    const bool playerCanMate = playerIsWhite ? game.position.whiteCanMate : game.position.blackCanMate;
+    const std::int64_t increment = match.isSpeedChess ? world.config.game.Common.speedChessTimeIncrement * SecondMs : 0;
+    const bool botRanOut = botToMove && elapsed + ClockToleranceMs >= match.duration + botMoves * increment;
+    const int lead = playerIsWhite ? game.position.whiteMaterial - game.position.blackMaterial
+                                   : game.position.blackMaterial - game.position.whiteMaterial;
+    if (playerWins) {
+        if (reason == "CHECKMATE" && !(game.position.isMate && botToMove)) return "the bot is not mated";
+        if (reason == "TIMER_EXPIRED" && !(botRanOut && playerCanMate)) return "the bot's time has not run out";
+        // The game's bot gives up only a hopeless game.
+        if (reason == "RESIGNATION" && lead < Wire::Bots::ResignDeficit) return "the bot is not lost enough to resign";
+        if (reason != "CHECKMATE" && reason != "TIMER_EXPIRED" && reason != "RESIGNATION") return "no such win";
+        return std::nullopt;
+    }
+    if (reason == "DRAW_BY_DRAW_OFFERED") {
+        return Wire::Bots::AcceptsDraws ? std::nullopt : std::optional<std::string>("the bot accepts no draw");
+    }
+    if (reason == "TIMER_EXPIRED" || reason == "DRAW_BY_INSUFFICIENT_MATERIAL") {
+        const bool bears = game.position.isDrawn || !game.position.whiteCanMate || !game.position.blackCanMate;
+        return bears ? std::nullopt : std::optional<std::string>("both sides can still mate");
+    }
+    const bool bears = game.position.isDrawn || game.position.isDrawClaimable;
+    return bears ? std::nullopt : std::optional<std::string>("the position is no draw");
+}
+
+/// The first move of the bot that its level would not have chosen, or nothing.
+std::optional<std::string> BotMoveObjection(const World& world, const Match& match, const BotGame& game) {
+    const Contestant& player = match.sides.front();
+    // A bot asked for by name, as the quick start does, plays at the lowest level, and only for the smallest bet.
+    std::vector<float> levels = {Wire::Bots::DifficultyFor(player.eloScore)};
+    const auto& bets = world.config.economy.BettingIncrements;
+    if (player.betValue <= (bets.empty() ? 0 : bets.front())) levels.push_back(0);
+    // Its clock may be nearly out only near the end of the game's time.
+    const bool isShortOfTime = world.now - match.startedAt + Wire::Bots::PanicMs >= match.duration;
+    const std::size_t first = player.playerColor == "white" ? 1 : 0;
+    for (std::size_t ply = first; ply < game.moves.size(); ply += 2) {
+        const std::vector<std::string> before(game.moves.begin(), game.moves.begin() + static_cast<long>(ply));
+        const auto couldChoose = [&](float level) {
+            const std::vector<std::string> choices = world.computerPlayer->Choices(before, level, isShortOfTime);
+            return std::ranges::find(choices, game.moves[ply]) != choices.end();
+        };
+        if (std::ranges::none_of(levels, couldChoose))
+            return fmt::format("the bot would not have played {} at half-move {}", game.moves[ply], ply + 1);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -194,29 +249,19 @@ bool IsBorneOutAgainstBot(const World& world, const Match& match, const std::str
 
     const BotGame game = Play(*world.newChessRules(), moves);
     const bool playerIsWhite = player.playerColor == "white";
-    const bool whiteToMove = game.moves % 2 == 0;
-    const bool botToMove = whiteToMove != playerIsWhite;
-    const std::int64_t botMoves = static_cast<std::int64_t>(game.moves + (playerIsWhite ? 0 : 1)) / 2;
-    // The bot's moves are the client's word, so they must at least have taken the bot its thinking time.
-    const std::int64_t elapsed = world.now - match.startedAt;
-    if (!game.isLegal || elapsed < botMoves * world.config.rules.botSecondsPerMove * SecondMs) return false;
-
-    const bool playerCanMate = playerIsWhite ? game.position.whiteCanMate : game.position.blackCanMate;
-    const std::int64_t increment = match.isSpeedChess ? world.config.game.Common.speedChessTimeIncrement * SecondMs : 0;
-    const bool botRanOut = botToMove && elapsed + ClockToleranceMs >= match.duration + botMoves * increment;
-    const int lead = playerIsWhite ? game.position.whiteMaterial - game.position.blackMaterial
-                                   : game.position.blackMaterial - game.position.whiteMaterial;
-    if (!winnerId.empty()) {
-        if (reason == "CHECKMATE") return game.position.isMate && botToMove;
-        if (reason == "TIMER_EXPIRED") return botRanOut && playerCanMate;
-        // The game's bot gives up only a hopeless game.
-        return reason == "RESIGNATION" && lead >= world.config.rules.botResignDeficit;
+    const std::int64_t botMoves = static_cast<std::int64_t>(game.moves.size() + (playerIsWhite ? 0 : 1)) / 2;
+    const auto thinking = static_cast<std::int64_t>(Wire::Bots::ShortestThinkSeconds() * SecondMs);
+    std::optional<std::string> objection;
+    if (!game.isLegal) {
+        objection = "the moves are no game of chess";
+    } else if (world.now - match.startedAt < botMoves * thinking) {
+        // The bot's moves are the client's word, so they must at least have taken the bot its thinking time.
+        objection = "the bot cannot have thought so fast";
+    } else if (!(objection = EndingObjection(world, match, game, reason, !winnerId.empty())) && world.computerPlayer) {
+        objection = BotMoveObjection(world, match, game);
     }
-    if (reason == "DRAW_BY_DRAW_OFFERED") return true;
-    if (reason == "TIMER_EXPIRED" || reason == "DRAW_BY_INSUFFICIENT_MATERIAL") {
-        return game.position.isDrawn || !game.position.whiteCanMate || !game.position.blackCanMate;
-    }
-    return game.position.isDrawn || game.position.isDrawClaimable;
+    if (objection) Log::Info("Match {} against a bot is not rated or paid: {}", match.id, *objection);
+    return !objection;
 }
 
 bool IsBorneOut(World& world, Match& match, const std::string& reporterId, const std::string& winnerId) {
@@ -225,7 +270,9 @@ bool IsBorneOut(World& world, Match& match, const std::string& reporterId, const
     const Room* room = RoomOf(world, match);
     if (!room) return false;
 
-    Replay replay(world, match, *room);
+    const auto duration = DurationOf(*room);
+    if (!duration) return false;
+    Replay replay(world, match, *room, *duration);
     if (!room->HasSeat(opponentId) && !replay.HasLost(reporterId)) return true;
     return winnerId.empty() ? replay.ShowsDraw() : replay.ShowsLossOf(opponentId);
 }

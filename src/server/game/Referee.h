@@ -11,11 +11,10 @@ namespace Quorvex::Server {
 bool IsBorneOut(World& world, Match& match, const std::string& reporterId, const std::string& winnerId);
 
 /// Whether the moves of a match against a bot, "e2e4" or "e7e8q" from the usual start, end the way that the player
-/// reports, at a pace that the bot's think times and the clocks allow. The player's own loss is believed.
-///
-/// The bot plays on the device, so its choices (its moves, a resignation, a draw that it accepts) are taken as they
-/// come; what is checked is that they are legal and could have been made in the time. A server that was given no
-/// rules of chess believes every report.
+/// reports, at a pace that the bot's think times and the clocks allow, with every move of the bot one that its level
+/// could have chosen, and a resignation or an agreed draw only where the bot would give one. The player's own loss is
+/// believed. A server that was given no rules of chess believes every report, and one given no computer player
+/// believes the bot's moves. Logs why a report is not borne out.
 bool IsBorneOutAgainstBot(const World& world, const Match& match, const std::string& reason,
                           const std::string& winnerId, const Json& moves);
 

@@ -2,6 +2,7 @@
 
 #include "server/World.h"
 #include "server/calls/Router.h"
+#include "server/support/Addresses.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -13,6 +14,8 @@
 #include <sys/resource.h>
 
 #include <deque>
+#include <fmt/format.h>
+#include <list>
 
 namespace Quorvex::Server {
 namespace {
@@ -48,32 +51,85 @@ Wire::HttpRequest ToWire(Request& request) {
     return wire;
 }
 
-/// The open connections of each address. A connection holds its count with a ticket, which gives it back when it goes.
+/// A connection that may be closed to make room for a new one while it waits for a request.
+struct Sheddable {
+    virtual ~Sheddable() = default;
+    virtual void Shed() = 0;
+};
+
+/// The open connections of each address block. A connection holds its count with a ticket, which gives it back when
+/// it goes. Those waiting for a request are idle, oldest first; when an address or the whole front has all the
+/// connections it may have, the oldest idle one of it is shed to make room, so that a flood of silent sockets costs
+/// its owners their oldest ones and not the players who come next.
 class Connections {
 public:
-    using Ticket = std::shared_ptr<const std::string>;
+    class Entry;
+    using IdleList = std::list<Entry*>;
+
+    class Entry {
+    public:
+        Entry(Connections& owner, std::string address) : address(std::move(address)), owner(owner) {}
+        ~Entry() {
+            Busy();
+            if (--owner.counts[address] == 0) owner.counts.erase(address);
+            --owner.open;
+        }
+
+        /// Waiting for a request: the first to go when room is needed.
+        void Idle(std::weak_ptr<Sheddable> waiting) {
+            Busy();
+            connection = std::move(waiting);
+            idle = owner.idle.insert(owner.idle.end(), this);
+        }
+        void Busy() {
+            if (idle) owner.idle.erase(*std::exchange(idle, std::nullopt));
+        }
+
+        const std::string address;
+
+    private:
+        friend Connections;
+
+        Connections& owner;
+        std::weak_ptr<Sheddable> connection;
+        std::optional<IdleList::iterator> idle;
+    };
+    using Ticket = std::shared_ptr<Entry>;
 
     Connections(int perAddress, std::size_t total) : perAddress(perAddress), total(total) {}
 
-    /// Nothing when the address or the whole front has all the connections it may have.
+    /// Nothing when the address, or the whole front, has all the connections it may have and none of them is idle.
     Ticket Admit(const std::string& address) {
-        if (open >= total || counts[address] >= perAddress) {
-            if (counts[address] == 0) counts.erase(address);
-            return nullptr;
-        }
+        const auto found = counts.find(address);
+        const bool addressFull = found != counts.end() && found->second >= perAddress;
+        if ((addressFull || open >= total) && !Shed(addressFull ? &address : nullptr)) return nullptr;
+
         ++counts[address];
         ++open;
-        return {new std::string(address), [this](const std::string* gone) {
-                    if (--counts[*gone] == 0) counts.erase(*gone);
-                    --open;
-                    delete gone;
-                }};
+        return std::make_shared<Entry>(*this, address);
     }
 
 private:
+    /// Closes the oldest idle connection, of that address if one is given. Its count comes back when it is gone, a
+    /// moment later.
+    bool Shed(const std::string* address) {
+        for (auto each = idle.begin(); each != idle.end();) {
+            Entry* entry = *each++;
+            if (address && entry->address != *address) continue;
+
+            entry->Busy();
+            if (const auto connection = entry->connection.lock()) {
+                connection->Shed();
+                return true;
+            }
+        }
+        return false;
+    }
+
     const int perAddress;
     const std::size_t total;
     std::map<std::string, int> counts;
+    IdleList idle;
     std::size_t open = 0;
 };
 
@@ -180,7 +236,7 @@ private:
 };
 
 /// One connection while it speaks HTTP.
-class HttpSession : public std::enable_shared_from_this<HttpSession> {
+class HttpSession : public Sheddable, public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(GameServer& server, tcp::socket socket, Connections::Ticket ticket, std::chrono::seconds firstLine)
         : server(server), stream(std::move(socket)), ticket(std::move(ticket)), firstLine(firstLine) {}
@@ -191,13 +247,17 @@ public:
         parser->header_limit(MaxHeaderBytes);
         parser->body_limit(MaxBodyBytes);
         stream.expires_after(std::exchange(firstLine, TransferTimeout));
+        ticket->Idle(weak_from_this());
         http::async_read_header(stream, buffer, *parser, [self = shared_from_this()](error_code error, std::size_t) {
+            self->ticket->Busy();
             if (error) return self->OnRead(error);
             self->stream.expires_after(TransferTimeout);
             http::async_read(self->stream, self->buffer, *self->parser,
                              [self](error_code error, std::size_t) { self->OnRead(error); });
         });
     }
+
+    void Shed() override { stream.close(); }
 
 private:
     void OnRead(error_code error) {
@@ -211,13 +271,14 @@ private:
             return std::make_shared<SocketSession>(server, stream.release_socket(), ticket)->Start(std::move(request));
         }
         const bool keepAlive = request.keep_alive();
-        server.Serve(ToWire(request), *ticket, [self = shared_from_this(), keepAlive](Wire::HttpResponse reply) {
-            if (reply.status != 429 && reply.status != 503) return self->Write(std::move(reply), keepAlive);
-            self->holdBack.expires_after(TooManyDelay);
-            self->holdBack.async_wait([self, keepAlive, reply = std::move(reply)](error_code error) mutable {
-                if (!error) self->Write(std::move(reply), keepAlive);
+        server.Serve(
+            ToWire(request), ticket->address, [self = shared_from_this(), keepAlive](Wire::HttpResponse reply) {
+                if (reply.status != 429 && reply.status != 503) return self->Write(std::move(reply), keepAlive);
+                self->holdBack.expires_after(TooManyDelay);
+                self->holdBack.async_wait([self, keepAlive, reply = std::move(reply)](error_code error) mutable {
+                    if (!error) self->Write(std::move(reply), keepAlive);
+                });
             });
-        });
     }
 
     void Write(Wire::HttpResponse reply, bool keepAlive) {
@@ -244,13 +305,40 @@ private:
     http::response<http::string_body> response;
 };
 
+/// Opens the listening socket, and says in words which address it could not have.
+tcp::acceptor Listen(asio::io_context& context, const std::string& host, std::uint16_t port) {
+    const std::string address =
+        fmt::format("{}:{}", host.find(':') == std::string::npos ? host : "[" + host + "]", port);
+    error_code error;
+    const auto endpoints = tcp::resolver(context).resolve(host, std::to_string(port), error);
+    if (error || endpoints.empty())
+        throw std::runtime_error(fmt::format("{} is not an address: {}", host, error.message()));
+
+    tcp::acceptor acceptor(context);
+    const tcp::endpoint endpoint = *endpoints.begin();
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error == asio::error::address_in_use) {
+        throw std::runtime_error(address + " is in use: another program listens there. End it, or choose another "
+                                           "port with --listen.");
+    }
+    if (error == boost::system::errc::address_not_available)
+        throw std::runtime_error(host + " is not an address of this machine");
+    if (error == asio::error::access_denied) throw std::runtime_error(address + " needs rights that the server lacks");
+    if (error) throw std::runtime_error(fmt::format("cannot listen on {}: {}", address, error.message()));
+    return acceptor;
+}
+
 } // namespace
 
 struct SocketFront::Listener {
     Listener(GameServer& server, const std::string& host, std::uint16_t port)
         : server(server), limits(server.world->config.rules.limits),
-          connections(limits.connectionsPerAddress, MostConnections()),
-          acceptor(context, *tcp::resolver(context).resolve(host, std::to_string(port)).begin()) {
+          connections(limits.connectionsPerAddress,
+                      std::min(MostConnections(), static_cast<std::size_t>(limits.connections))),
+          acceptor(Listen(context, host, port)) {
         server.SetWake([this] { asio::post(context, [this] { this->server.FinishWork(); }); });
     }
 
@@ -266,7 +354,7 @@ struct SocketFront::Listener {
             accepting = false;
             if (error) return;
 
-            const auto address = socket.remote_endpoint(error).address().to_string();
+            const auto address = AddressBlock(socket.remote_endpoint(error).address().to_string());
             // One that is turned away is closed at once, so that it holds no descriptor.
             if (auto ticket = error ? nullptr : connections.Admit(address)) {
                 socket.set_option(tcp::no_delay(true), error);

@@ -10,9 +10,10 @@ namespace Quorvex::Server {
 
 /// Puts a server on the network: HTTP and WebSocket on one port, all on the thread that calls `Run` or `Poll`.
 ///
-/// It holds each address to `limits.connectionsPerAddress` connections, and all of them together to well below the
-/// process's limit of descriptors; a new connection that sends no request line within `limits.requestLineSeconds`
-/// is dropped.
+/// It holds each address block (`AddressBlock`) to `limits.connectionsPerAddress` connections, and all of them together
+/// to `limits.connections`, well below the process's limit of descriptors. When either is reached, the connection that
+/// has waited longest for a request makes room for the new one. A new connection that sends no request line within
+/// `limits.requestLineSeconds` is dropped.
 class SocketFront {
 public:
     /// Listens at once; with port 0, on any free port. Throws when it cannot.

@@ -43,11 +43,23 @@ bool Room::Event::Reaches(const std::string& playerId) const {
 bool Room::Admits(const std::string& playerId) const {
     const bool invited = friendPair.empty() || friendPair.starts_with(playerId) || friendPair.ends_with(playerId);
     const auto isConnected = [](const Seat& seat) { return seat.peer != nullptr; };
-    return open && visible && invited && PlayerCount() < settings.maxPlayers && std::ranges::all_of(seats, isConnected);
+    return open && visible && !abandoned && invited && PlayerCount() < settings.maxPlayers &&
+           std::ranges::all_of(seats, isConnected);
 }
 
 bool Room::HasSeat(const std::string& playerId) const {
     return std::ranges::find(seats, playerId, &Seat::playerId) != seats.end();
+}
+
+bool Room::IsAbandoned() const {
+    return std::ranges::none_of(seats, [](const Seat& seat) { return seat.peer != nullptr; }) &&
+           !settings.hasOpenMatch(*this);
+}
+
+std::size_t Room::Abandon() {
+    abandoned = true;
+    events = {};
+    return std::exchange(cachedBytes, 0);
 }
 
 bool Room::IsListed() const {

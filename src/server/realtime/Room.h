@@ -45,6 +45,11 @@ public:
     bool IsEmpty() const { return seats.empty(); }
     bool IsRated() const { return !settings.lobby.name.empty(); }
     bool IsListed() const;
+    /// Whether nobody is connected to a room without an open match: nobody else can join it, and nothing is raised
+    /// there that a rejoin would miss.
+    bool IsAbandoned() const;
+    /// Frees the events at once instead of with the seat time, and lets nobody new in. Returns the bytes freed.
+    std::size_t Abandon();
     int PlayerCount() const { return static_cast<int>(seats.size()); }
     const Json& Properties() const { return *properties; }
     /// The room as a lobby lists it.
@@ -107,6 +112,7 @@ private:
     std::string friendPair; ///< The two ids of a room that is meant for two friends.
     bool open = true;
     bool visible = true;
+    bool abandoned = false;
     int masterActor = 1;
     int lastActor = 0;
     std::vector<Seat> seats;

@@ -7,6 +7,7 @@
 #include "server/support/Time.h"
 #include "wire/Rooms.h"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 namespace Quorvex::Server {
@@ -218,7 +219,12 @@ void Rooms::Drop(Wire::SocketId socket) {
 
     const Link& link = dropped.mapped();
     socketOfPlayer.erase(link.playerId);
-    if (link.seated) roomOfPlayer.at(link.playerId)->Suspend(link.playerId, Clock::UtcMilliseconds());
+    if (!link.seated) return;
+
+    Room& room = *roomOfPlayer.at(link.playerId);
+    room.Suspend(link.playerId, Clock::UtcMilliseconds());
+    // Its events would otherwise be kept for the seat time, for nobody.
+    if (room.IsAbandoned()) freedBytes += room.Abandon();
 }
 
 void Rooms::Tick(std::int64_t now) {
@@ -234,6 +240,10 @@ void Rooms::Tick(std::int64_t now) {
         std::ranges::move(room.ExpiredSeats(now), std::back_inserter(expired));
     for (const std::string& playerId : expired)
         GiveUpSeat(playerId);
+
+    // The allocator would keep what the rooms freed for this process, so that memory would not go down after a
+    // flood of abandoned rooms.
+    if (std::exchange(freedBytes, 0) > 0) malloc_trim(0);
 }
 
 const Room* Rooms::RoomOf(const std::string& playerId) const {

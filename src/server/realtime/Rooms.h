@@ -64,6 +64,7 @@ private:
     std::map<std::string, Wire::SocketId> socketOfPlayer;
     RoomList rooms; ///< Oldest first, so that the longest wait ends first.
     std::map<std::string, RoomList::iterator> roomOfPlayer;
+    std::size_t freedBytes = 0; ///< By abandoned rooms since the last tick.
 };
 
 } // namespace Quorvex::Server

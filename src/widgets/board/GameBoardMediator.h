@@ -8,10 +8,9 @@ namespace Quorvex {
 
 /// The base of the mediators that tie a game's signals to its `GameBoard`.
 ///
-/// Both games announce their moves by signals of the same names but of their own types; `Signals` names them, with
-/// the members `Setup`, `Position`, `PlayerMove`, `PrePromoMove`, `Promo`, `OpponentMove`, `ResumedMove`,
-/// `ShowPossibleMoves`, `HidePossibleMoves`, `PlayerTurn`, `OpponentTurn`, `ShowToIndicator` and `HideToIndicator`.
-template <class V, class Signals>
+/// `Board` is the game's set of the signals that both games have (`BoardSignals`), and `Setup` its own signal of a
+/// game's set-up, whose record tells at least `isPlayerWhite`.
+template <class V, class Board, class Setup>
 class GameBoardMediator : public Mediator<V> {
 protected:
     /// What both games draw alike: the set-up, the moves, the possible moves, whose turn it is, and the square that the
@@ -43,19 +42,19 @@ protected:
     }
 
 private:
-    Inject<typename Signals::Setup> setupSignal;
-    Inject<typename Signals::Position> positionSignal;
-    Inject<typename Signals::PlayerMove> playerMoveSignal;
-    Inject<typename Signals::PrePromoMove> prePromoMoveSignal;
-    Inject<typename Signals::Promo> promoSignal;
-    Inject<typename Signals::OpponentMove> opponentMoveSignal;
-    Inject<typename Signals::ResumedMove> resumedMoveSignal;
-    Inject<typename Signals::ShowPossibleMoves> showPossibleMovesSignal;
-    Inject<typename Signals::HidePossibleMoves> hidePossibleMovesSignal;
-    Inject<typename Signals::PlayerTurn> playerTurnSignal;
-    Inject<typename Signals::OpponentTurn> opponentTurnSignal;
-    Inject<typename Signals::ShowToIndicator> showToIndicatorSignal;
-    Inject<typename Signals::HideToIndicator> hideToIndicatorSignal;
+    Inject<Setup> setupSignal;
+    Inject<typename Board::UpdateChessboardSignal> positionSignal;
+    Inject<typename Board::UpdatePlayerMoveSignal> playerMoveSignal;
+    Inject<typename Board::UpdatePlayerPrePromoMoveSignal> prePromoMoveSignal;
+    Inject<typename Board::UpdatePromoSignal> promoSignal;
+    Inject<typename Board::UpdateOpponentMoveSignal> opponentMoveSignal;
+    Inject<typename Board::UpdateMoveForResumeSignal> resumedMoveSignal;
+    Inject<typename Board::ShowPossibleMovesSignal> showPossibleMovesSignal;
+    Inject<typename Board::HidePossibleMovesSignal> hidePossibleMovesSignal;
+    Inject<typename Board::EnablePlayerTurnInteractionSignal> playerTurnSignal;
+    Inject<typename Board::EnableOpponentTurnInteractionSignal> opponentTurnSignal;
+    Inject<typename Board::ShowPlayerToIndicatorSignal> showToIndicatorSignal;
+    Inject<typename Board::HidePlayerToIndicatorSignal> hideToIndicatorSignal;
 };
 
 } // namespace Quorvex

@@ -39,7 +39,8 @@ void SpecialHintButton::Update(int usedCount, int powerModeHints) {
 
 void SpecialHintButton::Refresh() const {
     if (!StoreEntry()) return;
-    Set("price", CostsGems() && !isPrepaid ? std::to_string(StoreEntry()->currency3Cost) : "");
+    // No price for what cannot be bought any more in this game.
+    Set("price", setup.isAvailable && CostsGems() && !isPrepaid ? std::to_string(StoreEntry()->currency3Cost) : "");
     Set("freeHints", setup.powerModeHints > 0 ? std::to_string(setup.powerModeHints) : "");
     Set("free", (hasFreeHint || isPrepaid) && !isOnboarding);
     Set("usable", setup.isAvailable);

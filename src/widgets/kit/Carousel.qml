@@ -9,6 +9,8 @@ Item {
     property alias spacing: carouselPages.spacing
     // Lets other features add pages with Context::AddView(pagesName).
     property alias pagesName: carouselPages.objectName
+    // The pages' own row, whose y is the carousel's.
+    readonly property alias pageRow: carouselPages
     property real autoShowNextAfterSeconds: 0
     property bool dots: true
     property int currentIndex: 0

@@ -26,6 +26,7 @@ Item {
         color: popupRoot.opaque ? Theme.backgroundBottom : Theme.dim
         opacity: 0.8
     }
+    StripShade { backdrop: dialogBackdrop }
     Item { id: dialogStage; anchors.centerIn: parent; width: 960; height: 2048 }
     Item { id: dialogFront; anchors.fill: parent }
 }

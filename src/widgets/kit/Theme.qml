@@ -105,6 +105,20 @@ QtObject {
         return 0
     }
 
+    // The banner advertisement's layer when it lies in front of the layer of `item`, else null.
+    function bannerLayerOver(item) {
+        for (let above = item; above; above = above.parent) {
+            if (above.bannerInFront !== undefined) return above.bannerInFront
+        }
+        return null
+    }
+
+    // The lobby's column in a canvas of that width, which its bars share: as wide as a phone's, and on a wider
+    // window as wide as a card of up to 1040 with a sliver of each neighbour beside it.
+    function columnWidth(space) {
+        return Math.max(960, Math.min(space, 1192))
+    }
+
     // The width that a Stack, Cells or ScrollList offers its children; `otherwise` in any other parent.
     function cellWidth(container, otherwise) {
         return container && container.cellWidth !== undefined ? container.cellWidth : otherwise

@@ -129,7 +129,7 @@ void RewardSlots::Clear() {
         tile.SetActive(false);
 }
 
-void RewardSlots::Add(const std::string& shortCode, const std::string& quantityText) {
+void RewardSlots::Add(const std::string& shortCode, const Node::Value& quantityText) {
     if (tiles.size() == slots.size()) tiles.push_back(Spawn("RewardUIContainer"));
     const Node tile = tiles[slots.size()];
     tile.SetName(shortCode + "Slot");

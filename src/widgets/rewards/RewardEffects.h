@@ -63,7 +63,7 @@ public:
     using View::View;
 
     void Clear();
-    void Add(const std::string& shortCode, const std::string& quantityText);
+    void Add(const std::string& shortCode, const Node::Value& quantityText);
     /// The middle of that reward's tile in world space, or else of the row.
     Vec2 PlaceOf(const std::string& shortCode) const;
 

@@ -11,6 +11,7 @@
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ISettingsModel.h"
+#include "contracts/navigation/INavigatorModel.h"
 #include "contracts/settings/IRateAppService.h"
 #include "features/ads-analytics/AdsAnalyticsFixture.h"
 #include "features/ads-analytics/display-ad/InGameDisplayAdView.h"
@@ -31,6 +32,7 @@ struct FakeRateApp : IRateAppService {
     void Init() override {}
     void RateApp(bool) override {}
     bool CanShowRateDialogue() override { return isDue; }
+    bool IsPrompting() const override { return false; }
 
     bool isDue = false;
 };
@@ -50,6 +52,8 @@ struct AdsTest : AdsAnalyticsFixture {
         context->Bind<IRateAppService, FakeRateApp>();
         context->Bind<IOnboardingModel, FakeOnboarding>();
         context->Bind<IVLBackendService, IdleBackendService>();
+        // Whether a game lies under a banner that hides.
+        context->Bind<INavigatorModel>();
         GiveConsent();
         House().interstitial.viewer = House().rewarded.viewer = Viewer::Finishes;
         Preferences().isRateAppDialogueFirstTimeShown = true;

@@ -4,6 +4,9 @@
 #include "contracts/models/IPreferencesModel.h"
 #include "features/cpu/GameFixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Quorvex::CPU {
 namespace {
 
@@ -46,6 +49,21 @@ TEST_F(BoardStates, TheComputerTakesASecondButAddsNothingToASlowSearch) {
     Click("f3");
     Clock::Advance(1.6);
     EXPECT_EQ(Moves(), "e2e4 e7e5 g1f3 b8c6");
+}
+
+TEST_F(BoardStates, TheComputersSecondBeginsWithTheMoveAndNotWithItsFrame) {
+    Start(WHITE, {"e7e5"});
+    Clock::UseRealTime();
+    Clock::Advance(Clock::FRAME_SECONDS);
+    // A long frame, as a big window draws one: the tap comes well after the frame began.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto moved = std::chrono::steady_clock::now();
+    Move("e2e4");
+    while (drawn.size() < 2)
+        Clock::Advance(Clock::FRAME_SECONDS);
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - moved;
+    Clock::UseVirtualTime(Clock::UtcMilliseconds());
+    EXPECT_GE(waited.count(), 1.0);
 }
 
 TEST_F(BoardStates, ASelectionOutlastsTheComputersTurnUnlessThePieceIsTaken) {

@@ -147,6 +147,7 @@ struct FakeRateApp : Fake, IRateAppService {
     void Init() override { Note("rateApp.Init"); }
     void RateApp(bool) override {}
     bool CanShowRateDialogue() override { return false; }
+    bool IsPrompting() const override { return false; }
 };
 
 struct FakeVideo : IVideoPlaybackService {

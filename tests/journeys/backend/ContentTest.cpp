@@ -144,6 +144,35 @@ TEST_F(ContentTest, OnRealTimeTheDecoderPacesTheVideo) {
     EXPECT_EQ(std::get<0>(events.back()), VideoEvent::FinishedPlaying);
 }
 
+TEST_F(ContentTest, ALessonIsDownloadedOnceForEachVersionAndPlayedFromTheCache) {
+    SignIn();
+    const std::string name = Lesson(0) + ".mp4";
+    Publish("videos/" + name, Video({"Coin", "Gem"}));
+    auto& video = Get<IVideoPlaybackService>();
+    const auto& events = Record<VideoEventSignal>();
+    const auto ready = [&] { return std::ranges::count(events, std::tuple(VideoEvent::ReadyToPlay)); };
+    const auto open = [&] {
+        const auto before = ready();
+        Get<LoadVideoSignal>().Dispatch({.videoId = Lesson(0)});
+        Until([&] { return ready() > before; });
+        const float length = video.duration();
+        video.Close();
+        return length;
+    };
+    EXPECT_EQ(open(), 2000);
+    EXPECT_EQ(open(), 2000);
+    EXPECT_EQ(server->Requests(name), 1);
+
+    Publish("videos/" + name, Video({"Coin", "Gem", "Star"}));
+    const auto file = server->dataFolder / "content/videos" / name;
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::hours(1));
+    EXPECT_EQ(open(), 3000);
+    EXPECT_EQ(server->Requests(name), 2);
+    const auto cached = std::filesystem::recursive_directory_iterator(Files::InProfile("videos"));
+    EXPECT_EQ(std::ranges::count_if(cached, [](const auto& entry) { return entry.is_regular_file(); }), 1)
+        << "the older version is dropped";
+}
+
 TEST_F(ContentTest, EveryWayOfNotGettingAVideoIsReported) {
     SignIn();
     Publish("videos/" + Lesson(0) + ".mp4", std::string(5000, '?'));
@@ -156,6 +185,9 @@ TEST_F(ContentTest, EveryWayOfNotGettingAVideoIsReported) {
 
     expectFailure("NoSuchLesson");
     expectFailure(Lesson(0));
+    const auto cached = std::filesystem::recursive_directory_iterator(Files::InProfile("videos"));
+    EXPECT_EQ(std::ranges::count_if(cached, [](const auto& entry) { return entry.is_regular_file(); }), 0)
+        << "a damaged video stays in the cache";
     server->Fail("GetSignedURL");
     expectFailure(Lesson(1));
 }

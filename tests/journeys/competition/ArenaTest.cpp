@@ -104,6 +104,9 @@ TEST_F(Tournaments, AnArenaTournamentIsEnteredPlayedAndCollected) {
     OpenArena();
     Tap("Bullet/openButton");
     Reach(TOURNAMENT_LEADERBOARD_VIEW);
+    // Before it is entered, its places show their ranks and prizes, and no faceless player.
+    const auto elements = Automation::Elements();
+    EXPECT_EQ(std::ranges::count(elements, "avatar", &Automation::Element::name), 0);
     PlayMatch("enterButton", true);
     EXPECT_EQ(Get<FindMatchAction>().actionData.action, "Random3");
     EXPECT_EQ(Get<FindMatchAction>().actionData.tournamentId, "Bullet");

@@ -92,6 +92,27 @@ TEST_F(Stats, ANewNameShowsInTheLobbyAndAfterARestart) {
     EXPECT_TRUE(IsVisible("<b>Ada</b>"));
 }
 
+TEST_F(Stats, TheNameFieldCountsLettersAsTheServerDoes) {
+    LaunchToLobby();
+    OpenStats();
+    // Five families are 35 code points and 55 code units, but five letters.
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    std::string families;
+    for (int i = 0; i < 5; ++i)
+        families += family;
+    SubmitName(families);
+    Tap("yesButton");
+    Wait(1);
+    EXPECT_EQ(OnServer().name, families);
+    Look("stats-emoji-name");
+
+    // Letters beyond the 32 that a name may have are not taken.
+    SubmitName(std::string(31, 'a') + "e\u0301zz");
+    Tap("yesButton");
+    Wait(1);
+    EXPECT_EQ(OnServer().name, std::string(31, 'a') + "e\u0301");
+}
+
 TEST_F(Stats, APhotoNeedsPermissionAndIsThenUploaded) {
     const std::filesystem::path folder = Files::InProfile("Pictures");
     Files::Write(folder / "king.png", Picture("kings/7").Resized(256, 256).ToPng());

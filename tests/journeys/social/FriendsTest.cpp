@@ -170,7 +170,7 @@ TEST_F(Friends, ABlockedPlayerCannotInviteUntilAnUnblockSucceeds) {
     Look("blocked");
     Search("hop");
     Look("blocked-nobody");
-    EXPECT_TRUE(IsVisible("No blocked players with name hop"));
+    EXPECT_TRUE(IsVisible("No blocked player is named “hop”"));
     Tap("cancelSearchBtn");
     Search("GRA ceh");
 
@@ -248,6 +248,8 @@ TEST_F(Friends, ResultsComeInPagesAndARefreshDoesNotMixTheFriendsIn) {
     List("Ada", FAVOURITE);
     OpenFriends();
     Search("rook");
+    // The server is asked in capitals, but the field keeps what the player typed.
+    EXPECT_EQ(TextOf("searchField"), "rook");
     Get<RefreshFriendsSignal>().Dispatch();
     Look("friends-search");
     EXPECT_THAT(ListedNames(), Each(StartsWith("Rook")));
@@ -411,12 +413,37 @@ TEST_F(Friends, AScreenshotOfAGameIsPreviewedAndSavedAndTheGameGoesOn) {
     Reach(MULTIPLAYER, "share-saved");
 
     const std::filesystem::path file = std::filesystem::directory_iterator(Files::InProfile("shared"))->path();
-    EXPECT_TRUE(IsVisible("The picture was saved as " + file.filename().string())) << "its name, not its path";
+    // Its name, not its path, and one that tells when it was taken.
+    EXPECT_THAT(file.filename().string(),
+                testing::MatchesRegex("Chess [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}\\.[0-9]{2}\\.[0-9]{2}\\.png"));
+    EXPECT_TRUE(IsVisible("The picture was saved as " + file.filename().string()));
     const auto saved = Files::Read(file);
     EXPECT_EQ(saved, Files::Read(ScreenShotPath::GetScreenCapturePath()));
     EXPECT_EQ(Picture::FromBytes(*saved).Height(), Automation::WindowSize().y);
     TapMove("e2e4");
     Until([this] { return peer->turns.size() == 1; });
+}
+
+TEST_F(Friends, TheScreenshotOfAGameWaitsForTheDialogThatIsFadingOverTheBoard) {
+    // A dialog, or its backdrop, would darken the picture as a whole; a clock's digits hardly change it.
+    const auto shareAndShade = [this](const std::string& look) {
+        Tap("shareScreenButton");
+        Reach(SHARE_SCREEN_DIALOG, look);
+        const auto colour =
+            Picture::FromBytes(*Files::Read(ScreenShotPath::GetScreenCapturePath())).Resized(1, 1).Pixel(0, 0);
+        Tap("ShareDialogView/closeButton");
+        Reach(MULTIPLAYER);
+        return static_cast<int>((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF));
+    };
+    StartMatch();
+    Wait(1);
+    const int board = shareAndShade("share-board");
+    Tap("infoButton");
+    Until(MULTIPLAYER_INFO_DLG);
+    Wait(0.5);
+    // The share button answers as soon as the dialog begins to fade.
+    Tap("okButton");
+    EXPECT_NEAR(shareAndShade("share-after-a-dialog"), board, 6);
 }
 
 TEST_F(Journey, ANewSocialLevelIsCelebratedAndPaid) {

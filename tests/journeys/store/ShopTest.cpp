@@ -67,7 +67,7 @@ TEST_F(Shop, FreeCoinsStartACountdownThatSurvivesARestart) {
     ExpectBalance(2000, 0);
 
     WatchVideo("ShopView/freeCoinsButton");
-    CollectReward();
+    CollectReward(250, "shop-free-coins-reward");
     ExpectBalance(2250, 0);
     EXPECT_FALSE(IsTappable("ShopView/freeCoinsButton"));
 
@@ -125,7 +125,7 @@ TEST_F(CoinOffer, TheLowestSpeedChessBetGetsAVideoAndReturnsToSpeedChess) {
     Look("offer-video");
     EXPECT_FALSE(IsVisible("CoinPack4"));
     WatchVideo("SpotCoinPurchaseView/watchAdButton");
-    CollectReward();
+    CollectReward(300, "offer-video-reward");
     EXPECT_EQ(coinsShown, 300);
     ExpectBalance(340, 300);
     ExpectTimeChoice(100, true);
@@ -156,7 +156,7 @@ TEST_F(CoinOffer, AHigherBetGetsTheLargestPacksAndEachReturnsToTheModeThatAsked)
     EXPECT_FALSE(IsVisible("freeCoinsTooltip"));
     Videos().hasFill = true;
     WatchVideo("freeCoinsButton");
-    CollectReward();
+    CollectReward(150);
     EXPECT_EQ(coinsShown, 150);
     ExpectBalance(400, 300);
     ExpectTimeChoice(400, true);
@@ -176,7 +176,7 @@ TEST_F(CoinOffer, TheLobbysOwnOfferLeadsBackToTheLobby) {
     Prepare([](Server::Player& player) { player.coins = 10; });
     LaunchToFirstPopup();
     WatchVideo("SpotCoinPurchaseView/watchAdButton");
-    CollectReward();
+    CollectReward(300);
     EXPECT_EQ(CurrentView(), LOBBY);
     EXPECT_EQ(OnServer().coins, 310);
     Open("CareerCardView/playButton", SELECT_TIME_MODE);

@@ -59,7 +59,9 @@ TEST_F(SpinWheel, StopsOnThePieceThatIsPaidAndCannotSpinAgainBeforeItsTime) {
     std::erase(digits, ',');
     ExpectBalance(2000 + (art == "Coin" ? std::stoi(digits) : 0), art == "Gem" ? std::stoi(digits) : 0);
 
-    Until(SPIN_WHEEL_DLG, 1.5);
+    // Continue leads back to the wheel at once.
+    Tap("SpinWheelRewardDlgView/continueButton");
+    EXPECT_EQ(CurrentView(), SPIN_WHEEL_DLG);
     Wait(0.5);
     EXPECT_FALSE(IsTappable("spinButton"));
     Open("SpinWheelView/closeButton", LOBBY);

@@ -4,6 +4,7 @@
 #include "contracts/navigation/NavigatorSignals.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
 #include "journeys/OnlineJourney.h"
+#include "utils/FormatUtil.h"
 
 namespace Quorvex {
 
@@ -35,8 +36,16 @@ protected:
         Tap("closeAdButton");
     }
 
-    void CollectReward() {
+    /// Waits for the reward's page to count up to its amount, and moves on.
+    void CollectReward(std::int64_t amount, const std::string& look = {}) {
         Until(NavigatorViewId::REWARD_DLG_V2);
+        Until(
+            [&] {
+                return IsVisible("rewardCount") &&
+                       TextOf("rewardCount") == FormatUtil::WithThousandsSeparators(amount).Text();
+            },
+            6, "the amount on the reward's page");
+        if (!look.empty()) Look(look);
         Tap("RewardDlgV2View/continueButton");
         Until([this] { return CurrentView() != NavigatorViewId::REWARD_DLG_V2; });
         Wait(0.5);

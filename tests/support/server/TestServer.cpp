@@ -1,6 +1,7 @@
 #include "support/server/TestServer.h"
 
 #include "app/shared-server/ChessRules.h"
+#include "app/shared-server/ComputerPlayer.h"
 #include "platform/storage/Files.h"
 #include "server/game/Accounts.h"
 #include "server/game/Inbox.h"
@@ -67,6 +68,7 @@ void TestServer::Restart() {
 
 void TestServer::UseReferee() {
     options.newChessRules = NewChessRules;
+    options.newComputerPlayer = [] { return NewComputerPlayer(); };
     Restart();
 }
 
@@ -97,15 +99,17 @@ std::string TestServer::Post(const std::string& playerId, InboxMessage message) 
 }
 
 Wire::HttpResponse TestServer::Handle(const Wire::HttpRequest& request) {
-    bool fails = false;
+    std::optional<Failure> fails;
     for (const std::string& name : NamesOf(request)) {
         requests[name] += 1;
-        if (int& left = failures[name]; left != 0) {
-            fails = true;
-            left -= left > 0;
+        if (auto found = failures.find(name); found != failures.end() && found->second.first != 0) {
+            fails = found->second.second;
+            found->second.first -= found->second.first > 0;
         }
     }
-    if (fails) return {.status = 503, .body = R"({"errorCode": 1110, "error": "The test wants this to fail"})"};
+    if (fails == Failure::Error)
+        return {.status = 503, .body = R"({"errorCode": 1110, "error": "The test wants this to fail"})"};
+    if (fails == Failure::Malformed) return {.status = 200, .body = R"({"data": {"playerId": )"};
     return real->Handle(request);
 }
 

@@ -33,9 +33,13 @@ public:
     /// The types of message are in server/game/Inbox.h. Returns the message's id.
     std::string Post(const std::string& playerId, Server::InboxMessage message);
 
-    /// Answers the next requests of that name with an error. A request is named by the last part of its path
+    /// How a request fails: with an error status, or with a success whose body breaks off.
+    enum class Failure { Error, Malformed };
+    /// Answers the next requests of that name with a failure. A request is named by the last part of its path
     /// ("GetMetaData", "GetCatalog", "GetSignedURL"), by its "op" and by its "rewardType".
-    void Fail(const std::string& name, int times = Always) { failures[name] = times; }
+    void Fail(const std::string& name, int times = Always, Failure how = Failure::Error) {
+        failures[name] = {times, how};
+    }
     void StopFailing() { failures.clear(); }
     /// How many requests of that name have come, failed ones included.
     int Requests(const std::string& name) { return requests[name]; }
@@ -64,7 +68,7 @@ private:
     std::map<std::string, Link> links;
     Server::ServerOptions options{.dataFolder = dataFolder};
     std::unique_ptr<Server::GameServer> real;
-    std::map<std::string, int> failures;
+    std::map<std::string, std::pair<int, Failure>> failures; ///< How many more, and how.
     std::map<std::string, int> requests;
 };
 

@@ -8,6 +8,7 @@
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
+#include "contracts/navigation/INavigatorModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
 #include "features/ads-analytics/mediation/AdsManager.h"
 
@@ -87,7 +88,16 @@ public:
         analyticsService->Event(AnalyticsEventId::ad_user_requested, AnalyticsContext::banner);
     }
 
-    void HideBanner() override { adsManager->HideBanner(); }
+    /// Only a game keeps the strip of a banner that hides: anywhere else a strip without a banner is an empty band.
+    void HideBanner() override {
+        const auto& stack = navigatorModel->viewStack;
+        const bool inGame =
+            !stack.empty() && (stack.front() == NavigatorViewId::CPU || stack.front() == NavigatorViewId::MULTIPLAYER);
+        if (inGame)
+            adsManager->HideBanner();
+        else
+            adsManager->GiveBackBannerStrip();
+    }
 
     bool IsPersonalisedAdDlgShown() const override { return LaunchPrefs::IsTermsAndConditionsAccepted(); }
 
@@ -142,6 +152,7 @@ private:
     Inject<IAppInfoModel> appInfoModel;
     Inject<RewardedVideoAvailableSignal> rewardedVideoAvailableSignal;
     Inject<NavigatorShowViewSignal> navigatorShowViewSignal;
+    Inject<INavigatorModel> navigatorModel;
 };
 
 } // namespace

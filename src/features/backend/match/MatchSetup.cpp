@@ -6,6 +6,7 @@
 #include "utils/BotProfile.h"
 #include "utils/FormatUtil.h"
 #include "utils/TimeUtil.h"
+#include "wire/Text.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ namespace Quorvex {
 namespace {
 
 constexpr char DEFAULT_SKIN[] = "SkinWood";
-constexpr int MAX_NAME_CHARACTERS = 32;
 /// The year 3000: a later date from the opponent would not fit a DateTime for long.
 constexpr std::int64_t LATEST_DATE = 32'503'680'000'000;
 
@@ -30,7 +30,7 @@ const char* ColorName(ChessColor color) {
 void MatchSetup::SetupMatch(const VeltriaSDK::PropertyDictionary& record) {
     const PublicProfile opponent{
         .playerId = record.GetString("playerId", ""),
-        .name = FormatUtil::ToOneLine(record.GetString("displayName", ""), MAX_NAME_CHARACTERS),
+        .name = FormatUtil::ToOneLine(record.GetString("displayName", ""), VeltriaSDK::Wire::Text::MaxNameLetters),
         .countryId = record.GetString("countryId", ""),
         .facebookUserId = record.GetString("FBid", ""),
         .uploadedPicId = record.GetString("uploadedPicId", ""),
@@ -54,7 +54,10 @@ void MatchSetup::SetupMatch(const VeltriaSDK::PropertyDictionary& record) {
                      .powerMode = record.GetBoolean("powerMode"),
                      .tournamentId = record.GetString("tournamentId", "")};
     const std::string entityId = record.GetString("entityId", "");
-    CreateMatch(opponent, ReadDate(record, "creationDate"), ReadDate(record, "lastSeen")).opponentEntityId = entityId;
+    MatchInfo& match = CreateMatch(opponent, ReadDate(record, "creationDate"), ReadDate(record, "lastSeen"));
+    match.opponentEntityId = entityId;
+    // Both stake the room's bet, the smaller of the two offered, as the server takes it: the winner wins the loser's.
+    match.betValue = std::min(match.betValue, opponentTerms.betValue);
 }
 
 void MatchSetup::SetupBotMatch() {

@@ -53,7 +53,10 @@ void DailyChallengeWinStreakDlgView::SetupRewards(const DailyEventRewardsVO& eve
         rungs[i].SetName(fmt::format("rung{}", i + 1));
         rungs[i].Set("number", i + 1);
         rungs[i].Set("coins", WithThousandsSeparators(reward.coins));
-        rungs[i].Set("gems", reward.gems > 0 ? WithThousandsSeparators(reward.gems) : "");
+        if (reward.gems > 0)
+            rungs[i].Set("gems", WithThousandsSeparators(reward.gems));
+        else
+            rungs[i].Set("gems", std::string());
         rungs[i].Set("marker", MarkerOf(event, i));
     }
     const DailyEventRewardData maximum = TotalOf(event.rewards, rungCount);

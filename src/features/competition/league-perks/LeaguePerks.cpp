@@ -25,7 +25,9 @@ public:
         SetName("league" + leagueID);
         Set("leagueColor", art.borderColor);
         title.SetText(name);
-        qualification.SetText(WithThousandsSeparators(league.qualifyTrophies) + "+");
+        const std::int64_t trophies = league.qualifyTrophies;
+        qualification.SetText(
+            LocalizedText::Made([trophies] { return WithThousandsSeparators(trophies).Text() + "+"; }));
         trophyImage.SetPicture(art.trophySprite);
         chestImage.SetPicture(art.chestSprite);
         dailyChest.SetText(Tr("TournamentsTable", "leagueDailyChest", name));

@@ -26,7 +26,8 @@ Rectangle {
 
     Art { x: 14; y: 22; size: 72; name: ({ gold: "Trophy", silver: "TrophySilver", bronze: "TrophyBronze" })[barRoot.medal] ?? "" }
     Label { x: 8; width: 84; height: parent.height; visible: !barRoot.medal; text: barRoot.rank; centered: true; bold: true; muted: !barRoot.own }
-    Avatar { id: avatar; x: 100; y: 14; size: 88; opacity: barRoot.withPlayer ? 1 : 0.25 }
+    // A place that nobody holds yet shows only its rank and its prize.
+    Avatar { id: avatar; x: 100; y: 14; size: 88; visible: barRoot.withPlayer }
     Flag { id: flag; x: 206; anchors.verticalCenter: parent.verticalCenter; visible: !barRoot.withPrize }
     Label {
         x: flag.visible ? flag.x + flag.width + 16 : flag.x

@@ -16,6 +16,7 @@
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
 #include "widgets/OnTap.h"
+#include "wire/Text.h"
 
 namespace Quorvex {
 namespace {
@@ -99,8 +100,7 @@ private:
         if (!view.nameInput.IsShown()) return;
         view.nameInput.Hide();
         // The server keeps the name without the spaces around it.
-        name.erase(0, name.find_first_not_of(" \t"));
-        name.erase(name.find_last_not_of(" \t") + 1);
+        name = VeltriaSDK::Wire::Text::TrimSpaces(name);
         if (name.empty() || name == playerModel->name) return;
         nameConfirmDlg->Set("title", Tr("DynamicTable", "profileChangeName", name));
         nameConfirmDlg->Show();
@@ -112,7 +112,7 @@ private:
     }
 
     Routine ShareScreen() {
-        screenCaptureService->CaptureScreenShot("Logo");
+        co_await screenCaptureService->CaptureScreenShot("Logo");
         co_await Seconds(CAPTURE_SECONDS);
         if (IsCurrent()) showShareScreenDialogSignal->Dispatch();
     }

@@ -18,7 +18,7 @@ struct StatsVO {
     int onlineTotal = 0;
     std::string tag;
     std::string country;
-    std::string playingSince;
+    LocalizedText playingSince;
     std::int64_t totalEarnings = 0;
 };
 

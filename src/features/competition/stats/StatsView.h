@@ -3,6 +3,7 @@
 #include "features/competition/stats/StatsSignals.h"
 #include "widgets/Avatar.h"
 #include "widgets/Controls.h"
+#include "wire/Text.h"
 
 namespace Quorvex {
 
@@ -30,7 +31,7 @@ public:
     Avatar profilePic{this, "profilePic"};
     Label playerName{this, "playerName"};
     Label playerTag{this, "playerTag"};
-    TextField nameInput{this, "nameInput"};
+    TextField nameInput{this, "nameInput", VeltriaSDK::Wire::Text::MaxNameLetters};
     Tooltip infoTooltip{this, "infoTooltip"};
     Node processingUi{this, "processingUi"};
 

@@ -64,7 +64,7 @@ Page {
                 height: 108
                 Heading { id: playerName; visible: !nameInput.visible; width: parent.width - 104; height: parent.height }
                 IconButton { id: nameEditButton; visible: !nameInput.visible; anchors.right: parent.right; y: 6; icon: "edit"; size: 48 }
-                TextField { id: nameInput; visible: false; width: parent.width; maximumLength: 32 }
+                TextField { id: nameInput; visible: false; width: parent.width }
             }
             Line {
                 x: 288

@@ -32,9 +32,10 @@ public:
 
 private:
     Routine PlayEngineMove() {
-        const double earliest = Clock::Time() + AiMoveTimes::M_CPU;
+        // The turn began with the player's move, which may come long after its frame began.
+        const double earliest = Clock::UnscaledNow() + AiMoveTimes::M_CPU;
         const auto [from, to, promo] = co_await chessAiService->GetAiMove(GetRequest());
-        co_await RealSeconds(std::max(0.0, earliest - Clock::Time()));
+        co_await Until([earliest] { return Clock::Reached(Clock::UnscaledTime(), earliest); });
         if (HasLeftGame()) co_return;
 
         const ChessMove move{from, to, std::nullopt, promo};

@@ -12,6 +12,7 @@ constexpr double RESULTS_DELAY_TIME = 0.4;
 constexpr float TRANSITION_DURATION = 0.5f;
 constexpr double REWARDS_TO_RESULTS_DELAY_TIME = 1;
 constexpr float LEVEL_TEXT_START_SCALE = 4;
+constexpr float LEVEL_TEXT_WAITING_ALPHA = 0.25f;
 
 } // namespace
 
@@ -31,13 +32,12 @@ void CPUResultsMirrorDlgView::UpdateView(const CPU::ResultsVO& vo, int level) {
     gameEndReasonText.Set("text", vo.gameEndReasonStr ? Value(*vo.gameEndReasonStr) : std::string());
     opponent.SetPicture(Sprites::CPUAvatar(level));
     powerplayImage.SetActive(vo.playerWins && vo.powerMode);
-    for (const Label& amount : {coinsAmount, gemsAmount}) {
+    // What is coming shows from the start: the amounts at 0, and the level to unlock faintly in its place.
+    for (const Label& amount : {coinsAmount, gemsAmount})
         amount.SetText("0");
-        amount.SetAlpha(0);
-    }
     unlockedLevelText.SetText(
         Tr("ComputerTable", "computerLevelUnlocked", Tr("ComputerTable", "computerBoardLevel"), vo.unlockedLevel));
-    unlockedLevelText.SetAlpha(0);
+    unlockedLevelText.SetAlpha(LEVEL_TEXT_WAITING_ALPHA);
 
     gift.SetScale(0);
     giftRays.SetActive(false);
@@ -86,7 +86,6 @@ Routine CPUResultsMirrorDlgView::SlideIn() {
 }
 
 Routine CPUResultsMirrorDlgView::CountUp(Label amountText, int amount, Picture art, Sound sound) {
-    co_await amountText.Tween().Fade(1, 1);
     if (amount > 0) {
         audioService->Play(sound);
         particles.Fly(art, panel.ToWorld({0, panel.Size().y / 2}), amountText.WorldPosition());
@@ -99,8 +98,9 @@ Routine CPUResultsMirrorDlgView::CountUp(Label amountText, int amount, Picture a
 }
 
 Routine CPUResultsMirrorDlgView::AnnounceLevel() {
-    unlockedLevelText.SetScale(LEVEL_TEXT_START_SCALE);
     co_await Seconds(1);
+    unlockedLevelText.SetAlpha(0);
+    unlockedLevelText.SetScale(LEVEL_TEXT_START_SCALE);
     audioService->Play(Sound::SFX_EFFECT_SLAM);
     unlockedLevelText.Tween().Fade(1, 0.3f);
     co_await unlockedLevelText.Tween().Scale(1, 0.3f);

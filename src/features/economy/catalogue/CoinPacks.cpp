@@ -3,6 +3,9 @@
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/models/StoreItem.h"
 
+#include "utils/FormatUtil.h"
+
+#include <charconv>
 #include <sstream>
 
 namespace Quorvex {
@@ -21,8 +24,16 @@ void ReportCoinPurchase(IAnalyticsService& analytics, const VirtualGoodsTransact
     analytics.ResourceEvent(ResourceFlowType::Sink, "gems", purchase.consumeQuantity, itemType, itemId);
 }
 
-std::string AmountOf(const StoreItem& pack) {
-    return pack.displayName.substr(0, pack.displayName.find(' '));
+LocalizedText AmountOf(const StoreItem& pack) {
+    // The catalogue writes the amount in English ("1,000 Coins"); the player reads it in the chosen language.
+    std::string word = pack.displayName.substr(0, pack.displayName.find(' '));
+    std::string digits = word;
+    std::erase(digits, ',');
+    std::int64_t amount = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
+        return LocalizedText::Made([word] { return word; });
+    return FormatUtil::WithThousandsSeparators(amount);
 }
 
 bool IsGemPack(const StoreItem& pack) {

@@ -13,8 +13,9 @@ VirtualGoodsTransactionVO CoinPackPurchase(const StoreItem& pack);
 void ReportCoinPurchase(IAnalyticsService& analytics, const VirtualGoodsTransactionVO& purchase,
                         const std::string& itemType, const std::string& itemId);
 
-/// A pack's display name is an amount, a space and a currency word, as "5,000 Coins".
-std::string AmountOf(const StoreItem& pack);
+/// A pack's display name is an amount, a space and a currency word, as "5,000 Coins". The amount is shown with the
+/// chosen language's separators.
+LocalizedText AmountOf(const StoreItem& pack);
 bool IsGemPack(const StoreItem& pack);
 
 } // namespace Quorvex

@@ -1,14 +1,24 @@
 import QtQuick
 
-// A dialog with the player's balances above it, into which its coins and gems fly.
+// A dialog whose coins and gems fly into the player's balances: copies of the top bar's counters, which stand in
+// their place in front of the backdrop and count up there.
 Dialog {
     closable: false
     front: [
+        Item {
+            x: (parent.width - width) / 2
+            width: Theme.columnWidth(parent.width)
+
+            // As the top bar's row of counters lies.
+            Line {
+                x: Theme.margin
+                y: 58
+                spacing: 18
+                CurrencyPill { id: gemsBalance; width: 250; art: "Gem"; plus: false; visible: false }
+                CurrencyPill { id: coinsBalance; art: "Coin"; plus: false; visible: false }
+            }
+        },
         Particles { id: coinsFx },
         Particles { id: gemsFx }
-    ]
-    overlay: [
-        CurrencyPill { id: coinsBalance; x: 90; y: -190; art: "Coin"; plus: false; visible: false },
-        CurrencyPill { id: gemsBalance; x: 452; y: -190; art: "Gem"; plus: false; visible: false }
     ]
 }

@@ -45,13 +45,22 @@ public:
 
     void Run() override {
         nextStep.Stop();
-        if (!std::exchange(metaDataModel->ShowChampionshipNewRankDialog, false)) return RequestGDPR();
-        ContinueAfter(*rankPromotedDlgClosedSignal, &LobbyPopups::RequestGDPR);
-        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_CHAMPIONSHIP_NEW_RANK_DLG);
+        // Nothing opens under the store's review sheet: the chain begins once it has been answered.
+        if (rateAppService->IsPrompting()) {
+            nextStep = ShowPopupAsync(&LobbyPopups::Begin);
+            return;
+        }
+        Begin();
     }
 
 private:
     using Step = void (LobbyPopups::*)();
+
+    void Begin() {
+        if (!std::exchange(metaDataModel->ShowChampionshipNewRankDialog, false)) return RequestGDPR();
+        ContinueAfter(*rankPromotedDlgClosedSignal, &LobbyPopups::RequestGDPR);
+        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_CHAMPIONSHIP_NEW_RANK_DLG);
+    }
 
     void RequestGDPR() {
         const TimeSpan accountAge = TimeSpan::FromMilliseconds(serverClock->currentTimestamp() - player->creationDate);
@@ -141,7 +150,9 @@ private:
     /// A closing may lead to another dialog. A pop-up cannot open over that, and would lose its only showing.
     Routine ShowPopupAsync(Step step) {
         co_await EndOfFrame();
-        co_await Until([this] { return navigatorModel->CurrentViewId() == NavigatorViewId::LOBBY; });
+        co_await Until([this] {
+            return navigatorModel->CurrentViewId() == NavigatorViewId::LOBBY && !rateAppService->IsPrompting();
+        });
         (this->*step)();
     }
 

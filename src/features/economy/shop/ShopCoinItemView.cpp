@@ -5,6 +5,7 @@
 #include "contracts/navigation/INavigatorModel.h"
 #include "features/economy/catalogue/CoinPacks.h"
 #include "platform/scene/Context.h"
+#include "utils/FormatUtil.h"
 #include "widgets/OnTap.h"
 #include "widgets/Sprites.h"
 
@@ -59,7 +60,7 @@ void ShopCoinItemView::Setup(StoreItemPtr pack) {
     icon.SetPicture(Sprites::StoreIcon(storeItem->key));
     extraSavings.SetText(Tr("DynamicTable", "promotionPercentageExtra", EXTRA_PERCENT));
     extraSavings.SetActive(storeItem->description.find_first_not_of(" \t\r\n") != std::string::npos);
-    Set("price", std::to_string(storeItem->currency3Cost));
+    Set("price", FormatUtil::WithThousandsSeparators(storeItem->currency3Cost));
     SetupLoading(false);
     itemChanged.Dispatch();
 }

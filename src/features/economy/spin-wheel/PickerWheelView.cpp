@@ -58,7 +58,10 @@ void PickerWheelView::DrawPiece(const WheelPiece& piece, const SpinWheelReward& 
     const Node drawn = drawnPieces.emplace_back(wheel.Spawn("WheelPiece"));
     drawn.SetRotation(-static_cast<float>(piece.index) * PieceAngle());
     drawn.Set("art", PrizeIcon(piece.id));
-    drawn.Set("text", slot.label.empty() ? FormatUtil::AbbreviateNumber(piece.amount, false) : slot.label);
+    if (slot.label.empty())
+        drawn.Set("text", FormatUtil::AbbreviateNumber(piece.amount, false));
+    else
+        drawn.Set("text", slot.label);
     drawn.SetColor(Colors::Parse(slot.color));
     if (piece.id == PrizeId::POWER_PLAY) drawn.Set("hours", Tr("DynamicTable", "spinWheelHours", piece.amount));
 }

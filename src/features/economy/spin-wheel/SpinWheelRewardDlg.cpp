@@ -3,6 +3,7 @@
 #include "features/economy/spin-wheel/PickerWheelView.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
+#include "widgets/OnTap.h"
 #include "widgets/Sprites.h"
 #include "widgets/rewards/RewardEffects.h"
 
@@ -14,6 +15,8 @@ constexpr double SHOWN_SECONDS = 4;
 /// The prize of a spin.
 class SpinWheelRewardDlgView : public DialogView {
 public:
+    Button continueButton{this, "continueButton"};
+
     void Play(const SpinWheelRewardVO& prize) {
         Show();
         const Picture icon = PrizeIcon(prize.id);
@@ -52,6 +55,7 @@ public:
 
     void OnRegister() override {
         Listen(updateViewSignal, [this](const SpinWheelRewardVO& vo) { prize = vo; });
+        OnTap(*this, view.continueButton, &Self::Continue);
     }
 
 private:
@@ -66,7 +70,10 @@ private:
         view.HideAtOnce();
     }
 
-    void Continue() { Navigate(NavigatorEvent::SHOW_SPIN_WHEEL_DLG); }
+    void Continue() {
+        CancelDelay(&Self::Continue);
+        Navigate(NavigatorEvent::SHOW_SPIN_WHEEL_DLG);
+    }
 
     Inject<SpinWheelRewardUpdateViewSignal> updateViewSignal;
     SpinWheelRewardVO prize;

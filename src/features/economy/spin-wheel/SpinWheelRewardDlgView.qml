@@ -1,7 +1,9 @@
 import QtQuick
 
+// The prize of a spin, over a backdrop that hides the lobby, until Continue or a few seconds have passed.
 Popup {
-    Rectangle { anchors.centerIn: parent; width: 4096; height: 4096; color: Theme.alpha(Theme.backgroundBottom, 0.85) }
+    opaque: true
+
     Heading {
         y: 440
         width: parent.width
@@ -12,4 +14,5 @@ Popup {
     }
     RewardAnimSequence { id: prize; anchors.centerIn: parent }
     Heading { id: prizeCaption; x: 64; y: 1320; width: 832; centered: true; muted: true }
+    Button { id: continueButton; x: 160; y: 1610; text: qsTranslate("GlobalTable", "btnContinue") }
 }

@@ -17,6 +17,7 @@ struct ConsentView : DialogView {
 class ConsentMediator : public Mediator<ConsentView> {
     void OnRegister() override {
         Listen(launchManager->consentRequested, &ConsentMediator::OnRequested);
+        Listen(launchManager->consentDropped, [this] { view.Hide(); });
         Listen(view.bodyText.TextEvent("linkActivated"), [this](const std::string& url) { shell->OpenUrl(url); });
         OnTap(*this, view.acceptButton, [this] {
             view.Hide();

@@ -1,6 +1,7 @@
 #include "contracts/ads/AdSignals.h"
 #include "contracts/app/SystemScreenSignals.h"
 #include "contracts/navigation/ScreenMediator.h"
+#include "features/framework/launch/LaunchManager.h"
 #include "features/framework/launch/SplashLoader.h"
 #include "platform/scene/Context.h"
 
@@ -23,6 +24,7 @@ private:
     void OnShow() override {
         // The splash may still be up, and the watchdog would take the wait for a stall.
         loader->StopWatchdog();
+        launchManager->DropConsent();
         toggleBannerSignal->Dispatch(false);
         view.Show();
     }
@@ -30,6 +32,7 @@ private:
     Inject<AccountBannedSignal> accountBannedSignal;
     Inject<ToggleBannerSignal> toggleBannerSignal;
     Inject<SplashLoader> loader;
+    Inject<LaunchManager> launchManager;
 };
 
 } // namespace

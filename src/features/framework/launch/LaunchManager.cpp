@@ -47,7 +47,12 @@ void LaunchManager::RequestGDPR(bool preConditions) {
 }
 
 void LaunchManager::ShowConsentScreen() {
-    if (!std::exchange(gdprRequested, true)) consentRequested.Dispatch();
+    if (!isConsentDropped && !std::exchange(gdprRequested, true)) consentRequested.Dispatch();
+}
+
+void LaunchManager::DropConsent() {
+    isConsentDropped = true;
+    if (std::exchange(gdprRequested, false)) consentDropped.Dispatch();
 }
 
 void LaunchManager::AcceptConsent() {

@@ -18,10 +18,13 @@ public:
     Routine Init();
     void RequestGDPR(bool preConditions) override;
     void AcceptConsent();
+    /// A banned account plays nothing, so nothing is asked of it: the consent screen goes, and does not come again.
+    void DropConsent();
     void LogAnalytic(AnalyticsEventId id);
 
-    /// The consent screen is wanted.
+    /// The consent screen is wanted, or no longer.
     Signal<> consentRequested;
+    Signal<> consentDropped;
 
 private:
     void ShowConsentScreen();
@@ -29,6 +32,7 @@ private:
 
     bool analyticsInitialised = false;
     bool isRequestWaiting = false;
+    bool isConsentDropped = false;
 
     Inject<ABTest> abTest;
     Inject<ILocalDataService> localDataService;

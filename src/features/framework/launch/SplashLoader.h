@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend-client/transport/ITransport.h"
 #include "features/framework/launch/LaunchManager.h"
 #include "features/framework/launch/SplashLoaderView.h"
 
@@ -15,8 +16,11 @@ public:
     Routine Start();
 
     void StopWatchdog() { StopTicking(&SplashLoader::Watch); }
-    /// Stays on through restarts of the load, until the game takes over.
-    void ShowServerUnreachable(const std::optional<std::string>& address) {
+    /// Names the server that the transport reaches, if it has an address. Stays on through restarts of the load,
+    /// until the game takes over.
+    void ShowServerUnreachable(const VeltriaSDK::ITransport& transport) {
+        auto address = transport.DirectUrl("");
+        if (address) address->erase(address->find_last_not_of('/') + 1);
         if (view) view->ShowServerUnreachable(address);
     }
     /// The game has taken over: the loader fades out and ends.

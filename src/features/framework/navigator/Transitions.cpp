@@ -100,8 +100,6 @@ void AddOnlineGame(TransitionTable& table) {
     Rows(table, {NS::StartGameDlg}).Opens({SHOW_MULTIPLAYER}).BackTo({V::LOBBY, V::FRIENDS});
     Rows(table, {NS::QuickStart, NS::MultiplayerFindDlg, NS::MultiplayerAcceptDlg, NS::MultiplayerSafeMoveDlg})
         .Opens({SHOW_LOBBY, SHOW_MULTIPLAYER});
-    // The board's share button stays live beside the small safe-move dialog; sharing waits until it is answered.
-    Rows(table, {NS::MultiplayerSafeMoveDlg}).Ignores({SHOW_SHARE_SCREEN_DLG});
     // An analysis bought on the board opens at once, without the analysing dialog (AnalyzingMediator).
     Rows(table, {NS::Multiplayer}).Ignores({SHOW_GAME_ANALYZING_DLG});
     Rows(table, {NS::Multiplayer})

@@ -1,5 +1,7 @@
+#include "backend-client/transport/ITransport.h"
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/app/SystemScreenSignals.h"
+#include "contracts/backend/BackendSignals.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "features/framework/launch/SplashLoader.h"
@@ -34,6 +36,11 @@ private:
             analyticsService->Event(AnalyticsEventId::internet_warning_on_splash);
         });
         Listen(showSplashContentSignal, [this](bool show) { view.userMessageText.SetActive(show); });
+        // Any call of the start that fails once says so at once, while its retries go on: the sign-in, the init
+        // data, the catalogue.
+        Listen(callRetriedSignal, [this] {
+            if (Reachability::IsReachable()) loader->ShowServerUnreachable(*transport);
+        });
     }
 
     void OnHide() override {
@@ -53,6 +60,8 @@ private:
     Inject<SplashWifiIsHealthySignal> splashWifiIsHealthySignal;
     Inject<ShowSplashContentSignal> showSplashContentSignal;
     Inject<SplashLoader> loader;
+    Inject<CallRetriedSignal> callRetriedSignal;
+    Inject<VeltriaSDK::ITransport> transport;
     Inject<IAnalyticsService> analyticsService;
     Inject<IAudioService> audioService;
 };

@@ -38,19 +38,13 @@ protected:
             if (result == BackendResult::SUCCESS) break;
             backendErrorSignal->Dispatch(result);
             // Each attempt has had its retries by now; where the network works, the server is what failed.
-            if (Reachability::IsReachable()) loader->ShowServerUnreachable(ServerAddress());
+            if (Reachability::IsReachable()) loader->ShowServerUnreachable(*transport);
             co_await PrepareNextAttempt();
         }
         receptionSignal->Dispatch(false);
     }
 
     virtual void OnAuthSent() {}
-
-    std::optional<std::string> ServerAddress() const {
-        auto address = transport->DirectUrl("");
-        if (address) address->erase(address->find_last_not_of('/') + 1);
-        return address;
-    }
 
     /// The social account may be what the backend refuses, so the next attempt goes without it.
     virtual Routine PrepareNextAttempt() {

@@ -4,6 +4,7 @@
 #include "contracts/lessons/IDownloadablesModel.h"
 #include "core/Injector.h"
 #include "core/Log.h"
+#include "features/lessons/ContentCache.h"
 #include "platform/storage/Files.h"
 
 namespace Quorvex {
@@ -29,18 +30,8 @@ BundlePtr ParseBundle(const std::string& text) {
     return nullptr;
 }
 
-/// One folder a bundle, holding the one version that was downloaded last.
 std::filesystem::path CachePath(const DownloadableItem& item) {
-    return Files::InProfile("downloadables") / Files::SafeName(item.shortCode) / std::to_string(item.lastModified);
-}
-
-void Cache(const DownloadableItem& item, const std::string& text) {
-    try {
-        std::filesystem::remove_all(CachePath(item).parent_path());
-        Files::Write(CachePath(item), text);
-    } catch (const std::exception& error) {
-        Log::Error("A bundle could not be cached: {}", error.what());
-    }
+    return ContentCache::PathOf("downloadables", item.shortCode, item.lastModified);
 }
 
 /// Gives a bundle from memory, else from the device, else from the backend. Downloads may overlap.
@@ -81,7 +72,7 @@ private:
         if (result != BackendResult::SUCCESS) co_return nullptr;
         const HttpResponse download = co_await veltria->Web.Get(link);
         const BundlePtr bundle = download.IsSuccess() ? ParseBundle(download.body) : nullptr;
-        if (bundle) Cache(item, download.body);
+        if (bundle) ContentCache::Store(CachePath(item), download.body);
         co_return bundle;
     }
 

@@ -3,13 +3,29 @@
 #include "contracts/lessons/LessonSignals.h"
 #include "core/Injector.h"
 #include "core/Log.h"
-#include "platform/storage/Files.h"
+#include "features/lessons/ContentCache.h"
 #include "platform/video/IVideoPlayer.h"
+#include "wire/Calls.h"
+
+#include <charconv>
 
 namespace Quorvex {
 namespace {
 
-constexpr char DOWNLOADED_VIDEO[] = "lesson-video.mp4";
+/// Where a video's link puts it in the cache: the server names the file and its version in the link.
+/// Without a version nothing tells a cached copy from a changed file, so it is fetched anew.
+std::pair<std::filesystem::path, bool> CachedVideo(const std::string& link) {
+    const std::string address = link.substr(0, link.find('?'));
+    const std::string name = address.substr(address.rfind('/') + 1);
+    const std::string query = link.substr(address.size());
+    const std::string key = std::string(VeltriaSDK::Wire::Query::VideoModified) + "=";
+    const auto at = query.find(key);
+    std::int64_t version = 0;
+    const bool isVersioned =
+        at != std::string::npos && (query[at - 1] == '?' || query[at - 1] == '&') &&
+        std::from_chars(query.data() + at + key.size(), query.data() + query.size(), version).ec == std::errc();
+    return {std::filesystem::absolute(ContentCache::PathOf("videos", name, isVersioned ? version : 0)), isVersioned};
+}
 
 /// Drives the device's video player, and turns what it reports into the game's signals.
 class VideoPlaybackService : public IVideoPlaybackService, public Owner {
@@ -45,24 +61,26 @@ public:
     }
 
 private:
-    /// Not streamed: the embedded server has no port, and the decoder fails on a shared server's stream.
+    /// Downloaded once for each version and played from the cache: the embedded server has no port to stream from.
     Routine DownloadAndOpen(std::string link) {
-        const HttpResponse download = co_await veltria->Web.Get(link);
-        if (!download.IsSuccess()) co_return videoLoadFailedSignal->Dispatch();
-
-        const std::filesystem::path file = std::filesystem::absolute(Files::InProfile(DOWNLOADED_VIDEO));
-        try {
-            Files::Write(file, download.body);
-        } catch (const std::exception& error) {
-            Log::Error("The video could not be saved: {}", error.what());
-            co_return videoLoadFailedSignal->Dispatch();
+        const auto [file, isVersioned] = CachedVideo(link);
+        if (!isVersioned || !std::filesystem::exists(file)) {
+            const HttpResponse download = co_await veltria->Web.Get(link);
+            if (!download.IsSuccess() || !ContentCache::Store(file, download.body))
+                co_return videoLoadFailedSignal->Dispatch();
         }
+        openFile = file;
         player->Open(file.string());
     }
 
     void OnVideoEvent(PlayerEvent event) {
         Log::Info("OnVideoEvent {}", ToString(event));
-        if (event == PlayerEvent::Error) return videoLoadFailedSignal->Dispatch();
+        if (event == PlayerEvent::Error) {
+            // A damaged copy is fetched again next time.
+            std::error_code ignored;
+            std::filesystem::remove(openFile, ignored);
+            return videoLoadFailedSignal->Dispatch();
+        }
         videoEventSignal->Dispatch(ParseEnum<VideoEvent>(ToString(event)).value());
     }
 
@@ -70,6 +88,7 @@ private:
 
     Inject<IVideoPlayer> player;
     Inject<VeltriaSDK::Veltria> veltria;
+    std::filesystem::path openFile;
     Inject<VideoEventSignal> videoEventSignal;
     Inject<VideoLoadFailedSignal> videoLoadFailedSignal;
 };

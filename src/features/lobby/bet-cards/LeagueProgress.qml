@@ -9,13 +9,23 @@ Tappable {
 
     Well { anchors.fill: parent; color: Theme.alpha(Theme.well, 0.7) }
     Art { id: leagueBadge; x: 16; y: 14; size: 104 }
-    Label { id: nextTitle; x: 132; y: 16; width: 340; size: Theme.small; bold: true }
-    Icon { x: 474; y: 17; name: "info"; size: 32; color: Theme.muted }
-    ProgressBar { id: trophyProgressionBar; x: 132; y: 64; width: 374; height: 44; color: Theme.gold }
+    Label { id: nextTitle; x: 132; y: 16; width: infoIcon.x - x - 8; size: Theme.small; bold: true }
+    Icon { id: infoIcon; x: trophyTable.x - width - 20; y: 17; name: "info"; size: 32; color: Theme.muted }
+    ProgressBar { id: trophyProgressionBar; x: 132; y: 64; width: trophyTable.x - x - 20; height: 44; color: Theme.gold }
     Amount { id: topLeagueTrophies; x: 132; y: 62; art: "Trophy"; visible: false }
 
-    Caption { x: 526; y: 22; width: 72; size: Theme.tiny; text: qsTranslate("LobbyTable", "lobbyCareerWin") }
-    Label { id: trophiesCountOnWins; x: 600; y: 19; width: 68; size: Theme.small; bold: true; color: Theme.lime }
-    Caption { x: 526; y: 72; width: 72; size: Theme.tiny; text: qsTranslate("LobbyTable", "lobbyCareerLoss") }
-    Label { id: trophiesCountOnLosses; x: 600; y: 69; width: 68; size: Theme.small; bold: true; color: Theme.coral }
+    // The trophies of a win and of a loss, each caption at its own width and the numbers in a column after a gap.
+    Grid {
+        id: trophyTable
+        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        columns: 2
+        columnSpacing: 14
+        rowSpacing: 10
+        verticalItemAlignment: Grid.AlignVCenter
+
+        Caption { id: winCaption; size: Theme.tiny; text: qsTranslate("LobbyTable", "lobbyCareerWin") }
+        Label { id: trophiesCountOnWins; size: Theme.small; bold: true; color: Theme.lime }
+        Caption { id: lossCaption; size: Theme.tiny; text: qsTranslate("LobbyTable", "lobbyCareerLoss") }
+        Label { id: trophiesCountOnLosses; size: Theme.small; bold: true; color: Theme.coral }
+    }
 }

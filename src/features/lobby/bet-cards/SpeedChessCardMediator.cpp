@@ -53,8 +53,8 @@ private:
 struct SpeedChessCardView : BetCardView {
     void ShowTimeIncrement(int seconds) const { Set("subtitle", Tr("DynamicTable", "lobbyBlitzIncrement", seconds)); }
     void ShowCountdown(std::int64_t seconds) const {
-        remainingTime.SetText(
-            Tr("DynamicTable", "lobbyBlitzUntilReset", TimeUtil::FormatSecondsInMinutesAndSeconds(seconds)));
+        remainingTime.SetText(Tr("DynamicTable", "lobbyBlitzUntilReset",
+                                 TimeUtil::FormatTimeLeft(TimeSpan::FromSeconds(static_cast<double>(seconds)))));
     }
 
     Label remainingTime{this, "remainingTime"};

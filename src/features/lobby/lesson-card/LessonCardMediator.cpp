@@ -16,6 +16,7 @@
 #include "platform/scene/Context.h"
 #include "platform/scene/Mediator.h"
 #include "platform/scene/View.h"
+#include "utils/FormatUtil.h"
 #include "widgets/OnTap.h"
 
 #include <array>
@@ -50,7 +51,11 @@ struct LessonCardView : View {
         lessonTitle.SetText(lesson.name);
         lessonSubtitle.SetText(ServerText(lesson.storeItem->description, lesson.storeItem->description));
         lessonTag.SetText(Tr("LobbyTable", LESSON_TYPES[lesson.lessonType].tagKey));
-        reward.SetText(std::to_string(gems));
+        // Beside Unlock, gems are what the lesson costs; beside Play, what watching it earns.
+        if (lesson.isLocked)
+            reward.SetText(FormatUtil::WithThousandsSeparators(lesson.storeItem->currency3Cost));
+        else
+            reward.SetText(FormatUtil::Gain(gems));
         // A lesson that is sold is bought in the list, as any other there.
         playButton.SetText(lesson.isLocked ? Tr("LessonsTable", "lessonsBtnUnlock")
                                            : Tr("GlobalTable", "btnPlayLesson"));

@@ -1,6 +1,7 @@
 import QtQuick
 
 BottomBar {
+    columnWidth: Theme.columnWidth(width)
     visible: false
 
     BarButton { id: homeButton; icon: "home"; text: qsTranslate("GlobalTable", "navHome"); tappable: !selected }

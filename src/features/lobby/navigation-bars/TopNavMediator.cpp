@@ -15,10 +15,9 @@
 #include "platform/scene/Context.h"
 #include "platform/scene/Mediator.h"
 #include "platform/scene/View.h"
+#include "utils/FormatUtil.h"
 #include "widgets/CounterService.h"
 #include "widgets/OnTap.h"
-
-#include <fmt/format.h>
 
 #include <utility>
 
@@ -41,7 +40,7 @@ struct Balance {
         if (gain <= 0 || !pill.IsShown()) return;
 
         gainText.KillTweens();
-        gainText.SetText(fmt::format("+{}", gain));
+        gainText.SetText(FormatUtil::Gain(gain));
         gainText.SetOffset({});
         gainText.SetAlpha(1);
         gainText.SetActive(true);

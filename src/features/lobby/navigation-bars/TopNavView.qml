@@ -2,7 +2,7 @@ import QtQuick
 
 Item {
     x: (parent.width - width) / 2
-    width: 960
+    width: Theme.columnWidth(parent.width)
     height: Theme.titleBarHeight
     visible: false
 
@@ -24,7 +24,7 @@ Item {
         CurrencyPill { id: addCoinsButton; Gain { id: coinsGain; color: Theme.gold } }
     }
     Line {
-        x: 650
+        x: parent.width - width - 18
         y: 48
         spacing: 2
         IconButton { id: inboxButton; icon: "mail"; Badge { id: inboxBadge; visible: false } }

@@ -36,6 +36,8 @@ namespace {
 
 constexpr char TIMER_ICON[] = "<alpha=#FF><sprite=3>";
 constexpr float GLOW_FADE_SECONDS = 0.5f;
+constexpr double TIP_SECONDS = 4;
+constexpr float TIP_FADE_SECONDS = 0.3f;
 
 std::string ToLower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
@@ -50,8 +52,9 @@ struct LobbyProfileBarView : View {
     Routine ShowLeaderboardTooltip() {
         leaderboardTooltip.SetAlpha(1);
         leaderboardTooltip.Show();
-        co_await Seconds(4);
-        co_await leaderboardTooltip.Tween().Fade(0, 2);
+        co_await Seconds(TIP_SECONDS);
+        // Quickly, so that it is not caught as a grey pill over the row that comes back under it.
+        co_await leaderboardTooltip.Tween().Fade(0, TIP_FADE_SECONDS);
         leaderboardTooltip.Hide();
     }
 

@@ -40,10 +40,10 @@ Card {
         }
     }
 
-    ProfileBarButton { id: leaderboardButton; x: 496; y: 18; art: "Trophy"; text: qsTranslate("LobbyTable", "lobbyChampionship") }
+    ProfileBarButton { id: leaderboardButton; x: parent.width - 400; y: 18; art: "Trophy"; text: qsTranslate("LobbyTable", "lobbyChampionship") }
     ProfileBarButton {
         id: dailyEventButton
-        x: 694
+        x: parent.width - 202
         y: 18
         art: "Crown"
 
@@ -76,7 +76,7 @@ Card {
 
         Divider { x: 24; y: 174; width: parent.width - 48 }
         Item { id: lobbySpecialItemsSlot; x: 28; y: 178; width: 370; height: 82 }
-        Item { id: lobbyProfilePanelSlot; x: 410; y: 178; width: 468; height: 82 }
+        Item { id: lobbyProfilePanelSlot; x: parent.width - 486; y: 178; width: 468; height: 82 }
     }
 
     component RowTooltip: Tooltip {

@@ -4,19 +4,27 @@ Item {
     id: skyRoot
     anchors.fill: parent
 
+    // The band of the lobby's cards that holds nothing to read or tap; the balloon shrinks to fit it and rises within it.
+    readonly property var sky: parent && parent.sky ? parent.sky : { top: 0, height: 0 }
+    readonly property real skyTop: sky.top + 8
+    readonly property real skyHeight: Math.max(0, sky.height - 16)
+    readonly property real rise: Math.max(0, skyHeight - floatingHotChest.height * floatingHotChest.scale)
+
+    // The balloon's centre, from beyond the left edge to beyond the right one.
     Item {
         id: hotChestPath
         anchors.fill: parent
-        Item { x: -140; y: skyRoot.height * 0.68 }
-        Item { x: skyRoot.width * 0.25; y: skyRoot.height * 0.56 }
-        Item { x: skyRoot.width * 0.5; y: skyRoot.height * 0.5 }
-        Item { x: skyRoot.width * 0.75; y: skyRoot.height * 0.4 }
-        Item { x: skyRoot.width + 140; y: skyRoot.height * 0.26 }
+        Item { x: -140; y: skyRoot.skyTop + skyRoot.skyHeight / 2 + skyRoot.rise / 2 }
+        Item { x: skyRoot.width * 0.25; y: skyRoot.skyTop + skyRoot.skyHeight / 2 + skyRoot.rise / 4 }
+        Item { x: skyRoot.width * 0.5; y: skyRoot.skyTop + skyRoot.skyHeight / 2 }
+        Item { x: skyRoot.width * 0.75; y: skyRoot.skyTop + skyRoot.skyHeight / 2 - skyRoot.rise / 4 }
+        Item { x: skyRoot.width + 140; y: skyRoot.skyTop + skyRoot.skyHeight / 2 - skyRoot.rise / 2 }
     }
     Tappable {
         id: floatingHotChest
         width: 240
         height: 400
+        scale: Math.min(1, skyRoot.skyHeight / height)
         reach: 24
         visible: false
 

@@ -11,6 +11,8 @@ HeroCard {
     property string subtitle
     property string art
     readonly property real heroSize: Math.min(480, cardHero.height)
+    // The room between the title and the controls, where nothing is written.
+    readonly property Item heroArea: cardHero
 
     height: parent.height
 

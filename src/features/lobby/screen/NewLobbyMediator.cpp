@@ -6,6 +6,7 @@
 #include "contracts/economy/IRewardsService.h"
 #include "contracts/launch/LaunchPrefs.h"
 #include "contracts/lobby/LobbySignals.h"
+#include "contracts/navigation/INavigatorModel.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "contracts/social/IFacebookService.h"
@@ -32,7 +33,8 @@ private:
     void OnShow() override {
         // Whatever the last screen left in motion must not play on over the lobby.
         Tween::KillAll(true);
-        view.Open(LaunchPrefs::LaunchCounter() == 1);
+        const NS from = navigatorModel->previousState;
+        view.Open(LaunchPrefs::LaunchCounter() == 1, from == NS::LessonVideo || from == NS::LessonTopics);
         startLobbyChampionshipTimerSignal->Dispatch();
         rewardsService->ConfigureShopRvRewardSchedular();
         analyticsService->ScreenVisit(AnalyticsScreen::lobby, facebookService->isLoggedIn());
@@ -47,9 +49,15 @@ private:
         if (!onboardingModel->isOnboardingInProgress) co_return;
         if (onboardingModel->onboardingProgress != OnboardingStep::StartMatch) co_return;
         onboardingModel->SetOnboardingComplete();
-        // A dialog over the lobby would hide the bubble and the hand for all of their time.
-        co_await Until([this] { return IsCurrent(); });
-        view.ShowStartMatchTooltip();
+        // They point at Play, so they show only over an uncovered lobby: whatever covers it, a dialog that the player
+        // opens or a pop-up that comes by itself, takes them away, and they begin again once it has gone.
+        for (;;) {
+            co_await Until([this] { return IsCurrent(); });
+            const Promise<> shown = view.ShowStartMatchTooltip().finished;
+            co_await Until([this, shown] { return shown.IsAnswered() || !IsCurrent(); });
+            if (shown.IsAnswered()) co_return;
+            view.HideStartMatchTooltip();
+        }
     }
 
     Inject<PlayerProfilePicTappedSignal> playerProfilePicTappedSignal;
@@ -58,6 +66,7 @@ private:
     Inject<StartLobbyChampionshipTimerSignal> startLobbyChampionshipTimerSignal;
     Inject<LobbyClosedSignal> lobbyClosedSignal;
     Inject<IOnboardingModel> onboardingModel;
+    Inject<INavigatorModel> navigatorModel;
     Inject<IRewardsService> rewardsService;
     Inject<IFacebookService> facebookService;
     Inject<IAnalyticsService> analyticsService;

@@ -20,11 +20,15 @@ NewLobbyView::NewLobbyView() {
     });
 }
 
-void NewLobbyView::Open(bool isFirstLaunch) {
+void NewLobbyView::Open(bool isFirstLaunch, bool isBackFromLessons) {
     if (IsActive()) return;
     // A hidden carousel jumps to its panel without sliding.
     LayoutNow();
-    carousel.GoToPanel(isFirstLaunch && !isInitialized ? FIRST_LAUNCH_PANEL : DEFAULT_PANEL);
+    if (isFirstLaunch && !isInitialized) {
+        carousel.GoToPanel(FIRST_LAUNCH_PANEL);
+    } else if (!isBackFromLessons) {
+        carousel.GoToPanel(DEFAULT_PANEL);
+    }
     startMatchOnboarding.SetActive(false);
     Show();
     viewTransitionEffect.Show();
@@ -54,7 +58,19 @@ Routine NewLobbyView::MoveGlow(float delay) {
     }
 }
 
+void NewLobbyView::HideStartMatchTooltip() {
+    startMatchTooltip.Stop();
+    startMatchOnboardingBubble.KillTweens();
+    startMatchOnboardingHand.KillTweens();
+    startMatchOnboarding.SetActive(false);
+}
+
 Routine NewLobbyView::ShowStartMatchTooltip() {
+    startMatchTooltip = ShowStartMatchTooltipSteps();
+    return startMatchTooltip;
+}
+
+Routine NewLobbyView::ShowStartMatchTooltipSteps() {
     startMatchOnboardingBubble.SetScale(0);
     startMatchOnboardingHand.SetAlpha(1);
     co_await Seconds(0.5);

@@ -11,16 +11,20 @@ class NewLobbyView : public View {
 public:
     NewLobbyView();
 
-    /// The first launch opens on the computer's card, every other arrival on the career card.
-    void Open(bool isFirstLaunch);
+    /// The first launch opens on the computer's card, a return from the lessons on the card that it left, and every
+    /// other arrival on the career card.
+    void Open(bool isFirstLaunch, bool isBackFromLessons);
     void Hide();
     Routine ShowStartMatchTooltip();
+    /// At once, cutting short the routine above.
+    void HideStartMatchTooltip();
 
     Signal<> tooltipPopped;
 
 private:
     Routine NoteFirstShow();
     Routine MoveGlow(float delay);
+    Routine ShowStartMatchTooltipSteps();
     void TapWithHand();
 
     Carousel carousel{this, "carousel"};
@@ -31,6 +35,7 @@ private:
 
     bool isInitialized = false;
     Routine glowChange;
+    Routine startMatchTooltip;
 };
 
 } // namespace Quorvex

@@ -4,12 +4,34 @@ import QtQuick
 Page {
     id: lobbyRoot
 
-    overlay: Item { objectName: "lobbyOverlay"; anchors.fill: parent }
+    contentWidth: Theme.columnWidth(width)
+    // The band that the hero of every card leaves free, in the page's coordinates: what flies across the lobby keeps
+    // to it, so that it crosses nothing to read or tap whichever card is in view.
+    readonly property var sky: {
+        let top = 0, bottom = carousel.pageHeight
+        const pages = carousel.pageRow.children
+        for (let i = 0; i < pages.length; ++i) {
+            const page = pages[i]
+            if (!page.visible || !page.heroArea) continue
+            top = Math.max(top, page.heroArea.y)
+            bottom = Math.min(bottom, page.heroArea.y + page.heroArea.height)
+        }
+        return { top: carousel.y + top, height: Math.max(0, bottom - top) }
+    }
 
+    overlay: Item {
+        readonly property var sky: lobbyRoot.sky
+
+        objectName: "lobbyOverlay"
+        anchors.fill: parent
+    }
+
+    // Of the neighbours only a sliver of their edge shows, so that no half card with cut titles stands beside the
+    // card in view.
     Carousel {
         id: carousel
-        x: (parent.width - width) / 2
-        width: lobbyRoot.width
+        width: parent.width
+        pageWidth: width - 152
         height: Math.min(1320, lobbyTicker.y - lobbyHeader.y - lobbyHeader.height - 40)
         y: (lobbyHeader.y + lobbyHeader.height + lobbyTicker.y + 8 - height) / 2
         pagesName: "lobbyCards"
@@ -19,10 +41,10 @@ Page {
         visible: !startMatchOnboarding.visible
         x: Theme.margin
         y: parent.height - Theme.bottomBarHeight - height - 28
-        width: 896
+        width: parent.width - 2 * x
         height: 160
     }
-    Column { id: lobbyHeader; x: Theme.margin; y: Theme.titleBarHeight; width: 896; spacing: 16 }
+    Column { id: lobbyHeader; x: Theme.margin; y: Theme.titleBarHeight; width: parent.width - 2 * x; spacing: 16 }
 
     // Points at the play button of the card in view: the hand on the button, the bubble up at it from the ticker's
     // place, which the ticker leaves while they show.

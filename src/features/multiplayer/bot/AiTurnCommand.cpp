@@ -13,11 +13,9 @@
 namespace Quorvex::Multiplayer {
 namespace {
 
+namespace Bots = VeltriaSDK::Wire::Bots;
+
 constexpr double WATCHDOG_SECONDS = 2;
-constexpr int HOPELESS_DEFICIT = 11;
-/// With less on the player's clock, the bot hopes for a win on time.
-constexpr std::int64_t PLAYER_TIME_TO_RESIGN_MS = 60'000;
-constexpr float ONE_MINUTE_PACE = 1.5f;
 
 struct Pacing {
     AiMoveDelay kind;
@@ -91,8 +89,8 @@ private:
     }
 
     void Answer(const ChessMove& move) {
-        if (board->aiWillResign && chessService->GetScore(board->playerColor) >= HOPELESS_DEFICIT &&
-            board->backendPlayerTimer > PLAYER_TIME_TO_RESIGN_MS && !chessAiService->IsReactionaryCaptureAvailable())
+        if (board->aiWillResign && chessService->GetScore(board->playerColor) >= Bots::ResignDeficit &&
+            board->backendPlayerTimer > Bots::PlayerTimeToResignMs && !chessAiService->IsReactionaryCaptureAvailable())
             return backendService->OnResigned(match->opponentPublicProfile->playerId, false);
 
         backendService->BotMatchTakeTurn({.fromSquare = board->squares[move.from],

@@ -31,7 +31,7 @@ std::int64_t BetReturn(const ResultsVO& results, bool isSpeedChess, const ISetti
 /// Offers coins back for a video until its countdown runs out.
 class DefeatCollectView : public DialogView {
 public:
-    void SetReward(std::int64_t coins) const { rewardCount.SetText("+" + FormatUtil::WithThousandsSeparators(coins)); }
+    void SetReward(std::int64_t coins) const { rewardCount.SetText(FormatUtil::Gain(coins)); }
 
     void ShowOffer(int seconds) {
         EnableButtons(true);
@@ -113,7 +113,7 @@ class DefeatClaimView : public DialogView {
 public:
     Routine Play(std::int64_t balance, std::int64_t reward) {
         constexpr std::int64_t MAX_FLYING_COINS = 10;
-        rewardCount.SetText("+" + FormatUtil::WithThousandsSeparators(reward));
+        rewardCount.SetText(FormatUtil::Gain(reward));
         coinsPill.SetAmount(balance);
         coinsPill.SetActive(false);
         co_await Seconds(1);

@@ -28,7 +28,7 @@ void MatchResultsView::UpdateResults(const ResultsVO& results) {
     ratingChange = results.eloScoreDelta;
     ShowRatingChange();
     coinsAmount.SetText(WithThousandsSeparators(CoinsAtStake(results)));
-    starsAmount.SetText(fmt::format("+{}", results.earnedStars * (results.powerMode ? 2 : 1)));
+    starsAmount.SetText(FormatUtil::Gain(results.earnedStars * (results.powerMode ? 2 : 1)));
     powerPlayImage.SetActive(results.isRanked && results.playerWins && results.powerMode);
 }
 
@@ -46,7 +46,7 @@ void MatchResultsView::PlayEloBoostedAnimation(int points) {
     ratingChange += points;
     ShowRatingChange();
     boostAddedCount.KillTweens();
-    boostAddedCount.SetText(fmt::format("+{}", points));
+    boostAddedCount.SetText(FormatUtil::Gain(points));
     boostAddedCount.SetOffset({});
     boostAddedCount.SetAlpha(1);
     boostAddedCount.Tween().Fade(0, SECONDS);
@@ -56,7 +56,7 @@ void MatchResultsView::PlayEloBoostedAnimation(int points) {
 
 void MatchResultsView::ShowCheerPage(std::int64_t coins) const {
     Set("page", std::string("cheer"));
-    cheerCoins.SetText("+" + WithThousandsSeparators(coins));
+    cheerCoins.SetText(FormatUtil::Gain(coins));
     cheerText.SetText(Tr("DynamicTable", "resultsCoinsWon", coins));
     collectWinRewardButton.Set("busy", false);
 }

@@ -27,6 +27,10 @@ public:
 private:
     void AddListeners() override {
         OnTap(*this, view.tapToContinueButton, [this] {
+            if (!rewards.isOnboarding) {
+                playing.Stop();
+                return Leave();
+            }
             analyticsService->Event(AnalyticsEventId::onboarding_result_continue_tapped);
             matchExit->ToLobby();
         });
@@ -55,7 +59,7 @@ private:
         if (view.IsOpen()) return;
         view.Reset(results, rewards);
         view.Show();
-        PlayAndLeave();
+        playing = PlayAndLeave();
     }
 
     Routine PlayAndLeave() {
@@ -63,7 +67,12 @@ private:
         co_await Seconds(1);
         if (rewards.isOnboarding)
             view.ShowTapToContinue();
-        else if (rewards.isEventMatch)
+        else
+            Leave();
+    }
+
+    void Leave() {
+        if (rewards.isEventMatch)
             matchExit->ToLobby();
         else
             Navigate(NextDialog());
@@ -77,6 +86,7 @@ private:
     }
 
     MatchRewardsVO rewards;
+    Routine playing;
 
     Inject<MatchExit> matchExit;
     Inject<FindMatchAction> findMatchAction;

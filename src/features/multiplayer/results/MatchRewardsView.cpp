@@ -45,11 +45,14 @@ void MatchRewardsView::Reset(const ResultsVO& newResults, const MatchRewardsVO& 
 }
 
 Routine MatchRewardsView::Play() {
-    co_await Celebrate();
+    // Only a win has fireworks to wait for: a resignation or a draw is answered at once.
+    if (results.playerWins) co_await Celebrate();
     EnableBlurBlg();
     co_await Seconds(0.5);
     audioService->AdjustVolume(IAudioService::defaultMusicVolume, IAudioService::musicFadeSeconds);
     co_await panel.Tween().Offset({}, SLIDE_SECONDS).Ease(Ease::OutBack);
+    // From here a tap may move on while the amounts count up.
+    if (!rewards.isOnboarding) ShowTapToContinue();
 
     if (!results.playerWins && !IsDraw(results))
         co_await Seconds(2);
@@ -69,10 +72,8 @@ void MatchRewardsView::ShowTapToContinue() const {
 
 Routine MatchRewardsView::Celebrate() {
     for (int firework = 0; firework < FIREWORKS; ++firework) {
-        if (results.playerWins) {
-            audioService->Play(Sound::SFX_FIREWORK_EXPLOSION);
-            particles.Confetti();
-        }
+        audioService->Play(Sound::SFX_FIREWORK_EXPLOSION);
+        particles.Confetti();
         co_await Seconds(1);
     }
 }

@@ -13,13 +13,14 @@ Well {
         anchors.fill: parent
         visible: !boostTooltip.visible
 
-        Art { x: 20; y: 24; size: 88; name: "RatingBooster"; opacity: boostRoot.offered && enabled ? 1 : 0.4 }
+        Art { x: 16; y: 32; size: 72; name: "RatingBooster"; opacity: boostRoot.offered && enabled ? 1 : 0.4 }
+        // One line, which shrinks rather than wraps beside the buttons.
         Label {
-            x: 124
+            id: boostLabel
+            x: 100
             width: boostButtons.x - x - 12
             height: parent.height
             bold: true
-            wrap: true
             size: Theme.small
             muted: !boostRoot.offered || !enabled
             text: qsTranslate("MultiplayerTable", "resultsBoostRating")
@@ -31,14 +32,14 @@ Well {
 
             Button {
                 id: boostRatingButton
-                width: 180
+                width: 170
                 compact: true
                 kind: boostRoot.offered ? "blue" : "disabled"
 
                 ShineSheen { id: boostSheen; visible: boostRoot.offered && enabled }
                 Pulse { item: boostRatingButton; running: boostSheen.visible; alwaysRunToEnd: true }
             }
-            VideoButton { id: boostVideoButton; width: 210; compact: true; kind: "gold" }
+            VideoButton { id: boostVideoButton; width: 196; compact: true; kind: "gold" }
         }
     }
     InPlaceTooltip {

@@ -33,7 +33,7 @@ void BonusChest::Open(int coins) {
     StopWiggling();
     Set("open", true);
     image.Tween().Fade(0.2f, 2.5f);
-    reward.SetText("+" + FormatUtil::WithThousandsSeparators(coins));
+    reward.SetText(FormatUtil::Gain(coins));
     reward.SetScale(0);
     reward.Tween().Scale(1, 0.5f).Ease(Ease::OutBack);
 }

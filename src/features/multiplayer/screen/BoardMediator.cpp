@@ -8,25 +8,8 @@
 namespace Quorvex::Multiplayer {
 namespace {
 
-/// The signals of this game that `GameBoardMediator` draws alike in both games.
-struct BoardSignals {
-    using Setup = SetupChessboardSignal;
-    using Position = UpdateChessboardSignal;
-    using PlayerMove = UpdatePlayerMoveSignal;
-    using PrePromoMove = UpdatePlayerPrePromoMoveSignal;
-    using Promo = UpdatePromoSignal;
-    using OpponentMove = UpdateOpponentMoveSignal;
-    using ResumedMove = UpdateMoveForResumeSignal;
-    using ShowPossibleMoves = ShowPossibleMovesSignal;
-    using HidePossibleMoves = HidePossibleMovesSignal;
-    using PlayerTurn = EnablePlayerTurnInteractionSignal;
-    using OpponentTurn = EnableOpponentTurnInteractionSignal;
-    using ShowToIndicator = ShowPlayerToIndicatorSignal;
-    using HideToIndicator = HidePlayerToIndicatorSignal;
-};
-
 /// Draws what the board's state machine announces, and tells it of clicks and finished animations.
-class BoardMediator : public GameBoardMediator<BoardSection, BoardSignals> {
+class BoardMediator : public GameBoardMediator<BoardSection, OnlineBoard, SetupChessboardSignal> {
 public:
     void OnRegister() override {
         DrawBoard();

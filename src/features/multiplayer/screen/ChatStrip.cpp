@@ -6,14 +6,14 @@
 namespace Quorvex::Multiplayer {
 namespace {
 
-constexpr int MAX_BUBBLE_CHARACTERS = 60;
+constexpr std::size_t MAX_BUBBLE_LETTERS = 60;
 constexpr float FADE_SECONDS = 0.5f;
 constexpr float STAY_SECONDS = 6.5f;
 
 } // namespace
 
 void GameChatBubble::Say(const std::string& text) {
-    Set("text", FormatUtil::ToOneLine(text, MAX_BUBBLE_CHARACTERS));
+    Set("text", FormatUtil::ToOneLine(text, MAX_BUBBLE_LETTERS));
     KillTweens();
     SetAlpha(0);
     Show();

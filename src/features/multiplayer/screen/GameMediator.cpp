@@ -67,10 +67,14 @@ private:
         OnTap(*this, view.viewBoardResultPanel, &GameMediator::OnMenuButtonClicked);
         OnTap(*this, view.infoButton, [this] { Navigate(NavigatorEvent::SHOW_MULTIPLAYER_INFO_DLG); });
         OnTap(*this, view.sendStarBtn, &GameMediator::SendStarToOpponentClicked, Sound::SFX_BUTTON_TAP);
-        OnTap(*this, view.shareScreenButton, [this] {
-            screenCaptureService->CaptureScreenShot("Logo");
-            Delay(SHARE_DIALOG_DELAY, [this] { shareScreenDialogSignal->Dispatch(); });
-        });
+        OnTap(*this, view.shareScreenButton, &GameMediator::ShareScreen);
+    }
+
+    Routine ShareScreen() {
+        co_await screenCaptureService->CaptureScreenShot("Logo");
+        co_await Seconds(SHARE_DIALOG_DELAY);
+        // A dialog opened meanwhile keeps the board; the picture is taken all the same.
+        if (IsCurrent()) shareScreenDialogSignal->Dispatch();
     }
 
     void RegisterPlayerCard() {
@@ -105,7 +109,10 @@ private:
         view.Set("matchType", Tr("GlobalTable", vo.isRanked && !vo.isEventMatch ? "globalRanked" : "globalFriendly"));
         view.Set("matchTime", Tr("DynamicTable", "multiplayerBoardMinutes", TimeControl::Of(vo.gameTimeMode).minutes));
         const auto match = matchInfoModel->activeMatch;
-        view.Set("stake", match && match->betValue > 0 ? FormatUtil::WithThousandsSeparators(match->betValue) : "");
+        if (match && match->betValue > 0)
+            view.Set("stake", FormatUtil::WithThousandsSeparators(match->betValue));
+        else
+            view.Set("stake", std::string());
     }
 
     void OnMenuButtonClicked() {

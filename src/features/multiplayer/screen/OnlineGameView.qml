@@ -55,6 +55,7 @@ Page {
                 bold: true
             }
             Line {
+                id: topChips
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 88
 
@@ -88,7 +89,12 @@ Page {
             spacing: 12
 
             AutoResignNotice { id: opponentConnectionMonitor; icon: "wifi_off" }
-            GameChatBubble { id: opponentChatBubble }
+            // It grows up from the bar towards the chips of the top panel, and stops short of them.
+            GameChatBubble {
+                id: opponentChatBubble
+                room: gameBoard.y + 76 - topPanel.y - topChips.y - topChips.height - Theme.gap -
+                      (opponentConnectionMonitor.visible ? opponentConnectionMonitor.height + parent.spacing : 0)
+            }
         },
         Column {
             x: gameBoard.x + Theme.margin

@@ -3,7 +3,6 @@
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IRateAppService.h"
-#include "contracts/settings/SettingsSignals.h"
 #include "platform/scene/Context.h"
 
 namespace Quorvex {
@@ -11,12 +10,12 @@ namespace {
 
 class RateAppDialogView : public View {};
 
-/// The step of the lobby's pop-up sequence that hands over to the store's prompt and closes at once.
+/// The step of the lobby's pop-up sequence that hands over to the store's prompt and closes at once. The step ends
+/// when the prompt does (`RateAppService`), so that no other dialog opens under it.
 struct RateAppDialogMediator : ScreenMediator<RateAppDialogView> {
     Inject<IPreferencesModel> preferencesModel;
     Inject<IRateAppService> rateAppService;
     Inject<IAnalyticsService> analyticsService;
-    Inject<RateAppDlgClosedSignal> rateAppDlgClosedSignal;
 
     RateAppDialogMediator() : ScreenMediator(NavigatorViewId::RATE_APP_DLG) {}
 
@@ -27,8 +26,6 @@ struct RateAppDialogMediator : ScreenMediator<RateAppDialogView> {
         Navigate(NavigatorEvent::ESCAPE);
         analyticsService->ScreenVisit(AnalyticsScreen::rate_dialog);
     }
-
-    void OnHide() override { rateAppDlgClosedSignal->Dispatch(); }
 };
 
 } // namespace

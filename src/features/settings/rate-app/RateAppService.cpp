@@ -33,19 +33,22 @@ public:
         return lastMatch && lastMatch->winnerId == playerModel->id;
     }
 
+    bool IsPrompting() const override { return isPrompting; }
+
 private:
     Routine FetchReviewInfo() { reviewInfo = co_await reviewClient->RequestReviewInfo(); }
 
     Routine Prompt() {
+        isPrompting = true;
         if (!reviewInfo) {
             prefetch.Stop();
             co_await FetchReviewInfo();
         }
         const auto info = std::exchange(reviewInfo, std::nullopt);
-        if (info && co_await reviewClient->LaunchReviewFlow(*info))
-            rateAppDlgClosedSignal->Dispatch();
-        else
-            deviceShell->OpenUrl(appInfoModel->androidURL);
+        if (!info || !co_await reviewClient->LaunchReviewFlow(*info)) deviceShell->OpenUrl(appInfoModel->androidURL);
+        // Only now may the next dialog come: one that opened under the store's sheet could not be reached.
+        isPrompting = false;
+        rateAppDlgClosedSignal->Dispatch();
     }
 
     Inject<IReviewClient> reviewClient;
@@ -58,6 +61,7 @@ private:
     Inject<RateAppDlgClosedSignal> rateAppDlgClosedSignal;
     std::optional<std::string> reviewInfo;
     Routine prefetch;
+    bool isPrompting = false;
 };
 
 } // namespace

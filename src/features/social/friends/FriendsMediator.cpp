@@ -147,7 +147,7 @@ private:
     void RegisterSearch() {
         Listen(view.inputField.submitted, [this](const std::string& text) {
             if (text.empty()) return;
-            searchText = UpperCased(text);
+            searchText = text;
             searchSkip = 0;
             Search();
         });
@@ -162,7 +162,8 @@ private:
 
     void Search() {
         view.EnterSearch(searchText);
-        searchFriendSignal->Dispatch(searchText, searchSkip);
+        // The field keeps what the player typed.
+        searchFriendSignal->Dispatch(UpperCased(searchText), searchSkip);
     }
 
     void SortSearched() {

@@ -3,6 +3,7 @@
 #include "backend-client/json/Records.h"
 #include "platform/Application.h"
 #include "platform/scene/Context.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "widgets/Controls.h"
 #include "widgets/DialogView.h"
 #include "wire/Calls.h"
@@ -27,6 +28,12 @@ namespace {
 
 constexpr char TABLE[] = "IdentityTable";
 
+/// The server's mark of a device that has signed in with that provider, which lets it past the limits that a guesser
+/// of the name meets. It outlives a sign-out.
+std::string DeviceKey(const std::string& provider) {
+    return "identity_device_" + provider;
+}
+
 const char* ErrorKey(const HttpResponse& response) {
     switch (response.status) {
     case 400: return "notAccepted";
@@ -42,7 +49,7 @@ std::optional<Identity> ReadIdentity(const HttpResponse& response) {
         const Json reply = VeltriaSDK::ParseJson(response.body);
         const auto text = [&](const char* key) { return VeltriaSDK::MemberOf<std::string>(reply, key); };
         if (text("token").empty()) return std::nullopt;
-        return Identity{text("token"), text("userId"), text("name")};
+        return Identity{text("token"), text("userId"), text("name"), text("device")};
     } catch (const VeltriaSDK::MalformedJson&) {
         return std::nullopt;
     }
@@ -73,15 +80,20 @@ Routine IdentityProvider::Submit(std::string provider) {
     if (dialog->signInButton.GetBool("busy")) co_return;
     dialog->signInButton.Set("busy", true);
 
-    const Json body = {
-        {"provider", provider}, {"username", dialog->name.Text()}, {"password", dialog->password.Text()}};
+    const Json body = {{"provider", provider},
+                       {"username", dialog->name.Text()},
+                       {"password", dialog->password.Text()},
+                       {"device", SecureStorage::Get(DeviceKey(provider)).value_or("")}};
     const HttpRequest request{"POST",
                               VeltriaSDK::Wire::Path::IdentityLogin,
                               {{"Content-Type", "application/json"}},
                               VeltriaSDK::DumpJson(body)};
     const HttpResponse response = co_await veltria->Web.Send(request);
 
-    if (const auto identity = ReadIdentity(response)) co_return Finish(identity);
+    if (const auto identity = ReadIdentity(response)) {
+        if (!identity->device.empty()) SecureStorage::Set(DeviceKey(provider), identity->device);
+        co_return Finish(identity);
+    }
     dialog->signInButton.Set("busy", false);
     dialog->error.SetText(Tr(TABLE, ErrorKey(response)));
 }

@@ -11,6 +11,7 @@ struct Identity {
     std::string token;
     std::string userId;
     std::string name;
+    std::string device; ///< The server's mark of this device, for the next sign-in to the name.
 };
 
 class IdentityDialog;

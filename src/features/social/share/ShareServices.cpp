@@ -1,10 +1,11 @@
 #include "contracts/social/IScreenCaptureService.h"
 #include "contracts/social/IShareService.h"
-#include "core/Clock.h"
 #include "platform/device/IDeviceShell.h"
 #include "platform/device/LogoStamp.h"
 #include "platform/device/ScreenShotPath.h"
 #include "platform/scene/Context.h"
+#include "utils/DateTime.h"
+#include "widgets/DialogView.h"
 
 namespace Quorvex {
 namespace {
@@ -12,10 +13,19 @@ namespace {
 /// Saves the screen, with the logo on it, where the share dialog looks for it.
 class NativeScreenCapture : public IScreenCaptureService, Owner {
 public:
-    void CaptureScreenShot(const Picture& logo) override {
-        Delay(0, [logo] {
-            Files::Write(ScreenShotPath::GetScreenCapturePath(), StampLogo(Picture::CaptureScreen(), logo).ToPng());
-        });
+    Promise<> CaptureScreenShot(const Picture& logo) override {
+        Promise<> written;
+        Capture(logo, written);
+        return written;
+    }
+
+private:
+    /// A dialog that has just been closed, or is opening, would be caught halfway over the board.
+    Routine Capture(Picture logo, Promise<> written) {
+        co_await Until([] { return !DialogView::AnyFading(); });
+        co_await EndOfFrame();
+        Files::Write(ScreenShotPath::GetScreenCapturePath(), StampLogo(Picture::CaptureScreen(), logo).ToPng());
+        written.Dispatch();
     }
 };
 
@@ -32,7 +42,8 @@ public:
     void ShareScreenShot(const std::string&, const std::string& text, const std::string& filePath,
                          const std::string&) override {
         if (!text.empty()) deviceShell->CopyToClipboard(text);
-        const auto copy = Files::InProfile("shared") / fmt::format("Screenshot-{}.png", Clock::UtcMilliseconds());
+        const auto copy =
+            FreeName(Files::InProfile("shared"), "Chess " + DateTime::Now().Format("yyyy-MM-dd HH.mm.ss"));
         std::error_code error;
         std::filesystem::create_directories(copy.parent_path(), error);
         if (!error) std::filesystem::copy_file(filePath, copy, error);
@@ -42,6 +53,15 @@ public:
 
 private:
     static constexpr double RECEIPT_SECONDS = 4;
+
+    /// A name that the player can read and find again: the time of the picture, and a number after a second one of
+    /// that same second.
+    static std::filesystem::path FreeName(const std::filesystem::path& folder, const std::string& name) {
+        auto path = folder / (name + ".png");
+        for (int number = 2; std::filesystem::exists(path); ++number)
+            path = folder / fmt::format("{} ({}).png", name, number);
+        return path;
+    }
 
     void ShowReceipt(const LocalizedText& text) {
         CancelAll();

@@ -1,8 +1,9 @@
-#include "contracts/chess/AiMoveTimes.h"
+#include "wire/Bots.h"
 
 #include <algorithm>
+#include <cmath>
 
-namespace Quorvex::AiMoveTimes {
+namespace VeltriaSDK::Wire::Bots {
 namespace {
 
 constexpr int ROWS = 58;
@@ -36,4 +37,15 @@ Range Table::operator[](int moveNumber) const {
     return {shortest, longest[std::clamp(moveNumber, 0, ROWS - 1)]};
 }
 
-} // namespace Quorvex::AiMoveTimes
+float DifficultyFor(int playerElo) {
+    return std::clamp(0.327f * std::log(static_cast<float>(std::max(playerElo, 1))) - 1.69f, 0.2f, 1.f);
+}
+
+float ShortestThinkSeconds() {
+    float shortest = std::min({LAST_10_S.min, LAST_20_S.min, M_CPU, M_1.shortest * ONE_MINUTE_PACE});
+    for (const Table* table : {&M_3, &M_5, &M_10, &M_30})
+        shortest = std::min(shortest, table->shortest);
+    return shortest;
+}
+
+} // namespace VeltriaSDK::Wire::Bots

@@ -1,4 +1,4 @@
-#include "platform/storage/ProfileLock.h"
+#include "core/FolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,16 +6,14 @@
 
 namespace Quorvex {
 
-ProfileLock::ProfileLock(const std::filesystem::path& folder) {
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    if (folder.empty()) return;
     std::filesystem::create_directories(folder);
     descriptor = ::open((folder / "running.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        ::close(descriptor);
-        descriptor = -1;
-    }
+    isHeld = descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
 }
 
-ProfileLock::~ProfileLock() {
+FolderLock::~FolderLock() {
     if (descriptor >= 0) ::close(descriptor);
 }
 

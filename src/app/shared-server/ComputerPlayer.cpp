@@ -1,0 +1,221 @@
+#include "app/shared-server/ComputerPlayer.h"
+
+#include "ai-plugin/Engine.h"
+#include "chess/ChessAiService.h"
+#include "chess/ChessService.h"
+#include "chess/MoveSelector.h"
+#include "chess/RankedMoves.h"
+#include "chessboard/Move.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <mutex>
+
+namespace Quorvex {
+namespace {
+
+/// Gives each draw of the selection every outcome in turn: `Next` moves on to the next combination.
+class EveryChance : public SelectionChance {
+public:
+    bool Roll(int percent) override { return percent >= 100 || (percent > 0 && Choose(2) == 0); }
+    bool Below(float share) override { return share >= 1 || (share > 0 && Choose(2) == 0); }
+    int Range(int min, int max) override { return max <= min ? min : min + Choose(max - min); }
+
+    /// False once every combination has been tried.
+    bool Next() {
+        next = 0;
+        while (!path.empty() && ++path.back().option == path.back().options)
+            path.pop_back();
+        return !path.empty();
+    }
+
+private:
+    struct Draw {
+        int option;
+        int options;
+    };
+
+    int Choose(int options) {
+        if (next == path.size()) path.push_back({0, options});
+        return path[next++].option;
+    }
+
+    std::vector<Draw> path;
+    std::size_t next = 0;
+};
+
+std::string NameOf(const ChessMove& move) {
+    return move.MoveToString() +
+           (move.promo ? std::string(1, static_cast<char>(std::tolower(move.promo->front()))) : "");
+}
+
+/// How much worse, in hundredths of a pawn, than the worst that its level's choice reaches a candidate may score in
+/// the referee's search and still be one that the device's search, deeper or with its table, ranked within reach.
+constexpr int SCORE_TOLERANCE = 300;
+/// Beyond this both searches see a game decided, where the distance to a mate depends on how deep each looked: a bot
+/// that is being mated may play any of its moves that its own search found no worse.
+constexpr int DECIDED = 2000;
+
+int Bounded(int score) {
+    return std::clamp(score, -DECIDED, DECIDED);
+}
+
+/// Answers as the game's computer would be answered, with a node count in place of the device's clock.
+class ComputerPlayer : public Server::IComputerPlayer {
+public:
+    explicit ComputerPlayer(std::uint64_t nodesPerSearch) : nodesPerSearch(nodesPerSearch) {}
+
+    // The game searches to its level's depth, or less where its clock runs out first, and lists ten moves, or twenty
+    // when an analysis of the game's moves has asked for twenty before: the list of every depth up to the level's is
+    // tried, each of both lengths, and in each every outcome of the selection's chances. A level that searches deeper
+    // than the least depth keeps its hash table between moves and may search deeper than the referee's node count
+    // reaches, both of which reorder its candidates beyond reproducing: at such a level, a candidate of the deepest
+    // search also stands if it scores nearly as well as the worst rank that the level's choice reaches there, and any
+    // candidate when its clock may run out.
+    std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength,
+                                     bool isShortOfTime) override {
+        const std::scoped_lock serving(oneAtATime);
+        AiMoveInputVO vo{.aiMoveDelay = AiMoveDelay::ONLINE_BOT,
+                         .aiMoveNumber = static_cast<int>(moves.size() / 2) + 1,
+                         .cpuStrengthPct = strength,
+                         .mayClaimFiftyMoveDraw = true,
+                         .isBot = true};
+        ChessService chess;
+        if (!Replay(chess, moves, vo)) return {};
+        vo.opponentTimer = isShortOfTime ? 0 : std::numeric_limits<std::int64_t>::max();
+
+        Start();
+        std::vector<std::string> choices;
+        const auto add = [&](const std::string& move) {
+            if (std::ranges::find(choices, move) == choices.end()) choices.push_back(move);
+        };
+        const int levelDepth = GetSearchDepth(vo);
+        const bool searches = levelDepth > ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH;
+        for (const char* lines : {ChessAiConfig::ENGINE_MULTIPV, ChessAiConfig::ENGINE_ANALYSIS_MULTIPV}) {
+            Searched deepest;
+            for (int depth = ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH; depth <= levelDepth; ++depth) {
+                Searched searched = Search(moves, depth, lines);
+                if (searched.candidates.empty()) break;
+                EveryChance chance;
+                do {
+                    const std::string chosen =
+                        NameOf(MoveSelector(chess, vo, searched.candidates, chance).SelectMove());
+                    if (std::ranges::find(searched.selected, chosen) == searched.selected.end())
+                        searched.selected.push_back(chosen);
+                } while (chance.Next());
+                deepest = std::move(searched);
+                // The node count stopped this search short of its depth, as it will every deeper one.
+                if (deepest.depth < depth) break;
+            }
+            for (const std::string& move : deepest.selected)
+                add(move);
+            if (!searches || deepest.candidates.empty()) continue;
+            // What a shallower search could pick stands only as a candidate of the deepest one that is not far worse
+            // than the level's worst choice, unlike a move that walks into a mate.
+            const int bar = Bounded(deepest.scores[Reach(vo, deepest.candidates.size())]) - SCORE_TOLERANCE;
+            for (std::size_t index = 0; index < deepest.candidates.size(); ++index)
+                if (isShortOfTime || Bounded(deepest.scores[index]) >= bar) add(NameOf(deepest.candidates[index]));
+        }
+        return choices;
+    }
+
+private:
+    /// Plays the game so far, and fills in what the selection knows of it.
+    static bool Replay(ChessService& chess, const std::vector<std::string>& moves, AiMoveInputVO& vo) {
+        chess.NewGame(vo.squares);
+        try {
+            for (const std::string& name : moves) {
+                ChessMove move = ChessMove::Parse(name);
+                chess.MakeMove(move.from, move.to, move.promo, true, vo.squares);
+                move.piece = chess.GetPieceAtLocation(move.to);
+                vo.lastPlayerMove = move;
+            }
+        } catch (const std::exception&) {
+            return false;
+        }
+        vo.aiColor = chess.GetNextMoveColor();
+        vo.playerColor = Opposite(vo.aiColor);
+        return true;
+    }
+
+    void Start() {
+        if (engine) return;
+        engine.emplace([this](const std::string& line) { Hear(line); });
+        // The options with which the game's bridge starts a game.
+        engine->Send(std::string("setoption name Contempt value ") + ChessAiConfig::ENGINE_CONTEMPT);
+        engine->Send("setoption name DrawClock value " + std::to_string(Rules::Move::FiftyMoveLimit));
+        engine->Send("setoption name Nodes value " + std::to_string(nodesPerSearch));
+    }
+
+    /// The worst rank that the level's usual choice reaches: its own, one worse, and in the opening any of the first
+    /// few.
+    static std::size_t Reach(const AiMoveInputVO& vo, std::size_t count) {
+        const auto level = static_cast<int>((1 - vo.cpuStrengthPct) * static_cast<float>(count));
+        int reach = level + ChessAiConfig::DIFFICULTY_VARIANCE;
+        if (vo.aiMoveNumber <= ChessAiConfig::OPENING_MOVES_COUNT)
+            reach = std::max(reach, ChessAiConfig::OPENING_MOVES_SELECT_COUNT - 1);
+        return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(reach, 0)), 0, count - 1);
+    }
+
+    struct Searched {
+        std::vector<ChessMove> candidates;
+        std::vector<int> scores;
+        std::vector<std::string> selected; ///< What the selection can pick from the candidates.
+        int depth = 0;                     ///< Reached: less than asked when the node count ran out.
+    };
+
+    Searched Search(const std::vector<std::string>& moves, int depth, const char* lines) {
+        std::string position = "position startpos moves";
+        for (const std::string& move : moves)
+            position += ' ' + move;
+        {
+            const std::scoped_lock lock(mutex);
+            results = {};
+            reachedDepth = 0;
+            isAnswered = false;
+        }
+        // Each search starts afresh, so that the same game is always judged the same.
+        engine->Send("ucinewgame");
+        engine->Send(std::string("setoption name MultiPV value ") + lines);
+        engine->Send(position);
+        engine->Send("go depth " + std::to_string(depth));
+
+        std::unique_lock lock(mutex);
+        answered.wait(lock, [this] { return isAnswered; });
+        RankedMoves ranked(results);
+        return {std::move(ranked.moves), std::move(ranked.scores), {}, reachedDepth};
+    }
+
+    /// On the engine's thread.
+    void Hear(const std::string& line) {
+        const std::scoped_lock lock(mutex);
+        if (line.starts_with("info depth ")) reachedDepth = std::atoi(line.c_str() + std::strlen("info depth "));
+        if (line.starts_with("moveOptions")) results.aiSearchResultMovesStr = line;
+        if (line.starts_with("moveScores")) results.aiSearchResultScoresStr = line;
+        if (line.starts_with("bestmove")) {
+            results.aiBestMoveStr = line;
+            isAnswered = true;
+            answered.notify_one();
+        }
+    }
+
+    const std::uint64_t nodesPerSearch;
+    std::mutex oneAtATime;
+    std::mutex mutex;
+    std::condition_variable answered;
+    AiResults results;
+    int reachedDepth = 0;
+    bool isAnswered = false;
+    std::optional<Ai::Engine> engine; ///< Made at the first question, so that a server that asks none has no table.
+};
+
+} // namespace
+
+std::unique_ptr<Server::IComputerPlayer> NewComputerPlayer(std::uint64_t nodesPerSearch) {
+    return std::make_unique<ComputerPlayer>(nodesPerSearch);
+}
+
+} // namespace Quorvex

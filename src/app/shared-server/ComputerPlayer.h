@@ -1,0 +1,16 @@
+#pragma once
+
+#include "server/IChessRules.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Quorvex {
+
+/// Searches of the referee stop after this many nodes, so that a game's check costs a bounded time.
+inline constexpr std::uint64_t REFEREE_NODES_PER_SEARCH = 10'000;
+
+/// The game's own engine and levels, in the shape that the server's referee asks for.
+std::unique_ptr<Server::IComputerPlayer> NewComputerPlayer(std::uint64_t nodesPerSearch = REFEREE_NODES_PER_SEARCH);
+
+} // namespace Quorvex

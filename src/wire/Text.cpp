@@ -1,0 +1,211 @@
+#include "wire/Text.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/uspoof.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace VeltriaSDK::Wire::Text {
+namespace {
+
+using icu::UnicodeString;
+
+/// Beyond this a text is no name or message, and ICU's 32-bit offsets would not reach.
+constexpr std::size_t MostBytes = 1 << 24;
+constexpr UChar32 ZeroWidthNonJoiner = 0x200C;
+constexpr UChar32 ZeroWidthJoiner = 0x200D;
+/// Looks like a space, but is a symbol in every property.
+constexpr UChar32 BrailleBlank = 0x2800;
+
+void Check(UErrorCode status) {
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("Text rules: ") + u_errorName(status));
+}
+
+bool IsUtf8(std::string_view text) {
+    if (text.size() > MostBytes) return false;
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
+/// Calls `visit` with each code point of well-formed UTF-8 until it returns false.
+template <class Visit>
+bool AllCodePoints(std::string_view text, Visit visit) {
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, length, c);
+        if (!visit(c)) return false;
+    }
+    return true;
+}
+
+/// Calls `visit` with each letter of the text, in its UTF-8, until it returns false. Bytes that are not UTF-8 count
+/// as letters of their own.
+template <class Visit>
+void EachLetter(std::string_view text, Visit visit) {
+    // Made once a thread, since making one reads the rules again.
+    thread_local const std::unique_ptr<icu::BreakIterator> letters = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> iterator(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        Check(status);
+        return iterator;
+    }();
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UText, decltype(&utext_close)> utf8(
+        utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(std::min(text.size(), MostBytes)), &status),
+        &utext_close);
+    Check(status);
+    letters->setText(utf8.get(), status);
+    Check(status);
+    for (std::int32_t start = letters->first(), end = letters->next(); end != icu::BreakIterator::DONE;
+         start = end, end = letters->next()) {
+        if (!visit(text.substr(start, end - start))) break;
+    }
+}
+
+bool IsMark(UChar32 c) {
+    return (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+}
+
+/// Controls, line and paragraph separators, direction overrides and the other format characters (but the joiners),
+/// private and unassigned code points.
+bool IsRefused(UChar32 c) {
+    switch (u_charType(c)) {
+    case U_UNASSIGNED:
+    case U_CONTROL_CHAR:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: return true;
+    case U_FORMAT_CHAR: return c != ZeroWidthJoiner && c != ZeroWidthNonJoiner;
+    default: return false;
+    }
+}
+
+/// Leaves something to see on its own: not a space, a mark or a character that takes no room.
+bool IsVisible(UChar32 c) {
+    return !u_isUWhiteSpace(c) && !IsMark(c) && !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+           c != BrailleBlank;
+}
+
+/// The form in which the word filter compares: case folded and compatibility composed, without what takes no room
+/// (NFKC_Casefold), then each character replaced by the one that it is confusable with (ICU's spoof checker's
+/// skeleton), and folded again, since a skeleton may hold capitals.
+UnicodeString Lookalike(const UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    Check(status);
+    static const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> confusables = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker(uspoof_open(&status), &uspoof_close);
+        Check(status);
+        return checker;
+    }();
+    const UnicodeString folded = folding->normalize(text, status);
+    UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(confusables.get(), 0, folded, skeleton, &status);
+    UnicodeString lookalike = folding->normalize(skeleton, status);
+    Check(status);
+    return lookalike;
+}
+
+/// The words of a text in lookalike form: runs of letters and the marks on them.
+std::vector<UnicodeString> Words(const UnicodeString& text) {
+    std::vector<UnicodeString> words(1);
+    for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 c = text.char32At(i);
+        if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || IsMark(c)) {
+            words.back().append(c);
+        } else if (!words.back().isEmpty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().isEmpty()) words.pop_back();
+    return words;
+}
+
+} // namespace
+
+std::optional<std::size_t> CountLetters(std::string_view text) {
+    if (!IsUtf8(text)) return std::nullopt;
+    std::size_t count = 0;
+    EachLetter(text, [&](std::string_view) { return ++count; });
+    return count;
+}
+
+std::string_view FirstLetters(std::string_view text, std::size_t letters) {
+    if (!IsUtf8(text)) return text.substr(0, letters);
+    std::size_t end = 0;
+    EachLetter(text, [&](std::string_view letter) {
+        if (letters == 0) return false;
+        --letters;
+        end += letter.size();
+        return true;
+    });
+    return text.substr(0, end);
+}
+
+bool IsShowable(std::string_view text) {
+    if (!IsUtf8(text)) return false;
+    bool fits = true;
+    bool visible = false;
+    EachLetter(text, [&](std::string_view letter) {
+        int marks = 0;
+        int codePoints = 0;
+        fits = AllCodePoints(letter, [&](UChar32 c) {
+            visible = visible || IsVisible(c);
+            // A spacing mark takes room of its own, beside its letter.
+            marks += IsMark(c) && u_charType(c) != U_COMBINING_SPACING_MARK;
+            return !IsRefused(c) && marks <= MaxMarksPerLetter && ++codePoints <= MaxCodePointsPerLetter;
+        });
+        return fits;
+    });
+    return fits && visible;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    if (!IsUtf8(text)) return text;
+    std::size_t first = text.size();
+    std::size_t last = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+        const std::int32_t at = i;
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, length, c);
+        if (u_isUWhiteSpace(c)) continue;
+        first = std::min(first, static_cast<std::size_t>(at));
+        last = static_cast<std::size_t>(i);
+    }
+    return first < last ? text.substr(first, last - first) : text.substr(0, 0);
+}
+
+std::optional<std::string> CleanName(std::string_view name) {
+    const std::string_view trimmed = TrimSpaces(name);
+    if (!IsShowable(trimmed) || *CountLetters(trimmed) > MaxNameLetters) return std::nullopt;
+    return std::string(trimmed);
+}
+
+int CountWords(std::string_view text, const std::vector<std::string>& words) {
+    std::vector<UnicodeString> refused;
+    for (const std::string& word : words)
+        refused.push_back(Lookalike(UnicodeString::fromUTF8(word)));
+    // Bytes that are not UTF-8 become replacement characters, which end a word without hiding the rest.
+    int count = 0;
+    for (const UnicodeString& word : Words(Lookalike(UnicodeString::fromUTF8(text.substr(0, MostBytes)))))
+        count += std::ranges::find(refused, word) != refused.end();
+    return count;
+}
+
+} // namespace VeltriaSDK::Wire::Text

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+/// The time controls of an online match, which the game offers and the server referees.
+namespace VeltriaSDK::Wire::TimeControls {
+
+struct TimeControl {
+    int minutes;
+    /// The action codes, which are also the names of the lobbies: a random match and a friend's challenge.
+    std::string_view randomCode;
+    std::string_view challengeCode;
+};
+
+/// Shortest first.
+inline constexpr std::array<TimeControl, 5> All{{
+    {1, "Random1", "Challenge1"},
+    {3, "Random3", "Challenge3"},
+    {5, "Random", "Challenge"},
+    {10, "Random10", "Challenge10"},
+    {30, "Random30", "Challenge30"},
+}};
+
+/// A match against a bot asked for by name, such as the first game, is a three-minute game.
+inline constexpr std::string_view BotCode = "RandomBot";
+inline constexpr int BotMinutes = 3;
+
+/// The minutes of the control that an action code or lobby names; none for a name that is no time control.
+constexpr std::optional<int> MinutesOf(std::string_view code) {
+    if (code == BotCode) return BotMinutes;
+    for (const TimeControl& control : All) {
+        if (code == control.randomCode || code == control.challengeCode) return control.minutes;
+    }
+    return std::nullopt;
+}
+
+} // namespace VeltriaSDK::Wire::TimeControls

@@ -1,0 +1,42 @@
+#include "contracts/chess/AiMoveTimes.h"
+#include "contracts/match/TimeControl.h"
+#include "wire/TimeControls.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvex {
+namespace {
+
+namespace Wire = VeltriaSDK::Wire;
+
+TEST(SharedRules, TheGamesTimeControlsAreTheOnesThatTheServerReferees) {
+    ASSERT_EQ(TimeControl::All().size(), Wire::TimeControls::All.size());
+    for (const TimeControl& control : TimeControl::All()) {
+        for (const ActionCode code : {control.randomCode, control.challengeCode}) {
+            EXPECT_EQ(Wire::TimeControls::MinutesOf(ToString(code)), control.minutes) << ToString(code);
+            EXPECT_EQ(&TimeControl::Of(ToString(code)), &control) << ToString(code);
+        }
+    }
+    EXPECT_EQ(Wire::TimeControls::MinutesOf(ToString(ActionCode::RandomBot)), TimeControl::Of("RandomBot").minutes);
+    for (const char* unknown : {"Random15", "RandomLong", "", "random3"})
+        EXPECT_EQ(Wire::TimeControls::MinutesOf(unknown), std::nullopt) << "the server refuses \"" << unknown << '"';
+}
+
+// The server refuses a game in which the bot moved faster than this, so no think time of the bot may be shorter.
+TEST(SharedRules, TheBotNeverThinksLessThanTheServerAllows) {
+    using namespace AiMoveTimes;
+    const float shortest = ShortestThinkSeconds();
+    EXPECT_GT(shortest, 0);
+    for (const Range range : {LAST_10_S, LAST_20_S, Range{M_CPU, M_CPU}})
+        EXPECT_GE(range.min, shortest);
+    for (int move = 0; move < 100; ++move) {
+        EXPECT_GE(M_1[move].min * ONE_MINUTE_PACE, shortest);
+        for (const Table* table : {&M_3, &M_5, &M_10, &M_30}) {
+            EXPECT_GE((*table)[move].min, shortest);
+            EXPECT_LE((*table)[move].min, (*table)[move].max);
+        }
+    }
+}
+
+} // namespace
+} // namespace Quorvex

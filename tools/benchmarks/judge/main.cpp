@@ -1,0 +1,738 @@
+// Measures the computer opponent against a strong judge, an engine from the Debian package `stockfish`, spoken to
+// over UCI: the hint's move, the grades of the twenty lines, a match of the top level, and the ladder of the levels.
+// Our engine is asked the way the game asks it, through `ChessAiService`. See docs/tools.md and docs/performance.md.
+
+#include "benchmarks/SelfPlay.h"
+#include "benchmarks/judge/Uci.h"
+#include "chess/ChessAiService.h"
+#include "chessboard/Move.h"
+#include "contracts/chess/ChessAiConfig.h"
+#include "contracts/cpu/ICPUGameModel.h"
+#include "core/Random.h"
+#include "models/ModelsBindings.h"
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <set>
+#include <thread>
+
+namespace Quorvex::Judge {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr char START[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr char USAGE[] = R"(usage: judge PART [options]
+  PART: hint (the hint's move and the twenty lines' grades), match, ladder, all, positions FILE (writes a new set),
+        or report FILE (the tables again from the result lines that a run printed to its error output)
+  --quick             a small run: a quarter of the positions, judge depths 12 and 16, 4 games an Elo, 2 a pair
+  --jobs N            processes at once (4)
+  --positions FILE    the benchmark positions (tools/benchmarks/positions/positions.txt)
+  --openings FILE     the openings of games (tools/benchmarks/positions/openings.txt)
+  --cache FILE        keeps the judge's analyses between runs
+  --depths A,B        the judge's depths for the hint's loss (16,20); the first also grades the lines
+  --nodes N           our engine's node limit in place of its clock (1000000000: depth 12 always finishes); 0: the clock
+  --games N           games a step of the match (32); the ladder plays 10 a pair
+  --elos A,B,...      the match's UCI_Elo steps (2000,2200,2300,2400)
+  --movetime MS       the judge's time a move in the match (300)
+  --ladder-nodes N    every search of the ladder (60000)
+)";
+
+/// The level that the game asks of its top level.
+constexpr float TOP_LEVEL = static_cast<float>(CPU::CPUSettings::MAX_STRENGTH) / CPU::CPUSettings::MAX_STRENGTH;
+/// A game still going after this many half-moves is scored a draw.
+constexpr int LONGEST_GAME = 400;
+
+struct Options {
+    std::string part;
+    std::string output;
+    bool quick = false;
+    int jobs = 4;
+    int shard = -1, shards = 1;
+    std::string positions = "tools/benchmarks/positions/positions.txt";
+    std::string openings = "tools/benchmarks/positions/openings.txt";
+    std::string cache;
+    std::vector<int> depths{16, 20};
+    std::string nodes = "1000000000";
+    int games = 32;
+    std::vector<int> elos{2000, 2200, 2300, 2400};
+    int moveTime = 300;
+    std::string ladderNodes = "60000";
+    std::vector<std::string> arguments;
+};
+
+std::vector<int> Numbers(const std::string& text) {
+    std::vector<int> numbers;
+    std::istringstream stream(text);
+    for (std::string item; std::getline(stream, item, ',');)
+        numbers.push_back(std::stoi(item));
+    return numbers;
+}
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        const auto value = [&] {
+            if (++index >= argc) throw std::invalid_argument(argument + " needs a value");
+            return std::string(argv[index]);
+        };
+        if (argument == "--shard") {
+            const std::string text = value();
+            options.shard = std::stoi(text);
+            options.shards = std::stoi(text.substr(text.find('/') + 1));
+            continue;
+        }
+        if (!argument.starts_with("--")) {
+            (options.part.empty() ? options.part : options.output) = argument;
+            continue;
+        }
+        options.arguments.push_back(argument);
+        if (argument == "--quick")
+            options.quick = true;
+        else if (argument == "--jobs")
+            options.jobs = std::stoi(options.arguments.emplace_back(value()));
+        else if (argument == "--positions")
+            options.positions = options.arguments.emplace_back(value());
+        else if (argument == "--openings")
+            options.openings = options.arguments.emplace_back(value());
+        else if (argument == "--cache")
+            options.cache = options.arguments.emplace_back(value());
+        else if (argument == "--depths")
+            options.depths = Numbers(options.arguments.emplace_back(value()));
+        else if (argument == "--nodes")
+            options.nodes = options.arguments.emplace_back(value());
+        else if (argument == "--games")
+            options.games = std::stoi(options.arguments.emplace_back(value()));
+        else if (argument == "--elos")
+            options.elos = Numbers(options.arguments.emplace_back(value()));
+        else if (argument == "--movetime")
+            options.moveTime = std::stoi(options.arguments.emplace_back(value()));
+        else if (argument == "--ladder-nodes")
+            options.ladderNodes = options.arguments.emplace_back(value());
+        else
+            throw std::invalid_argument("unknown option " + argument);
+    }
+    if (options.part.empty()) throw std::invalid_argument("no part named");
+    if (options.quick) {
+        if (std::ranges::find(options.arguments, "--depths") == options.arguments.end()) options.depths = {12, 16};
+        if (std::ranges::find(options.arguments, "--games") == options.arguments.end()) options.games = 4;
+    }
+    return options;
+}
+
+// --- Positions ---
+
+/// A position as the game sends it: a start and the moves that followed, if the game's history goes with it.
+struct Item {
+    /// "game", "tactic" or "history".
+    std::string kind;
+    std::string fen;
+    std::vector<std::string> moves;
+
+    std::string Command() const {
+        std::string command = "position fen " + fen;
+        if (!moves.empty()) command += " moves";
+        for (const std::string& move : moves)
+            command += ' ' + move;
+        return command;
+    }
+};
+
+/// Lines of "KIND FEN [moves MOVE...]"; a '#' begins a comment.
+std::vector<Item> ReadItems(const std::string& path, bool kindFirst = true) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("cannot read " + path);
+    std::vector<Item> items;
+    for (std::string text; std::getline(file, text);) {
+        text = text.substr(0, text.find('#'));
+        std::istringstream words(text);
+        Item item;
+        if (kindFirst && !(words >> item.kind)) continue;
+        std::vector<std::string> fen(6);
+        for (std::string& field : fen)
+            words >> field;
+        if (fen.back().empty()) continue;
+        item.fen = fmt::format("{}", fmt::join(fen, " "));
+        std::string word;
+        if (words >> word && word == "moves")
+            while (words >> word)
+                item.moves.push_back(word);
+        items.push_back(item);
+    }
+    return items;
+}
+
+/// An opening: moves from the start, one line each.
+std::vector<std::vector<std::string>> ReadOpenings(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("cannot read " + path);
+    std::vector<std::vector<std::string>> openings;
+    for (std::string text; std::getline(file, text);) {
+        std::istringstream words(text.substr(0, text.find('#')));
+        std::vector<std::string> moves;
+        for (std::string move; words >> move;)
+            moves.push_back(move);
+        if (!moves.empty()) openings.push_back(moves);
+    }
+    return openings;
+}
+
+std::string MoveText(const ChessMove& move) {
+    std::string text = move.MoveToString();
+    if (move.promo && !move.promo->empty()) text += static_cast<char>(std::tolower(move.promo->front()));
+    return text;
+}
+
+/// The game's own services around one game: the rules, the computer opponent, and the board that both read.
+class Table : Owner {
+    Injector injector;
+
+public:
+    IChessService& chess;
+    ChessGrid squares;
+
+    Table() : chess(Bound(injector)) {}
+
+    void SetUp(const std::string& fen, const std::vector<std::string>& moves) {
+        chess.NewGame(fen, squares);
+        for (const std::string& move : moves)
+            Play(move);
+    }
+
+    ChessMoveResult Play(const std::string& text) {
+        const ChessMove move = ChessMove::Parse(text);
+        lastMove = {move.from, move.to, squares[move.from].piece, move.promo};
+        return chess.MakeMove(move.from, move.to, move.promo, false, squares);
+    }
+
+    /// The request that the game makes for the side to move.
+    AiMoveInputVO Request() {
+        AiMoveInputVO vo{.aiColor = chess.GetNextMoveColor(), .lastPlayerMove = lastMove, .squares = squares};
+        vo.playerColor = Opposite(vo.aiColor);
+        vo.fen = chess.GetFen();
+        vo.history = chess.GetHistory();
+        return vo;
+    }
+
+    ChessAiService& Ai() {
+        if (!ai) {
+            ai = injector.Create<ChessAiService>();
+            ai->searchTimeOut = std::chrono::minutes(5);
+            ai->AiMoveRequestInit();
+            ai->NewGame(ChessAiConfig::ENGINE_MULTIPV);
+        }
+        return *ai;
+    }
+    void StopAi() { ai.reset(); }
+
+    /// Runs frames until the answer comes, as the game's main loop would.
+    template <class... Values>
+    std::tuple<Values...> Await(const Promise<Values...>& promise) {
+        std::optional<std::tuple<Values...>> answer;
+        promise.Then(*this, [&](const Values&... values) { answer.emplace(values...); });
+        while (!answer)
+            Quorvex::Clock::Advance(Quorvex::Clock::FRAME_SECONDS);
+        return *answer;
+    }
+
+private:
+    static IChessService& Bound(Injector& injector) {
+        BindChess(injector);
+        BindModels(injector);
+        return injector.Get<IChessService>();
+    }
+
+    std::unique_ptr<ChessAiService> ai;
+    std::optional<ChessMove> lastMove;
+};
+
+/// The twenty lines that grade a player's move, searched as `ChessAiService` searches them for an analysis.
+RankedMoves OurLines(const AiMoveInputVO& vo) {
+    ChessAiPlugin plugin;
+    plugin.NewGame(ChessAiConfig::ENGINE_ANALYSIS_MULTIPV);
+    plugin.SetDrawClock(Rules::Move::SeventyFiveMoveLimit);
+    plugin.SetPosition(vo.fen, vo.history);
+    plugin.GoDepth(ChessAiConfig::ENGINE_ANALYSIS_SEARCH_DEPTH);
+    std::optional<AiResults> results;
+    while (!(results = plugin.Results()))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return RankedMoves(*results);
+}
+
+/// NORMAL, MISTAKE or BLUNDER: the three grades of a move that is not the best.
+std::string GradeOf(const RankedMoves& ranking, const ChessMove& move) {
+    const std::string text = *ranking.GetMoveAnalysis(move).text;
+    const std::string grade = text.substr(0, text.find('|'));
+    return grade == "PERFECT" ? "NORMAL" : grade;
+}
+
+int GradeIndex(const std::string& grade) {
+    return grade == "NORMAL" ? 0 : grade == "MISTAKE" ? 1 : 2;
+}
+
+int Clamped(int score) {
+    return std::clamp(score, -DECIDED, DECIDED);
+}
+
+// --- Parts: each work item prints one line of results, which the first process gathers ---
+
+/// "hint INDEX KIND HINT SECONDS JUDGE_MOVE FIRST_LINE TIES LOSS... | GRADES (ours by the judge's) | DROP_ERRORS".
+void HintItem(const Options& options, const Item& item, int index, Uci& judge) {
+    Table table;
+    table.SetUp(item.fen, item.moves);
+    AiMoveInputVO vo = table.Request();
+    vo.isHint = true;
+    const auto started = Clock::now();
+    const auto [from, to, text] = table.Await(table.Ai().GetAiMoveStrength(vo));
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    table.StopAi();
+    const std::string hint = ChessMove::MoveToString(from, to) +
+                             (table.squares[from].piece && table.squares[from].piece->Kind() == 'p' &&
+                                      (to.GetAlgebraicLocation()[1] == '8' || to.GetAlgebraicLocation()[1] == '1')
+                                  ? "q"
+                                  : "");
+
+    const std::string position = item.Command();
+    std::string losses, judgeMove;
+    // Both moves are scored in one search, so that they are measured alike.
+    for (const int depth : options.depths) {
+        judgeMove = judge.Analyse(position, depth, 1).at(0).move;
+        int loss = 0;
+        if (hint != judgeMove) {
+            const auto both = judge.Analyse(position, depth, 2, {judgeMove, hint});
+            loss = std::max(0, both.front().score - std::ranges::find(both, hint, &Line::move)->score);
+        }
+        losses += fmt::format(" {}", loss);
+    }
+
+    // The grades of the twenty lines, ours and the judge's, on the game's thresholds.
+    const RankedMoves ours = OurLines(vo);
+    std::vector<std::string> lineMoves;
+    for (const ChessMove& move : ours.moves)
+        lineMoves.push_back(MoveText(move));
+    const int depth = options.depths.front();
+    const Line judgeBest = judge.Analyse(position, depth, 1).at(0);
+    std::vector<std::string> judgedMoves = lineMoves;
+    if (std::ranges::find(lineMoves, judgeBest.move) == lineMoves.end()) judgedMoves.push_back(judgeBest.move);
+    const auto judged = judge.Analyse(position, depth, static_cast<int>(judgedMoves.size()), judgedMoves);
+    std::map<std::string, int> judgeScores;
+    for (const Line& line : judged)
+        judgeScores[line.move] = line.score;
+    const int best = judged.at(0).score;
+
+    AiResults judgeResults{"moveOptions," + judged.at(0).move, fmt::format("moveScores,{}", best), "bestmove"};
+    for (const std::string& move : lineMoves) {
+        judgeResults.aiSearchResultMovesStr += ',' + move;
+        judgeResults.aiSearchResultScoresStr +=
+            fmt::format(",{}", judgeScores.contains(move) ? judgeScores[move] : -DECIDED);
+    }
+    const RankedMoves theirs(judgeResults);
+
+    std::array<int, 9> confusion{};
+    std::vector<int> dropErrors;
+    int ties = 0;
+    for (std::size_t line = 0; line < ours.moves.size(); ++line) {
+        const ChessMove& move = ours.moves[line];
+        ++confusion[GradeIndex(GradeOf(ours, move)) * 3 + GradeIndex(GradeOf(theirs, move))];
+        if (line == 0) continue;
+        ties += ours.scores[line] == ours.scores[0];
+        const int ourDrop = Clamped(ours.scores[0]) - Clamped(ours.scores[line]);
+        const int judgeDrop = best - (judgeScores.contains(lineMoves[line]) ? judgeScores[lineMoves[line]] : -DECIDED);
+        dropErrors.push_back(std::abs(ourDrop - judgeDrop));
+    }
+    fmt::print("hint {} {} {} {:.4f} {} {} {}{} | {} | {}\n", index, item.kind, hint, seconds, judgeMove,
+               lineMoves.empty() ? "-" : lineMoves.front(), ties, losses, fmt::join(confusion, " "),
+               fmt::join(dropErrors, " "));
+}
+
+/// "match ELO GAME OUR_COLOUR POINTS REASON HALF_MOVES": our top level against the judge at a strength.
+void MatchItem(const Options& options, const std::vector<std::string>& opening, int elo, int game, Uci& judge) {
+    Table table;
+    table.SetUp(START, opening);
+    judge.Send("ucinewgame");
+    judge.LimitStrength(elo);
+    const ChessColor ours = game % 2 == 0 ? ChessColor::WHITE : ChessColor::BLACK;
+    std::vector<std::string> moves = opening;
+    GameEndReason reason = GameEndReason::NONE;
+    ChessColor mover = ChessColor::NONE;
+    int aiMoveNumber = 0;
+    while (reason == GameEndReason::NONE && std::ssize(moves) < LONGEST_GAME) {
+        mover = table.chess.GetNextMoveColor();
+        std::string move;
+        if (mover == ours) {
+            AiMoveInputVO vo = table.Request();
+            vo.aiMoveDelay = AiMoveDelay::CPU;
+            vo.aiMoveNumber = ++aiMoveNumber;
+            vo.cpuStrengthPct = TOP_LEVEL;
+            const auto [from, to, promo] = table.Await(table.Ai().GetAiMove(vo));
+            if (promo == BOT_MOVE_CRASHED) throw std::runtime_error("our engine gave no move");
+            move = MoveText({from, to, std::nullopt, promo});
+        } else {
+            move = judge.Go(Item{"", START, moves}.Command(), fmt::format("movetime {}", options.moveTime));
+        }
+        moves.push_back(move);
+        const ChessMoveResult result = table.Play(move);
+        reason = result.gameEndReason != GameEndReason::NONE ? result.gameEndReason
+                 : result.isFiftyMoveRuleActive              ? GameEndReason::DRAW_BY_FIFTY_MOVE_RULE_WITH_MOVE
+                 : result.isThreefoldRepeatRuleActive        ? GameEndReason::DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE
+                                                             : GameEndReason::NONE;
+    }
+    const double points = reason != GameEndReason::CHECKMATE ? 0.5 : mover == ours ? 1 : 0;
+    fmt::print("match {} {} {} {} {} {} {}\n", elo, game, ours == ChessColor::WHITE ? "white" : "black", points,
+               reason == GameEndReason::NONE ? "LONG" : ToString(reason), moves.size(), fmt::join(moves, " "));
+}
+
+/// "ladder LEVEL GAME POINTS": a level against the one two below, on the ladder's fixed work.
+void LadderItem(const std::vector<std::string>& opening, int level, int game) {
+    std::string fen;
+    {
+        Table table;
+        table.SetUp(START, opening);
+        fen = table.chess.GetFen();
+    }
+    Random::Seed(static_cast<std::uint64_t>(level * 1000 + game));
+    const ChessColor own = game % 2 == 0 ? ChessColor::WHITE : ChessColor::BLACK;
+    const auto outcome =
+        own == ChessColor::WHITE ? SelfPlay().Play(fen, level, level - 2) : SelfPlay().Play(fen, level - 2, level);
+    const double points = outcome.winner == own ? 1 : outcome.winner == ChessColor::NONE ? 0.5 : 0;
+    fmt::print("ladder {} {} {} {}\n", level, game, points, ToString(outcome.reason));
+}
+
+/// "candidate KIND GAME PLY FEN | MOVES": positions from a game between two weakened judges, sorted by what they are.
+void PositionsItem(const std::vector<std::string>& opening, int game, Uci& judge) {
+    Random::Seed(static_cast<std::uint64_t>(game));
+    constexpr std::array elos{1400, 1700, 2000, 2300};
+    Uci white, black;
+    white.LimitStrength(elos[static_cast<std::size_t>(Random::Range(0, 4))]);
+    black.LimitStrength(elos[static_cast<std::size_t>(Random::Range(0, 4))]);
+    Table table;
+    table.SetUp(START, opening);
+    std::vector<std::string> moves = opening;
+    std::optional<FileRank> lastCaptureSquare;
+    for (int ply = static_cast<int>(moves.size()); ply < 120; ++ply) {
+        const std::string position = Item{"", START, moves}.Command();
+        if (ply >= 12 && ply % 2 == game % 2 && table.chess.GetLegalMoves().size() > 1) {
+            const auto lines = judge.Analyse(position, 12, 2);
+            const std::string fen = table.chess.GetFen();
+            const int gap = lines.size() < 2 ? 0 : lines[0].score - lines[1].score;
+            const bool recaptures = lastCaptureSquare && ChessMove::Parse(lines[0].move).to == *lastCaptureSquare;
+            if (gap >= 200 && lines[0].score >= -150 && lines[0].score <= 700 && !recaptures)
+                fmt::print("candidate tactic {} {} {} | {}\n", game, ply, fen, fmt::join(moves, " "));
+            else if (std::abs(lines[0].score) <= 200 && ply >= 20 && ply <= 60 &&
+                     table.chess.GetPieceCount(ChessColor::WHITE) >= 10 &&
+                     table.chess.GetPieceCount(ChessColor::BLACK) >= 10)
+                fmt::print("candidate history {} {} {} | {}\n", game, ply, fen, fmt::join(moves, " "));
+            else if (std::abs(lines[0].score) <= 250)
+                fmt::print("candidate game {} {} {} | {}\n", game, ply, fen, fmt::join(moves, " "));
+        }
+        Uci& mover = table.chess.GetNextMoveColor() == ChessColor::WHITE ? white : black;
+        const std::string move = mover.Go(position, "movetime 40");
+        if (move.empty() || move == "(none)") break;
+        const ChessMove parsed = ChessMove::Parse(move);
+        lastCaptureSquare = table.squares[parsed.to].piece ? std::optional(parsed.to) : std::nullopt;
+        moves.push_back(move);
+        const auto result = table.Play(move);
+        if (result.gameEndReason != GameEndReason::NONE || result.isThreefoldRepeatRuleActive) break;
+    }
+    fflush(stdout);
+}
+
+// --- Gathering ---
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double Mean(const std::vector<double>& values) {
+    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+/// The work items of a part, in a fixed order; a worker takes every `shards`-th one.
+struct Work {
+    std::vector<Item> items;
+    std::vector<std::vector<std::string>> openings;
+};
+
+int ItemCount(const Options& options, const Work& work) {
+    if (options.part == "hint") {
+        const int all = static_cast<int>(work.items.size());
+        return options.quick ? (all + 3) / 4 : all;
+    }
+    if (options.part == "match") return options.games * static_cast<int>(options.elos.size());
+    if (options.part == "ladder") return 8 * (options.quick ? 2 : 10);
+    if (options.part == "positions") return options.quick ? 8 : 64;
+    throw std::invalid_argument("unknown part " + options.part);
+}
+
+/// Runs this worker's share of the items.
+void RunShard(const Options& options, const Work& work) {
+    const int count = ItemCount(options, work);
+    std::optional<Uci> judge;
+    if (options.part != "ladder") judge.emplace();
+    const int perPair = options.quick ? 2 : 10;
+    for (int index = options.shard; index < count; index += options.shards) {
+        // A quick run takes every fourth position, so that it keeps the set's mix.
+        if (options.part == "hint") HintItem(options, work.items[options.quick ? index * 4 : index], index, *judge);
+        if (options.part == "match") {
+            const int game = index % options.games;
+            const auto& opening = work.openings[static_cast<std::size_t>(game / 2) % work.openings.size()];
+            MatchItem(options, opening, options.elos[static_cast<std::size_t>(index / options.games)], game, *judge);
+        }
+        if (options.part == "ladder") {
+            const int game = index % perPair;
+            LadderItem(work.openings[static_cast<std::size_t>(game / 2) % work.openings.size()], 3 + index / perPair,
+                       game);
+        }
+        if (options.part == "positions")
+            PositionsItem(work.openings[static_cast<std::size_t>(index) % work.openings.size()], index, *judge);
+        fflush(stdout);
+        fmt::print(stderr, "{} {}/{}\n", options.part, index + 1, count);
+    }
+}
+
+/// Starts `jobs` workers on the same arguments and returns their lines of results.
+std::vector<std::string> RunWorkers(const Options& options, const std::string& part) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    std::vector<FILE*> workers;
+    for (int shard = 0; shard < options.jobs; ++shard) {
+        std::string command = "exec " + self + ' ' + part;
+        for (const std::string& argument : options.arguments)
+            command += " '" + argument + "'";
+        command += fmt::format(" --shard {}/{}", shard, options.jobs);
+        workers.push_back(popen(command.c_str(), "r"));
+        if (!workers.back()) throw std::runtime_error("cannot start a worker");
+    }
+    std::vector<std::string> lines;
+    for (FILE* worker : workers) {
+        char* text = nullptr;
+        std::size_t size = 0;
+        for (ssize_t length; (length = getline(&text, &size, worker)) > 0;)
+            lines.emplace_back(text, static_cast<std::size_t>(length) - 1);
+        free(text);
+        if (pclose(worker) != 0) throw std::runtime_error("a worker failed");
+    }
+    return lines;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+void ReportHints(const Options& options, const std::vector<std::string>& lines) {
+    struct Group {
+        std::vector<double> seconds, losses[2], dropErrors;
+        int positions = 0, judgesMove = 0, firstLineIsHint = 0, ties = 0, lineCount = 0, agreeing = 0;
+        std::array<int, 9> confusion{};
+    };
+    std::map<std::string, Group> groups;
+    for (const std::string& line : lines) {
+        const auto words = Words(line);
+        if (words.size() < 10 || words[0] != "hint") continue;
+        for (Group* group : {&groups[words[2]], &groups["all"]}) {
+            ++group->positions;
+            group->seconds.push_back(std::stod(words[4]));
+            group->judgesMove += words[3] == words[5];
+            group->firstLineIsHint += words[3] == words[6];
+            group->ties += std::stoi(words[7]);
+            for (std::size_t depth = 0; depth < options.depths.size() && depth < 2; ++depth)
+                group->losses[depth].push_back(std::stod(words[8 + depth]));
+            std::size_t at = std::ranges::find(words, "|") - words.begin() + 1;
+            for (int cell = 0; cell < 9; ++cell, ++at) {
+                const int count = std::stoi(words[at]);
+                group->confusion[static_cast<std::size_t>(cell)] += count;
+                group->lineCount += count;
+                group->agreeing += cell % 4 == 0 ? count : 0;
+            }
+            for (++at; at < words.size(); ++at)
+                group->dropErrors.push_back(std::stod(words[at]));
+        }
+    }
+    if (groups.empty()) return;
+    const int first = options.depths.at(0), second = options.depths.size() > 1 ? options.depths[1] : first;
+    fmt::print("\nThe hint (positions of {}):\n\n", options.positions);
+    fmt::print("| positions | n | mean loss, depth {} | mean loss, depth {} | the judge's move (depth {}) | "
+               "time, median | time, worst |\n|---|---|---|---|---|---|---|\n",
+               second, first, second);
+    for (const auto& [name, group] : groups)
+        fmt::print("| {} | {} | {:.1f} cp | {:.1f} cp | {} of {} | {:.2f} s | {:.2f} s |\n", name, group.positions,
+                   Mean(group.losses[1]), Mean(group.losses[0]), group.judgesMove, group.positions,
+                   Median(group.seconds), std::ranges::max(group.seconds));
+    fmt::print("\nThe first of the twenty lines was the hint's move in {} of {} positions.\n",
+               groups["all"].firstLineIsHint, groups["all"].positions);
+    fmt::print("\nThe twenty lines' grades against the judge's at depth {} (rows ours, columns the judge's: "
+               "NORMAL / MISTAKE / BLUNDER):\n\n",
+               first);
+    fmt::print("| positions | lines | agree | drop error, median | lines 2-20 tied with line 1 | NORMAL | MISTAKE | "
+               "BLUNDER |\n|---|---|---|---|---|---|---|---|\n");
+    for (const auto& [name, group] : groups) {
+        const auto row = [&](int grade) {
+            return fmt::format("{} / {} / {}", group.confusion[grade * 3], group.confusion[grade * 3 + 1],
+                               group.confusion[grade * 3 + 2]);
+        };
+        fmt::print("| {} | {} | {:.1f} % | {:.0f} cp | {} | {} | {} | {} |\n", name, group.lineCount,
+                   100.0 * group.agreeing / std::max(1, group.lineCount), Median(group.dropErrors), group.ties, row(0),
+                   row(1), row(2));
+    }
+}
+
+void ReportMatch(const Options& options, const std::vector<std::string>& lines) {
+    std::map<int, std::array<double, 4>> steps; // won, drawn, lost, points
+    for (const std::string& line : lines) {
+        const auto words = Words(line);
+        if (words.size() < 7 || words[0] != "match") continue;
+        auto& step = steps[std::stoi(words[1])];
+        const double points = std::stod(words[4]);
+        ++step[points == 1 ? 0 : points == 0.5 ? 1 : 2];
+        step[3] += points;
+    }
+    if (steps.empty()) return;
+    fmt::print("\nThe top level against the judge at UCI_Elo, {} ms a move:\n\n| UCI_Elo | games | won-drawn-lost | "
+               "points | the level's rating by the result |\n|---|---|---|---|---|\n",
+               options.moveTime);
+    for (const auto& [elo, step] : steps) {
+        const double games = step[0] + step[1] + step[2];
+        const double share = std::clamp(step[3] / games, 0.01, 0.99);
+        fmt::print("| {} | {} | {}-{}-{} | {}/{} | {:.0f} |\n", elo, games, step[0], step[1], step[2], step[3], games,
+                   elo + 400 * std::log10(share / (1 - share)));
+    }
+}
+
+void ReportLadder(const std::vector<std::string>& lines) {
+    std::map<int, std::array<int, 3>> pairs;
+    for (const std::string& line : lines) {
+        const auto words = Words(line);
+        if (words.size() < 5 || words[0] != "ladder") continue;
+        const double points = std::stod(words[3]);
+        ++pairs[std::stoi(words[1])][points == 1 ? 0 : points == 0.5 ? 1 : 2];
+    }
+    if (pairs.empty()) return;
+    fmt::print("\nThe ladder: each level against the one two below (won-drawn-lost):\n\n|");
+    for (const auto& [level, result] : pairs)
+        fmt::print(" {} against {} |", level, level - 2);
+    fmt::print("\n|");
+    for (std::size_t index = 0; index < pairs.size(); ++index)
+        fmt::print("---|");
+    fmt::print("\n|");
+    for (const auto& [level, result] : pairs)
+        fmt::print(" {}-{}-{} |", result[0], result[1], result[2]);
+    fmt::print("\n");
+}
+
+/// Picks the benchmark set from the candidates: 30 positions from games, 30 tactical, 40 middle games with their
+/// history, at most two of a kind from one game.
+void WritePositions(const std::string& path, const std::vector<std::string>& lines) {
+    const std::map<std::string, int> wanted{{"game", 30}, {"tactic", 30}, {"history", 40}};
+    std::map<std::string, std::vector<std::string>> chosen;
+    std::map<std::pair<std::string, int>, int> perGame;
+    std::set<std::string> fens;
+    // Each game prefers positions near a ply of its own, so that the set spreads over the game's phases.
+    std::vector<std::string> ordered = lines;
+    const auto distance = [](const std::string& line) {
+        const auto words = Words(line);
+        if (words.size() < 4 || words[0] != "candidate") return 0;
+        const int game = std::stoi(words[2]), ply = std::stoi(words[3]);
+        return std::abs(ply - (words[1] == "history" ? 20 + game * 13 % 41 : 12 + game * 17 % 70));
+    };
+    std::ranges::stable_sort(ordered, {}, distance);
+    // A first pass takes one of a kind from each game, the second a second one where the first fell short.
+    for (const int mostFromAGame : {1, 2}) {
+        for (const std::string& line : ordered) {
+            const auto words = Words(line);
+            if (words.size() < 11 || words[0] != "candidate") continue;
+            const std::string& kind = words[1];
+            const int game = std::stoi(words[2]);
+            const std::string placement = words[4] + ' ' + words[5];
+            if (std::ssize(chosen[kind]) >= wanted.at(kind) || perGame[{kind, game}] >= mostFromAGame ||
+                fens.contains(placement))
+                continue;
+            ++perGame[{kind, game}];
+            fens.insert(placement);
+            if (kind == "history")
+                chosen[kind].push_back(
+                    fmt::format("history {} moves {}", START, fmt::join(words.begin() + 11, words.end(), " ")));
+            else
+                chosen[kind].push_back(
+                    fmt::format("{} {}", kind, fmt::join(words.begin() + 4, words.begin() + 10, " ")));
+        }
+    }
+    std::ofstream file(path);
+    file << "# The benchmark positions of tools/benchmarks/judge: KIND FEN [moves MOVE...]\n"
+            "# game: from games between engines, undecided; tactic: a single move keeps the balance or wins;\n"
+            "# history: a middle game sent with its start and moves, as the game sends it.\n";
+    for (const char* kind : {"game", "tactic", "history"})
+        for (const std::string& line : chosen[kind])
+            file << line << '\n';
+    fmt::print("wrote {}: {} from games, {} tactical, {} with history\n", path, chosen["game"].size(),
+               chosen["tactic"].size(), chosen["history"].size());
+}
+
+int Run(int argc, char** argv) {
+    Options options = Parse(argc, argv);
+    if (access(JUDGE_PROGRAM, X_OK) != 0) {
+        fmt::print(stderr, "The judge {} is missing: install it with `sudo apt-get install stockfish`.\n",
+                   JUDGE_PROGRAM);
+        return 2;
+    }
+    if (!options.cache.empty()) Uci::UseCache(options.cache);
+    Work work;
+    work.openings = ReadOpenings(options.openings);
+    if (options.part == "hint") work.items = ReadItems(options.positions);
+
+    if (options.part == "report") {
+        std::ifstream file(options.output);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        ReportHints(options, lines);
+        ReportMatch(options, lines);
+        ReportLadder(lines);
+        return 0;
+    }
+    Quorvex::Clock::UseVirtualTime(0);
+    if (options.shard >= 0) {
+        // A worker ends with the process that gathers its results.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const std::string& nodes = options.part == "ladder" ? options.ladderNodes : options.nodes;
+        if (nodes != "0") setenv("QUORVEX_ENGINE_NODES", nodes.c_str(), 1);
+        RunShard(options, work);
+        return 0;
+    }
+    const std::vector<std::string> parts =
+        options.part == "all" ? std::vector<std::string>{"hint", "match", "ladder"} : std::vector{options.part};
+    for (const std::string& part : parts) {
+        options.part = part;
+        const auto lines = RunWorkers(options, part);
+        if (part != "positions")
+            for (const std::string& line : lines)
+                fmt::print(stderr, "{}\n", line);
+        if (part == "hint") ReportHints(options, lines);
+        if (part == "match") ReportMatch(options, lines);
+        if (part == "ladder") ReportLadder(lines);
+        if (part == "positions") WritePositions(options.output.empty() ? options.positions : options.output, lines);
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace Quorvex::Judge
+
+int main(int argc, char** argv) try {
+    return Quorvex::Judge::Run(argc, argv);
+} catch (const std::invalid_argument& error) {
+    fmt::print(stderr, "judge: {}\n{}", error.what(), Quorvex::Judge::USAGE);
+    return 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "judge: {}\n", error.what());
+    return 1;
+}
