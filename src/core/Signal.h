@@ -23,6 +23,8 @@ public:
     bool Sent() const { return sent; }
     /// The signal's class, where the injector made it.
     const std::type_info* Type() const { return type; }
+    /// Whether its class is marked `Momentary`, where the injector made it.
+    bool IsMomentary() const { return momentary; }
 
 protected:
     void Raise(const void* payload);
@@ -38,7 +40,15 @@ private:
     std::shared_ptr<Callback> command;
     bool sent = false;
     const std::type_info* type = nullptr;
+    bool momentary = false;
 };
+
+/// Marks a shared signal whose news means nothing to a view made after it was sent: a step of the navigator, the
+/// answer to whoever asked, a request to act at once on what is shown. A mediator made on demand may listen to it
+/// without making it one of its wakes (`Context::AddViewOnDemand`).
+///
+///     struct NavigatorHideViewSignal : Signal<NavigatorViewId>, Momentary {};
+struct Momentary {};
 
 /// An event with a payload; subscribe with `Owner::Listen`. A shared signal is one line:
 ///

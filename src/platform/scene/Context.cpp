@@ -19,11 +19,12 @@ constexpr double VIRTUAL_SECONDS_A_VIEW = 0.002;
 const View* lateView = nullptr;
 
 /// A mediator made at its view's wake hears only what comes after it: news sent before then is lost to it, unless the
-/// signal is one of its wakes (which would have made it then) or it reads that news from a model.
+/// signal is one of its wakes (which would have made it then), means nothing to it (`Momentary`), or the mediator
+/// asks for it again or reads it from a model (`Owner::ListenFromNow`).
 void CheckLateListener(const SignalBase& signal) {
-    if (!signal.Sent() || !signal.Type() || !lateView) return;
+    if (!signal.Sent() || !signal.Type() || signal.IsMomentary() || !lateView) return;
     Log::Fault(fmt::format("{} is made on demand, and its mediator listens to {}, which was sent before: make that a "
-                           "wake, or keep its news in a model",
+                           "wake, keep its news in a model, or ask for it again",
                            TypeName(typeid(*lateView)), TypeName(*signal.Type())));
 }
 

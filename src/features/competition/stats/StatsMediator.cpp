@@ -35,12 +35,11 @@ public:
 private:
     void OnRegister() override {
         Listen(updateStatsSignal, &StatsMediator::OnUpdateStats);
-        Listen(updateProfileSignal, &StatsMediator::OnUpdateProfile);
+        // Asked for again with every update of the statistics.
+        ListenFromNow(updateProfileSignal, &StatsMediator::OnUpdateProfile);
         Listen(photoPickerCompleteSignal, [this](const PhotoVO& photo) { view.profilePic.SetPicture(photo.sprite); });
         Listen(downloadEventSignal, &StatsMediator::OnDownloadEvent);
-        Listen(skinUpdatedSignal, [this] {
-            if (view.IsShown()) view.UpdateThemeStats(playerModel->activeSkinId);
-        });
+        ListenWhileShown(skinUpdatedSignal, [this] { view.UpdateThemeStats(playerModel->activeSkinId); });
 
         OnTap(*this, view.backButton, [this] { loadLobbySignal->Dispatch(); });
         OnTap(*this, view.shareButton, [this] { ShareScreen(); });
@@ -138,8 +137,8 @@ private:
 } // namespace
 
 void BindStats(Context& context) {
-    // Opening the statistics sends them, and with them the profile is asked for again; what arrives while the screen
-    // is hidden (a skin or a download) is only drawn on it while shown.
+    // Opening the statistics sends them, and with them the profile is asked for again; a skin or a download is only
+    // drawn on the screen while it is shown.
     context.AddViewOnDemand<StatsView, StatsMediator>(Layer::Screens, {&WhenShown<NavigatorViewId::STATS>,
                                                                        &Context::WakeOn<UpdateStatsSignal>,
                                                                        &Context::WakeOn<PhotoPickerCompleteSignal>});
