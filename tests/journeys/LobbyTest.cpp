@@ -605,9 +605,15 @@ TEST_F(LobbyJourney, TheChampionshipTipGivesItsRowBackWithoutLingering) {
     LaunchToLobby();
     UntilVisible("leaderboardTooltip");
     const double shownAt = Clock::Time();
-    // It fades within a moment of its four seconds, and no pale pill lingers in the row's place.
-    Until([this] { return IsVisible("socialConnectionButton"); }, 8, "the row back");
-    EXPECT_LT(Clock::Time() - shownAt, 4.6);
+    // After its four seconds it makes way at once: no frame catches it half faded, a grey pill over the card.
+    const Node tip = Node::Canvas().Find("LobbyProfileBarView/leaderboardTooltip");
+    Until(
+        [&] {
+            if (IsVisible("leaderboardTooltip")) EXPECT_EQ(tip.Alpha(), 1) << Clock::Time() - shownAt << " s in";
+            return IsVisible("socialConnectionButton");
+        },
+        8, "the row back");
+    EXPECT_LT(Clock::Time() - shownAt, 4.1);
     EXPECT_FALSE(IsVisible("leaderboardTooltip"));
     Look("lobby-championship-tip-gone");
 }
