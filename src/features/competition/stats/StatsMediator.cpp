@@ -38,7 +38,11 @@ private:
         // Asked for again with every update of the statistics.
         ListenFromNow(updateProfileSignal, &StatsMediator::OnUpdateProfile);
         Listen(photoPickerCompleteSignal, [this](const PhotoVO& photo) { view.profilePic.SetPicture(photo.sprite); });
-        Listen(downloadEventSignal, &StatsMediator::OnDownloadEvent);
+        ListenWhileShown(downloadEventSignal,
+                         [this](const std::optional<ContentType>& type, ContentDownloadStatus status) {
+                             if (type == ContentType::Skins)
+                                 view.processingUi.SetActive(status == ContentDownloadStatus::Started);
+                         });
         ListenWhileShown(skinUpdatedSignal, [this] { view.UpdateThemeStats(playerModel->activeSkinId); });
 
         OnTap(*this, view.backButton, [this] { loadLobbySignal->Dispatch(); });
@@ -103,11 +107,6 @@ private:
         if (name.empty() || name == playerModel->name) return;
         nameConfirmDlg->Set("title", Tr("DynamicTable", "profileChangeName", name));
         nameConfirmDlg->Show();
-    }
-
-    void OnDownloadEvent(const std::optional<ContentType>& type, ContentDownloadStatus status) {
-        if (type == ContentType::Skins && view.IsShown())
-            view.processingUi.SetActive(status == ContentDownloadStatus::Started);
     }
 
     Routine ShareScreen() {

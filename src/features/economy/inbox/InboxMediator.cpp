@@ -49,7 +49,8 @@ public:
         ListenFromNow(inboxAddMessagesSignal, &InboxMediator::Refresh);
         ListenFromNow(inboxRemoveMessagesSignal, &InboxMediator::Refresh);
         Listen(clearInboxSignal, [this] { view.ShowMessages({}); });
-        Listen(inboxFetchingMessagesSignal, [this](bool isFetching) { view.processing.SetActive(isFetching); });
+        // Each showing starts without the spinner.
+        ListenFromNow(inboxFetchingMessagesSignal, [this](bool isFetching) { view.processing.SetActive(isFetching); });
         Listen(view.barClicked, &InboxMediator::OnInBoxBarClicked);
         OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
     }
