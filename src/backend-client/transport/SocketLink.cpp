@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <fmt/format.h>
 
 namespace VeltriaSDK {
 
@@ -25,7 +26,8 @@ public:
     }
 
     void Send(const std::string& message) override {
-        if (isOpen) link->socket->Send(std::to_string(number) + Frame::Data + message);
+        // While the link tells its channels that it broke, those not yet told are still open.
+        if (isOpen && link && link->socket) link->socket->Send(std::to_string(number) + Frame::Data + message);
     }
 
     void Close() override {
@@ -125,10 +127,12 @@ void SocketLink::OnFrame(const std::string& frame) {
     std::uint32_t number = 0;
     const auto [sign, error] = std::from_chars(frame.data(), frame.data() + frame.size(), number);
     const auto found = channels.find(number);
-    if (error != std::errc() || sign == frame.data() + frame.size() || found == channels.end()) {
-        // A channel that this side has just closed may still hear a frame or two.
-        if (found == channels.end() && error == std::errc()) return;
+    if (error != std::errc() || sign == frame.data() + frame.size()) {
         return DebugLog::Msg("Dropped a frame of the link without a channel");
+    }
+    if (found == channels.end()) {
+        // A channel that this side has just closed may still hear a frame or two.
+        return DebugLog::Msg(fmt::format("Dropped a frame of channel {}, which has ended", number));
     }
     Channel& channel = *found->second;
     if (*sign == Frame::Data) {
