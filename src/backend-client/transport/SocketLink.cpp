@@ -38,9 +38,13 @@ public:
     }
 
     /// The link has sent the opening; the server may still refuse it.
-    void Opened() {
-        isOpen = true;
-        Delay(0, [this] { TellOpened(); });
+    void Opened() { isOpen = true; }
+
+    void TellOpened() {
+        if (isOpen && !hasToldOpened) {
+            hasToldOpened = true;
+            opened.Dispatch();
+        }
     }
 
     void Deliver(const std::string& message) {
@@ -62,13 +66,6 @@ public:
     std::uint32_t number = 0;
 
 private:
-    void TellOpened() {
-        if (isOpen && !hasToldOpened) {
-            hasToldOpened = true;
-            opened.Dispatch();
-        }
-    }
-
     bool isOpen = false;
     bool hasToldOpened = false;
     const std::shared_ptr<bool> alive = std::make_shared<bool>(true); ///< Gone with the channel.
@@ -89,6 +86,7 @@ void SocketLink::Attach(Channel& channel) {
     channels[channel.number] = &channel;
     if (isOpen) {
         SendOpening(channel);
+        Delay(0, [this, number = channel.number] { TellOpened({number}); });
     } else if (!socket) {
         socket = sockets.Connect(url);
         Listen(socket->opened, [this] { OnOpened(); });
@@ -111,8 +109,21 @@ void SocketLink::Detach(Channel& channel, bool tellServer) {
 
 void SocketLink::OnOpened() {
     isOpen = true;
-    for (const auto& [number, channel] : channels)
+    std::vector<std::uint32_t> numbers;
+    for (const auto& [number, channel] : channels) {
         SendOpening(*channel);
+        numbers.push_back(number);
+    }
+    Delay(0, [this, numbers] { TellOpened(numbers); });
+}
+
+void SocketLink::TellOpened(const std::vector<std::uint32_t>& numbers) {
+    // A handler may end other channels, or this link.
+    const std::weak_ptr<bool> living = alive;
+    for (const std::uint32_t number : numbers) {
+        if (living.expired()) return;
+        if (const auto found = channels.find(number); found != channels.end()) found->second->TellOpened();
+    }
 }
 
 void SocketLink::SendOpening(const Channel& channel) {
