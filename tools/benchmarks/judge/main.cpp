@@ -576,8 +576,8 @@ void ReportHints(const Options& options, const std::vector<std::string>& lines) 
                second, first, second);
     for (const auto& [name, group] : groups)
         fmt::print("| {} | {} | {:.1f} cp | {:.1f} cp | {} of {} | {:.2f} s | {:.2f} s |\n", name, group.positions,
-                   Mean(group.losses[1]), Mean(group.losses[0]), group.judgesMove, group.positions,
-                   Median(group.seconds), std::ranges::max(group.seconds));
+                   Mean(group.losses[options.depths.size() > 1 ? 1 : 0]), Mean(group.losses[0]), group.judgesMove,
+                   group.positions, Median(group.seconds), std::ranges::max(group.seconds));
     fmt::print("\nThe first of the twenty lines was the hint's move in {} of {} positions.\n",
                groups["all"].firstLineIsHint, groups["all"].positions);
     fmt::print("\nThe twenty lines' grades against the judge's at depth {} (rows ours, columns the judge's: "
