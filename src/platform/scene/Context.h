@@ -135,7 +135,7 @@ private:
     void Make(const Planned& plan, const Node& parent);
     /// Makes the view on demand of that index in `onDemand`, the views on demand in named places inside it, and then
     /// their mediators.
-    void MakeOnDemand(std::size_t index);
+    void MakeOnDemand(std::size_t index, bool woken = false);
     void Mediate(View& view);
     View& FindView(const std::type_info& type);
     void FreeRetiredViews();
