@@ -47,11 +47,6 @@ private:
     std::size_t next = 0;
 };
 
-std::string NameOf(const ChessMove& move) {
-    return move.MoveToString() +
-           (move.promo ? std::string(1, static_cast<char>(std::tolower(move.promo->front()))) : "");
-}
-
 /// How much worse, in hundredths of a pawn, than the worst that its level's choice reaches a candidate may score in
 /// the referee's search and still be one that the device's search, deeper or with its table, ranked within reach.
 constexpr int SCORE_TOLERANCE = 300;
@@ -75,17 +70,18 @@ public:
     // reaches, both of which reorder its candidates beyond reproducing: at such a level, a candidate of the deepest
     // search also stands if it scores nearly as well as the worst rank that the level's choice reaches there, and any
     // candidate when its clock may run out.
-    std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength,
+    std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength, bool isBot,
                                      bool isShortOfTime) override {
         const std::scoped_lock serving(oneAtATime);
-        AiMoveInputVO vo{.aiMoveDelay = AiMoveDelay::ONLINE_BOT,
+        // As the bot and the game against the computer ask the engine.
+        AiMoveInputVO vo{.aiMoveDelay = isBot ? AiMoveDelay::ONLINE_BOT : AiMoveDelay::CPU,
                          .aiMoveNumber = static_cast<int>(moves.size() / 2) + 1,
                          .cpuStrengthPct = strength,
-                         .mayClaimFiftyMoveDraw = true,
-                         .isBot = true};
+                         .mayClaimFiftyMoveDraw = isBot,
+                         .isBot = isBot};
         ChessService chess;
         if (!Replay(chess, moves, vo)) return {};
-        vo.opponentTimer = isShortOfTime ? 0 : std::numeric_limits<std::int64_t>::max();
+        vo.opponentTimer = isBot && isShortOfTime ? 0 : std::numeric_limits<std::int64_t>::max();
 
         Start();
         std::vector<std::string> choices;
@@ -97,12 +93,11 @@ public:
         for (const char* lines : {ChessAiConfig::ENGINE_MULTIPV, ChessAiConfig::ENGINE_ANALYSIS_MULTIPV}) {
             Searched deepest;
             for (int depth = ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH; depth <= levelDepth; ++depth) {
-                Searched searched = Search(moves, depth, lines);
+                Searched searched = Search(moves, depth, lines, vo.mayClaimFiftyMoveDraw);
                 if (searched.candidates.empty()) break;
                 EveryChance chance;
                 do {
-                    const std::string chosen =
-                        NameOf(MoveSelector(chess, vo, searched.candidates, chance).SelectMove());
+                    const std::string chosen = MoveSelector(chess, vo, searched.candidates, chance).SelectMove().Name();
                     if (std::ranges::find(searched.selected, chosen) == searched.selected.end())
                         searched.selected.push_back(chosen);
                 } while (chance.Next());
@@ -117,7 +112,7 @@ public:
             // than the level's worst choice, unlike a move that walks into a mate.
             const int bar = Bounded(deepest.scores[Reach(vo, deepest.candidates.size())]) - SCORE_TOLERANCE;
             for (std::size_t index = 0; index < deepest.candidates.size(); ++index)
-                if (isShortOfTime || Bounded(deepest.scores[index]) >= bar) add(NameOf(deepest.candidates[index]));
+                if (isShortOfTime || Bounded(deepest.scores[index]) >= bar) add(deepest.candidates[index].Name());
         }
         return choices;
     }
@@ -146,7 +141,6 @@ private:
         engine.emplace([this](const std::string& line) { Hear(line); });
         // The options with which the game's bridge starts a game.
         engine->Send(std::string("setoption name Contempt value ") + ChessAiConfig::ENGINE_CONTEMPT);
-        engine->Send("setoption name DrawClock value " + std::to_string(Rules::Move::FiftyMoveLimit));
         engine->Send("setoption name Nodes value " + std::to_string(nodesPerSearch));
     }
 
@@ -167,7 +161,7 @@ private:
         int depth = 0;                     ///< Reached: less than asked when the node count ran out.
     };
 
-    Searched Search(const std::vector<std::string>& moves, int depth, const char* lines) {
+    Searched Search(const std::vector<std::string>& moves, int depth, const char* lines, bool mayClaimFiftyMoveDraw) {
         std::string position = "position startpos moves";
         for (const std::string& move : moves)
             position += ' ' + move;
@@ -180,6 +174,9 @@ private:
         // Each search starts afresh, so that the same game is always judged the same.
         engine->Send("ucinewgame");
         engine->Send(std::string("setoption name MultiPV value ") + lines);
+        // The half-move clock at which the engine sees the game drawn, as the game's bridge sets it.
+        const int drawClock = mayClaimFiftyMoveDraw ? Rules::Move::FiftyMoveLimit : Rules::Move::SeventyFiveMoveLimit;
+        engine->Send("setoption name DrawClock value " + std::to_string(drawClock));
         engine->Send(position);
         engine->Send("go depth " + std::to_string(depth));
 
