@@ -39,6 +39,10 @@ public:
     /// the moves are no game. The work is bounded, and one call runs at a time; it may run on any thread.
     virtual std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength, bool isBot,
                                              bool isShortOfTime) = 0;
+    /// Whether `move` is one of those choices, or, where the candidate lines end before the moves that would stand,
+    /// a move that its search scores as one of them.
+    virtual bool CouldChoose(const std::vector<std::string>& moves, const std::string& move, float strength, bool isBot,
+                             bool isShortOfTime) = 0;
 };
 
 } // namespace Quorvex::Server

@@ -243,9 +243,7 @@ std::optional<std::string> MoveObjection(World& world, const Computer& computer,
         for (std::size_t ply = computer.isWhite ? 0 : 1; ply < moves.size(); ply += 2) {
             const std::vector<std::string> before(moves.begin(), moves.begin() + static_cast<long>(ply));
             const auto couldChoose = [&](float level) {
-                const std::vector<std::string> choices =
-                    player->Choices(before, level, computer.isBot, computer.isShortOfTime);
-                return std::ranges::find(choices, moves[ply]) != choices.end();
+                return player->CouldChoose(before, moves[ply], level, computer.isBot, computer.isShortOfTime);
             };
             if (std::ranges::none_of(computer.levels, couldChoose))
                 return fmt::format("the {} would not have played {} at half-move {}", noun, moves[ply], ply + 1);
