@@ -1,8 +1,8 @@
 // How often the referee refuses an honest game against the bot or the computer, and how far its tolerance would have
 // to be raised so that it refused none. The games are played through the game's own `ChessAiService`, on the engine's
 // clock as on a device unless QUORVEX_ENGINE_NODES is set, against a simple opponent that plays random legal moves
-// and leaves the engine to the computer, as a player does. The check runs in another process, since a process has one engine. See
-// docs/performance.md.
+// and leaves the engine to the computer, as a player does. The check runs in another process, since a process has
+// one engine. See docs/performance.md.
 //
 //   tolerance-benchmark play computer LEVEL GAMES SEED > games.jsonl    (LEVEL 1 to 10)
 //   tolerance-benchmark play bot RATING GAMES SEED >> games.jsonl
