@@ -152,8 +152,8 @@ int Main(int argc, char** argv) {
             const auto started = std::chrono::steady_clock::now();
             const std::vector<int> needed = Check(game);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            const int refused = static_cast<int>(std::ranges::count_if(
-                needed, [](int tolerance) { return tolerance != REFEREE_SCORE_TOLERANCE; }));
+            const int refused = static_cast<int>(
+                std::ranges::count_if(needed, [](int tolerance) { return tolerance != REFEREE_SCORE_TOLERANCE; }));
             const int worst = std::ranges::count(needed, -1) > 0 ? -1 : std::ranges::max(needed);
             Json refusals = Json::array();
             for (std::size_t index = 0; index < needed.size(); ++index) {
@@ -161,10 +161,9 @@ int Main(int argc, char** argv) {
                 if (needed[index] != REFEREE_SCORE_TOLERANCE)
                     refusals.push_back({ply + 1, game.moves[ply], needed[index]});
             }
-            std::cout << Json{{"kind", game.kind},     {"strength", game.strength},
-                              {"plies", game.moves.size()}, {"end", game.end},
-                              {"refusedMoves", refused},    {"leastTolerance", worst},
-                              {"checkSeconds", seconds},    {"refused", refusals}}
+            std::cout << Json{{"kind", game.kind},       {"strength", game.strength}, {"plies", game.moves.size()},
+                              {"end", game.end},         {"refusedMoves", refused},   {"leastTolerance", worst},
+                              {"checkSeconds", seconds}, {"refused", refusals}}
                              .dump()
                       << std::endl;
         }
