@@ -137,7 +137,8 @@ struct CPUGameModel {
     bool powerMode = false;
     OptionalList<std::string> movesList;
     OptionalList<std::string> trimmedMovesList;
-    VELTRIA_FIELDS(playerColor, opponentColor, freeHints, usedHelp, powerMode, movesList, trimmedMovesList)
+    OptionalText gameId; ///< The server's, which the game's rewards name.
+    VELTRIA_FIELDS(playerColor, opponentColor, freeHints, usedHelp, powerMode, movesList, trimmedMovesList, gameId)
 };
 
 struct CPUStatsModel {

@@ -22,8 +22,10 @@ QUORVEX_WIRE_RECORD(DailyEvent, VeltriaSDK::Wire::PlayerData::Events, eventTimeS
 QUORVEX_STORED_RECORD(InboxMessage, msgId, type, isDaily, heading, body, time, reward, trophies, rank, chestType,
                       tournamentType, tournamentId, league, startTime)
 QUORVEX_STORED_RECORD(VideoView, id, startedAt)
+QUORVEX_STORED_RECORD(ComputerGame, id, level, playerColor, startedAt, isPaid)
 QUORVEX_STORED_RECORD(Entitlements, dailyRewardAt, dailyBonusGems, puzzleAt, puzzleGift, paydayAt, balloonAt,
-                      balloonOffer, views, lessonsRewarded, computerGameAt, computerGamePaid, powerModes)
+                      balloonOffer, views, lessonsRewarded, computerGameAt, computerGamePaid, computerGame,
+                      computerLevel, powerModes)
 QUORVEX_STORED_RECORD(Player, id, name, country, avatarId, avatarBgColor, activeSkinId, facebookName, appleId,
                       clientVersion, pushToken, timeZone, lastLogin, bannedUntil, glowUntil, starsResetAt, coins, gems,
                       inventory, info, economy, events, entitlements, inbox, messagesPosted, readAnnouncements,
