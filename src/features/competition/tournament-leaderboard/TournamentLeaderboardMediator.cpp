@@ -225,6 +225,8 @@ private:
 void BindTournamentLeaderboard(Context& context) {
     // The init data's refresh and its enabling of the buttons change nothing on a screen that is still to be made:
     // that starts with its buttons enabled and shows nothing until a championship is chosen.
+    // The standings' first opening wakes it: its layout is begun over frames once the lobby shows.
+    context.PrepareAt<TournamentLeaderboardView>({&WhenShown<NavigatorViewId::LOBBY>});
     context.AddViewOnDemand<TournamentLeaderboardView, TournamentLeaderboardMediator>(
         Layer::Screens,
         {&WhenShown<NavigatorViewId::TOURNAMENT_LEADERBOARD_VIEW>,
