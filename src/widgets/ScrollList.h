@@ -42,11 +42,6 @@ public:
         return row;
     }
 
-    /// Begins over frames the rows that a list of that many would add to those it has.
-    void Prepare(std::size_t rows) const {
-        if (rows > pool.size()) Context::PrepareRows<Row>(static_cast<int>(rows - pool.size()));
-    }
-
     void Remove(const Row& row) {
         const auto place = std::ranges::find(pool, &row, &ViewPtr<Row>::get);
         if (place >= pool.begin() + used) return;

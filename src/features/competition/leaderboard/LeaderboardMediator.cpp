@@ -45,10 +45,7 @@ private:
         OnTap(*this, view.championshipTab, [this] { view.ChooseTab(false); });
         OnTap(*this, view.allStarsTab, &LeaderboardMediator::OnAllStarsTab);
         Listen(updateTournamentsViewSignal, [this] {
-            if (view.IsShown() && view.championship.rows.Count() == 0) return FillChampionship();
-            // The rows of a championship are many: they are begun over frames before the screen is first opened.
-            if (const JoinedTournamentPtr tournament = tournamentsModel->GetJoinedTournament())
-                view.championship.rows.Prepare(tournament->entries.size());
+            if (view.IsShown() && view.championship.rows.Count() == 0) FillChampionship();
         });
         Listen(updateAllStarLeaderboardSignal, [this] {
             if (view.IsShown() && view.world.rows.Count() == 0) FillAllStars();
