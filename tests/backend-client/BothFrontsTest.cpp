@@ -14,8 +14,12 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <list>
+#include <set>
 #include <source_location>
+#include <sstream>
 #include <thread>
 
 namespace VeltriaSDK {
@@ -214,6 +218,43 @@ TEST_P(BothFronts, APictureTravelsBySignedLinksThatTheLogDoesNotShow) {
     const auto id = Ask(ann.sdk.Player, &PlayerModule::GetPlayer, "").publicProfile.uploadPicId.value();
     EXPECT_EQ(Fetch(ann, {.url = Ask(ann.sdk.Game, &GameModule::GetSasUrl, "download", id)}).body, picture);
     EXPECT_THAT(log, Not(AnyOf(HasSubstr("signature="), HasSubstr("secret-device"))));
+}
+
+/// The connections of this process to the server at 127.0.0.1 and that port, as the system lists them: its sockets
+/// whose far end that is.
+int ConnectionsTo(std::uint16_t port) {
+    std::set<std::string> own;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        const std::string target = std::filesystem::read_symlink(entry.path(), unreadable).string();
+        if (target.starts_with("socket:[")) own.insert(target.substr(8, target.size() - 9));
+    }
+    int count = 0;
+    std::ifstream lines("/proc/net/tcp");
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues, timer, retransmits, user, timeout, inode;
+        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >> inode;
+        count += state == "01" && remote == fmt::format("0100007F:{:04X}", port) && own.contains(inode);
+    }
+    return count;
+}
+
+TEST_P(BothFronts, ADeviceHoldsOneConnectionForItsCallsAndADownloadAndOneForItsSockets) {
+    Device& ann = SignIn();
+    const std::string picture = std::string("\x89PNG\r\n\x1a\n") + std::string(300'000, '\xff');
+    EXPECT_TRUE(
+        Fetch(ann,
+              {.method = "PUT", .url = Ask(ann.sdk.Game, &GameModule::GetSasUrl, "picUpload", ""), .body = picture})
+            .IsSuccess());
+    const auto id = Ask(ann.sdk.Player, &PlayerModule::GetPlayer, "").publicProfile.uploadPicId.value();
+    const std::string link = Ask(ann.sdk.Game, &GameModule::GetSasUrl, "download", id);
+    EXPECT_EQ(Fetch(ann, {.url = link, .isDownload = true}).body, picture) << "in parts on the sockets' front";
+
+    ASSERT_TRUE(ann.sdk.Multiplayer.IsConnected() && ann.sdk.MessageService.IsConnected());
+    EXPECT_EQ(front ? ConnectionsTo(front->Port()) : 0, front ? 2 : 0);
 }
 
 TEST_P(BothFronts, RatingsWithinTwoHundredMeetAndASecondSearchWorks) {

@@ -12,6 +12,7 @@
 namespace Quorvex {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -59,6 +60,26 @@ struct RareMediator : Mediator<RareView> {
     Inject<WakeSignal> wakeSignal;
     void OnRegister() override {
         Listen(wakeSignal, [](int value) { heard.push_back(value); });
+    }
+};
+
+struct NewsSignal : Signal<> {};
+struct StepSignal : Signal<>, Momentary {};
+
+/// Made late, it listens to news sent before it: plainly, which is the mistake, or knowing that it reads the rest
+/// when shown.
+template <class V, bool careful>
+struct LateMediator : Mediator<V> {
+    Inject<NewsSignal> newsSignal;
+    Inject<StepSignal> stepSignal;
+    void OnRegister() override {
+        this->Listen(stepSignal, [] {});
+        if constexpr (careful) {
+            this->ListenWhileShown(newsSignal, [] {});
+            this->ListenFromNow(newsSignal, [] {});
+        } else {
+            this->Listen(newsSignal, [] {});
+        }
     }
 };
 
@@ -285,6 +306,20 @@ TEST_F(SceneTest, AViewOnDemandWakesOnceAtTheFirstOfAnyOfItsSignals) {
     context.Get<WakeSignal>().Dispatch(3);
     EXPECT_EQ(dialogs.Children().size(), 1);
     EXPECT_THAT(RareMediator::heard, ElementsAre(3));
+}
+
+TEST_F(SceneTest, AMediatorMadeAtItsWakeThatListensPlainlyToNewsSentBeforeIsAFault) {
+    context.AddViewOnDemand<RareView, LateMediator<RareView, false>>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
+    context.AddViewOnDemand<FrontView, LateMediator<FrontView, true>>(Layer::Dialogs, {&Context::WakeOn<PlayedSignal>});
+    context.CreateViews();
+    context.Get<NewsSignal>().Dispatch();
+    context.Get<StepSignal>().Dispatch();
+    context.Get<WakeSignal>().Dispatch(1);
+    context.Get<PlayedSignal>().Dispatch();
+    EXPECT_EQ(Node::Of(Layer::Dialogs).Children().size(), 2);
+    EXPECT_THAT(Log::TakeFaults(),
+                ElementsAre(AllOf(HasSubstr("RareView is made on demand"), HasSubstr("listens to Quorvex::(anonymous "
+                                                                                     "namespace)::NewsSignal"))));
 }
 
 TEST_F(SceneTest, ViewOfMakesAViewOnDemandAndAViewWithoutAWakeComesWithItsHolder) {

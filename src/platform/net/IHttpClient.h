@@ -20,8 +20,10 @@ struct HttpRequest {
     double timeoutSeconds = 30;
     /// A longer reply is cut off as it arrives and fails as a network error.
     std::optional<std::size_t> maxReplyBytes = {};
-    /// The request fails when it has not finished in this long, however its bytes trickle in.
+    /// The request fails when it has not finished in this long from its sending, however its bytes trickle in.
     std::optional<double> deadlineSeconds = {};
+    /// A file rather than a call: it waits while calls go first, and travels in parts, between which calls go.
+    bool isDownload = false;
 };
 
 struct HttpResponse {

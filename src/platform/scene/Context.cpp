@@ -16,6 +16,19 @@ Context* activeContext = nullptr;
 /// What a view costs on virtual time, where the wall clock does not slice the frames.
 constexpr double VIRTUAL_SECONDS_A_VIEW = 0.002;
 
+/// The view on demand whose mediators are being made.
+const View* lateView = nullptr;
+
+/// A mediator made at its view's wake hears only what comes after it: news sent before then is lost to it, unless the
+/// signal is one of its wakes (which would have made it then), means nothing to it (`Momentary`), or the mediator
+/// asks for it again or reads it from a model (`Owner::ListenFromNow`).
+void CheckLateListener(const SignalBase& signal) {
+    if (!signal.Sent() || !signal.Type() || signal.IsMomentary() || !lateView) return;
+    Log::Fault(fmt::format("{} is made on demand, and its mediator listens to {}, which was sent before: make that a "
+                           "wake, keep its news in a model, or ask for it again",
+                           TypeName(typeid(*lateView)), TypeName(*signal.Type())));
+}
+
 /// Finds each named place for views once. Mostly a view already made declares it in its own layout, which spares a
 /// search of the whole scene.
 template <class Views>
@@ -117,7 +130,7 @@ void Context::Finish(const Batch& batch) {
     // Before the mediators, which may already send what wakes one.
     for (auto index = batch.firstOnDemand; index < onDemand.size(); ++index)
         for (const Wake wake : onDemand[index].wakes)
-            wake(*this, wakes, [this, index] { MakeOnDemand(index); });
+            wake(*this, wakes, [this, index] { MakeOnDemand(index, true); });
     for (auto& [type, layout, moment] : std::exchange(preparing, {}))
         moment(*this, wakes, [this, type, layout] { PrepareOnDemand(*type, layout); });
     // One broken mediator must not take the other screens with it either.
@@ -147,7 +160,7 @@ void Context::Make(const Planned& plan, const Node& parent) {
     views.push_back({std::move(view), plan.rank, layer ? std::optional(*layer) : std::nullopt});
 }
 
-void Context::MakeOnDemand(std::size_t index) {
+void Context::MakeOnDemand(std::size_t index, bool woken) {
     if (!onDemand[index].construct) return;
     const Planned plan = std::exchange(onDemand[index], {});
     const auto firstNew = views.size();
@@ -170,8 +183,15 @@ void Context::MakeOnDemand(std::size_t index) {
             Log::Catching([&] { Make(inner, views[made].view->Find(std::get<std::string>(inner.place))); });
         }
     }
-    for (auto i = firstNew, end = views.size(); i < end; ++i)
+    const auto outerView = lateView;
+    const auto outerHook = Owner::onListen;
+    for (auto i = firstNew, end = views.size(); i < end; ++i) {
+        lateView = views[i].view.get();
+        if (woken) Owner::onListen = &CheckLateListener;
         Log::Catching([&] { Mediate(*views[i].view); });
+    }
+    lateView = outerView;
+    Owner::onListen = outerHook;
 }
 
 std::string Context::LayoutOf(const std::type_info& type) {

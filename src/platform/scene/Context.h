@@ -164,7 +164,7 @@ private:
     void Make(const Planned& plan, const Node& parent);
     /// Makes the view on demand of that index in `onDemand`, the views on demand in named places inside it, and then
     /// their mediators.
-    void MakeOnDemand(std::size_t index);
+    void MakeOnDemand(std::size_t index, bool woken = false);
     void Mediate(View& view);
     /// Takes a view of `ReleaseWhenHidden` away and plans it again.
     void Release(std::size_t index, const Planned& plan);

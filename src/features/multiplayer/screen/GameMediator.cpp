@@ -78,7 +78,8 @@ private:
     }
 
     void RegisterPlayerCard() {
-        Listen(updateProfileSignal, [this](const ProfileVO& profile) {
+        // Asked for again by the picture over the player's bar, whose mediator is made just after this one.
+        ListenFromNow(updateProfileSignal, [this](const ProfileVO& profile) {
             view.board.playerBar.SetProfile(profile);
             view.playerStars.ShowStars(profile.dailyStarsReceived, profile.dailySocialLevel);
         });
