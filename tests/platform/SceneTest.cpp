@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+// Qt's macros, such as `signals`, after the headers that use those words.
+#include "platform/qt/Runtime.h"
+
 namespace Quorvex {
 namespace {
 
@@ -44,6 +47,13 @@ struct RareView : View {
 };
 
 struct WakeSignal : Signal<int> {};
+
+namespace ahead {
+/// A view on demand whose class is named after its layout, as the game's are.
+struct SampleView : View {
+    Label caption{this, "caption"};
+};
+} // namespace ahead
 
 struct RareMediator : Mediator<RareView> {
     static inline std::vector<int> heard;
@@ -236,6 +246,52 @@ TEST_F(SceneTest, AViewOnDemandIsMadeAtItsWakeInTimeToHearItAndKeepsItsPlaceInTh
     ASSERT_EQ(dialogs.Children().size(), 2);
     // Bound first, so it lies behind the view that was made before it.
     EXPECT_EQ(dialogs.Children()[0], context.ViewOf<RareView>());
+}
+
+TEST_F(SceneTest, ALayoutPreparedAheadIsMadeHiddenOverFramesAndTakenAtTheWake) {
+    context.PrepareAt<ahead::SampleView>({&Context::WakeOn<PlayedSignal>});
+    context.AddViewOnDemand<ahead::SampleView>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
+    context.CreateViews();
+    const Node dialogs = Node::Of(Layer::Dialogs);
+    const auto shownCaptions = [] {
+        return std::ranges::count(Automation::Elements(), std::string("caption"), &Automation::Element::name);
+    };
+    const auto before = shownCaptions();
+
+    context.Get<PlayedSignal>().Dispatch();
+    context.Get<PlayedSignal>().Dispatch();
+    Clock::Advance(0.5);
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 1);
+    EXPECT_TRUE(dialogs.Children().empty());
+    EXPECT_EQ(shownCaptions(), before);
+
+    context.Get<WakeSignal>().Dispatch(1);
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 0);
+    ASSERT_EQ(dialogs.Children().size(), 1);
+    auto& made = context.ViewOf<ahead::SampleView>();
+    EXPECT_EQ(made.caption.Text(), "OK");
+    made.Show();
+    EXPECT_TRUE(made.IsShown());
+    EXPECT_EQ(shownCaptions(), before + 1);
+    // Made, it is prepared no more.
+    context.Get<PlayedSignal>().Dispatch();
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 0);
+}
+
+TEST_F(SceneTest, RowsPreparedAheadAreTakenByMakeViewEvenUnfinishedAndDroppedWithTheirContext) {
+    {
+        Context inner;
+        Context::PrepareRows<ahead::SampleView>(3);
+        Context::PrepareRows<ahead::SampleView>(3);
+        EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 3);
+        // Taken at once, before any frame: it is finished first.
+        const auto row = inner.MakeView<ahead::SampleView>(Node::Of(Layer::Dialogs));
+        EXPECT_EQ(row->caption.Text(), "OK");
+        EXPECT_EQ(row->Parent(), Node::Of(Layer::Dialogs));
+        EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 2);
+    }
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 0);
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 
 TEST_F(SceneTest, AViewOnDemandWakesOnceAtTheFirstOfAnyOfItsSignals) {

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/qt/Items.h"
+#include "platform/qt/Runtime.h"
 
 #include <chrono>
 #include <map>
@@ -66,6 +67,8 @@ Context::~Context() {
     while (!views.empty())
         views.pop_back();
     FreeRetiredViews();
+    // What was begun for this context's views is not to be taken by the next.
+    Runtime::Get().DropPrepared();
     activeContext = outer;
 }
 
@@ -128,6 +131,8 @@ void Context::Finish(const Batch& batch) {
     for (auto index = batch.firstOnDemand; index < onDemand.size(); ++index)
         for (const Wake wake : onDemand[index].wakes)
             wake(*this, wakes, [this, index] { MakeOnDemand(index, true); });
+    for (auto& [type, layout, moment] : std::exchange(preparing, {}))
+        moment(*this, wakes, [this, type, layout] { PrepareOnDemand(*type, layout); });
     // One broken mediator must not take the other screens with it either.
     for (auto i = batch.firstNew, end = views.size(); i < end; ++i)
         Log::Catching([&] { Mediate(*views[i].view); });
@@ -161,6 +166,13 @@ void Context::MakeOnDemand(std::size_t index, bool woken) {
     const auto firstNew = views.size();
     Places places(views);
     MakeIn(plan, places);
+    if (released.contains(*plan.type) && views.size() > firstNew) {
+        View& made = *views[firstNew].view;
+        // Its wakes stay armed, and make it again once its plan is back.
+        made.Listen(made.shownChanged, [this, &made, index, plan](bool shown) {
+            if (!shown) made.Delay(0, [this, index, plan] { Release(index, plan); });
+        });
+    }
     // The views that have their places inside it come with it, and so on inwards.
     for (auto made = firstNew; made < views.size(); ++made) {
         for (auto& each : onDemand) {
@@ -182,9 +194,35 @@ void Context::MakeOnDemand(std::size_t index, bool woken) {
     Owner::onListen = outerHook;
 }
 
-void Context::Order(const Node& parent, const std::type_info& type) {
+std::string Context::LayoutOf(const std::type_info& type) {
     const auto name = TypeName(type);
-    View::order = {parent, name.substr(name.rfind(':') + 1)};
+    return name.substr(name.rfind(':') + 1);
+}
+
+void Context::Release(std::size_t index, const Planned& plan) {
+    const auto made = std::ranges::find_if(views, [&](const Made& each) {
+        const View& view = *each.view;
+        return typeid(view) == *plan.type;
+    });
+    if (made == views.end() || made->view->IsShown()) return;
+    views.erase(made);
+    onDemand[index] = plan;
+}
+
+void Context::Order(const Node& parent, const std::type_info& type) {
+    View::order = {parent, LayoutOf(type)};
+}
+
+void Context::PrepareOnDemand(const std::type_info& type, const std::string& layout) {
+    const auto plan =
+        std::ranges::find_if(onDemand, [&](const Planned& each) { return each.type && *each.type == type; });
+    if (plan == onDemand.end() || !plan->construct) return;
+    if (Runtime::Get().Prepared(layout) == 0) Log::Catching([&] { Runtime::Get().Prepare(layout); });
+}
+
+void Context::PrepareLayouts(const std::string& layout, int count) {
+    for (int more = count - Runtime::Get().Prepared(layout); more > 0; --more)
+        Log::Catching([&] { Runtime::Get().Prepare(layout); });
 }
 
 void Context::Mediate(View& view) {

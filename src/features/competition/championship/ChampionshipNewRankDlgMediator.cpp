@@ -218,6 +218,8 @@ private:
 } // namespace
 
 void BindChampionshipNewRankDlg(Context& context) {
+    // A rated game ends in it: made ahead while the game is played.
+    context.PrepareAt<ChampionshipNewRankDlgView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<ChampionshipNewRankDlgView, ChampionshipNewRankDlgMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::CHAMPIONSHIP_NEW_RANK_DLG>});
 }

@@ -225,6 +225,8 @@ private:
 } // namespace
 
 void BindTournamentLeaderboard(Context& context) {
+    // The standings' first opening wakes it: its layout is begun over frames once the lobby shows.
+    context.PrepareAt<TournamentLeaderboardView>({&WhenShown<NavigatorViewId::LOBBY>});
     context.AddViewOnDemand<TournamentLeaderboardView, TournamentLeaderboardMediator>(
         Layer::Screens,
         {&WhenShown<NavigatorViewId::TOURNAMENT_LEADERBOARD_VIEW>,

@@ -145,6 +145,9 @@ void BindAnalysis(Context& context) {
     BindGetFullGameAnalysis(context);
     BindAnalysisOffer(context);
     BindAnalyzing(context);
+    // The first move's grade wakes it in the middle of a game: its layout is begun while the match is sought.
+    context.PrepareAt<AnalysisView>(
+        {&WhenShown<NavigatorViewId::MULTIPLAYER_FIND_DLG>, &WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<AnalysisView, AnalysisMediator>(
         Layer::Screens,
         {&WhenShown<NavigatorViewId::MULTIPLAYER_GAME_ANALYSIS>, &Context::WakeOn<UpdateResultDialogSignal>,
