@@ -278,7 +278,8 @@ void AddStore(TransitionTable& table) {
                 SHOW_INBOX, SHOW_SUPPORT_VIEW});
     Rows(table, {NS::Shop}).Opens({SHOW_INVENTORY, SHOW_REWARD_DLG_V2, SHOW_PURCHASE_SUCCESS_DLG});
     Rows(table, {NS::Inventory}).Opens({SHOW_SHOP, SHOW_SPOT_INVENTORY});
-    Rows(table, {NS::PurchaseSuccessDlg}).Opens({SHOW_CHAT}).Back(NS::Shop);
+    // A hard reconnection reloads the lobby over the confirmation too: the coins are paid already.
+    Rows(table, {NS::PurchaseSuccessDlg}).Opens({SHOW_CHAT, SHOW_LOBBY}).Back(NS::Shop);
     Rows(table, {NS::InboxView})
         .Opens({SHOW_INVENTORY, SHOW_CHAT, SHOW_SETTINGS, SHOW_SHOP, SHOW_ARENA, SHOW_TOURNAMENT_LEADERBOARDS,
                 SHOW_REWARD_DLG})
