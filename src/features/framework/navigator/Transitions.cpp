@@ -322,7 +322,8 @@ void AddSettings(TransitionTable& table) {
                 SHOW_SELECT_LANGUAGE_DLG})
         .BackTo({V::LOBBY, V::STATS, V::FRIENDS, V::MANAGE_BLOCKED_FRIENDS, V::SHOP, V::INVENTORY, V::INBOX_VIEW})
         .BackReloads({V::TOPICS_VIEW, V::LESSONS_VIEW, V::ARENA_VIEW});
-    Rows(table, {NS::LanguageSelectionDlg}).Back(NS::Settings);
+    // A hard reconnection reloads the lobby over it too.
+    Rows(table, {NS::LanguageSelectionDlg}).Opens({SHOW_LOBBY}).Back(NS::Settings);
     Rows(table, {NS::SupportView})
         .Opens({SHOW_LOBBY, SHOW_TOPICS_VIEW, SHOW_LESSONS_VIEW})
         .BackTo({V::LOBBY, V::STATS, V::FRIENDS, V::SHOP, V::INVENTORY})
