@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <deque>
 #include <filesystem>
@@ -36,6 +37,8 @@ constexpr int TurnEvent = 3;
 constexpr int PlayersPerAddress = 100;
 /// The server drops a rooms socket that is silent for 8 seconds.
 constexpr auto HeartbeatInterval = 2s;
+/// Players whose search the server has answered with their seat.
+std::atomic<int> seated = 0;
 
 /// A socket from that loopback address, numbered from 0 at 127.1.0.1, one /24 apart.
 tcp::socket SocketFrom(asio::io_context& context, int address) {
@@ -172,6 +175,7 @@ private:
 
             const Steady::duration arrival = Steady::now().time_since_epoch();
             const Json message = Json::parse(beast::buffers_to_string(buffer.data()));
+            if (message.at("op") == "joined") ++seated;
             if (message.at("op") == "event" && message.at("sender") != id) {
                 const Json turn = Json::parse(message.at("content").get<std::string>());
                 delaysMs.push_back((arrival - Steady::duration(turn.at("lastMoveTimestamp").get<std::int64_t>())) /
@@ -290,8 +294,11 @@ int Run(int matches, int seconds, int flooders) {
         players.emplace_back(threads[i], server.Endpoint(), i);
     for (int i = 0; i < 2 * matches; ++i)
         players[i].Join(server.Endpoint(), i / 2);
+    // The moves begin once every search has been answered, so that they are not timed behind the joins.
+    while (seated < 2 * matches)
+        std::this_thread::sleep_for(10ms);
 
-    fmt::print(stderr, "{} players have joined; they move for {} s\n", players.size(), seconds);
+    fmt::print(stderr, "{} players are seated; they move for {} s\n", players.size(), seconds);
     const auto firstMove = Steady::now() + 2s;
     const auto end = firstMove + seconds * 1s;
     for (int i = 0; i < 2 * matches; ++i) {

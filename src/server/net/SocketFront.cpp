@@ -166,16 +166,10 @@ public:
         explicit Peer(std::weak_ptr<SocketSession> session) : session(std::move(session)) {}
 
         void Send(std::string text) override {
-            // Always through the socket's queue, even from its own thread, so that what the server sends reaches the
-            // socket in the order in which it was sent.
-            if (const auto alive = session.lock()) {
-                asio::post(alive->stream.get_executor(),
-                           [alive, text = std::move(text)]() mutable { alive->Send(std::move(text)); });
-            }
+            if (const auto alive = session.lock()) alive->Post(std::move(text), false);
         }
         void Close() override {
-            if (const auto alive = session.lock())
-                asio::post(alive->stream.get_executor(), [alive] { alive->Close(); });
+            if (const auto alive = session.lock()) alive->Post({}, true);
         }
 
         std::weak_ptr<SocketSession> session;
@@ -198,6 +192,29 @@ public:
     }
 
 private:
+    /// Keeps what any thread sends in the order in which it was sent, which for a room is the order of its events,
+    /// and hands it to the socket's own thread.
+    void Post(std::string text, bool close) {
+        bool idle = false;
+        {
+            const std::lock_guard lock(outboxMutex);
+            outbox.push_back({std::move(text), close});
+            idle = !std::exchange(flushing, true);
+        }
+        if (idle) asio::post(stream.get_executor(), [self = shared_from_this()] { self->Flush(); });
+    }
+
+    void Flush() {
+        std::vector<Outgoing> taken;
+        {
+            const std::lock_guard lock(outboxMutex);
+            taken.swap(outbox);
+            flushing = false;
+        }
+        for (Outgoing& each : taken)
+            each.close ? Close() : Send(std::move(each.text));
+    }
+
     void Send(std::string text) {
         if (closing) return;
         queuedBytes += text.size();
@@ -261,6 +278,14 @@ private:
     std::size_t queuedBytes = 0;
     std::shared_ptr<ServerSocket> opened;
     bool closing = false;
+
+    struct Outgoing {
+        std::string text;
+        bool close = false;
+    };
+    std::mutex outboxMutex;
+    std::vector<Outgoing> outbox;
+    bool flushing = false; ///< A flush is on its way to the socket's thread.
 };
 
 /// One connection while it speaks HTTP, on the thread of its context. Requests are answered on the server's.

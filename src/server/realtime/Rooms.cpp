@@ -128,10 +128,8 @@ void Rooms::JoinLobby(Link& link, const Fields& message) {
     link.lobby = Lobby{message.Text("name"), message.Flag("sql")};
 
     Json listed = Json::array();
-    for (const auto& room : rooms) {
-        if (listed.size() < MostListed && room->settings.lobby == link.lobby && room->IsListed()) {
-            listed.push_back(room->Describe());
-        }
+    for (auto room = rooms.begin(); room != rooms.end() && listed.size() < MostListed; ++room) {
+        if ((*room)->settings.lobby == link.lobby && (*room)->IsListed()) listed.push_back((*room)->Describe());
     }
     Send(link.peer, {{"op", ServerOp::LobbyJoined},
                      {"name", link.lobby->name},
@@ -141,24 +139,19 @@ void Rooms::JoinLobby(Link& link, const Fields& message) {
 }
 
 Json Rooms::DescribeLobbies() const {
-    struct Counts {
-        int rooms = 0;
-        int players = 0;
-    };
-    std::map<std::string_view, Counts> counts;
-    for (const auto& room : rooms) {
-        Counts& lobby = counts[room->settings.lobby.name];
-        lobby.rooms += 1;
-        lobby.players += room->PlayerCount();
-    }
-
     Json lobbies = Json::array();
-    for (const auto& [name, count] : counts) {
-        if (lobbies.size() < MostListed) {
-            lobbies.push_back({{"name", name}, {"rooms", count.rooms}, {"players", count.players}});
-        }
+    for (const auto& [name, count] : lobbyCounts) {
+        if (lobbies.size() == MostListed) break;
+        lobbies.push_back({{"name", name}, {"rooms", count.rooms}, {"players", count.players}});
     }
     return lobbies;
+}
+
+void Rooms::Count(const Room& room, int rooms, int players) {
+    const auto counts = lobbyCounts.try_emplace(room.settings.lobby.name).first;
+    counts->second.rooms += rooms;
+    counts->second.players += players;
+    if (counts->second.rooms == 0) lobbyCounts.erase(counts);
 }
 
 void Rooms::LeaveLobby(Link& link, const Fields&) {
@@ -202,7 +195,9 @@ void Rooms::FindRoom(Link& link, const Fields& message) {
         if (room == rooms.end()) {
             room = rooms.emplace(rooms.end(), std::make_shared<Room>(settings, message.Object("properties")));
             (*room)->Join(link.playerId, link.peer);
+            Count(**room, 1, 0);
         }
+        Count(**room, 0, 1);
         roomOfPlayer[link.playerId] = room;
         link.room = *room;
         link.soughtSpeedChess = settings.speedChess;
@@ -232,7 +227,9 @@ void Rooms::GiveUpSeat(const std::string& playerId) {
 
     const RoomList::iterator room = seat.mapped();
     (*room)->Leave(playerId);
+    Count(**room, 0, -1);
     if ((*room)->IsEmpty()) {
+        Count(**room, -1, 0);
         onClosed(**room);
         rooms.erase(room);
     }

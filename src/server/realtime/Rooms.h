@@ -77,6 +77,8 @@ private:
 
     RoomList::iterator Search(const Link& link, const Fields& message, Room::Settings& settings);
     Json DescribeLobbies() const;
+    /// Adds to the counts of the room's lobby.
+    void Count(const Room& room, int rooms, int players);
     void GiveUpSeat(const std::string& playerId);
     void Close(Link& link);
 
@@ -87,7 +89,12 @@ private:
     std::atomic<std::size_t> playersOnline = 0; ///< Of `linkOfPlayer`, for the heartbeats.
     RoomList rooms;                             ///< Oldest first, so that the longest wait ends first.
     std::map<std::string, RoomList::iterator> roomOfPlayer;
-    std::size_t freedBytes = 0; ///< By abandoned rooms since the last tick.
+    struct Counts {
+        int rooms = 0;
+        int players = 0;
+    };
+    std::map<std::string, Counts> lobbyCounts; ///< Of the rooms in each lobby, by its name.
+    std::size_t freedBytes = 0;                ///< By abandoned rooms since the last tick.
 };
 
 } // namespace Quorvex::Server
