@@ -140,6 +140,7 @@ std::shared_ptr<ServerSocket> GameServer::OpenSocket(const Wire::HttpRequest& re
                                                      std::shared_ptr<Wire::ISocketPeer> peer) {
     const Wire::SocketId socket = ++lastSocket;
     const Target target(request.target);
+    if (target.path == Wire::Path::Link) return links.Open(std::move(peer));
     if (target.path == Wire::Path::Rooms) {
         auto link = std::make_shared<Rooms::Link>(socket, std::move(peer));
         OnServerThread([this, link] { world->rooms.Open(link); });
@@ -180,6 +181,7 @@ void GameServer::Tick() {
         const std::int64_t now = Clock::UtcMilliseconds();
         world->rooms.Tick(now);
         world->hub.Tick(now);
+        links.Tick(now);
         workers->Finish();
         if (now >= nextSweep) {
             nextSweep = now + SweepIntervalMs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/ServerOptions.h"
+#include "server/realtime/Links.h"
 #include "wire/IServer.h"
 
 #include <atomic>
@@ -57,17 +58,19 @@ public:
 
     const std::unique_ptr<World> world;
 
+    /// Runs `work` on the server's own thread, at once when no front has named one.
+    void OnServerThread(std::function<void()> work) const;
+
 private:
     class RoomsSocket;
     class HubSocket;
-
-    void OnServerThread(std::function<void()> work) const;
 
     const std::unique_ptr<Workers> workers;
     std::function<void(std::function<void()>)> post;
     std::atomic<Wire::SocketId> lastSocket = 0;
     std::map<Wire::SocketId, std::shared_ptr<ServerSocket>> sockets; ///< Those opened by `SocketOpened`.
     std::int64_t nextSweep = 0;
+    Links links{*this}; ///< Last, so that its channels go before what they lead to.
 };
 
 } // namespace Quorvex::Server
