@@ -65,7 +65,8 @@ private:
     class RoomsSocket;
     class HubSocket;
 
-    const std::unique_ptr<Workers> workers;
+    const std::unique_ptr<Workers> hashers;
+    const std::unique_ptr<Workers> checkers; ///< Of the computer's moves, with the one engine that the world has.
     std::function<void(std::function<void()>)> post;
     std::atomic<Wire::SocketId> lastSocket = 0;
     std::map<Wire::SocketId, std::shared_ptr<ServerSocket>> sockets; ///< Those opened by `SocketOpened`.
