@@ -21,7 +21,8 @@ constexpr std::int64_t LargestTime = std::int64_t{1} << 50;
 
 /// Each side's time in the room's match, by the time control that its lobby or a friend's challenge names.
 std::optional<std::int64_t> DurationOf(const Room& room) {
-    const Json& friendlyCode = Fields(room.Properties()).Any("ACTION_CODE");
+    const Json properties = room.Properties();
+    const Json& friendlyCode = Fields(properties).Any("ACTION_CODE");
     const std::string code =
         !room.IsRated() && friendlyCode.is_string() ? friendlyCode.get<std::string>() : room.settings.lobby.name;
     const auto minutes = Wire::TimeControls::MinutesOf(code);
