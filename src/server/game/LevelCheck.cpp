@@ -5,17 +5,23 @@
 namespace Quorvex::Server {
 namespace {
 
-/// In hundredths of a pawn. An honest game's undecided moves lose at most 220 in all, and none 300 (see
-/// docs/performance.md); a random player's lose some hundred a move, and often a piece at once.
+/// In hundredths of a pawn, calibrated on honest games of every level against a random player (docs/performance.md):
+/// their undecided moves lost at most 220 in all and 336 in one move, and at most two moves beyond the first few and
+/// a quarter of the rest lost anything at all. A random player's lose some tens a move, and often a piece at once.
 constexpr int LossPerMove = 20;
 constexpr int LossSlack = 300;
-constexpr int LargestLoss = 300;
+constexpr int LargestLoss = 400;
+/// A loss this small is the searches' noise between moves that are equally good.
+constexpr int SlightLoss = 5;
+constexpr int FreeMisses = 3;
+constexpr int MovesPerMiss = 4;
 
 } // namespace
 
 std::optional<std::string> LevelObjection(const std::vector<WeighedMove>& moves, const char* noun) {
     int counted = 0;
     int total = 0;
+    int misses = 0;
     for (const WeighedMove& weighed : moves) {
         if (!weighed.weighed.couldChoose)
             return fmt::format("the {} would not have played {} at half-move {}", noun, weighed.move, weighed.ply + 1);
@@ -25,12 +31,15 @@ std::optional<std::string> LevelObjection(const std::vector<WeighedMove>& moves,
                                *weighed.weighed.loss, weighed.move, weighed.ply + 1);
         ++counted;
         total += *weighed.weighed.loss;
+        if (*weighed.weighed.loss > SlightLoss) ++misses;
     }
     const int bound = LossSlack + LossPerMove * counted;
     if (total > bound)
         return fmt::format(
             "the {}'s moves lost {} hundredths of a pawn over {} open positions, more than its level's {}", noun, total,
             counted, bound);
+    if (misses > FreeMisses + counted / MovesPerMiss)
+        return fmt::format("the {} missed its level's choice in {} of {} open positions", noun, misses, counted);
     return std::nullopt;
 }
 

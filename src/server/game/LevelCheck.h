@@ -17,9 +17,9 @@ struct WeighedMove {
 
 /// Why the computer's moves of a game are not what its level plays, or nothing. Each move must be one that the level
 /// could have chosen; over the positions that were not yet decided, the moves together may lose no more against the
-/// level's reach than an honest game of the level does, and none may lose a piece's worth on its own. A move's loss
-/// is the referee's, which searches less than a device and sees some honest moves as slightly worse; the bounds
-/// leave room for that, and not for a random move in every few.
+/// level's reach than an honest game of the level does, no more of them may fall short of it at all, and none may
+/// lose more than a piece's worth on its own. A move's loss is the referee's, which searches less than a device and
+/// sees some honest moves as slightly worse; the bounds leave room for that, and not for a random move in every few.
 std::optional<std::string> LevelObjection(const std::vector<WeighedMove>& moves, const char* noun);
 
 /// The computer's moves of `moves` on the side `isWhite`, weighed by `player` at `strength`, up to the first that
