@@ -7,16 +7,18 @@
 
 namespace Quorvex::Server {
 
-QUORVEX_STORED_RECORD(PlayerInfo, fbId, created, eloScore, trophies, trophies2, earnings, gamesWon, gamesLost,
-                      gamesDrawn, videosProgress, league, eloCompletedPlacementGames, editedName, tag, uploadedPicId,
-                      dailyStarsReceived, lifeTimeStarsReceived, lifeTimeStarsSent, lifeTimeStarsReceivedLevel,
-                      isOnboardingCompleted, dailyRewardCollectCounter, selectedEmojiId, selectedEmojiExpiryTimestamp)
-QUORVEX_STORED_RECORD(PlayerEconomy, shopRvRewardClaimedCount, balloonRewardsClaimedCount, chestUnlockTimestamp,
-                      rvUnlockTimestamp, piggyBankGems, freePowerPlayExipryTimestamp, shopRvRewardCooldownTimestamp,
-                      lastWatchedVideoId, freeSpinCounter, freeSpinTimestamp)
-QUORVEX_STORED_RECORD(DailyEvent::Rung, gems, coins)
-QUORVEX_STORED_RECORD(DailyEvent, eventTimeStamp, dailyEventExpiryTimestamp, dailyEventProgress, dailyEventState,
-                      dailyEventRewards)
+QUORVEX_WIRE_RECORD(PlayerInfo, VeltriaSDK::Wire::PlayerData::Info, fbId, created, eloScore, trophies, trophies2,
+                    earnings, gamesWon, gamesLost, gamesDrawn, videosProgress, league, eloCompletedPlacementGames,
+                    editedName, tag, uploadedPicId, dailyStarsReceived, lifeTimeStarsReceived, lifeTimeStarsSent,
+                    lifeTimeStarsReceivedLevel, isOnboardingCompleted, dailyRewardCollectCounter, selectedEmojiId,
+                    selectedEmojiExpiryTimestamp)
+QUORVEX_WIRE_RECORD(PlayerEconomy, VeltriaSDK::Wire::PlayerData::Economy, shopRvRewardClaimedCount,
+                    balloonRewardsClaimedCount, chestUnlockTimestamp, rvUnlockTimestamp, piggyBankGems,
+                    freePowerPlayExipryTimestamp, shopRvRewardCooldownTimestamp, lastWatchedVideoId, freeSpinCounter,
+                    freeSpinTimestamp)
+QUORVEX_WIRE_RECORD(DailyEvent::Rung, VeltriaSDK::Wire::PlayerData::EventRewards, gems, coins)
+QUORVEX_WIRE_RECORD(DailyEvent, VeltriaSDK::Wire::PlayerData::Events, eventTimeStamp, dailyEventExpiryTimestamp,
+                    dailyEventProgress, dailyEventState, dailyEventRewards)
 QUORVEX_STORED_RECORD(InboxMessage, msgId, type, isDaily, heading, body, time, reward, trophies, rank, chestType,
                       tournamentType, tournamentId, league, startTime)
 QUORVEX_STORED_RECORD(VideoView, id, startedAt)
