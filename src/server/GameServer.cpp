@@ -38,7 +38,7 @@ GameServer::GameServer(const ServerOptions& options)
     world->rooms.onClosed = [this](const Room& room) {
         Log::Catching([&] { world->Transact([&] { SettleRoom(*world, room); }); });
     };
-    world->rooms.hasOpenMatch = [this](const Room& room) { return OpenMatchIn(*world, room.name).has_value(); };
+    world->rooms.hasOpenMatch = [this](const Room& room) { return world->openMatches.Has(room.name); };
     world->hub.onPresence = [this](const std::string& playerId, bool online) {
         Log::Catching([&] { world->Transact([&] { AnnouncePresence(*world, playerId, online); }); });
     };
@@ -72,37 +72,115 @@ void GameServer::DropWork() {
     world->checks.waiting.clear();
 }
 
-Wire::SocketId GameServer::SocketOpened(const Wire::HttpRequest& request, std::shared_ptr<Wire::ISocketPeer> peer) {
+/// Relays a seated player's messages on the socket's own thread, and leaves the rest to the server's.
+class GameServer::RoomsSocket : public ServerSocket {
+public:
+    RoomsSocket(const GameServer& server, std::shared_ptr<Rooms::Link> link) : server(server), link(std::move(link)) {}
+
+    bool Message(std::string_view text, const std::function<void()>& resume) override {
+        Rooms& rooms = server.world->rooms;
+        link->Heard(Clock::UtcMilliseconds());
+        const auto fault = [this](std::string message) {
+            server.OnServerThread([message = std::move(message)] { Log::Fault(message); });
+        };
+        if (rooms.Relay(*link, text, fault)) return true;
+
+        server.OnServerThread([&rooms, link = link, text = std::string(text), resume] {
+            Log::Catching([&] { rooms.Receive(*link, text); });
+            resume();
+        });
+        return false;
+    }
+
+    void Closed() override {
+        server.OnServerThread(
+            [&rooms = server.world->rooms, link = link] { Log::Catching([&] { rooms.Drop(*link); }); });
+    }
+
+private:
+    const GameServer& server;
+    const std::shared_ptr<Rooms::Link> link;
+};
+
+/// Everything of the hub is the server thread's.
+class GameServer::HubSocket : public ServerSocket {
+public:
+    HubSocket(const GameServer& server, Wire::SocketId socket) : server(server), socket(socket) {}
+
+    bool Message(std::string_view text, const std::function<void()>& resume) override {
+        server.OnServerThread([&hub = server.world->hub, socket = socket, text = std::string(text), resume] {
+            Log::Catching([&] { hub.Receive(socket, text); });
+            resume();
+        });
+        return false;
+    }
+
+    void Closed() override {
+        server.OnServerThread(
+            [&hub = server.world->hub, socket = socket] { Log::Catching([&] { hub.Drop(socket); }); });
+    }
+
+private:
+    const GameServer& server;
+    const Wire::SocketId socket;
+};
+
+namespace {
+
+/// A socket of no kind that the server speaks, which it has closed.
+struct ClosedSocket : ServerSocket {
+    bool Message(std::string_view, const std::function<void()>&) override { return true; }
+    void Closed() override {}
+};
+
+} // namespace
+
+void GameServer::SetServerThread(std::function<void(std::function<void()>)> post) {
+    this->post = std::move(post);
+}
+
+void GameServer::OnServerThread(std::function<void()> work) const {
+    post ? post(std::move(work)) : work();
+}
+
+std::shared_ptr<ServerSocket> GameServer::OpenSocket(const Wire::HttpRequest& request,
+                                                     std::shared_ptr<Wire::ISocketPeer> peer) {
     const Wire::SocketId socket = ++lastSocket;
-    Log::Catching([&] {
-        const Target target(request.target);
-        if (target.path == Wire::Path::Link) {
-            links.Open(socket, peer);
-        } else if (target.path == Wire::Path::Rooms) {
-            world->rooms.Open(socket, peer);
-        } else if (target.path == Wire::Path::Hub) {
-            world->hub.Open(socket, request, peer);
-        } else {
-            peer->Close();
-        }
-    });
+    const Target target(request.target);
+    if (target.path == Wire::Path::Link) return links.Open(std::move(peer));
+    if (target.path == Wire::Path::Rooms) {
+        auto link = std::make_shared<Rooms::Link>(socket, std::move(peer));
+        OnServerThread([this, link] { world->rooms.Open(link); });
+        return std::make_shared<RoomsSocket>(*this, std::move(link));
+    }
+    if (target.path == Wire::Path::Hub) {
+        OnServerThread([this, socket, request, peer = std::move(peer)] {
+            Log::Catching([&] { world->hub.Open(socket, request, peer); });
+        });
+        return std::make_shared<HubSocket>(*this, socket);
+    }
+    peer->Close();
+    return std::make_shared<ClosedSocket>();
+}
+
+Wire::SocketId GameServer::SocketOpened(const Wire::HttpRequest& request, std::shared_ptr<Wire::ISocketPeer> peer) {
+    std::shared_ptr<ServerSocket> opened;
+    Log::Catching([&] { opened = OpenSocket(request, std::move(peer)); });
+    const Wire::SocketId socket = lastSocket;
+    if (opened) sockets[socket] = std::move(opened);
     return socket;
 }
 
 void GameServer::SocketMessage(Wire::SocketId socket, std::string_view text) {
-    Log::Catching([&] {
-        if (links.Receive(socket, text)) return;
-        world->rooms.Receive(socket, text);
-        world->hub.Receive(socket, text);
-    });
+    if (const auto found = sockets.find(socket); found != sockets.end()) {
+        // Whatever is left for the server's thread is done at once here.
+        const std::shared_ptr<ServerSocket> held = found->second;
+        held->Message(text, [] {});
+    }
 }
 
 void GameServer::SocketClosed(Wire::SocketId socket) {
-    Log::Catching([&] {
-        links.Drop(socket);
-        world->rooms.Drop(socket);
-        world->hub.Drop(socket);
-    });
+    if (const auto closed = sockets.extract(socket)) closed.mapped()->Closed();
 }
 
 void GameServer::Tick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,18 @@ public:
     /// a move that its search scores as one of them.
     virtual bool CouldChoose(const std::vector<std::string>& moves, const std::string& move, float strength, bool isBot,
                              bool isShortOfTime) = 0;
+
+    /// How one move of the computer compares with what its level could have chosen.
+    struct Weighed {
+        bool couldChoose = false; ///< As `CouldChoose`.
+        /// How much worse, in hundredths of a pawn, the referee's search scores the move than the worst that the
+        /// level's choice reaches, at least 0, and 0 for a move that the selection itself picks. None where the game
+        /// is already decided before the move, where every move scores alike, or at a level that does not search.
+        std::optional<int> loss;
+    };
+    /// `CouldChoose` and the loss of `move`, as one search answers both.
+    virtual Weighed Weigh(const std::vector<std::string>& moves, const std::string& move, float strength, bool isBot,
+                          bool isShortOfTime) = 0;
 };
 
 } // namespace Quorvex::Server

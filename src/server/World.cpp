@@ -53,12 +53,15 @@ void World::Transact(const std::function<void()>& operation) {
     now = Clock::UtcMilliseconds();
     players.Forget();
     pushes.clear();
+    committed.clear();
 
     SQLite::Transaction transaction(database.connection);
     operation();
     players.Save();
     transaction.commit();
 
+    for (const auto& then : std::exchange(committed, {}))
+        then();
     for (const PendingPush& push : pushes)
         hub.Send(push.playerId, push.dataType, push.data);
 }

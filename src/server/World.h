@@ -4,6 +4,7 @@
 #include "server/ServerOptions.h"
 #include "server/config/Config.h"
 #include "server/realtime/Hub.h"
+#include "server/realtime/OpenMatches.h"
 #include "server/realtime/Rooms.h"
 #include "server/storage/Players.h"
 #include "server/storage/Tokens.h"
@@ -26,6 +27,8 @@ public:
 
     /// Sends a hub message once the running operation is stored.
     void Push(const std::string& playerId, const char* dataType, const Json& data);
+    /// Runs `then` once the running operation is stored, and never if it is rolled back.
+    void AfterCommit(std::function<void()> then) { committed.push_back(std::move(then)); }
 
     /// Held while the server runs, so that a second one on the same folder ends instead of sharing its database.
     const FolderLock folderLock;
@@ -36,6 +39,7 @@ public:
     Database database;
     Players players{database};
     Tokens tokens{database};
+    OpenMatches openMatches; ///< What the stored matches say, for the rooms.
     Rooms rooms{tokens, config.rules.limits};
     Hub hub{tokens};
     /// Of players by id, of address blocks and of names; the counts are in `Rules::Limits`. Each throttle puts itself
@@ -81,6 +85,7 @@ private:
     };
 
     std::vector<PendingPush> pushes;
+    std::vector<std::function<void()>> committed;
 };
 
 /// A call of a signed-in player.

@@ -49,7 +49,8 @@ protected:
     }
 
     /// The coins and gems of each level in the title data.
-    const std::map<int, std::pair<int, int>> levels = {{1, {50, 1}}, {2, {75, 1}}, {8, {500, 5}}, {10, {1000, 10}}};
+    const std::map<int, std::pair<int, int>> levels = {
+        {1, {50, 1}}, {2, {75, 1}}, {6, {300, 3}}, {8, {500, 5}}, {10, {1000, 10}}};
 };
 
 TEST_F(ComputerGameTest, OnlyALevelThatThePlayerHasWonTheWayToOpens) {
@@ -123,6 +124,27 @@ TEST_F(ComputerGameTest, AStrongLevelThatWalksIntoMateEarnsNothing) {
     }
     EXPECT_EQ(ann.State().coins, 2000);
     EXPECT_EQ(ann.State().gems, 50);
+}
+
+// Level 6 plays white: before, each of its moves was judged alone, and a computer that plays random moves, each
+// within a tolerance of what its level could choose, was paid. Its moves are judged together now.
+TEST_F(ComputerGameTest, ALevelThatPlaysRandomMovesEarnsNothingWhereItsOwnPlayIsPaid) {
+    ann.Edit([](Player& player) { player.entitlements.computerLevel = 10; });
+    // The computer's d2d4 b2b3 f2f3 a2a3 h2h3 e2e3 f1c4..., none far worse than its level's, until black mates.
+    const Json randomMoves = {"d2d4", "d7d5", "b2b3",  "c8d7", "f2f3", "g8h6", "a2a3", "b8a6", "h2h3", "d7f5", "e2e3",
+                              "f5d7", "f1c4", "d5c4",  "c2c3", "c4b3", "b1d2", "d7a4", "g1e2", "d8d6", "e2g3", "d6g3",
+                              "e1f1", "e7e5", "a1a2",  "b3a2", "d4e5", "a4d1", "d2b3", "g3e5", "f3f4", "e5b5", "f1e1",
+                              "b5b3", "c3c4", "a2a1q", "e3e4", "a1c1", "g2g4", "b3g3", "e1f1", "c1c4"};
+    // The first twelve moves of the level itself at 8, on a device's clock, after which black resigns.
+    const Json levelsMoves = {"d2d4", "c7c6", "h2h3", "e7e6", "b1c3", "g8e7", "e2e4", "b7b6",
+                              "g1f3", "h7h5", "f1d3", "g7g5", "f3g5", "b6b5", "d3e2", "h5h4",
+                              "a2a3", "a7a6", "c1e3", "h8h5", "e2h5", "d7d6", "h5f7", "e8d7"};
+    const std::string cheat = Opened(6);
+    const std::string honest = Opened(8);
+    Skip(30 * SecondMs);
+    EXPECT_FALSE(Paid(End(cheat, 6, "CHECKMATE", randomMoves, true)));
+    EXPECT_TRUE(Paid(End(honest, 8, "RESIGNATION", levelsMoves, false)));
+    EXPECT_EQ(ann.State().coins, 2000 + 500);
 }
 
 // Before, only the client's own progress record knew the levels, and a player keeps those that it names.

@@ -15,6 +15,7 @@
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 namespace Quorvex::Server {
 namespace {
@@ -103,11 +104,12 @@ public:
         Send(frame + text);
     }
 
-    /// The next message from the server whose op is that one.
-    Json ReadOp(const std::string& op) {
+    /// The next message from the server whose op is that one; those before it go to `skipped`, if given.
+    Json ReadOp(const std::string& op, std::vector<Json>* skipped = nullptr) {
         while (true) {
             const Json message = Json::parse(ReadText());
             if (message.at("op") == op) return message;
+            if (skipped) skipped->push_back(message);
         }
     }
 
@@ -419,6 +421,113 @@ TEST_F(NatTest, AHundredPlayersBehindOneAddressSignInAndPlay) {
         return played;
     });
     EXPECT_EQ(played, 50);
+}
+
+TEST_F(NatTest, ManyRoomsRelayAtOnceOverTheSocketThreadsWhileCallsGoOn) {
+    constexpr int Rooms = 24;
+    constexpr int Moves = 40;
+    struct Seen {
+        int inOrder = 0;          ///< Players who heard each of the other's moves once, in order, with rising numbers.
+        int calls = 0;            ///< Answered while the rooms moved.
+        int heardOfDisplaced = 0; ///< Moves that reached the other after the first player's link was displaced.
+    };
+    const Seen seen = Serve([&] {
+        struct Player {
+            std::unique_ptr<Connection> calls, socket;
+            std::string id, ticket;
+        };
+        std::vector<Player> players;
+        for (int i = 0; i < 2 * Rooms; ++i) {
+            const std::string address = fmt::format("127.0.{}.1", 80 + i % 4);
+            Player& player = players.emplace_back(std::make_unique<Connection>(address, port),
+                                                  std::make_unique<Connection>(address, port));
+            const Json signIn = player.calls->Data(
+                "/account/LoginWithDevice", {{"deviceId", "mover " + std::to_string(i)}, {"createAccount", true}});
+            player.id = signIn.at("playerId");
+            player.ticket = signIn.at("sessionTicket");
+            const std::string token =
+                player.calls->Data("/account/GetRealtimeToken", Json::object(), player.ticket).at("token");
+            player.socket->Upgrade("/rooms");
+            player.socket->SendText({{"op", "hello"}, {"username", player.id}, {"token", token}});
+            player.socket->ReadOp("welcome");
+            player.socket->SendText({{"op", "findRoom"},
+                                     {"maxPlayers", 2},
+                                     {"properties", {{"C0", i / 2}}},
+                                     {"filter", fmt::format("C0 BETWEEN {0} AND {0}", i / 2)}});
+            player.socket->ReadOp("joined");
+        }
+
+        // Every player moves as fast as it can, each on a thread of its own, while another one keeps calling.
+        std::atomic<bool> moving = true;
+        std::atomic<int> inOrder = 0, calls = 0;
+        std::vector<std::jthread> threads;
+        threads.emplace_back([&] {
+            Connection caller("127.0.90.1", port);
+            while (moving) {
+                calls +=
+                    caller.Call("/account/GetTime", Json::object(), "x-session-ticket: " + players[0].ticket + "\r\n")
+                        .first == 200;
+            }
+        });
+        std::vector<std::jthread> movers;
+        for (int i = 0; i < 2 * Rooms; ++i) {
+            movers.emplace_back([&, i] {
+                Player& player = players[i];
+                const std::string& other = players[i ^ 1].id;
+                for (int move = 1; move <= Moves; ++move) {
+                    const Json turn = {{"senderId", player.id}, {"move", move}};
+                    player.socket->SendText({{"op", "raise"}, {"n", move}, {"code", 3}, {"content", turn.dump()}});
+                }
+                int expected = 1;
+                std::int64_t lastSeq = 0;
+                bool ordered = true;
+                while (expected <= Moves) {
+                    const Json event = player.socket->ReadOp("event");
+                    // A turn comes back to its sender too, in the room's one order.
+                    ordered = ordered && event.at("seq").get<std::int64_t>() > lastSeq;
+                    lastSeq = event.at("seq");
+                    if (event.at("sender") == player.id) continue;
+                    const Json turn = Json::parse(event.at("content").get<std::string>());
+                    ordered = ordered && event.at("sender") == other && turn.at("move") == expected;
+                    ++expected;
+                }
+                inOrder += ordered;
+            });
+        }
+        movers.clear();
+        moving = false;
+        threads.clear();
+
+        // A second link of the first player displaces the first, whose moves then reach nobody.
+        Player& first = players[0];
+        Connection second("127.0.80.1", port);
+        second.Upgrade("/rooms");
+        second.SendText(
+            {{"op", "hello"},
+             {"username", first.id},
+             {"token", first.calls->Data("/account/GetRealtimeToken", Json::object(), first.ticket).at("token")}});
+        second.ReadOp("welcome");
+        try {
+            first.socket->SendText(
+                {{"op", "raise"}, {"n", Moves + 1}, {"code", 3}, {"content", Json{{"senderId", first.id}}.dump()}});
+        } catch (const std::runtime_error&) {
+            // Closed already.
+        }
+        second.SendText({{"op", "leaveRoom"}});
+        second.ReadOp("left");
+        std::vector<Json> heard;
+        while (players[1].socket->ReadOp("playerLeft", &heard).at("inactive") == true)
+            continue;
+        const auto isEvent = [&](const Json& message) {
+            return message.at("op") == "event" && message.at("sender") == first.id;
+        };
+        return Seen{.inOrder = inOrder,
+                    .calls = calls,
+                    .heardOfDisplaced = static_cast<int>(std::ranges::count_if(heard, isEvent))};
+    });
+    EXPECT_EQ(seen.inOrder, 2 * Rooms);
+    EXPECT_GT(seen.calls, 0);
+    EXPECT_EQ(seen.heardOfDisplaced, 0) << "a displaced link has no say in the seat";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Starts quorvex-server, plays many matches through it over loopback, and reports how long a move takes to reach the
 // opponent and how much memory the server needed. Beside them, flooders can sign up new names as fast as the server
-// answers them. SERVER, if set, names the server program to run instead of the one beside this.
+// answers them. SERVER, if set, names the server program to run instead of the one beside this. The players are spread
+// over threads of their own, half as many as the machine has cores, so that timing them does not delay them.
 #include "core/Json.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -12,10 +13,12 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -34,6 +37,8 @@ constexpr int TurnEvent = 3;
 constexpr int PlayersPerAddress = 100;
 /// The server drops a rooms socket that is silent for 8 seconds.
 constexpr auto HeartbeatInterval = 2s;
+/// Players whose search the server has answered with their seat.
+std::atomic<int> seated = 0;
 
 /// A socket from that loopback address, numbered from 0 at 127.1.0.1, one /24 apart.
 tcp::socket SocketFrom(asio::io_context& context, int address) {
@@ -105,8 +110,10 @@ public:
               {"playerTtl", 30000},
               {"properties", {{"C0", match}}},
               {"filter", fmt::format("C0 BETWEEN {0} AND {0}", match)}});
-        Read();
-        Beat();
+        asio::post(socket.get_executor(), [this] {
+            Read();
+            Beat();
+        });
     }
 
     /// Moves once a second from `next` until `end`.
@@ -120,6 +127,7 @@ public:
 
     int moves = 0;
     std::vector<double> delaysMs;
+    bool lost = false; ///< The server closed the socket.
 
 private:
     Json Call(tcp::socket& calls, const std::string& name, const Json& args) const {
@@ -160,10 +168,14 @@ private:
 
     void Read() {
         socket.async_read(buffer, [this](beast::error_code error, std::size_t) {
-            if (error) throw beast::system_error(error);
+            if (error) {
+                lost = true;
+                return;
+            }
 
             const Steady::duration arrival = Steady::now().time_since_epoch();
             const Json message = Json::parse(beast::buffers_to_string(buffer.data()));
+            if (message.at("op") == "joined") ++seated;
             if (message.at("op") == "event" && message.at("sender") != id) {
                 const Json turn = Json::parse(message.at("content").get<std::string>());
                 delaysMs.push_back((arrival - Steady::duration(turn.at("lastMoveTimestamp").get<std::int64_t>())) /
@@ -229,31 +241,86 @@ private:
     beast::flat_buffer buffer;
 };
 
-int Run(int matches, int seconds, int flooders) {
-    const ServerProcess server;
-    asio::io_context context;
-    std::deque<Player> players;
-    for (int i = 0; i < 2 * matches; ++i)
-        players.emplace_back(context, server.Endpoint(), i);
-    for (int i = 0; i < 2 * matches; ++i) {
-        players[i].Join(server.Endpoint(), i / 2);
-        context.poll();
+/// Threads that run the players' contexts from their join on.
+class Threads {
+public:
+    explicit Threads(int count) {
+        for (int each = 0; each < count; ++each)
+            contexts.emplace_back(std::make_unique<asio::io_context>(1));
+        for (const auto& context : contexts) {
+            guards.emplace_back(context->get_executor());
+            threads.emplace_back([&context = *context] { context.run(); });
+        }
+    }
+    ~Threads() { Stop(); }
+
+    asio::io_context& operator[](std::size_t index) { return *contexts[index % contexts.size()]; }
+
+    void Stop() {
+        for (const auto& context : contexts)
+            context->stop();
+        threads.clear();
     }
 
+private:
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
+    std::vector<std::jthread> threads;
+};
+
+/// Raises the soft limit of descriptors to the hard one, which the server inherits, and says so when that is too few
+/// for the run: each player and flooder holds one socket here and one in the server.
+void AllowDescriptors(int matches, int flooders) {
+    constexpr rlim_t Spare = 200;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t needed = 2 * static_cast<rlim_t>(matches) + flooders + Spare;
+    if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < needed) {
+        throw std::runtime_error(
+            fmt::format("{} matches and {} flooders need {} descriptors in this process and in the "
+                        "server, and the limit is {}: raise it (ulimit -n) first",
+                        matches, flooders, needed, files.rlim_cur));
+    }
+}
+
+int Run(int matches, int seconds, int flooders) {
+    AllowDescriptors(matches, flooders);
+    const ServerProcess server;
+    Threads threads(static_cast<int>(std::max(1U, std::thread::hardware_concurrency() / 2)));
+    std::deque<Player> players;
+    for (int i = 0; i < 2 * matches; ++i)
+        players.emplace_back(threads[i], server.Endpoint(), i);
+    for (int i = 0; i < 2 * matches; ++i)
+        players[i].Join(server.Endpoint(), i / 2);
+    // The moves begin once every search has been answered, so that they are not timed behind the joins.
+    while (seated < 2 * matches)
+        std::this_thread::sleep_for(10ms);
+
+    fmt::print(stderr, "{} players are seated; they move for {} s\n", players.size(), seconds);
     const auto firstMove = Steady::now() + 2s;
     const auto end = firstMove + seconds * 1s;
-    for (int i = 0; i < 2 * matches; ++i)
-        players[i].Play(firstMove + 1'000'000us * i / (2 * matches), end);
+    for (int i = 0; i < 2 * matches; ++i) {
+        asio::post(threads[i], [&player = players[i], next = firstMove + 1'000'000us * i / (2 * matches), end] {
+            player.Play(next, end);
+        });
+    }
     std::deque<Flooder> flood;
-    for (int i = 0; i < flooders; ++i)
-        flood.emplace_back(context, server.Endpoint(), i).Start(end);
-    context.run_until(end + 1s);
+    for (int i = 0; i < flooders; ++i) {
+        Flooder& flooder = flood.emplace_back(threads[i], server.Endpoint(), i);
+        asio::post(threads[i], [&flooder, end] { flooder.Start(end); });
+    }
+    std::this_thread::sleep_until(end + 1s);
+    threads.Stop();
 
     std::vector<double> delays;
     std::size_t moves = 0;
+    int lost = 0;
     for (const Player& player : players) {
         delays.insert(delays.end(), player.delaysMs.begin(), player.delaysMs.end());
         moves += player.moves;
+        lost += player.lost;
     }
     std::ranges::sort(delays);
     const std::size_t relayed = delays.size();
@@ -262,6 +329,7 @@ int Run(int matches, int seconds, int flooders) {
         "{} matches, {} of {} moves relayed: p50 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms; server peak {:.0f} MB\n",
         matches, relayed, moves, delays.at(delays.size() / 2), delays.at(delays.size() * 99 / 100), delays.back(),
         server.PeakMegabytes());
+    if (lost > 0) fmt::print("{} players lost their socket\n", lost);
     if (flooders > 0) {
         int sent = 0, admitted = 0, refused = 0;
         for (const Flooder& flooder : flood) {
@@ -278,10 +346,6 @@ int Run(int matches, int seconds, int flooders) {
 
 int main(int argc, char** argv) {
     try {
-        rlimit files{};
-        getrlimit(RLIMIT_NOFILE, &files);
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
         return Run(argc > 1 ? std::stoi(argv[1]) : 500, argc > 2 ? std::stoi(argv[2]) : 10,
                    argc > 3 ? std::stoi(argv[3]) : 0);
     } catch (const std::exception& error) {

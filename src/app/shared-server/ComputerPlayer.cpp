@@ -51,6 +51,10 @@ private:
 /// that is being mated may play any of its moves that its own search found no worse.
 constexpr int DECIDED = 2000;
 
+/// Within this both searches still see a game to be played: only positions whose best line scores within it count
+/// towards a game's loss.
+constexpr int UNDECIDED = 1000;
+
 int Bounded(int score) {
     return std::clamp(score, -DECIDED, DECIDED);
 }
@@ -74,35 +78,38 @@ public:
         return Judge(moves, strength, isBot, isShortOfTime).choices;
     }
 
-    // Where the deepest list of twenty is full and its last line still scores within the tolerance, a move beyond the
-    // list may score as well: the position after it is searched one half-move shallower, and the move stands if that
-    // scores it within the tolerance too.
     bool CouldChoose(const std::vector<std::string>& moves, const std::string& move, float strength, bool isBot,
                      bool isShortOfTime) override {
+        return Weigh(moves, move, strength, isBot, isShortOfTime).couldChoose;
+    }
+
+    // Where the deepest list of twenty is full and its last line still scores within the tolerance, a move beyond the
+    // list may score as well: the position after it is searched one half-move shallower, and the move stands if that
+    // scores it within the tolerance too. The loss is measured against the deepest list of twenty, and only where
+    // its best line is within the undecided band.
+    Weighed Weigh(const std::vector<std::string>& moves, const std::string& move, float strength, bool isBot,
+                  bool isShortOfTime) override {
         const std::scoped_lock serving(oneAtATime);
         const Judged judged = Judge(moves, strength, isBot, isShortOfTime);
-        if (std::ranges::find(judged.choices, move) != judged.choices.end()) return true;
-        if (!judged.openBand) return false;
-
-        ChessService chess;
-        AiMoveInputVO vo;
-        if (!Replay(chess, moves, vo)) return false;
-        GameEndReason end = GameEndReason::NONE;
-        try {
-            const ChessMove played = ChessMove::Parse(move);
-            end = chess.MakeMove(played.from, played.to, played.promo, true, vo.squares).gameEndReason;
-        } catch (const std::exception&) {
-            return false;
+        Weighed weighed{.couldChoose = std::ranges::find(judged.choices, move) != judged.choices.end()};
+        const bool isSelected = std::ranges::find(judged.selected, move) != judged.selected.end();
+        const bool isUndecided = judged.wide && std::abs(Bounded(judged.wide->bestScore)) <= UNDECIDED;
+        if (isSelected) {
+            if (isUndecided) weighed.loss = 0;
+            return weighed;
         }
-        int score = end == GameEndReason::CHECKMATE ? DECIDED : 0;
-        if (end == GameEndReason::NONE) {
-            std::vector<std::string> after = moves;
-            after.push_back(move);
-            const Searched reply = Search(after, std::max(judged.openBand->depth - 1, 0), "1", isBot);
-            if (reply.candidates.empty()) return false;
-            score = -reply.scores.front();
+        std::optional<int> after;
+        if (!weighed.couldChoose && judged.openBand) {
+            after = ScoreAfter(moves, move, judged.openBand->depth - 1, isBot);
+            weighed.couldChoose = after && *after >= judged.openBand->bar;
         }
-        return Bounded(score) >= judged.openBand->bar;
+        if (!isUndecided || !weighed.couldChoose) return weighed;
+        std::optional<int> score = ListedScore(*judged.wide, move);
+        if (!score && !(after && judged.openBand->depth == judged.wide->depth))
+            after = ScoreAfter(moves, move, judged.wide->depth - 1, isBot);
+        if (!score) score = after;
+        if (score) weighed.loss = std::max(0, Bounded(judged.wide->reachScore) - *score);
+        return weighed;
     }
 
 private:
@@ -114,7 +121,47 @@ private:
             int bar = 0;
         };
         std::optional<Band> openBand;
+        std::vector<std::string> selected; ///< What the selection itself picks, at some depth and list length.
+        /// The deepest list of twenty, where the level searches.
+        struct Wide {
+            std::vector<ChessMove> candidates;
+            std::vector<int> scores;
+            int depth = 0;
+            int bestScore = 0;
+            int reachScore = 0; ///< Of the worst rank that the level's choice reaches.
+        };
+        std::optional<Wide> wide;
     };
+
+    /// The bounded score of `move` in the deepest list of twenty, where it is listed.
+    static std::optional<int> ListedScore(const Judged::Wide& wide, const std::string& move) {
+        const auto listed =
+            std::ranges::find_if(wide.candidates, [&](const ChessMove& candidate) { return candidate.Name() == move; });
+        if (listed == wide.candidates.end()) return std::nullopt;
+        return Bounded(wide.scores[static_cast<std::size_t>(listed - wide.candidates.begin())]);
+    }
+
+    /// The bounded score of `move` for the side that plays it, by a search of the position after it to `depth`.
+    /// None when it is no legal move.
+    std::optional<int> ScoreAfter(const std::vector<std::string>& moves, const std::string& move, int depth,
+                                  bool isBot) {
+        ChessService chess;
+        AiMoveInputVO vo;
+        if (!Replay(chess, moves, vo)) return std::nullopt;
+        GameEndReason end = GameEndReason::NONE;
+        try {
+            const ChessMove played = ChessMove::Parse(move);
+            end = chess.MakeMove(played.from, played.to, played.promo, true, vo.squares).gameEndReason;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (end != GameEndReason::NONE) return end == GameEndReason::CHECKMATE ? DECIDED : 0;
+        std::vector<std::string> after = moves;
+        after.push_back(move);
+        const Searched reply = Search(after, std::max(depth, 0), "1", isBot);
+        if (reply.candidates.empty()) return std::nullopt;
+        return Bounded(-reply.scores.front());
+    }
 
     Judged Judge(const std::vector<std::string>& moves, float strength, bool isBot, bool isShortOfTime) {
         // As the bot and the game against the computer ask the engine.
@@ -150,16 +197,22 @@ private:
                 // The node count stopped this search short of its depth, as it will every deeper one.
                 if (deepest.depth < depth) break;
             }
-            for (const std::string& move : deepest.selected)
+            for (const std::string& move : deepest.selected) {
                 add(move);
+                if (std::ranges::find(judged.selected, move) == judged.selected.end()) judged.selected.push_back(move);
+            }
             if (!searches || deepest.candidates.empty()) continue;
             // What a shallower search could pick stands only as a candidate of the deepest one that is not far worse
             // than the level's worst choice, unlike a move that walks into a mate.
-            const int bar = Bounded(deepest.scores[Reach(vo, deepest.candidates.size())]) - scoreTolerance;
+            const int reachScore = deepest.scores[Reach(vo, deepest.candidates.size())];
+            const int bar = Bounded(reachScore) - scoreTolerance;
             for (std::size_t index = 0; index < deepest.candidates.size(); ++index)
                 if (isShortOfTime || Bounded(deepest.scores[index]) >= bar) add(deepest.candidates[index].Name());
             const bool isFull = std::to_string(deepest.candidates.size()) == lines;
             if (isFull && Bounded(deepest.scores.back()) >= bar) judged.openBand = Judged::Band{deepest.depth, bar};
+            if (lines == std::string(ChessAiConfig::ENGINE_ANALYSIS_MULTIPV))
+                judged.wide =
+                    Judged::Wide{deepest.candidates, deepest.scores, deepest.depth, deepest.scores.front(), reachScore};
         }
         return judged;
     }

@@ -2,12 +2,14 @@
 #include "app/shared-server/ComputerPlayer.h"
 #include "core/Clock.h"
 #include "server/GameServer.h"
+#include "server/World.h"
 #include "server/game/Bans.h"
 #include "server/net/SocketFront.h"
 #include "server/support/Time.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <charconv>
@@ -20,13 +22,14 @@ namespace {
 
 using namespace Quorvex::Server;
 
-constexpr char Usage[] = R"(Usage: quorvex-server [--listen HOST:PORT] [--data DIR] [--content DIR]
+constexpr char Usage[] = R"(Usage: quorvex-server [--listen HOST:PORT] [--data DIR] [--content DIR] [--threads N]
        quorvex-server ban TAG DAYS [--data DIR]
        quorvex-server unban TAG [--data DIR]
 
   --listen HOST:PORT  where to listen (default 127.0.0.1:8470; port 0 takes any free port)
   --data DIR          the database, and patches for the built-in title data (default ./quorvex-data)
   --content DIR       bundles and lesson videos (default: those of the build)
+  --threads N         threads for the sockets, over which the rooms are spread (default: one a core)
   ban TAG DAYS        keeps the player with that tag (it is on their profile) out for so many days; the server may
                       be running meanwhile
   unban TAG           lets them back in
@@ -35,6 +38,7 @@ constexpr char Usage[] = R"(Usage: quorvex-server [--listen HOST:PORT] [--data D
 struct Arguments {
     std::string host = "127.0.0.1";
     std::uint16_t port = 8470;
+    int threads = SocketFront::DefaultThreads();
     ServerOptions options{.dataFolder = "quorvex-data",
                           .newChessRules = Quorvex::NewChessRules,
                           .newComputerPlayer = [] { return Quorvex::NewComputerPlayer(); }};
@@ -63,7 +67,7 @@ std::optional<std::string> ReadArguments(std::vector<std::string_view> words, Ar
     }
     for (std::size_t i = 0; i < words.size(); i += 2) {
         const std::string_view option = words[i];
-        if (option != "--data" && option != "--content" && option != "--listen") {
+        if (option != "--data" && option != "--content" && option != "--listen" && option != "--threads") {
             return fmt::format("unknown option {}", option);
         }
         if (i + 1 == words.size()) return fmt::format("{} needs a value", option);
@@ -71,6 +75,13 @@ std::optional<std::string> ReadArguments(std::vector<std::string_view> words, Ar
             arguments.options.dataFolder = words[i + 1];
         } else if (option == "--content") {
             arguments.options.contentFolder = words[i + 1];
+        } else if (option == "--threads") {
+            const std::string_view text = words[i + 1];
+            const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), arguments.threads);
+            if (error != std::errc() || stop != text.data() + text.size() || arguments.threads < 1 ||
+                arguments.threads > 1024) {
+                return fmt::format("--threads takes 1 to 1024, not {}", text);
+            }
         } else if (!arguments.command.empty() || !ReadAddress(words[i + 1], arguments)) {
             return fmt::format("--listen takes HOST:PORT, not {}", words[i + 1]);
         }
@@ -78,12 +89,31 @@ std::optional<std::string> ReadArguments(std::vector<std::string_view> words, Ar
     return std::nullopt;
 }
 
-/// Every player holds up to three connections, and the usual soft limit is 1024.
-void AllowManyConnections() {
+/// Every player holds up to two connections, and the usual soft limit is 1024: the soft limit is raised to the hard
+/// one, and a limit that holds fewer connections than `limits.connections` is named.
+void AllowManyConnections(int connections) {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < static_cast<rlim_t>(connections)) {
+        fmt::print(stderr,
+                   "quorvex-server: this process may open only {} files, too few for the {} connections that "
+                   "limits.connections allows; the server turns away the rest. Raise the limit (ulimit -n) before "
+                   "starting it.\n",
+                   limit.rlim_cur, connections);
+    }
+}
+
+/// A password's hash maps and fills 19 MB, and holds the lock of the address space while it does. A socket thread whose
+/// heap grows, shrinks or maps a block meanwhile would wait for it, and so would the moves it relays. So the heaps
+/// grow in large steps and keep what is freed (the rooms hand back what an abandoned one held, with `malloc_trim`), and
+/// only very large blocks are mapped on their own.
+void KeepHeapsSteady() {
+    constexpr int Megabyte = 1024 * 1024;
+    mallopt(M_TOP_PAD, 64 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 256 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 16 * Megabyte);
 }
 
 int Ban(const Arguments& arguments) {
@@ -135,9 +165,10 @@ int main(int argc, char** argv) {
 
     try {
         if (!arguments.command.empty()) return Ban(arguments);
-        AllowManyConnections();
+        KeepHeapsSteady();
         GameServer server(arguments.options);
-        SocketFront front(server, arguments.host, arguments.port);
+        AllowManyConnections(server.world->config.rules.limits.connections);
+        SocketFront front(server, arguments.host, arguments.port, arguments.threads);
         fmt::print("Listening on http://{}:{}\n", arguments.host, front.Port());
         std::fflush(stdout);
         front.Run();

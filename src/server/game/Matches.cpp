@@ -256,6 +256,9 @@ std::optional<Match> OpenMatchIn(World& world, const std::string& room) {
 void SaveMatch(World& world, const Match& match) {
     world.database.Run("REPLACE INTO matches VALUES (?, ?, ?, ?, ?)", match.id, match.room,
                        static_cast<int>(match.ended), match.startedAt, ToText(match));
+    if (!match.room.empty()) {
+        world.AfterCommit([&world, room = match.room, open = !match.ended] { world.openMatches.Set(room, open); });
+    }
 }
 
 std::string StartMatch(World& world, Player& player, const Fields& request) {

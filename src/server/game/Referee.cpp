@@ -1,6 +1,7 @@
 #include "server/game/Referee.h"
 
 #include "core/Log.h"
+#include "server/game/LevelCheck.h"
 #include "server/support/CallError.h"
 #include "server/support/Time.h"
 #include "wire/Bots.h"
@@ -21,7 +22,8 @@ constexpr std::int64_t LargestTime = std::int64_t{1} << 50;
 
 /// Each side's time in the room's match, by the time control that its lobby or a friend's challenge names.
 std::optional<std::int64_t> DurationOf(const Room& room) {
-    const Json& friendlyCode = Fields(room.Properties()).Any("ACTION_CODE");
+    const Json properties = room.Properties();
+    const Json& friendlyCode = Fields(properties).Any("ACTION_CODE");
     const std::string code =
         !room.IsRated() && friendlyCode.is_string() ? friendlyCode.get<std::string>() : room.settings.lobby.name;
     const auto minutes = Wire::TimeControls::MinutesOf(code);
@@ -225,7 +227,7 @@ struct Computer {
     bool isShortOfTime = false;
 };
 
-/// The first move of the computer that none of its levels would have chosen, or nothing. The engine's work is a slow
+/// Why none of the computer's levels would have played its moves of the game, or nothing. The engine's work is a slow
 /// check, which a shared server runs off its own thread.
 std::optional<std::string> MoveObjection(World& world, const Computer& computer, const BotGame& game) {
     if (!world.computerPlayer) return std::nullopt;
@@ -239,16 +241,15 @@ std::optional<std::string> MoveObjection(World& world, const Computer& computer,
 
     IComputerPlayer* player = world.computerPlayer.get();
     return world.checks.Ask(question, [player, computer, moves = game.moves]() -> std::optional<std::string> {
-        const char* noun = computer.isBot ? "bot" : "computer";
-        for (std::size_t ply = computer.isWhite ? 0 : 1; ply < moves.size(); ply += 2) {
-            const std::vector<std::string> before(moves.begin(), moves.begin() + static_cast<long>(ply));
-            const auto couldChoose = [&](float level) {
-                return player->CouldChoose(before, moves[ply], level, computer.isBot, computer.isShortOfTime);
-            };
-            if (std::ranges::none_of(computer.levels, couldChoose))
-                return fmt::format("the {} would not have played {} at half-move {}", noun, moves[ply], ply + 1);
+        std::optional<std::string> first;
+        for (const float level : computer.levels) {
+            const auto weighed =
+                WeighGame(*player, moves, computer.isWhite, level, computer.isBot, computer.isShortOfTime);
+            auto objection = LevelObjection(weighed, computer.isBot ? "bot" : "computer");
+            if (!objection) return std::nullopt;
+            if (!first) first = std::move(objection);
         }
-        return std::nullopt;
+        return first;
     });
 }
 

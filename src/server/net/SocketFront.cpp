@@ -16,6 +16,8 @@
 #include <deque>
 #include <fmt/format.h>
 #include <list>
+#include <mutex>
+#include <thread>
 
 namespace Quorvex::Server {
 namespace {
@@ -60,7 +62,8 @@ struct Sheddable {
 /// The open connections of each address block. A connection holds its count with a ticket, which gives it back when
 /// it goes. Those waiting for a request are idle, oldest first; when an address or the whole front has all the
 /// connections it may have, the oldest idle one of it is shed to make room, so that a flood of silent sockets costs
-/// its owners their oldest ones and not the players who come next.
+/// its owners their oldest ones and not the players who come next. Connections live on several threads, so each
+/// change holds the lock; none of them is a move's.
 class Connections {
 public:
     class Entry;
@@ -70,25 +73,32 @@ public:
     public:
         Entry(Connections& owner, std::string address) : address(std::move(address)), owner(owner) {}
         ~Entry() {
-            Busy();
+            const std::lock_guard lock(owner.mutex);
+            MarkBusy();
             if (--owner.counts[address] == 0) owner.counts.erase(address);
             --owner.open;
         }
 
-        /// Waiting for a request: the first to go when room is needed.
+        /// Waiting for a request: the first to go when room is needed. One that waits already keeps its place, so
+        /// that a new connection is in line from the moment it was admitted.
         void Idle(std::weak_ptr<Sheddable> waiting) {
-            Busy();
+            const std::lock_guard lock(owner.mutex);
             connection = std::move(waiting);
-            idle = owner.idle.insert(owner.idle.end(), this);
+            if (!idle) idle = owner.idle.insert(owner.idle.end(), this);
         }
         void Busy() {
-            if (idle) owner.idle.erase(*std::exchange(idle, std::nullopt));
+            const std::lock_guard lock(owner.mutex);
+            MarkBusy();
         }
 
         const std::string address;
 
     private:
         friend Connections;
+
+        void MarkBusy() {
+            if (idle) owner.idle.erase(*std::exchange(idle, std::nullopt));
+        }
 
         Connections& owner;
         std::weak_ptr<Sheddable> connection;
@@ -100,34 +110,42 @@ public:
 
     /// Nothing when the address, or the whole front, has all the connections it may have and none of them is idle.
     Ticket Admit(const std::string& address) {
-        const auto found = counts.find(address);
-        const bool addressFull = found != counts.end() && found->second >= perAddress;
-        if ((addressFull || open >= total) && !Shed(addressFull ? &address : nullptr)) return nullptr;
-
-        ++counts[address];
-        ++open;
-        return std::make_shared<Entry>(*this, address);
+        std::shared_ptr<Sheddable> shed;
+        Ticket ticket;
+        {
+            const std::lock_guard lock(mutex);
+            const auto found = counts.find(address);
+            const bool addressFull = found != counts.end() && found->second >= perAddress;
+            if (addressFull || open >= total) {
+                shed = TakeOldestIdle(addressFull ? &address : nullptr);
+                if (!shed) return nullptr;
+            }
+            ++counts[address];
+            ++open;
+            ticket = std::make_shared<Entry>(*this, address);
+        }
+        // Outside the lock, which the shed connection takes again as it goes.
+        if (shed) shed->Shed();
+        return ticket;
     }
 
 private:
-    /// Closes the oldest idle connection, of that address if one is given. Its count comes back when it is gone, a
-    /// moment later.
-    bool Shed(const std::string* address) {
+    /// The oldest idle connection, of that address if one is given, which is then no longer idle. Its count comes
+    /// back when it is gone, a moment after it is shed.
+    std::shared_ptr<Sheddable> TakeOldestIdle(const std::string* address) {
         for (auto each = idle.begin(); each != idle.end();) {
             Entry* entry = *each++;
             if (address && entry->address != *address) continue;
 
-            entry->Busy();
-            if (const auto connection = entry->connection.lock()) {
-                connection->Shed();
-                return true;
-            }
+            entry->MarkBusy();
+            if (auto connection = entry->connection.lock()) return connection;
         }
-        return false;
+        return nullptr;
     }
 
     const int perAddress;
     const std::size_t total;
+    std::mutex mutex;
     std::map<std::string, int> counts;
     IdleList idle;
     std::size_t open = 0;
@@ -140,24 +158,24 @@ std::size_t MostConnections() {
     return limit.rlim_cur > 2 * SpareDescriptors ? limit.rlim_cur - SpareDescriptors : limit.rlim_cur / 2;
 }
 
-/// One WebSocket. It lives while an operation of its own is pending.
+/// One WebSocket, on the thread of its context. It lives while an operation of its own is pending.
 class SocketSession : public std::enable_shared_from_this<SocketSession> {
 public:
-    /// What the server holds, since it may outlive the front and its sockets.
+    /// What the server holds, since it may outlive the front and its sockets. It may be called on any thread.
     struct Peer : Wire::ISocketPeer {
         explicit Peer(std::weak_ptr<SocketSession> session) : session(std::move(session)) {}
 
         void Send(std::string text) override {
-            if (const auto alive = session.lock()) alive->Send(std::move(text));
+            if (const auto alive = session.lock()) alive->Post(std::move(text), false);
         }
         void Close() override {
-            if (const auto alive = session.lock()) alive->Close();
+            if (const auto alive = session.lock()) alive->Post({}, true);
         }
 
         std::weak_ptr<SocketSession> session;
     };
 
-    SocketSession(Wire::IServer& server, tcp::socket socket, Connections::Ticket ticket)
+    SocketSession(GameServer& server, tcp::socket socket, Connections::Ticket ticket)
         : server(server), stream(std::move(socket)), ticket(std::move(ticket)) {}
 
     void Start(Request request) {
@@ -168,12 +186,35 @@ public:
         const Wire::HttpRequest opening = ToWire(request);
         stream.async_accept(request, [self = shared_from_this(), opening](error_code error) {
             if (error) return;
-            self->id = self->server.SocketOpened(opening, std::make_shared<Peer>(self));
+            self->opened = self->server.OpenSocket(opening, std::make_shared<Peer>(self));
             self->Read();
         });
     }
 
 private:
+    /// Keeps what any thread sends in the order in which it was sent, which for a room is the order of its events,
+    /// and hands it to the socket's own thread.
+    void Post(std::string text, bool close) {
+        bool idle = false;
+        {
+            const std::lock_guard lock(outboxMutex);
+            outbox.push_back({std::move(text), close});
+            idle = !std::exchange(flushing, true);
+        }
+        if (idle) asio::post(stream.get_executor(), [self = shared_from_this()] { self->Flush(); });
+    }
+
+    void Flush() {
+        std::vector<Outgoing> taken;
+        {
+            const std::lock_guard lock(outboxMutex);
+            taken.swap(outbox);
+            flushing = false;
+        }
+        for (Outgoing& each : taken)
+            each.close ? Close() : Send(std::move(each.text));
+    }
+
     void Send(std::string text) {
         if (closing) return;
         queuedBytes += text.size();
@@ -200,13 +241,17 @@ private:
         stream.next_layer().close(ignored);
     }
 
+    /// A message that the server works out on its own thread holds the next one back until it is done, and holds
+    /// the session meanwhile.
     void Read() {
         stream.async_read(buffer, [self = shared_from_this()](error_code error, std::size_t size) {
-            if (error) return self->server.SocketClosed(self->id);
+            if (error) return self->opened->Closed();
 
-            self->server.SocketMessage(self->id, {static_cast<const char*>(self->buffer.cdata().data()), size});
+            const auto resume = [self] { asio::post(self->stream.get_executor(), [self] { self->Read(); }); };
+            const bool done =
+                self->opened->Message({static_cast<const char*>(self->buffer.cdata().data()), size}, resume);
             self->buffer.clear();
-            self->Read();
+            if (done) self->Read();
         });
     }
 
@@ -224,22 +269,35 @@ private:
         });
     }
 
-    Wire::IServer& server;
+    GameServer& server;
     websocket::stream<tcp::socket, false> stream;
     const Connections::Ticket ticket;
     asio::steady_timer closeDeadline{stream.get_executor()};
     beast::flat_buffer buffer;
     std::deque<std::string> queue;
     std::size_t queuedBytes = 0;
-    Wire::SocketId id = 0;
+    std::shared_ptr<ServerSocket> opened;
     bool closing = false;
+
+    struct Outgoing {
+        std::string text;
+        bool close = false;
+    };
+    std::mutex outboxMutex;
+    std::vector<Outgoing> outbox;
+    bool flushing = false; ///< A flush is on its way to the socket's thread.
 };
 
-/// One connection while it speaks HTTP.
+/// One connection while it speaks HTTP, on the thread of its context. Requests are answered on the server's.
 class HttpSession : public Sheddable, public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(GameServer& server, tcp::socket socket, Connections::Ticket ticket, std::chrono::seconds firstLine)
-        : server(server), stream(std::move(socket)), ticket(std::move(ticket)), firstLine(firstLine) {}
+    HttpSession(GameServer& server, asio::io_context& serverThread, tcp::socket socket, Connections::Ticket ticket,
+                std::chrono::seconds firstLine)
+        : server(server), serverThread(serverThread), stream(std::move(socket)), ticket(std::move(ticket)),
+          firstLine(firstLine) {}
+
+    /// Puts the new connection in line for its place, in the order of admission.
+    void Admitted() { ticket->Idle(weak_from_this()); }
 
     /// The first request line must come soon, and the rest of a request within the transfer limit.
     void Read() {
@@ -257,7 +315,9 @@ public:
         });
     }
 
-    void Shed() override { stream.close(); }
+    void Shed() override {
+        asio::post(stream.get_executor(), [self = shared_from_this()] { self->stream.close(); });
+    }
 
 private:
     void OnRead(error_code error) {
@@ -271,14 +331,21 @@ private:
             return std::make_shared<SocketSession>(server, stream.release_socket(), ticket)->Start(std::move(request));
         }
         const bool keepAlive = request.keep_alive();
-        server.Serve(
-            ToWire(request), ticket->address, [self = shared_from_this(), keepAlive](Wire::HttpResponse reply) {
-                if (reply.status != 429 && reply.status != 503) return self->Write(std::move(reply), keepAlive);
-                self->holdBack.expires_after(TooManyDelay);
-                self->holdBack.async_wait([self, keepAlive, reply = std::move(reply)](error_code error) mutable {
-                    if (!error) self->Write(std::move(reply), keepAlive);
+        asio::post(serverThread, [self = shared_from_this(), request = ToWire(request), keepAlive]() {
+            self->server.Serve(request, self->ticket->address, [self, keepAlive](Wire::HttpResponse reply) {
+                asio::post(self->stream.get_executor(), [self, keepAlive, reply = std::move(reply)]() mutable {
+                    self->Answer(std::move(reply), keepAlive);
                 });
             });
+        });
+    }
+
+    void Answer(Wire::HttpResponse reply, bool keepAlive) {
+        if (reply.status != 429 && reply.status != 503) return Write(std::move(reply), keepAlive);
+        holdBack.expires_after(TooManyDelay);
+        holdBack.async_wait([self = shared_from_this(), keepAlive, reply = std::move(reply)](error_code error) mutable {
+            if (!error) self->Write(std::move(reply), keepAlive);
+        });
     }
 
     void Write(Wire::HttpResponse reply, bool keepAlive) {
@@ -298,6 +365,7 @@ private:
     }
 
     GameServer& server;
+    asio::io_context& serverThread;
     beast::tcp_stream stream;
     const Connections::Ticket ticket;
     std::chrono::seconds firstLine;
@@ -336,22 +404,35 @@ tcp::acceptor Listen(asio::io_context& context, const std::string& host, std::ui
 } // namespace
 
 struct SocketFront::Listener {
-    Listener(GameServer& server, const std::string& host, std::uint16_t port)
+    Listener(GameServer& server, const std::string& host, std::uint16_t port, int threads)
         : server(server), limits(server.world->config.rules.limits),
           connections(limits.connectionsPerAddress,
                       std::min(MostConnections(), static_cast<std::size_t>(limits.connections))),
           acceptor(Listen(context, host, port)) {
         server.SetWake([this] { asio::post(context, [this] { this->server.FinishWork(); }); });
+        server.SetServerThread([this](std::function<void()> work) { asio::post(context, std::move(work)); });
+        for (int each = 0; each < std::max(threads, 1); ++each) {
+            auto& shard = *shards.emplace_back(std::make_unique<Shard>());
+            shard.thread = std::jthread([&shard] { shard.context.run(); });
+        }
     }
 
     ~Listener() {
+        for (const auto& shard : shards) {
+            shard->idle.reset();
+            shard->context.stop();
+            shard->thread.join();
+        }
+        server.SetServerThread({});
         server.SetWake({});
         server.DropWork();
     }
 
+    /// Each connection goes to the next socket thread in turn.
     void Accept() {
         accepting = true;
-        acceptor.async_accept([this](error_code error, tcp::socket socket) {
+        asio::io_context& shard = shards[nextShard++ % shards.size()]->context;
+        acceptor.async_accept(shard, [this, &shard](error_code error, tcp::socket socket) {
             // Trying again at once would spin while the process is out of descriptors; the next tick does it.
             accepting = false;
             if (error) return;
@@ -360,9 +441,10 @@ struct SocketFront::Listener {
             // One that is turned away is closed at once, so that it holds no descriptor.
             if (auto ticket = error ? nullptr : connections.Admit(address)) {
                 socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<HttpSession>(server, std::move(socket), std::move(ticket),
-                                              std::chrono::seconds(limits.requestLineSeconds))
-                    ->Read();
+                auto session = std::make_shared<HttpSession>(server, context, std::move(socket), std::move(ticket),
+                                                             std::chrono::seconds(limits.requestLineSeconds));
+                session->Admitted();
+                asio::post(shard, [session] { session->Read(); });
             }
             Accept();
         });
@@ -377,17 +459,31 @@ struct SocketFront::Listener {
         });
     }
 
+    /// A thread of sockets. What it still holds when it stops goes with it, before the server's thread's context.
+    struct Shard {
+        asio::io_context context{1};
+        asio::executor_work_guard<asio::io_context::executor_type> idle = asio::make_work_guard(context);
+        std::jthread thread;
+    };
+
     GameServer& server;
     const Rules::Limits& limits;
-    Connections connections; ///< Before the context, whose sessions hold its tickets.
+    Connections connections; ///< Before the contexts, whose sessions hold its tickets.
+    std::vector<std::unique_ptr<Shard>> shards;
+    /// The server's thread: what the sessions ask of the server is posted here, and may hold a session.
     asio::io_context context{1};
     tcp::acceptor acceptor;
     asio::steady_timer timer{context};
+    std::size_t nextShard = 0;
     bool accepting = false;
 };
 
-SocketFront::SocketFront(GameServer& server, const std::string& host, std::uint16_t port)
-    : listener(std::make_unique<Listener>(server, host, port)) {
+int SocketFront::DefaultThreads() {
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
+SocketFront::SocketFront(GameServer& server, const std::string& host, std::uint16_t port, int threads)
+    : listener(std::make_unique<Listener>(server, host, port, threads)) {
     listener->Tick();
 }
 

@@ -8,7 +8,9 @@
 
 namespace Quorvex::Server {
 
-/// Puts a server on the network: HTTP and WebSocket on one port, all on the thread that calls `Run` or `Poll`.
+/// Puts a server on the network: HTTP and WebSocket on one port. The sockets are spread over threads of their own,
+/// each connection on one of them; what they ask of the server is done on the thread that calls `Run` or `Poll`, but
+/// for the rooms' relay (`Rooms::Relay`), which stays on the socket's thread.
 ///
 /// It holds each address block (`AddressBlock`) to `limits.connectionsPerAddress` connections, and all of them together
 /// to `limits.connections`, well below the process's limit of descriptors. When either is reached, the connection that
@@ -16,8 +18,11 @@ namespace Quorvex::Server {
 /// `limits.requestLineSeconds` is dropped.
 class SocketFront {
 public:
-    /// Listens at once; with port 0, on any free port. Throws when it cannot.
-    SocketFront(GameServer& server, const std::string& host, std::uint16_t port);
+    /// The machine's cores.
+    static int DefaultThreads();
+
+    /// Listens at once; with port 0, on any free port, with `threads` for the sockets. Throws when it cannot.
+    SocketFront(GameServer& server, const std::string& host, std::uint16_t port, int threads = DefaultThreads());
     ~SocketFront();
 
     std::uint16_t Port() const;

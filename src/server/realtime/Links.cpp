@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "server/GameServer.h"
 #include "server/support/CallError.h"
 #include "server/support/Fields.h"
 #include "server/support/Text.h"
@@ -11,73 +12,110 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <map>
+#include <mutex>
 
 namespace Quorvex::Server {
 
 namespace Frame = Wire::Link;
 
-/// What the server behind holds of a channel. Closing it tells the client, and the server expects nothing more of it.
+/// One link socket, and its channels by the client's numbers. A channel's socket is empty while it is being opened.
+class Links::Link final : public ServerSocket, public std::enable_shared_from_this<Link> {
+public:
+    Link(Links& owner, std::shared_ptr<Wire::ISocketPeer> peer) : owner(owner), peer(std::move(peer)) {}
+
+    bool Message(std::string_view text, const std::function<void()>& resume) override;
+    void Closed() override;
+
+    /// Whether it has been without a channel since `before`.
+    bool IsLonely(std::int64_t before) {
+        const std::lock_guard lock(mutex);
+        return channels.empty() && lonelySince <= before;
+    }
+    /// Ends the channel on the server's word. Returns whether it was open.
+    bool CloseChannel(std::uint32_t number) {
+        const std::lock_guard lock(mutex);
+        if (channels.erase(number) == 0) return false;
+        if (channels.empty()) lonelySince = Clock::UtcMilliseconds();
+        return true;
+    }
+    bool HasChannel(std::uint32_t number) {
+        const std::lock_guard lock(mutex);
+        return channels.contains(number);
+    }
+
+    Links& owner;
+    const std::shared_ptr<Wire::ISocketPeer> peer;
+
+private:
+    void OpenChannel(std::uint32_t channel, std::string_view opening);
+    /// Closes the link after a frame that is not of the protocol.
+    void Refuse(const std::string& why);
+
+    std::mutex mutex;
+    std::map<std::uint32_t, std::shared_ptr<ServerSocket>> channels;
+    std::int64_t lonelySince = Clock::UtcMilliseconds();
+    /// Numbers only grow, so that what is left of a closed channel never reaches a new one.
+    std::uint32_t lastChannel = 0;
+};
+
+/// What the server holds of a channel, on any thread. Closing it tells the client, and the server expects nothing
+/// more of it.
 class Links::Channel final : public Wire::ISocketPeer {
 public:
-    Channel(const std::shared_ptr<Links::Link>& link, std::uint32_t number) : link(link), number(number) {}
+    Channel(const std::shared_ptr<Link>& link, std::uint32_t number) : link(link), number(number) {}
 
     void Send(std::string text) override {
-        if (const auto alive = Alive()) alive->peer->Send(std::to_string(number) + Frame::Data + text);
+        const auto alive = link.lock();
+        if (alive && alive->HasChannel(number)) alive->peer->Send(std::to_string(number) + Frame::Data + text);
     }
 
     void Close() override {
-        const auto alive = Alive();
-        if (!alive) return;
-        alive->channels.erase(number);
-        if (alive->channels.empty()) alive->lonelySince = Clock::UtcMilliseconds();
-        alive->peer->Send(std::to_string(number) + Frame::Close);
+        const auto alive = link.lock();
+        if (alive && alive->CloseChannel(number)) alive->peer->Send(std::to_string(number) + Frame::Close);
     }
 
 private:
-    /// The link while this channel is still on it.
-    std::shared_ptr<Links::Link> Alive() const {
-        auto alive = link.lock();
-        return alive && alive->channels.contains(number) ? alive : nullptr;
-    }
-
-    const std::weak_ptr<Links::Link> link;
+    const std::weak_ptr<Link> link;
     const std::uint32_t number;
 };
 
-void Links::Open(Wire::SocketId socket, std::shared_ptr<Wire::ISocketPeer> peer) {
-    links[socket] = std::make_shared<Link>(Link{std::move(peer), {}, Clock::UtcMilliseconds(), 0});
-}
-
-bool Links::Receive(Wire::SocketId socket, std::string_view text) {
-    const auto found = links.find(socket);
-    if (found == links.end()) return false;
-
-    const std::shared_ptr<Link> link = found->second;
+bool Links::Link::Message(std::string_view text, const std::function<void()>& resume) {
     std::uint32_t channel = 0;
     const auto [sign, error] = std::from_chars(text.data(), text.data() + text.size(), channel);
     if (error != std::errc() || sign == text.data() + text.size() || channel == 0 || channel > Frame::MaxChannel) {
-        Log::Warning("A link sent a frame without a channel; it is closed");
-        Close(socket);
+        Refuse("A link sent a frame without a channel; it is closed");
         return true;
     }
     const std::string_view content = text.substr(sign + 1 - text.data());
-    const auto open = link->channels.find(channel);
+    std::shared_ptr<ServerSocket> inner;
+    bool closes = false;
+    {
+        const std::lock_guard lock(mutex);
+        const auto open = channels.find(channel);
+        if (open != channels.end() && *sign == Frame::Data) inner = open->second;
+        if (open != channels.end() && *sign == Frame::Close) {
+            inner = open->second;
+            closes = true;
+            channels.erase(open);
+            if (channels.empty()) lonelySince = Clock::UtcMilliseconds();
+        }
+    }
     if (*sign == Frame::Open) {
-        OpenChannel(link, channel, content);
-    } else if (*sign == Frame::Data && open != link->channels.end() && open->second != 0) {
-        server.SocketMessage(open->second, content);
-    } else if (*sign == Frame::Close && open != link->channels.end()) {
-        const Wire::SocketId inner = open->second;
-        link->channels.erase(open);
-        if (link->channels.empty()) link->lonelySince = Clock::UtcMilliseconds();
-        server.SocketClosed(inner);
+        OpenChannel(channel, content);
+    } else if (inner && closes) {
+        inner->Closed();
+    } else if (inner) {
+        // The channel's own socket may hold the link's next frame back until the server's thread is done with it.
+        return inner->Message(content, resume);
     }
     // Anything else is for a channel that has just been closed here, or of a kind that a later client may send.
     return true;
 }
 
-void Links::OpenChannel(const std::shared_ptr<Link>& link, std::uint32_t channel, std::string_view opening) {
+void Links::Link::OpenChannel(std::uint32_t channel, std::string_view opening) {
     Wire::HttpRequest request;
+    std::string refusal;
     try {
         const Json json = ParseObject(opening);
         const Fields fields(json);
@@ -88,43 +126,67 @@ void Links::OpenChannel(const std::shared_ptr<Link>& link, std::uint32_t channel
             request.headers.emplace_back(header[0], header[1]);
         }
     } catch (const CallError& error) {
-        Log::Warning("A link's channel was refused: {}", error.what());
+        refusal = error.what();
         request.target.clear();
     }
+    if (!refusal.empty()) {
+        owner.server.OnServerThread([refusal] { Log::Warning("A link's channel was refused: {}", refusal); });
+    }
     const bool isNested = Target(request.target).path == Wire::Path::Link;
-    if (request.target.empty() || isNested || channel <= link->lastChannel ||
-        link->channels.size() >= Frame::MaxChannels) {
-        link->peer->Send(std::to_string(channel) + Frame::Close);
+    bool taken = false;
+    {
+        const std::lock_guard lock(mutex);
+        taken = !request.target.empty() && !isNested && channel > lastChannel && channels.size() < Frame::MaxChannels;
+        if (taken) {
+            lastChannel = channel;
+            channels[channel] = nullptr;
+        }
+    }
+    if (!taken) {
+        peer->Send(std::to_string(channel) + Frame::Close);
         return;
     }
-    link->lastChannel = channel;
-    link->channels[channel] = 0;
-    const Wire::SocketId inner = server.SocketOpened(request, std::make_shared<Channel>(link, channel));
-    // The server behind may have closed it within the call.
-    if (const auto still = link->channels.find(channel); still != link->channels.end()) still->second = inner;
+    auto inner = owner.server.OpenSocket(request, std::make_shared<Channel>(shared_from_this(), channel));
+    // The server may have closed it within the call.
+    const std::lock_guard lock(mutex);
+    if (const auto still = channels.find(channel); still != channels.end()) still->second = std::move(inner);
 }
 
-void Links::Close(Wire::SocketId socket) {
-    links.at(socket)->peer->Close();
-    Drop(socket);
+void Links::Link::Refuse(const std::string& why) {
+    owner.server.OnServerThread([why] { Log::Warning("{}", why); });
+    peer->Close();
+    Closed();
 }
 
-void Links::Drop(Wire::SocketId socket) {
-    const auto dropped = links.extract(socket);
-    if (!dropped) return;
-    // Taken first, so that a channel that the server behind closes meanwhile says nothing.
-    const auto channels = std::exchange(dropped.mapped()->channels, {});
-    for (const auto& [number, inner] : channels)
-        if (inner != 0) server.SocketClosed(inner);
+void Links::Link::Closed() {
+    std::map<std::uint32_t, std::shared_ptr<ServerSocket>> taken;
+    {
+        // Taken first, so that a channel that the server closes meanwhile says nothing.
+        const std::lock_guard lock(mutex);
+        taken.swap(channels);
+    }
+    for (const auto& [number, inner] : taken)
+        if (inner) inner->Closed();
+    owner.server.OnServerThread([&owner = owner, self = shared_from_this()] { owner.links.erase(self); });
+}
+
+Links::~Links() = default;
+
+std::shared_ptr<ServerSocket> Links::Open(std::shared_ptr<Wire::ISocketPeer> peer) {
+    auto link = std::make_shared<Link>(*this, std::move(peer));
+    server.OnServerThread([this, link] { links.insert(link); });
+    return link;
 }
 
 void Links::Tick(std::int64_t now) {
-    std::vector<Wire::SocketId> lonely;
-    for (const auto& [socket, link] : links) {
-        if (link->channels.empty() && now - link->lonelySince >= Frame::LonelyLimitMs) lonely.push_back(socket);
+    std::vector<std::shared_ptr<Link>> lonely;
+    for (const auto& link : links) {
+        if (link->IsLonely(now - Frame::LonelyLimitMs)) lonely.push_back(link);
     }
-    for (const Wire::SocketId socket : lonely)
-        Close(socket);
+    for (const auto& link : lonely) {
+        link->peer->Close();
+        link->Closed();
+    }
 }
 
 } // namespace Quorvex::Server

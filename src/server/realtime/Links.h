@@ -2,42 +2,36 @@
 
 #include "wire/IServer.h"
 
-#include <map>
 #include <memory>
+#include <set>
 
 namespace Quorvex::Server {
 
 namespace Wire = VeltriaSDK::Wire;
 
-/// The sockets that carry others (`Wire::Link`). Each channel is a socket of its own to the server behind: it is
-/// opened, fed and closed there as if it had a connection of its own.
+class GameServer;
+class ServerSocket;
+
+/// The sockets that carry others (`Wire::Link`). Each channel is a socket of its own to the server: it is opened, fed
+/// and closed there as if it had a connection of its own. A link's frames come on its socket's thread, and each goes on
+/// to its channel there, so that a move in a room stays on that thread; each link holds its channels under its own
+/// lock, since the server closes a channel from its thread.
 class Links {
 public:
-    explicit Links(Wire::IServer& server) : server(server) {}
+    explicit Links(GameServer& server) : server(server) {}
+    ~Links();
 
-    void Open(Wire::SocketId socket, std::shared_ptr<Wire::ISocketPeer> peer);
-    /// False for a socket that is not a link.
-    bool Receive(Wire::SocketId socket, std::string_view text);
-    void Drop(Wire::SocketId socket);
-    /// Closes the links that have been without a channel for too long.
+    /// On the socket's thread.
+    std::shared_ptr<ServerSocket> Open(std::shared_ptr<Wire::ISocketPeer> peer);
+    /// Closes the links that have been without a channel for too long. On the server's thread.
     void Tick(std::int64_t now);
 
 private:
+    class Link;
     class Channel;
-    struct Link {
-        std::shared_ptr<Wire::ISocketPeer> peer;
-        /// By the client's numbers. A channel's socket is 0 while the server behind is still opening it.
-        std::map<std::uint32_t, Wire::SocketId> channels;
-        std::int64_t lonelySince = 0;
-        /// Numbers only grow, so that what is left of a closed channel never reaches a new one.
-        std::uint32_t lastChannel = 0;
-    };
 
-    void OpenChannel(const std::shared_ptr<Link>& link, std::uint32_t channel, std::string_view opening);
-    void Close(Wire::SocketId socket);
-
-    Wire::IServer& server;
-    std::map<Wire::SocketId, std::shared_ptr<Link>> links;
+    GameServer& server;
+    std::set<std::shared_ptr<Link>> links; ///< The server thread's.
 };
 
 } // namespace Quorvex::Server

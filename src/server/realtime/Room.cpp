@@ -48,26 +48,30 @@ bool Room::Event::Reaches(const std::string& playerId) const {
 bool Room::Admits(const std::string& playerId) const {
     const bool invited = friendPair.empty() || friendPair.starts_with(playerId) || friendPair.ends_with(playerId);
     const auto isConnected = [](const Seat& seat) { return seat.peer != nullptr; };
-    return open && visible && !abandoned && invited && PlayerCount() < settings.maxPlayers &&
+    return open && visible && !abandoned && invited && std::ssize(seats) < settings.maxPlayers &&
            std::ranges::all_of(seats, isConnected);
 }
 
 bool Room::HasSeat(const std::string& playerId) const {
+    const std::lock_guard lock(mutex);
     return std::ranges::find(seats, playerId, &Seat::playerId) != seats.end();
 }
 
 bool Room::IsAbandoned() const {
+    const std::lock_guard lock(mutex);
     return std::ranges::none_of(seats, [](const Seat& seat) { return seat.peer != nullptr; }) &&
            !settings.hasOpenMatch(*this);
 }
 
 std::size_t Room::Abandon() {
+    const std::lock_guard lock(mutex);
     abandoned = true;
     events = {};
     return std::exchange(cachedBytes, 0);
 }
 
 bool Room::IsListed() const {
+    const std::lock_guard lock(mutex);
     return visible && friendPair.empty();
 }
 
@@ -77,10 +81,27 @@ Room::Seat& Room::SeatOf(const std::string& playerId) {
     return *found;
 }
 
+Room::Seat& Room::SeatOf(const std::string& playerId, const Peer& link) {
+    const auto found = std::ranges::find(seats, playerId, &Seat::playerId);
+    // A link that was displaced or dropped has no say in the seat, even if its player still holds it.
+    if (found == seats.end() || found->peer != link) throw NotAllowed("You are not in a room");
+    return *found;
+}
+
+Json Room::Properties() const {
+    const std::lock_guard lock(mutex);
+    return *properties;
+}
+
 Json Room::Describe() const {
+    const std::lock_guard lock(mutex);
+    return DescribeRoom();
+}
+
+Json Room::DescribeRoom() const {
     return {{"name", name},
             {"maxPlayers", settings.maxPlayers},
-            {"playerCount", PlayerCount()},
+            {"playerCount", seats.size()},
             {"open", open},
             {"visible", visible},
             {"playerTtl", SeatMs()},
@@ -97,6 +118,7 @@ Json Room::Describe(const Seat& seat) {
 }
 
 std::string Room::LastContent(const std::string& playerId, int code) const {
+    const std::lock_guard lock(mutex);
     const auto found = std::find_if(events.rbegin(), events.rend(),
                                     [&](const Event& event) { return event.code == code && event.sender == playerId; });
     const Json content = found == events.rend() ? Json() : Json::parse(found->frame)["content"];
@@ -104,12 +126,13 @@ std::string Room::LastContent(const std::string& playerId, int code) const {
 }
 
 void Room::ForEachEvent(const std::function<void(int, const std::string&, const Json&)>& visit) const {
+    const std::lock_guard lock(mutex);
     for (const Event& event : events)
         visit(event.code, event.sender, Json::parse(event.frame)["content"]);
 }
 
 void Room::Welcome(const Seat& seat, bool created, std::int64_t afterSeq) const {
-    Json room = Describe();
+    Json room = DescribeRoom();
     for (const Seat& each : seats)
         room["players"].push_back(Describe(each));
 
@@ -134,6 +157,18 @@ void Room::Broadcast(const Json& message, const Seat* except) const {
 }
 
 void Room::Join(const std::string& playerId, Peer peer) {
+    const std::lock_guard lock(mutex);
+    TakeSeat(playerId, std::move(peer));
+}
+
+bool Room::JoinIfAdmitted(const std::string& playerId, Peer peer, const std::function<bool(const Json&)>& wanted) {
+    const std::lock_guard lock(mutex);
+    if (!Admits(playerId) || !wanted(*properties)) return false;
+    TakeSeat(playerId, std::move(peer));
+    return true;
+}
+
+void Room::TakeSeat(const std::string& playerId, Peer peer) {
     const bool created = lastActor == 0;
     if (const Json& group = Fields(*properties).Any("MATCH_GROUP"); created && !IsRated() && group.is_string()) {
         const auto& ids = group.get_ref<const std::string&>();
@@ -142,11 +177,13 @@ void Room::Join(const std::string& playerId, Peer peer) {
 
     gone.erase(playerId);
     const Seat& seat = seats.emplace_back(Seat{++lastActor, playerId, std::move(peer)});
+    seatCount = static_cast<int>(seats.size());
     Welcome(seat, created, 0);
     Broadcast({{"op", ServerOp::PlayerEntered}, {"player", Describe(seat)}}, &seat);
 }
 
 void Room::Rejoin(const std::string& playerId, Peer peer, std::int64_t afterSeq) {
+    const std::lock_guard lock(mutex);
     Seat& seat = SeatOf(playerId);
     const bool wasMissed = std::exchange(seat.inactive, false);
     gone.erase(playerId);
@@ -157,7 +194,9 @@ void Room::Rejoin(const std::string& playerId, Peer peer, std::int64_t afterSeq)
 }
 
 void Room::Leave(const std::string& playerId) {
+    const std::lock_guard lock(mutex);
     std::erase_if(seats, [&](const Seat& seat) { return seat.playerId == playerId; });
+    seatCount = static_cast<int>(seats.size());
     gone.insert(playerId);
     // Whoever takes the seat of a match that has not begun must not be introduced to the one who left it.
     if (open && !settings.hasOpenMatch(*this))
@@ -167,6 +206,7 @@ void Room::Leave(const std::string& playerId) {
 }
 
 void Room::Suspend(const std::string& playerId, std::int64_t now) {
+    const std::lock_guard lock(mutex);
     Seat& seat = SeatOf(playerId);
     seat.peer = nullptr;
     seat.expiresAt = now + SeatMs();
@@ -180,6 +220,7 @@ void Room::Suspend(const std::string& playerId, std::int64_t now) {
 }
 
 std::vector<std::string> Room::ExpiredSeats(std::int64_t now) const {
+    const std::lock_guard lock(mutex);
     std::vector<std::string> expired;
     for (const Seat& seat : seats) {
         if (!seat.peer && now >= seat.expiresAt) expired.push_back(seat.playerId);
@@ -225,8 +266,9 @@ void Room::CheckSender(const Seat& seat, int code, const Fields& message) const 
     }
 }
 
-void Room::Raise(const std::string& playerId, const Fields& message) {
-    Seat& sender = SeatOf(playerId);
+void Room::Raise(const std::string& playerId, const Peer& link, const Fields& message) {
+    const std::lock_guard lock(mutex);
+    Seat& sender = SeatOf(playerId, link);
     if (!TakeNumber(sender, message)) return;
 
     const int code = static_cast<int>(message.Integer("code", GET_GAME_START_TIME, UPDATE_MOOD));
@@ -244,8 +286,9 @@ void Room::Raise(const std::string& playerId, const Fields& message) {
     }
 }
 
-void Room::SetRoom(const std::string& playerId, const Fields& message) {
-    Seat& seat = SeatOf(playerId);
+void Room::SetRoom(const std::string& playerId, const Peer& link, const Fields& message) {
+    const std::lock_guard lock(mutex);
+    Seat& seat = SeatOf(playerId, link);
     if (!TakeNumber(seat, message)) return;
 
     const Json& changes = message.Object("properties");
@@ -267,8 +310,9 @@ void Room::SetRoom(const std::string& playerId, const Fields& message) {
     Broadcast({{"op", ServerOp::RoomChanged}, {"properties", changes}, {"open", open}, {"visible", visible}});
 }
 
-void Room::SetPlayer(const std::string& playerId, const Fields& message) {
-    Seat& seat = SeatOf(playerId);
+void Room::SetPlayer(const std::string& playerId, const Peer& link, const Fields& message) {
+    const std::lock_guard lock(mutex);
+    Seat& seat = SeatOf(playerId, link);
     if (!TakeNumber(seat, message)) return;
 
     const Json& changes = message.Object("properties");
@@ -276,8 +320,9 @@ void Room::SetPlayer(const std::string& playerId, const Fields& message) {
     Broadcast({{"op", ServerOp::PlayerChanged}, {"userId", playerId}, {"properties", changes}});
 }
 
-void Room::SetMaster(const std::string& playerId, const Fields& message) {
-    RequireMaster(SeatOf(playerId));
+void Room::SetMaster(const std::string& playerId, const Peer& link, const Fields& message) {
+    const std::lock_guard lock(mutex);
+    RequireMaster(SeatOf(playerId, link));
     const auto heir = std::ranges::find(seats, message.Integer("actor"), &Seat::actor);
     if (heir == seats.end() || !heir->peer) throw NotFound("No such player is connected");
     MakeMaster(heir->actor);

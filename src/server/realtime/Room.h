@@ -4,8 +4,10 @@
 #include "server/config/Config.h"
 #include "wire/IServer.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +26,10 @@ struct Lobby {
 };
 
 /// The seats, properties and events of one room. A method that refuses a message throws `CallError`.
+///
+/// Its messages come on the threads of its players' sockets, and the rest on the server's own, so each public method
+/// holds the room's own lock: a move touches no other room's. Seats are taken and given up on the server's thread
+/// only, which may count them without the lock.
 class Room {
 public:
     using Peer = std::shared_ptr<Wire::ISocketPeer>;
@@ -40,10 +46,8 @@ public:
     Room(Settings settings, const Json& properties);
     ~Room();
 
-    /// Whether a search of that player may end here, its filter aside.
-    bool Admits(const std::string& playerId) const;
     bool HasSeat(const std::string& playerId) const;
-    bool IsEmpty() const { return seats.empty(); }
+    bool IsEmpty() const { return seatCount == 0; }
     bool IsRated() const { return !settings.lobby.name.empty(); }
     bool IsListed() const;
     /// Whether nobody is connected to a room without an open match: nobody else can join it, and nothing is raised
@@ -51,8 +55,9 @@ public:
     bool IsAbandoned() const;
     /// Frees the events at once instead of with the seat time, and lets nobody new in. Returns the bytes freed.
     std::size_t Abandon();
-    int PlayerCount() const { return static_cast<int>(seats.size()); }
-    const Json& Properties() const { return *properties; }
+    int PlayerCount() const { return seatCount; }
+    /// A copy, since the players may change them meanwhile.
+    Json Properties() const;
     /// The room as a lobby lists it.
     Json Describe() const;
 
@@ -62,16 +67,19 @@ public:
     void ForEachEvent(const std::function<void(int code, const std::string& sender, const Json& content)>& visit) const;
 
     void Join(const std::string& playerId, Peer peer);
+    /// Joins only if the room admits the player now and its properties are `wanted`.
+    bool JoinIfAdmitted(const std::string& playerId, Peer peer, const std::function<bool(const Json&)>& wanted);
     void Rejoin(const std::string& playerId, Peer peer, std::int64_t afterSeq);
     void Leave(const std::string& playerId);
     /// The player's link is gone, but the seat is kept for a while.
     void Suspend(const std::string& playerId, std::int64_t now);
     std::vector<std::string> ExpiredSeats(std::int64_t now) const;
 
-    void Raise(const std::string& playerId, const Fields& message);
-    void SetRoom(const std::string& playerId, const Fields& message);
-    void SetPlayer(const std::string& playerId, const Fields& message);
-    void SetMaster(const std::string& playerId, const Fields& message);
+    /// The messages of a seated player, which come through `link`: one that does not hold the seat now is refused.
+    void Raise(const std::string& playerId, const Peer& link, const Fields& message);
+    void SetRoom(const std::string& playerId, const Peer& link, const Fields& message);
+    void SetPlayer(const std::string& playerId, const Peer& link, const Fields& message);
+    void SetMaster(const std::string& playerId, const Peer& link, const Fields& message);
 
     const std::string name;
     const Settings settings;
@@ -99,7 +107,12 @@ private:
         bool Reaches(const std::string& playerId) const;
     };
 
+    /// Whether a search of that player may end here, its filter aside.
+    bool Admits(const std::string& playerId) const;
+    void TakeSeat(const std::string& playerId, Peer peer);
     Seat& SeatOf(const std::string& playerId);
+    Seat& SeatOf(const std::string& playerId, const Peer& link);
+    Json DescribeRoom() const;
     static Json Describe(const Seat& seat);
     void Welcome(const Seat& seat, bool created, std::int64_t afterSeq) const;
     void Broadcast(const Json& message, const Seat* except = nullptr) const;
@@ -112,6 +125,8 @@ private:
     static bool TakeNumber(Seat& seat, const Fields& message);
     void CheckSender(const Seat& seat, int code, const Fields& message) const;
 
+    mutable std::mutex mutex;
+    std::atomic<int> seatCount = 0;
     std::unique_ptr<Json> properties;
     std::string friendPair; ///< The two ids of a room that is meant for two friends.
     bool open = true;

@@ -6,8 +6,10 @@
 //
 //   tolerance-benchmark play computer LEVEL GAMES SEED > games.jsonl    (LEVEL 1 to 10)
 //   tolerance-benchmark play bot RATING GAMES SEED >> games.jsonl
-//   tolerance-benchmark cheat computer LEVEL GAMES SEED >> games.jsonl  (the computer's moves are random legal ones,
-//                                                                        the player's the engine's)
+//   tolerance-benchmark cheat computer|bot LEVEL|RATING GAMES SEED >> games.jsonl  (the computer's moves are random
+//                                                                        legal ones, the player's the engine's)
+//   tolerance-benchmark strong computer LEVEL GAMES SEED >> games.jsonl (the computer's moves are the strongest
+//                                                                        level's, checked as LEVEL's)
 //   tolerance-benchmark check < games.jsonl
 
 #include "app/shared-server/ComputerPlayer.h"
@@ -18,6 +20,7 @@
 #include "core/Injector.h"
 #include "core/Json.h"
 #include "core/Random.h"
+#include "server/game/LevelCheck.h"
 #include "wire/Bots.h"
 
 #include <nlohmann/json.hpp>
@@ -35,7 +38,9 @@ constexpr float OpponentStrength = 0.5f;
 constexpr int WiderTolerances[] = {1000, 1200, 1500, 2000, 4000};
 
 struct Game {
-    std::string kind; ///< "computer", "bot" or "cheat".
+    /// "computer", "bot", "cheat" or "bot-cheat" (random moves), or "strong" (the computer's moves at the strongest
+    /// level, for a weaker one).
+    std::string kind;
     float strength = 0;
     bool computerIsWhite = true;
     std::vector<std::string> moves;
@@ -50,6 +55,10 @@ void to_json(Json& json, const Game& game) {
             {"end", game.end}};
 }
 
+bool IsBot(const std::string& kind) {
+    return kind == "bot" || kind == "bot-cheat";
+}
+
 class Player : Owner {
 public:
     Player() { BindChess(injector); }
@@ -58,7 +67,8 @@ public:
         auto& chess = injector.Get<IChessService>();
         auto& ai = injector.Get<IChessAiService>();
         Game game{.kind = kind, .strength = strength, .computerIsWhite = computerIsWhite};
-        const bool isBot = kind == "bot";
+        const bool isBot = IsBot(kind);
+        const bool isRandom = kind == "cheat" || kind == "bot-cheat";
         AiMoveInputVO vo{.opponentTimer = std::numeric_limits<std::int64_t>::max(),
                          .aiMoveDelay = isBot ? AiMoveDelay::ONLINE_BOT : AiMoveDelay::CPU,
                          .mayClaimFiftyMoveDraw = isBot,
@@ -73,11 +83,11 @@ public:
             vo.playerColor = Opposite(vo.aiColor);
             const bool computerMoves_ = (vo.aiColor == ChessColor::WHITE) == computerIsWhite;
             vo.aiMoveNumber = computerMoves_ ? ++computerMoves : game.moves.size() / 2 + 1;
-            vo.cpuStrengthPct = computerMoves_ ? strength : OpponentStrength;
+            vo.cpuStrengthPct = !computerMoves_ ? OpponentStrength : kind == "strong" ? 1.0f : strength;
             vo.fen = chess.GetFen();
             vo.history = chess.GetHistory();
             ChessMove move;
-            if (computerMoves_ == (kind == "cheat")) {
+            if (computerMoves_ == isRandom) {
                 const std::vector<ChessMove> legal = chess.GetLegalMoves();
                 move = legal[static_cast<std::size_t>(Random::Range(0, static_cast<int>(legal.size())))];
             } else {
@@ -111,10 +121,19 @@ private:
 
 /// The least tolerance that would let each of the computer's moves stand: 0 for a move that the level's choice
 /// reaches, -1 for one that no tolerance tried lets through.
-std::vector<int> Check(const Game& game) {
+Server::IComputerPlayer& Referee() {
     static const auto server = NewComputerPlayer();
+    return *server;
+}
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<int> Check(const Game& game) {
+    Server::IComputerPlayer* server = &Referee();
     static std::map<int, std::unique_ptr<Server::IComputerPlayer>> wider;
-    const bool isBot = game.kind == "bot";
+    const bool isBot = IsBot(game.kind);
     std::vector<int> needed;
     for (std::size_t ply = game.computerIsWhite ? 0 : 1; ply < game.moves.size(); ply += 2) {
         const std::vector<std::string> before(game.moves.begin(), game.moves.begin() + static_cast<long>(ply));
@@ -161,17 +180,38 @@ int Main(int argc, char** argv) {
                 if (needed[index] != REFEREE_SCORE_TOLERANCE)
                     refusals.push_back({ply + 1, game.moves[ply], needed[index]});
             }
-            std::cout << Json{{"kind", game.kind},       {"strength", game.strength}, {"plies", game.moves.size()},
-                              {"end", game.end},         {"refusedMoves", refused},   {"leastTolerance", worst},
-                              {"checkSeconds", seconds}, {"refused", refusals}}
+            const double weighStarted = Seconds();
+            // Every move, past a refused one too, so that the losses of a whole game are seen.
+            std::vector<Server::WeighedMove> weighed;
+            Json losses = Json::array();
+            for (std::size_t ply = game.computerIsWhite ? 0 : 1; ply < game.moves.size(); ply += 2) {
+                const std::vector<std::string> before(game.moves.begin(), game.moves.begin() + static_cast<long>(ply));
+                weighed.push_back({ply, game.moves[ply],
+                                   Referee().Weigh(before, game.moves[ply], game.strength, IsBot(game.kind), false)});
+                const auto& loss = weighed.back().weighed.loss;
+                losses.push_back(loss ? Json(*loss) : Json(nullptr));
+            }
+            const auto objection = Server::LevelObjection(weighed, IsBot(game.kind) ? "bot" : "computer");
+            std::cout << Json{{"kind", game.kind},
+                              {"strength", game.strength},
+                              {"plies", game.moves.size()},
+                              {"end", game.end},
+                              {"refusedMoves", refused},
+                              {"leastTolerance", worst},
+                              {"checkSeconds", seconds},
+                              {"refused", refusals},
+                              {"losses", losses},
+                              {"objection", objection ? Json(*objection) : Json(nullptr)},
+                              {"weighSeconds", Seconds() - weighStarted}}
                              .dump()
                       << std::endl;
         }
         return 0;
     }
-    if (args.size() != 5 || (args[0] != "play" && args[0] != "cheat")) {
-        std::cerr << "usage: tolerance-benchmark play computer|bot LEVEL|RATING GAMES SEED, cheat computer LEVEL GAMES "
-                     "SEED, or check\n";
+    if (args.size() != 5 || (args[0] != "play" && args[0] != "cheat" && args[0] != "strong")) {
+        std::cerr
+            << "usage: tolerance-benchmark play|cheat computer|bot LEVEL|RATING GAMES SEED, strong computer LEVEL "
+               "GAMES SEED, or check\n";
         return 2;
     }
     const bool isBot = args[1] == "bot";
@@ -182,7 +222,11 @@ int Main(int argc, char** argv) {
     Random::Seed(std::stoull(args[4]));
     Player player;
     for (int index = 0; index < std::stoi(args[3]); ++index) {
-        const Game game = player.Play(args[0] == "cheat" ? "cheat" : args[1], strength, index % 2 == 0);
+        const std::string kind = args[0] == "play"     ? args[1]
+                                 : args[0] == "strong" ? "strong"
+                                 : isBot               ? "bot-cheat"
+                                                       : "cheat";
+        const Game game = player.Play(kind, strength, index % 2 == 0);
         std::cout << Json(game).dump() << std::endl;
     }
     return 0;
