@@ -1,5 +1,6 @@
 #include "widgets/DialogView.h"
 
+#include "platform/scene/Pointer.h"
 #include "widgets/Colors.h"
 
 #include <algorithm>
@@ -56,6 +57,8 @@ Promise<> DialogView::Show() {
     BringToFront();
     SetEnabled(true);
     SetActive(true);
+    // A finger that went down on what the dialog now covers does not tap it when it lifts.
+    Pointer::CancelPress();
     return appeared;
 }
 

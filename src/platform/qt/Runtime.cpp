@@ -381,4 +381,9 @@ QPointF Runtime::ToWindow(Vec2 world) const {
     return canvas->mapToScene(canvas->boundingRect().center() + QPointF(world.x, -world.y));
 }
 
+void Pointer::CancelPress() {
+    // The grabber hears of its loss as a cancelled press, so it neither clicks nor stays pressed.
+    if (QQuickItem* grabber = Runtime::Get().window.mouseGrabberItem()) grabber->ungrabMouse();
+}
+
 } // namespace Quorvex

@@ -13,6 +13,10 @@ struct Pointer {
         return pointer;
     }
 
+    /// The press under way ends without a tap, and what it pressed is released: the control that the finger went down
+    /// on is now covered, and the lifting finger must not reach it through what covers it.
+    static void CancelPress();
+
     Signal<Vec2> pressed;
     /// Only while it is down.
     Signal<Vec2> moved;

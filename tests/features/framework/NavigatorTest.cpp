@@ -152,6 +152,19 @@ TEST(Navigator, EveryDialogOverALiveBoardGivesWayToTheLobby) {
     }
 }
 
+// As the journeys' outages show: the lobby is reloaded whatever dialog lies over the screen.
+TEST(Navigator, AHardReconnectionReachesTheLobbyOverTheDialogsOfTheShopAndTheSettings) {
+    for (const auto& way :
+         {std::vector{SHOW_SHOP, SHOW_PURCHASE_SUCCESS_DLG}, std::vector{SHOW_SETTINGS, SHOW_SELECT_LANGUAGE_DLG}}) {
+        Rig rig;
+        rig.FromLobby(way);
+        ASSERT_EQ(rig.model.viewStack.size(), 2u) << ToString(way.back());
+        rig.Send({SHOW_LOBBY});
+        EXPECT_EQ(rig.model.viewStack, std::vector{V::LOBBY}) << ToString(way.back());
+        EXPECT_THAT(Log::TakeFaults(), IsEmpty());
+    }
+}
+
 TEST(Navigator, NothingShowsBeforeTheSplashAndAnEventWithoutARowIsAFault) {
     Rig rig;
     rig.Send({SHOW_LOBBY, SHOW_SPLASH});

@@ -424,6 +424,24 @@ TEST_F(Friends, AScreenshotOfAGameIsPreviewedAndSavedAndTheGameGoesOn) {
     Until([this] { return peer->turns.size() == 1; });
 }
 
+// The finger goes down on the opponent's picture just before the dialog opens, and lifts over the dialog.
+TEST_F(Friends, APressBegunOnTheBoardDoesNotTapItThroughTheShareDialog) {
+    StartMatch();
+    const Vec2 picture = Find("opponentBar/profileButton")->Centre();
+    Tap("shareScreenButton");
+    Wait(0.2);
+    Automation::Press(picture);
+    Until(SHARE_SCREEN_DIALOG, 2);
+    Wait(0.1);
+    Automation::Release(picture);
+    Wait(0.5);
+    EXPECT_EQ(CurrentView(), SHARE_SCREEN_DIALOG);
+    Tap("ShareDialogView/closeButton");
+    Reach(MULTIPLAYER);
+    Tap("opponentBar/profileButton");
+    Until(PROFILE_DLG, 2);
+}
+
 TEST_F(Friends, TheScreenshotOfAGameWaitsForTheDialogThatIsFadingOverTheBoard) {
     // A dialog, or its backdrop, would darken the picture as a whole; a clock's digits hardly change it.
     const auto shareAndShade = [this](const std::string& look) {

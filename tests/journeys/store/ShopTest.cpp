@@ -51,6 +51,18 @@ TEST_F(Shop, GemsEqualToThePriceBuyAPackAndOneFewerSendsNothing) {
     ExpectBalance(9000, 0);
 }
 
+TEST_F(Shop, ALongOutageOverThePurchaseConfirmationLeadsToTheLobby) {
+    LaunchWith(2000, 59);
+    Open("shopButton", SHOP);
+    Open("CoinPack2", PURCHASE_SUCCESS_DLG);
+    SetNetwork(false);
+    Idle(40);
+    SetNetwork(true);
+    Until(LOBBY, 60);
+    EXPECT_FALSE(IsVisible("PurchaseSuccessDlgView/okButton"));
+    ExpectBalance(5500, 29);
+}
+
 TEST_F(Shop, FreeCoinsStartACountdownThatSurvivesARestart) {
     server->Configure("economy.json", R"({"ShopRVRewards": {"min": 250, "max": 250, "cooldownInMins": 1}})");
     LaunchWith(2000, 0);

@@ -278,7 +278,8 @@ void AddStore(TransitionTable& table) {
                 SHOW_INBOX, SHOW_SUPPORT_VIEW});
     Rows(table, {NS::Shop}).Opens({SHOW_INVENTORY, SHOW_REWARD_DLG_V2, SHOW_PURCHASE_SUCCESS_DLG});
     Rows(table, {NS::Inventory}).Opens({SHOW_SHOP, SHOW_SPOT_INVENTORY});
-    Rows(table, {NS::PurchaseSuccessDlg}).Opens({SHOW_CHAT}).Back(NS::Shop);
+    // A hard reconnection reloads the lobby over the confirmation too: the coins are paid already.
+    Rows(table, {NS::PurchaseSuccessDlg}).Opens({SHOW_CHAT, SHOW_LOBBY}).Back(NS::Shop);
     Rows(table, {NS::InboxView})
         .Opens({SHOW_INVENTORY, SHOW_CHAT, SHOW_SETTINGS, SHOW_SHOP, SHOW_ARENA, SHOW_TOURNAMENT_LEADERBOARDS,
                 SHOW_REWARD_DLG})
@@ -321,7 +322,8 @@ void AddSettings(TransitionTable& table) {
                 SHOW_SELECT_LANGUAGE_DLG})
         .BackTo({V::LOBBY, V::STATS, V::FRIENDS, V::MANAGE_BLOCKED_FRIENDS, V::SHOP, V::INVENTORY, V::INBOX_VIEW})
         .BackReloads({V::TOPICS_VIEW, V::LESSONS_VIEW, V::ARENA_VIEW});
-    Rows(table, {NS::LanguageSelectionDlg}).Back(NS::Settings);
+    // A hard reconnection reloads the lobby over it too.
+    Rows(table, {NS::LanguageSelectionDlg}).Opens({SHOW_LOBBY}).Back(NS::Settings);
     Rows(table, {NS::SupportView})
         .Opens({SHOW_LOBBY, SHOW_TOPICS_VIEW, SHOW_LESSONS_VIEW})
         .BackTo({V::LOBBY, V::STATS, V::FRIENDS, V::SHOP, V::INVENTORY})
