@@ -26,7 +26,8 @@ void PowerModeSale::Register() {
     Listen(powerPlayRewardClaimedSignal, [this] {
         if (askedForVideo) Grant(0);
     });
-    Listen(updateRVTimerSignal, [this](std::int64_t unlockTime, bool videosEnabled) {
+    // `Open` reads the timer from `IPlayerModel::rvUnlockTimestamp`: a panel made later, or hidden, needs no news.
+    ListenFromNow(updateRVTimerSignal, [this](std::int64_t unlockTime, bool videosEnabled) {
         if (panel.IsShown()) OfferVideo(videosEnabled && !isSold, unlockTime);
     });
 }

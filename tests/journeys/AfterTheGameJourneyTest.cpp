@@ -221,6 +221,20 @@ TEST_F(AfterTheGameJourney, TheLockedMovesOfferTheAnalysisWhichLeadsOutThroughTh
     EXPECT_EQ(OnServer().Amount("FullGameAnalysis"), 1);
 }
 
+// The dial settles a moment after the tap, by when the chat may have taken the screen: the offer waits.
+TEST_F(AfterTheGameJourney, ALockedMoveTappedJustBeforeTheChatOpensOffersNoAnalysisOverTheChat) {
+    LaunchToLobby();
+    Resign();
+    SkipToResults();
+    Tap("viewBoardButton");
+    Wait(2);
+    Tap("move1");
+    Tap("analysisChatButton");
+    Until(CHAT);
+    Wait(1);
+    EXPECT_EQ(CurrentView(), CHAT);
+}
+
 TEST_F(AfterTheGameJourney, OnceTheFreeOnesAreUsedTheAnalysisCostsGemsAndAFailedPurchaseCanBeRepeated) {
     Prepare([](Server::Player& player) {
         player.gems = 100;

@@ -191,6 +191,20 @@ TEST_F(BotMatchJourney, EveryButtonOfTheGameClicksOnce) {
     }
 }
 
+// The mood dialog lifts the curtains of the game screens as it closes, before the online game has ever been shown.
+TEST_F(BotMatchJourney, AGameFirstOpenedAfterTheMoodDialogTakesMovesAtOnce) {
+    LaunchToLobby();
+    Tap("moodButton");
+    Wait(0.5);
+    Back();
+    Until(NavigatorViewId::LOBBY);
+    StartBotGame(ChessColor::WHITE, {"e7e5"});
+    EXPECT_FALSE(IsVisible("uiBlocker"));
+    Play({"e2e4"});
+    AwaitTurn();
+    EXPECT_EQ(DrawnPosition(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR");
+}
+
 TEST_F(BotMatchJourney, TheClockWarnsOnceAndTheFlagFalls) {
     LaunchToLobby();
     StartBotGame(ChessColor::WHITE, {"e7e5"}, -2);

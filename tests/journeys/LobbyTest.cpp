@@ -359,6 +359,18 @@ TEST_F(LobbyJourney, AfterItsCoolDownAVideoGivesPowerModeAndAnotherUnlocksALevel
     EXPECT_EQ(Get<CPU::ICPUGameModel>().cpuStrength, 2);
 }
 
+// A refused claim corrects the video's timer before the dialog of power mode has ever been opened.
+TEST_F(LobbyJourney, ADialogOfPowerModeFirstOpenedAfterTheTimerMovedShowsItsCoolDown) {
+    Prepare([](Server::Player& player) { player.gems = 0; });
+    LaunchToLobby();
+    LetAdsFinish();
+    Get<IPlayerModel>().rvUnlockTimestamp = Clock::UtcMilliseconds() + 12'000;
+    Get<UpdateRVTimerSignal>().Dispatch(Get<IPlayerModel>().rvUnlockTimestamp, true);
+    OpenDialogOf("CPUCardView");
+    Tap("rewardedVideoButton");
+    EXPECT_TRUE(IsVisible("noVideoTooltip"));
+}
+
 TEST_F(LobbyJourney, TheSpeedChessBetFallsBackByVideoAndByTime) {
     LaunchToLobby();
     LetAdsFinish();

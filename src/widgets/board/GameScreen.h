@@ -48,7 +48,8 @@ protected:
         this->navigator.Attach(
             *this, NavigatorViewId::AD_COVER, [this] { view.adCover.SetActive(true); },
             [this] { view.adCover.SetActive(false); });
-        this->Listen(disableModalBlockersSignal, [this] { view.uiBlocker.Disable(); });
+        // A hidden screen, and one made late, has its curtain down already (`OnHide`).
+        this->ListenWhileShown(disableModalBlockersSignal, [this] { view.uiBlocker.Disable(); });
         this->ListenWhileShown(enableModalBlockersSignal,
                                [this] { view.uiBlocker.Enable(Colors::UI_BLOCKER_DARK_ALPHA); });
         // The back key can open a dialog in mid-drag.

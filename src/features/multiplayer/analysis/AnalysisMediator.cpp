@@ -88,7 +88,8 @@ private:
         if (!isLocked) return RenderMove(index);
         if (!isPlayersChoice) return;
         view.dial.JumpTo(view.dial.LastIndex());
-        Navigate(NavigatorEvent::SHOW_GAME_BUY_ANALYSIS_DLG);
+        // The dial settles a moment after the tap, by when another screen (the chat) may have taken the game's place.
+        if (navigator.IsCurrent(NavigatorViewId::MULTIPLAYER)) Navigate(NavigatorEvent::SHOW_GAME_BUY_ANALYSIS_DLG);
     }
 
     void RenderMove(int index) {
