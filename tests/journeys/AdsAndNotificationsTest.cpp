@@ -18,6 +18,7 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/notifications/NotificationTray.h"
 #include "platform/scene/Automation.h"
+#include "wire/TimeControls.h"
 
 #include <gmock/gmock.h>
 
@@ -28,6 +29,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using V = NavigatorViewId;
+namespace Wire = VeltriaSDK::Wire;
 
 /// A returning player in a lobby without pop-ups.
 struct InQuietLobby : Journey {
@@ -252,14 +254,14 @@ TEST_F(TheBanner, CoversNothingOfTheScreensThatAskForItAndDialogsDimIt) {
 }
 
 struct Notices : InQuietLobby {
-    static NotificationVO Challenge(int secondsOld) {
+    static NotificationVO Challenge(int secondsOld, std::string code = "Challenge3") {
         return {.title = "Ada challenges you",
                 .senderPlayerId = "ada",
                 .matchGroup = "group",
                 .avatarId = "Avatar3",
                 .avaterBgColorId = "#7A4BC4",
                 .timeSent = Clock::UtcMilliseconds() - secondsOld * 1000,
-                .actionCode = "Challenge3",
+                .actionCode = std::move(code),
                 .league = 2};
     }
 
@@ -324,6 +326,21 @@ TEST_F(Notices, AChallengeCanBeAcceptedOnlyWhileItIsFresh) {
     const ActionData& request = Get<FindMatchAction>().actionData;
     EXPECT_EQ(request.matchGroup, "group");
     EXPECT_EQ(request.notificationStatus, NotificationStatus::InGame);
+}
+
+// A challenge is refereed as the control that its code names, whichever code the challenger's game sent.
+TEST_F(Notices, AChallengeNamesTheMinutesOfTheControlThatItsCodeNames) {
+    std::vector<std::string_view> codes{Wire::TimeControls::BotCode};
+    for (const Wire::TimeControls::TimeControl& control : Wire::TimeControls::All)
+        codes.insert(codes.end(), {control.randomCode, control.challengeCode});
+    for (const std::string_view code : codes) {
+        Receive(Challenge(0, std::string(code)));
+        UntilVisible("notificationTitle");
+        EXPECT_EQ(TextOf("notificationTitle"), fmt::format("{} min game", *Wire::TimeControls::MinutesOf(code)))
+            << code;
+        Tap("closeNotificationButton");
+        Wait(2);
+    }
 }
 
 TEST_F(Notices, APauseFillsTheTrayOnceAndOpeningAReminderClearsIt) {

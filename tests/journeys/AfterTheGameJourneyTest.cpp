@@ -1,5 +1,6 @@
 #include "contracts/app/ABTest.h"
 #include "contracts/match/FindMatchAction.h"
+#include "contracts/match/GameAnalysisSignals.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
@@ -253,6 +254,26 @@ TEST_F(AfterTheGameJourney, OnceTheFreeOnesAreUsedTheAnalysisCostsGemsAndAFailed
     EXPECT_LT(OnServer().gems, 100);
     Back();
     LeaveThroughTheRankDialog();
+}
+
+TEST_F(AfterTheGameJourney, AnAnalysisWatchedForAVideoIsPaidByTheServerAndOpens) {
+    Prepare([](Server::Player& player) {
+        player.gems = 0;
+        player.inventory["FullGameAnalysis"] = 3;
+    });
+    LaunchToLobby();
+    Resign();
+    SkipToResults();
+    int analyses = 0;
+    Owner listener;
+    listener.Listen(Get<FullAnalysisBoughtSignal>(), [&] { ++analyses; });
+    Get<HouseAds>().rewarded.viewer = Viewer::Finishes;
+    Tap("analysisVideoButton");
+    Reach(MULTIPLAYER_GAME_ANALYSIS);
+    EXPECT_EQ(analyses, 1);
+    EXPECT_EQ(Get<IPlayerModel>().rvUnlockTimestamp, OnServer().economy.rvUnlockTimestamp);
+    EXPECT_GT(OnServer().economy.rvUnlockTimestamp, 0);
+    ExpectTheServersBalances();
 }
 
 TEST_F(AfterTheGameJourney, APlayerShortOfGemsBoostsByVideoAndThenWaitsForTheNextOne) {

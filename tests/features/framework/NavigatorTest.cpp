@@ -111,7 +111,7 @@ TEST(Navigator, RoutesFromTheLobby) {
         std::vector<V> stack;
     };
     const Route routes[] = {
-        {{ESCAPE, SHOW_LOBBY, SHOW_SUPPORTVIEW_VIEW, SHOW_SPOT_PURCHASE}, {V::LOBBY}},
+        {{ESCAPE, SHOW_LOBBY, SHOW_SPOT_PURCHASE}, {V::LOBBY}},
         {{SHOW_GDPR_DLG, ESCAPE}, {V::LOBBY, V::GDPR_DLG}},
         {{SHOW_MAINTENANCE_SCREEN, ESCAPE}, {V::LOBBY, V::SHOW_MAINTENANCE_SCREEN}},
         {{SHOW_RATE_APP_DLG, SHOW_LOGIN_DLG, ESCAPE}, {V::LOBBY, V::RATE_APP_DLG, V::LOGIN_DLG, V::RATE_APP_DLG}},
@@ -166,15 +166,22 @@ TEST(Navigator, AHardReconnectionReachesTheLobbyOverTheDialogsOfTheShopAndTheSet
 }
 
 TEST(Navigator, NothingShowsBeforeTheSplashAndAnEventWithoutARowIsAFault) {
-    Rig rig;
-    rig.Send({SHOW_LOBBY, SHOW_SPLASH});
-    EXPECT_THAT(Log::TakeFaults(), ElementsAre("Navigator: SHOW_LOBBY has no row in state Start"));
-    EXPECT_THAT(rig.shown, ElementsAre("+SPLASH"));
-    EXPECT_THAT(rig.model.history, ElementsAre(V::NONE));
-    EXPECT_EQ(rig.model.previousState, NS::Start);
+    // One event that other states have rows for, and one that no state knows: a control wired to nothing either way.
+    const std::pair<NavigatorEvent, const char*> cases[] = {
+        {SHOW_LOBBY, "Navigator: SHOW_LOBBY has no row in state Start"},
+        {SHOW_SUPPORTVIEW_VIEW, "Navigator: SHOW_SUPPORTVIEW_VIEW has no row in state Start nor in any other"},
+    };
+    for (const auto& [event, fault] : cases) {
+        Rig rig;
+        rig.Send({event, SHOW_SPLASH});
+        EXPECT_THAT(Log::TakeFaults(), ElementsAre(fault));
+        EXPECT_THAT(rig.shown, ElementsAre("+SPLASH"));
+        EXPECT_THAT(rig.model.history, ElementsAre(V::NONE));
+        EXPECT_EQ(rig.model.previousState, NS::Start);
+    }
 }
 
-TEST(Navigator, DropsQuietlyWhatNoStateTakesTheBackKeyAScreenThatShowsAndARowThatHoldsOnlyAtTimes) {
+TEST(Navigator, DropsQuietlyThePauseADesignedDropTheBackKeyAScreenThatShowsAndARowThatHoldsOnlyAtTimes) {
     Rig rig;
     rig.FromLobby({});
     // Not after an online game, the confirmation does not give way to a match's results.

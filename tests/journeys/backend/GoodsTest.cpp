@@ -3,9 +3,7 @@
 #include "contracts/economy/InboxSignals.h"
 #include "contracts/economy/StoreSignals.h"
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
-#include "contracts/match/GameAnalysisSignals.h"
 #include "contracts/models/IInboxModel.h"
-#include "core/Log.h"
 #include "journeys/backend/BackendJourney.h"
 #include "server/game/Inbox.h"
 #include <gmock/gmock.h>
@@ -70,16 +68,7 @@ TEST_F(GoodsTest, EachClaimLeavesTheBalancesAndTimersAsOnTheServer) {
     EXPECT_EQ(Player().rvUnlockTimestamp, account.economy.rvUnlockTimestamp);
     EXPECT_EQ(Player().selectedEmojiExpiryTimestamp, account.info.selectedEmojiExpiryTimestamp);
     EXPECT_EQ(Player().dailyEventState, "completed");
-
-    Prepare([](Server::Player& player) { player.economy.rvUnlockTimestamp = 1; });
-    const auto& analyses = Record<FullAnalysisBoughtSignal>();
-    WatchVideo();
-    EXPECT_EQ(Claim("analysisReward"), SUCCESS);
-    EXPECT_EQ(analyses.size(), 1u);
-    // Claimed here in the lobby, an analysis has no screen to open; in a game it opens (AfterTheGameJourney).
-    EXPECT_THAT(Log::TakeFaults(),
-                testing::ElementsAre("Navigator: SHOW_GAME_ANALYZING_DLG has no row in state Lobby",
-                                     "Navigator: SHOW_MULTIPLAYER_GAME_ANALYSIS has no row in state Lobby"));
+    // An analysis is claimed on the results of a game, where it opens (AfterTheGameJourney).
 }
 
 TEST_F(GoodsTest, TheBalloonOffersItsChoicesAndOneOfThemIsTaken) {

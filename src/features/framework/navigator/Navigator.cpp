@@ -36,11 +36,10 @@ void Navigator::Render() {
     showViewSignal->Dispatch(info.view);
 }
 
-// Some events are meant for no state (`IGNORE` on a pause), the back key may be pressed where it leads nowhere, a
-// screen may be asked for while it shows, and a row may hold only at times. Any other event without a row is a
-// control wired to nothing.
+// `IGNORE` is meant for no state (it is sent on a pause), the back key may be pressed where it leads nowhere, a screen
+// may be asked for while it shows, a row may hold only at times, and a state may drop an event by design (`Ignores`).
+// Any other event without a row, whether other states have rows for it or none has, is a control wired to nothing.
 void Navigator::Unhandled(NS state, NavigatorEvent event) {
-    const auto message = fmt::format("Navigator: {} has no row in state {}", ToString(event), ToString(state));
     bool meant = false, showsThis = false, atTimes = false;
     for (const auto& [from, rows] : Transitions()) {
         for (const Transition& row : rows) {
@@ -50,7 +49,10 @@ void Navigator::Unhandled(NS state, NavigatorEvent event) {
             atTimes |= from == state;
         }
     }
-    if (!meant || showsThis || atTimes || event == NavigatorEvent::ESCAPE) return Log::Info("{}", message);
+    const auto message = fmt::format("Navigator: {} has no row in state {}{}", ToString(event), ToString(state),
+                                     meant ? "" : " nor in any other");
+    if (showsThis || atTimes || event == NavigatorEvent::ESCAPE || event == NavigatorEvent::IGNORE)
+        return Log::Info("{}", message);
     Log::Fault(message);
 }
 

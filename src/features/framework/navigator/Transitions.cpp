@@ -334,7 +334,8 @@ void AddSettings(TransitionTable& table) {
 TransitionTable BuildTable() {
     TransitionTable table;
     for (const StateInfo& info : AllStates()) {
-        table.try_emplace(info.state);
+        // The gems tooltip answers it over whatever shows (gems are earned, never sold), and the state stays.
+        Rows(table, {info.state}).Ignores({SHOW_SPOT_PURCHASE});
     }
     for (auto* add : {AddSystem, AddLobby, AddComputerGame, AddOnlineGame, AddAfterMatch, AddSocial, AddCompetition,
                       AddRewards, AddStore, AddLessons, AddSettings}) {

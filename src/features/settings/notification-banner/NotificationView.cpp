@@ -1,4 +1,5 @@
 #include "features/settings/notification-banner/NotificationView.h"
+#include "contracts/match/TimeControl.h"
 #include "widgets/OnTap.h"
 
 namespace Quorvex {
@@ -8,14 +9,6 @@ constexpr float SLIDE_DISTANCE = 260;
 constexpr float SLIDE_SECONDS = 0.7f;
 constexpr float FADE_ALPHA = 150 / 255.f;
 constexpr float FADE_SECONDS = 1;
-
-int MinutesOf(const std::string& actionCode) {
-    static constexpr std::pair<std::string_view, int> minutes[] = {
-        {"Challenge1", 1}, {"Challenge3", 3}, {"Challenge", 5}, {"Challenge10", 10}};
-    for (const auto& [code, length] : minutes)
-        if (code == actionCode) return length;
-    return 30;
-}
 
 } // namespace
 
@@ -27,7 +20,7 @@ NotificationView::NotificationView() {
 void NotificationView::ShowNotification(const NotificationContainer& entry) {
     const NotificationVO& vo = entry.notificationVO;
     if (entry.IsChallenge()) {
-        title.SetText(Tr("DynamicTable", "notificationMode", MinutesOf(vo.actionCode)));
+        title.SetText(Tr("DynamicTable", "notificationMode", TimeControl::Of(vo.actionCode).minutes));
         body.SetText(vo.title);
     } else {
         title.SetText(vo.title);
