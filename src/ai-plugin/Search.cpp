@@ -116,6 +116,7 @@ int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double 
         auto ranking = RankRootMoves(moves, next, lines);
         if (!ranking) break;
         moves = std::move(*ranking);
+        if (isAborted) break;
         finished = next;
         // The next depth would cost more than all before it.
         if (timeLimit && Elapsed() > *timeLimit * 2 / 3) break;
@@ -130,9 +131,15 @@ std::optional<std::vector<ScoredMove>> Search::RankRootMoves(std::vector<ScoredM
         ScoredMove& line = moves[index];
         const Position child = After(root, line.move);
         const int bar = index < lines ? -INFINITE : moves[lines - 1].score;
+        const int earlier = line.score;
         const bool qualifies = index < lines || RootScore(child, depth, bar, bar + 1) > bar;
         line.score = qualifies ? ExactRootScore(child, depth, std::max(line.score, bar)) : -INFINITE;
-        if (isAborted) return std::nullopt;
+        if (isAborted) {
+            // The single best move is known once the first has its score: a later one that beat it has its own.
+            if (lines != 1 || index == 0) return std::nullopt;
+            line.score = earlier;
+            return moves;
+        }
         if (qualifies) SortBestFirst(std::span(moves).first(index + 1));
     }
     return moves;

@@ -77,6 +77,16 @@ protected:
     std::vector<std::string> answers;
 };
 
+/// The MultiPV in force when the engine last began a search.
+std::string LinesOfLastSearch() {
+    std::string lines, atSearch;
+    for (const std::string& command : ScriptedEngine::commands) {
+        if (command.starts_with("setoption name MultiPV value ")) lines = command.substr(command.rfind(' ') + 1);
+        if (command.starts_with("go")) atSearch = lines;
+    }
+    return atSearch;
+}
+
 TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
     ScriptedEngine::commands.clear();
     EXPECT_EQ(Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint))), "e2e4 Wp");
@@ -94,14 +104,24 @@ TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
     }
 }
 
-/// The MultiPV in force when the engine last began a search.
-std::string LinesOfLastSearch() {
-    std::string lines, atSearch;
-    for (const std::string& command : ScriptedEngine::commands) {
-        if (command.starts_with("setoption name MultiPV value ")) lines = command.substr(command.rfind(' ') + 1);
-        if (command.starts_with("go")) atSearch = lines;
+// Against the computer the top level plays its first line, found as deep as its think time allows; an online bot,
+// whose moves the server checks at the level's depth, and every lower level keep to their depths and lines.
+TEST_F(ChessAiServiceTest, TheTopLevelThinksOnTheClockAgainstTheComputer) {
+    for (const auto& [level, isBot, search, lines] : {std::tuple{10, false, "go movetime 900", "1"},
+                                                      {10, true, "go depth 12", "10"},
+                                                      {9, false, "go depth 10", "10"},
+                                                      {10, false, "go movetime 900", "1"}}) {
+        AiMoveInputVO vo = Request();
+        vo.aiMoveDelay = AiMoveDelay::CPU;
+        vo.cpuStrengthPct = static_cast<float>(level) / 10;
+        vo.isBot = isBot;
+        EXPECT_EQ(Await(ai->GetAiMove(vo)), "e2e4");
+        EXPECT_EQ(ScriptedEngine::commands.back(), search);
+        EXPECT_EQ(LinesOfLastSearch(), lines);
     }
-    return atSearch;
+    Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint)));
+    EXPECT_EQ(ScriptedEngine::commands.back(), "go depth 12");
+    EXPECT_EQ(LinesOfLastSearch(), "20");
 }
 
 // A level's strength does not depend on whether the player asked for a hint or an analysis in between.
