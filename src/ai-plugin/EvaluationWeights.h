@@ -23,8 +23,7 @@ struct Placement {
     Tapered byRank[8];
 };
 
-/// Every weight of the evaluation that is a plain sum of terms, which a fit to game results can set.
-/// The values were fitted to the results of the engine's games against itself.
+/// The weights of the evaluation's terms, one place for them all, so that a fit to game results can move them.
 struct EvaluationWeights {
     Placement placements[KIND_COUNT];
     Tapered centrePawn;
@@ -76,7 +75,7 @@ inline constexpr EvaluationWeights DEFAULT_WEIGHTS{
     .centrePawn = {16, 0},
     .doubledPawn = {-10, -22},
     .isolatedPawn = {-10, -12},
-    .backwardPawn = {0, 0},
+    .backwardPawn = {-8, -6},
     .connectedPawn = {6, 6},
     .passedPawnByRank = {{}, {0, 6}, {2, 10}, {8, 24}, {22, 46}, {44, 84}, {70, 130}, {}},
     .passedTheirKing = {0, 4},
@@ -85,12 +84,12 @@ inline constexpr EvaluationWeights DEFAULT_WEIGHTS{
     .bishopPair = {28, 48},
     .rookOnOpenFile = {26, 8},
     .rookOnHalfOpenFile = {12, 6},
-    .rookOnSeventh = {0, 0},
+    .rookOnSeventh = {10, 20},
     .knightOutpost = {20, 12},
     .officerAttackedByPawn = {-38, -28},
-    .attackedByMinor = {0, 0},
-    .queenAttackedByRook = {0, 0},
-    .hanging = {0, 0},
+    .attackedByMinor = {20, 15},
+    .queenAttackedByRook = {20, 10},
+    .hanging = {15, 25},
     .shieldPawnAdvanced = {-9, 0},
     .shieldPawnMissing = {-24, 0},
     .mobilityStep = {{}, {5, 4}, {5, 5}, {2, 4}, {1, 3}},

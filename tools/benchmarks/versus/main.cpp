@@ -6,7 +6,7 @@
 // played twice with the colours swapped. Both run as child processes (`versus --engine` speaks the engine's commands
 // on its standard input and output), on fixed work by default, so that a match repeats whatever the load.
 //
-//     versus --tune [--games N] [--nodes N] [--jobs N] [--seed N] [--samples FILE]
+//     versus --tune [--games N] [--nodes N] [--jobs N] [--seed N] [--samples FILE] [--keep-squares]
 //
 // fits the evaluation's weights to game results: the engine plays itself, and the weights are moved so that the
 // evaluation of the quiet positions of those games foretells their results as well as it can (a logistic fit). It
@@ -52,6 +52,8 @@ struct Options {
     int movetime = 0;
     int jobs = 4;
     unsigned seed = 1;
+    /// Whether the tuning leaves the pieces' squares as they are.
+    bool keepsSquares = false;
     /// Where the tuning's positions are kept between runs.
     std::string samples;
 };
@@ -359,7 +361,13 @@ struct Linearised {
     std::vector<std::vector<std::pair<int, float>>> slopes;
 };
 
-Linearised Linearise(const std::vector<Sample>& samples, int jobs) {
+/// Whether the fit may move a weight: with `keepsSquares`, the material of each kind but not what its squares add.
+bool IsFitted(int weight, bool keepsSquares) {
+    constexpr int perKind = sizeof(Placement) / sizeof(int);
+    return !keepsSquares || weight >= perKind * KIND_COUNT || weight % perKind < 2;
+}
+
+Linearised Linearise(const std::vector<Sample>& samples, int jobs, bool keepsSquares) {
     constexpr int STEP = 8;
     Linearised model;
     model.base.resize(samples.size());
@@ -369,6 +377,7 @@ Linearised Linearise(const std::vector<Sample>& samples, int jobs) {
     const EvaluationWeights start = Weights();
     const auto count = static_cast<int>(EvaluationWeights(start).Values().size());
     for (int weight = 0; weight < count; ++weight) {
+        if (!IsFitted(weight, keepsSquares)) continue;
         EvaluationWeights moved = start;
         moved.Values()[weight] += STEP;
         UseWeights(moved);
@@ -451,7 +460,7 @@ int RunTuning(const Options& options) {
     const int fitted = total * 9 / 10;
 
     for (int round = 0; round < 2; ++round) {
-        const Linearised model = Linearise(samples, options.jobs);
+        const Linearised model = Linearise(samples, options.jobs, options.keepsSquares);
         const auto count = static_cast<int>(EvaluationWeights(Weights()).Values().size());
         std::vector<double> change(count, 0.0);
         double k = 0.004, kError = 1;
@@ -466,7 +475,7 @@ int RunTuning(const Options& options) {
         std::vector<double> first(count), second(count);
         std::vector<double> best = change;
         double bestHeldOut = MeanError(model, samples, change, k, fitted, total);
-        constexpr double RATE = 1.0, BETA1 = 0.9, BETA2 = 0.999;
+        constexpr double RATE = 0.5, BETA1 = 0.9, BETA2 = 0.999;
         for (int step = 1; step <= 600; ++step) {
             std::vector<std::vector<double>> gradients(options.jobs, std::vector<double>(count));
             const int slice = (fitted + options.jobs - 1) / options.jobs;
@@ -493,12 +502,13 @@ int RunTuning(const Options& options) {
                 const double scale = second[weight] / (1 - std::pow(BETA2, step));
                 change[weight] -= RATE * corrected / (std::sqrt(scale) + 1e-12);
             }
-            if (step % 50 == 0) {
+            if (step % 10 == 0) {
                 // The fit stops where the held-out games are foretold best.
                 const double heldOut = MeanError(model, samples, change, k, fitted, total);
                 if (heldOut < bestHeldOut) bestHeldOut = heldOut, best = change;
-                fmt::print(stderr, "  step {}: error {:.5f}, held out {:.5f}\n", step,
-                           MeanError(model, samples, change, k, 0, fitted), heldOut);
+                if (step % 100 == 0)
+                    fmt::print(stderr, "  step {}: error {:.5f}, held out {:.5f}\n", step,
+                               MeanError(model, samples, change, k, 0, fitted), heldOut);
             }
         }
         change = best;
@@ -534,6 +544,8 @@ Options Parse(int argc, char** argv) {
             options.jobs = std::max(1, value());
         else if (argument == "--samples" && index + 1 < argc)
             options.samples = argv[++index];
+        else if (argument == "--keep-squares")
+            options.keepsSquares = true;
         else if (argument == "--tune")
             options.isTuning = true;
         else if (argument == "--seed")
