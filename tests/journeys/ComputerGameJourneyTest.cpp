@@ -240,6 +240,14 @@ TEST_F(ComputerGameJourney, TheMoveMeterAndTheCoachEndTheirWaiting) {
     computer.hint = "g1f3";
     Play({"e2e4"});
 
+    // The bar's captions share one size, however long: a long one takes two lines.
+    const auto lineHeight = [](const char* button) {
+        const Node caption = Node::Canvas().Find(std::string("CPUGameView/") + button + "/barCaption");
+        return caption.GetFloat("contentHeight") / caption.GetFloat("lineCount");
+    };
+    for (const char* button : {"hintButton", "hindsightButton", "safeMoveButton"})
+        EXPECT_NEAR(lineHeight(button), lineHeight("stepBackwardButton"), 0.5) << button;
+
     Tap("hintButton");
     UntilVisible("80%");
     Look("computer-move-meter");

@@ -4,6 +4,7 @@
 #include "contracts/models/IMetaDataModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
 #include "journeys/OnlineJourney.h"
 #include "platform/notifications/NotificationTray.h"
@@ -84,6 +85,26 @@ TEST_F(LobbyPopups, MessagesAndThenTheWholeChainOpenInOrder) {
     PassBothUnlocks();
     EXPECT_EQ(OnServer().gems, gems + 60);
     EXPECT_EQ(Get<IPlayerModel>().gems, gems + 60);
+}
+
+TEST_F(LobbyPopups, TheBackKeyClosesTheReviewSheetAloneAndTheChainGoesOn) {
+    PrepareFifthGame(0, 1);
+    LaunchToFirstPopup();
+    UntilVisible("closeReviewButton");
+    Wait(1);
+    Owner spy;
+    int escapes = 0;
+    spy.Listen(Get<NavigatorEventSignal>(), [&](NavigatorEvent event) { escapes += event == NavigatorEvent::ESCAPE; });
+    Back();
+    Wait(0.1);
+    EXPECT_FALSE(IsVisible("closeReviewButton"));
+    EXPECT_EQ(escapes, 0) << "the screen under the sheet heard the key";
+    // Nothing is left over the lobby that keeps its taps.
+    Reach(SPOT_COIN_PURCHASE_DLG, "coins-after-review");
+    Tap("SpotCoinPurchaseView/closeButton");
+    PassBothUnlocks();
+    Tap("CareerCardView/playButton");
+    Until(SPOT_COIN_PURCHASE_DLG);
 }
 
 TEST_F(LobbyPopups, TheUnlocksWaitForTheRewardOfTheCoinOffersVideo) {

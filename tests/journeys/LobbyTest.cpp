@@ -125,6 +125,34 @@ TEST_F(LobbyJourney, NeighbourCardsShowNoCutTextAndTheBarsSpanTheCardsColumn) {
     }
 }
 
+TEST_F(LobbyJourney, TheTabsUnderTheBarsShareTheLobbysColumn) {
+    using enum NavigatorViewId;
+    LaunchToLobby();
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 960}, {1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Automation::Resize(width, height);
+        Wait(0.5);
+        const auto lobby = *Find("LobbyProfileBarView");
+        for (const auto& [button, view, column] : {std::tuple{"friendsButton", FRIENDS, "FriendsView/strips"},
+                                                   {"inventoryButton", INVENTORY, "InventoryView/scrollRect"},
+                                                   {"shopButton", SHOP, "ShopView/scrollRect"}}) {
+            Tap(button);
+            Until([&] { return CurrentView() == view || CurrentView() == FIND_YOUR_FRIEND_DLG; });
+            if (CurrentView() == FIND_YOUR_FRIEND_DLG) Tap("okButton");
+            Until(view);
+            Wait(0.5);
+            const auto content = Find(column).value();
+            const auto bar = Find("TopNavView").value();
+            EXPECT_NEAR(content.corner.x, bar.corner.x, 1) << column;
+            EXPECT_NEAR(content.size.x, bar.size.x, 1) << column;
+            EXPECT_NEAR(content.size.x, lobby.size.x, lobby.size.x / 10) << column;
+            Look(std::string("tab-column-") + button + "-" + std::to_string(width) + "x" + std::to_string(height));
+        }
+        Tap("homeButton");
+        Until(LOBBY);
+    }
+}
+
 TEST_F(LobbyJourney, AReturningPlayerSeesTrueValuesAndCountdownsThatTick) {
     Prepare([](Server::Player& player) {
         player.name = "<b>Ada";
@@ -577,9 +605,15 @@ TEST_F(LobbyJourney, TheChampionshipTipGivesItsRowBackWithoutLingering) {
     LaunchToLobby();
     UntilVisible("leaderboardTooltip");
     const double shownAt = Clock::Time();
-    // It fades within a moment of its four seconds, and no pale pill lingers in the row's place.
-    Until([this] { return IsVisible("socialConnectionButton"); }, 8, "the row back");
-    EXPECT_LT(Clock::Time() - shownAt, 4.6);
+    // After its four seconds it makes way at once: no frame catches it half faded, a grey pill over the card.
+    const Node tip = Node::Canvas().Find("LobbyProfileBarView/leaderboardTooltip");
+    Until(
+        [&] {
+            if (IsVisible("leaderboardTooltip")) EXPECT_EQ(tip.Alpha(), 1) << Clock::Time() - shownAt << " s in";
+            return IsVisible("socialConnectionButton");
+        },
+        8, "the row back");
+    EXPECT_LT(Clock::Time() - shownAt, 4.1);
     EXPECT_FALSE(IsVisible("leaderboardTooltip"));
     Look("lobby-championship-tip-gone");
 }

@@ -29,10 +29,18 @@ Tappable {
         art: barButtonRoot.art
         color: barButtonRoot.color
     }
+    // Every caption of a bar at one size: a long one takes a second line rather than shrinking below its
+    // neighbours, and only a word too long for its button is made smaller.
     Caption {
+        id: barCaption
         x: 8
         y: parent.height / 2 + 18
         width: parent.width - 16
+        height: parent.height - y - 6
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        verticalAlignment: Text.AlignTop
         opacity: enabled ? 1 : 0.35
         centered: true
         text: barButtonRoot.text

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A full screen. Its children lie in a centred column of `contentWidth`, under the title bar if it has one.
+// A full screen. Its children lie in a centred column of `contentWidth`, under the title bar if it has one. The column
+// is the lobby's, so that the bars over a screen and its content line up on a wider window too.
 Rectangle {
     id: pageRoot
 
@@ -11,7 +12,7 @@ Rectangle {
     property string title
     property bool titleBar: title !== ""
     property bool back: true
-    property real contentWidth: 960
+    property real contentWidth: Theme.columnWidth(width)
 
     anchors.fill: parent
     visible: false

@@ -13,6 +13,8 @@ constexpr float SPREAD_SECONDS = 0.35f;
 constexpr float SLAM_SECONDS = 0.22f;
 constexpr float SLAM_START_SCALE = 2.6f;
 constexpr float COUNT_SECONDS = 0.75f;
+// Until the last of the flying coins has landed.
+constexpr float FLIGHT_SECONDS = 1.45f;
 constexpr float RATTLE_SECONDS = 0.7f;
 constexpr float OPEN_CHEST_SCALE = 0.7f;
 constexpr Vec2 OPEN_CHEST_OFFSET{0, -470};
@@ -51,10 +53,10 @@ Routine RewardAnimSequence::Play(Picture icon, std::int64_t countReward) {
     PlayFx();
     if (countReward == 0) co_return;
 
+    // The amount comes with the prize, and counts up while its coins fly to it: the page is never without it.
     emitter.PlayFx(icon, countReward, prize.WorldPosition(), countRewardText.WorldPosition());
-    co_await Seconds(0.7);
     CountUp(countReward);
-    co_await Seconds(COUNT_SECONDS);
+    co_await Seconds(FLIGHT_SECONDS);
     countRewardText.Tween().PunchScale(0.25f, 0.4f);
     emitter.Burst(countRewardText.WorldPosition(), "Sparkle", 10, 220);
 }

@@ -176,6 +176,10 @@ TEST_F(CoinOffer, TheLobbysOwnOfferLeadsBackToTheLobby) {
     Prepare([](Server::Player& player) { player.coins = 10; });
     LaunchToFirstPopup();
     WatchVideo("SpotCoinPurchaseView/watchAdButton");
+    // The page shows its amount as soon as the coin lands, and counts it up from there.
+    Until(REWARD_DLG_V2);
+    Wait(0.6);
+    EXPECT_TRUE(IsVisible("rewardCount"));
     CollectReward(300);
     EXPECT_EQ(CurrentView(), LOBBY);
     EXPECT_EQ(OnServer().coins, 310);

@@ -12,7 +12,8 @@ Tappable {
         border.width: tile.active ? 5 : 2
         border.color: tile.active ? Theme.gold : Theme.edge
     }
-    Art { id: setIcon; x: (parent.width - size) / 2; y: 20; size: parent.width * 0.72 }
+    // A wider column widens the tile, not the picture: the rows below stay in reach.
+    Art { id: setIcon; x: (parent.width - size) / 2; y: 20; size: Math.min(parent.width * 0.72, 208) }
     Stack {
         x: 16
         y: parent.height - 98

@@ -14,6 +14,7 @@
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/settings/ILocalNotificationsService.h"
 #include "contracts/settings/IPushNotificationService.h"
+#include "contracts/settings/IRateAppService.h"
 #include "core/Command.h"
 #include "features/framework/navigator/Navigator.h"
 
@@ -91,9 +92,10 @@ private:
     }
 
     bool IsBackKeyBlocked(V view) const {
+        // The store's review sheet lies over every screen and answers the key itself.
         return IsReconnecting() || appInfoModel->isVideoLoading || launchManager->gdprRequested ||
-               appInfoModel->appBackgroundState != AppBackgroundState::NONE || prizeWheel->isSpinning ||
-               std::ranges::count(VIEWS_WITHOUT_BACK_KEY, view) > 0;
+               rateAppService->IsPrompting() || appInfoModel->appBackgroundState != AppBackgroundState::NONE ||
+               prizeWheel->isSpinning || std::ranges::count(VIEWS_WITHOUT_BACK_KEY, view) > 0;
     }
 
     void OnBackKey() {
@@ -126,6 +128,7 @@ private:
     Inject<IPushNotificationService> pushNotificationService;
     Inject<IAnalyticsService> analyticsService;
     Inject<IPuzzleService> puzzleService;
+    Inject<IRateAppService> rateAppService;
 };
 
 } // namespace

@@ -37,7 +37,6 @@ namespace {
 constexpr char TIMER_ICON[] = "<alpha=#FF><sprite=3>";
 constexpr float GLOW_FADE_SECONDS = 0.5f;
 constexpr double TIP_SECONDS = 4;
-constexpr float TIP_FADE_SECONDS = 0.3f;
 
 std::string ToLower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
@@ -49,12 +48,10 @@ struct LobbyProfileBarView : View {
     void ShowRating(int eloScore) const { rating.SetText(std::to_string(eloScore)); }
     void ShowTrophies(int count) const { trophies.SetText(std::to_string(count)); }
 
+    // It makes way for the row at once: a light pill fading over the dark card reads as a grey one.
     Routine ShowLeaderboardTooltip() {
-        leaderboardTooltip.SetAlpha(1);
         leaderboardTooltip.Show();
         co_await Seconds(TIP_SECONDS);
-        // Quickly, so that it is not caught as a grey pill over the row that comes back under it.
-        co_await leaderboardTooltip.Tween().Fade(0, TIP_FADE_SECONDS);
         leaderboardTooltip.Hide();
     }
 

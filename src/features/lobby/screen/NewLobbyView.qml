@@ -4,7 +4,6 @@ import QtQuick
 Page {
     id: lobbyRoot
 
-    contentWidth: Theme.columnWidth(width)
     // The band that the hero of every card leaves free, in the page's coordinates: what flies across the lobby keeps
     // to it, so that it crosses nothing to read or tap whichever card is in view.
     readonly property var sky: {

@@ -7,6 +7,9 @@ Page {
     property bool locked: true
     property bool atEnd: true
 
+    // No bar of the lobby lies over it: the board and its dial of moves keep the board's column.
+    contentWidth: 960
+
     // No title: the banner ad lies there.
     titleBar: true
     actions: [

@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "core/Routine.h"
+#include "platform/Application.h"
 #include "platform/net/Reachability.h"
 #include "widgets/OnTap.h"
 
@@ -28,9 +29,18 @@ Promise<bool> LocalReviewClient::LaunchReviewFlow(std::string /*reviewInfo*/) {
         submittedStars = prompt.GetInt("stars");
         dismissed.Dispatch();
     });
+    // As a store's sheet does, the back key closes it, and the screens under it never hear that key: it closes
+    // only after the key has gone round, while the game still knows the sheet to be up.
+    Listen(Application::BackPressed(), [this, dismissed] { DismissLater(dismissed); });
     co_await dismissed;
+    Unlisten(Application::BackPressed());
     std::exchange(prompt, {}).Destroy();
     co_return true;
+}
+
+Routine LocalReviewClient::DismissLater(Promise<> dismissed) {
+    co_await NextFrame();
+    dismissed.Dispatch();
 }
 
 } // namespace Quorvex

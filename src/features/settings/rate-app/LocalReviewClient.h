@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Owner.h"
+#include "core/Routine.h"
 #include "platform/device/IReviewClient.h"
 #include "platform/scene/Node.h"
 
@@ -20,6 +21,8 @@ public:
     std::optional<int> submittedStars;
 
 private:
+    Routine DismissLater(Promise<> dismissed);
+
     Node prompt;
 };
 
