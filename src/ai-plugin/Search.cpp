@@ -132,12 +132,16 @@ std::optional<std::vector<ScoredMove>> Search::RankRootMoves(std::vector<ScoredM
         const Position child = After(root, line.move);
         const int bar = index < lines ? -INFINITE : moves[lines - 1].score;
         const int earlier = line.score;
-        const bool qualifies = index < lines || RootScore(child, depth, bar, bar + 1) > bar;
+        // A test that the search left unfinished proves nothing.
+        const bool beatsTheBar = index >= lines && RootScore(child, depth, bar, bar + 1) > bar && !isAborted;
+        const bool qualifies = index < lines || beatsTheBar;
         line.score = qualifies ? ExactRootScore(child, depth, std::max(line.score, bar)) : -INFINITE;
         if (isAborted) {
-            // The single best move is known once the first has its score: a later one that beat it has its own.
+            // Once the first move has its score, the single best move is known even if this depth is cut short: a
+            // later move that was shown to beat it, with or without its own exact score, is the better one.
             if (lines != 1 || index == 0) return std::nullopt;
-            line.score = earlier;
+            line.score = beatsTheBar ? bar + 1 : earlier;
+            if (beatsTheBar) SortBestFirst(std::span(moves).first(index + 1));
             return moves;
         }
         if (qualifies) SortBestFirst(std::span(moves).first(index + 1));
