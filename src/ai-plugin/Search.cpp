@@ -139,7 +139,9 @@ std::optional<std::vector<ScoredMove>> Search::RankRootMoves(std::vector<ScoredM
         if (isAborted) {
             // Once the first move has its score, the single best move is known even if this depth is cut short: a
             // later move that was shown to beat it, with or without its own exact score, is the better one.
-            if (lines != 1 || index == 0) return std::nullopt;
+            // Only a search of one line: the lines of a longer list keep the ranking of the last depth finished,
+            // which the server's referee reproduces.
+            if (lines != 1 || limits.lines != 1 || index == 0) return std::nullopt;
             line.score = beatsTheBar ? bar + 1 : earlier;
             if (beatsTheBar) SortBestFirst(std::span(moves).first(index + 1));
             return moves;
