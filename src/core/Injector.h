@@ -131,6 +131,10 @@ private:
     template <class T, class As = T>
     static Made Make() {
         T* object = new T();
+        if constexpr (std::is_base_of_v<SignalBase, T>) {
+            static_cast<SignalBase*>(object)->type = &typeid(T);
+            static_cast<SignalBase*>(object)->momentary = std::is_base_of_v<Momentary, T>;
+        }
         Made made{static_cast<As*>(object), nullptr, nullptr,
                   [](void* erased) { delete static_cast<T*>(static_cast<As*>(erased)); }};
         if constexpr (std::is_convertible_v<T*, Owner*>) made.owner = object;

@@ -63,9 +63,10 @@ bool Owner::HasPendingWork() const {
     return std::ranges::any_of(tasks, &Task::IsActive);
 }
 
-TaskHandle Owner::AddListener(SignalBase& signal, Callback* callback, bool once) {
+TaskHandle Owner::AddListener(SignalBase& signal, Callback* callback, bool once, bool checked) {
     std::shared_ptr<Callback> listener(callback);
     if (const auto twin = FindTwin(listener->key)) return TaskHandle(twin);
+    if (onListen && checked) onListen(signal);
     (once ? signal.onceListeners : signal.listeners).push_back(listener);
     return Own(std::move(listener));
 }

@@ -32,6 +32,13 @@ public:
     TaskHandle ListenOnce(Source& source, Handler handler) {
         return Subscribe(SignalOf(source), std::move(handler), true);
     }
+    /// Like `Listen`, for a mediator made on demand that needs nothing of what was sent before it: it asks for that
+    /// news again, or reads it from a model when its view is shown. Say which at the call: the check of what a view
+    /// made late hears lets this pass.
+    template <class Source, class Handler>
+    TaskHandle ListenFromNow(Source& source, Handler handler) {
+        return Subscribe(SignalOf(source), std::move(handler), false, false);
+    }
     /// Runs before the other listeners of every dispatch, and what it subscribes hears that same dispatch: for making,
     /// at the last moment, what has to hear a signal.
     template <class Source, class Handler>
@@ -142,9 +149,9 @@ private:
     }
 
     template <class... Values, class Handler>
-    TaskHandle Subscribe(Signal<Values...>& signal, Handler handler, bool once) {
-        return AddListener(signal, MakeCallback<Values...>(static_cast<SignalBase*>(&signal), std::move(handler)),
-                           once);
+    TaskHandle Subscribe(Signal<Values...>& signal, Handler handler, bool once, bool checked = true) {
+        return AddListener(signal, MakeCallback<Values...>(static_cast<SignalBase*>(&signal), std::move(handler)), once,
+                           checked);
     }
 
     template <class... Values, class Handler>
@@ -153,7 +160,14 @@ private:
     }
 
     // These take over the callback. It travels as a plain pointer to keep the templates above cheap to compile.
-    TaskHandle AddListener(SignalBase& signal, Callback* callback, bool once);
+    TaskHandle AddListener(SignalBase& signal, Callback* callback, bool once, bool checked);
+
+public:
+    /// Hears every new listener but those of `ListenFromNow` while it is set: the context checks with it what a
+    /// mediator made late listens to.
+    static inline void (*onListen)(const SignalBase& signal) = nullptr;
+
+private:
     TaskHandle AddForerunner(SignalBase& signal, Callback* callback);
     TaskHandle AddDelay(double seconds, Callback* callback);
     TaskHandle AddTicker(Callback* callback, bool wholeSeconds);

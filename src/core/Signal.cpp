@@ -14,6 +14,7 @@ void SignalBase::Raise(const void* payload) {
         for (const auto& forerunner : std::vector(forerunners))
             if (forerunner->IsActive()) forerunner->Call(payload);
     }
+    sent = true;
     for (auto* list : {&listeners, &onceListeners})
         std::erase_if(*list, [](const auto& listener) { return !listener->IsActive(); });
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 namespace Quorvex {
@@ -18,6 +19,13 @@ public:
 
     void RemoveAllListeners();
 
+    /// Whether a dispatch has passed its forerunners: what a view made on demand would have missed.
+    bool Sent() const { return sent; }
+    /// The signal's class, where the injector made it.
+    const std::type_info* Type() const { return type; }
+    /// Whether its class is marked `Momentary`, where the injector made it.
+    bool IsMomentary() const { return momentary; }
+
 protected:
     void Raise(const void* payload);
 
@@ -30,7 +38,17 @@ private:
     /// Run before the others, and what they subscribe hears the same dispatch.
     std::vector<std::shared_ptr<Callback>> forerunners;
     std::shared_ptr<Callback> command;
+    bool sent = false;
+    const std::type_info* type = nullptr;
+    bool momentary = false;
 };
+
+/// Marks a shared signal whose news means nothing to a view made after it was sent: a step of the navigator, the
+/// answer to whoever asked, a request to act at once on what is shown. A mediator made on demand may listen to it
+/// without making it one of its wakes (`Context::AddViewOnDemand`).
+///
+///     struct NavigatorHideViewSignal : Signal<NavigatorViewId>, Momentary {};
+struct Momentary {};
 
 /// An event with a payload; subscribe with `Owner::Listen`. A shared signal is one line:
 ///

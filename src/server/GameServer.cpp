@@ -20,6 +20,9 @@ constexpr std::int64_t MatchLifetimeMs = 7 * DayMs;
 /// Each hash of a password takes about 20 MB and 20 ms.
 constexpr int PasswordThreads = 2;
 constexpr std::size_t MaxWaitingPasswords = 64;
+/// The computer player searches one game at a time, each for up to a few seconds.
+constexpr int CheckThreads = 1;
+constexpr std::size_t MaxWaitingChecks = 64;
 
 void Sweep(World& world) {
     world.database.Run("DELETE FROM replies WHERE created_at < ?", world.now - ReplyLifetimeMs);
@@ -30,8 +33,8 @@ void Sweep(World& world) {
 } // namespace
 
 GameServer::GameServer(const ServerOptions& options)
-    : world(std::make_unique<World>(options)),
-      workers(std::make_unique<Workers>(PasswordThreads, MaxWaitingPasswords)) {
+    : world(std::make_unique<World>(options)), hashers(std::make_unique<Workers>(PasswordThreads, MaxWaitingPasswords)),
+      checkers(std::make_unique<Workers>(CheckThreads, MaxWaitingChecks)) {
     world->rooms.onClosed = [this](const Room& room) {
         Log::Catching([&] { world->Transact([&] { SettleRoom(*world, room); }); });
     };
@@ -50,19 +53,23 @@ Wire::HttpResponse GameServer::Handle(const Wire::HttpRequest& request) {
 
 void GameServer::Serve(const Wire::HttpRequest& request, const std::string& address,
                        std::function<void(Wire::HttpResponse)> reply) {
-    Route(*world, *workers, request, address, std::move(reply));
+    Route(*world, *hashers, *checkers, request, address, std::move(reply));
 }
 
 void GameServer::SetWake(std::function<void()> wake) {
-    workers->SetWake(std::move(wake));
+    hashers->SetWake(wake);
+    checkers->SetWake(std::move(wake));
 }
 
 void GameServer::FinishWork() {
-    workers->Finish();
+    hashers->Finish();
+    checkers->Finish();
 }
 
 void GameServer::DropWork() {
-    workers->Drop();
+    hashers->Drop();
+    checkers->Drop();
+    world->checks.waiting.clear();
 }
 
 Wire::SocketId GameServer::SocketOpened(const Wire::HttpRequest& request, std::shared_ptr<Wire::ISocketPeer> peer) {
@@ -104,7 +111,7 @@ void GameServer::Tick() {
         world->rooms.Tick(now);
         world->hub.Tick(now);
         links.Tick(now);
-        workers->Finish();
+        FinishWork();
         if (now >= nextSweep) {
             nextSweep = now + SweepIntervalMs;
             world->Transact([this] { Sweep(*world); });

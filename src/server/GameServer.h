@@ -40,7 +40,8 @@ public:
     const std::unique_ptr<World> world;
 
 private:
-    const std::unique_ptr<Workers> workers;
+    const std::unique_ptr<Workers> hashers;
+    const std::unique_ptr<Workers> checkers; ///< Of the computer's moves, with the one engine that the world has.
     Wire::SocketId lastSocket = 0;
     std::int64_t nextSweep = 0;
     Links links{*this}; ///< Last, so that its channels go before what they lead to.

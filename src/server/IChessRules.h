@@ -34,10 +34,15 @@ public:
 
     /// The moves, as "e2e4" or "e7e8q", that the computer at `strength` (from 0 to 1) could choose after `moves` from
     /// the usual start: what its move selection can pick, by every outcome of its chances, from its level's candidate
-    /// lines, with room for what its search may vary. `isShortOfTime` when its clock may be nearly out. Empty when the
-    /// moves are no game. The work is bounded, and one call runs at a time.
-    virtual std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength,
+    /// lines, with room for what its search may vary. `isBot` for an online bot, otherwise the computer of the game
+    /// against the computer, which never hurries; `isShortOfTime` when the bot's clock may be nearly out. Empty when
+    /// the moves are no game. The work is bounded, and one call runs at a time; it may run on any thread.
+    virtual std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength, bool isBot,
                                              bool isShortOfTime) = 0;
+    /// Whether `move` is one of those choices, or, where the candidate lines end before the moves that would stand,
+    /// a move that its search scores as one of them.
+    virtual bool CouldChoose(const std::vector<std::string>& moves, const std::string& move, float strength, bool isBot,
+                             bool isShortOfTime) = 0;
 };
 
 } // namespace Quorvex::Server

@@ -8,6 +8,7 @@
 #include "server/storage/Players.h"
 #include "server/storage/Tokens.h"
 #include "server/support/Fields.h"
+#include "server/support/SlowChecks.h"
 #include "server/support/Throttle.h"
 #include "server/support/Time.h"
 
@@ -31,6 +32,7 @@ public:
     const Config config;
     const std::function<std::unique_ptr<IChessRules>()> newChessRules;
     const std::unique_ptr<IComputerPlayer> computerPlayer; ///< None when the server was given none.
+    SlowChecks checks;                                     ///< Of the computer's moves.
     Database database;
     Players players{database};
     Tokens tokens{database};

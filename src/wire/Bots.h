@@ -15,6 +15,10 @@ inline constexpr std::int64_t PanicMs = 10'000;
 /// The bot never accepts a draw that a player offers.
 inline constexpr bool AcceptsDraws = false;
 
+/// The levels of the game against the computer run from 1 to this, and a level plays at the strength
+/// `level / ComputerLevels`.
+inline constexpr int ComputerLevels = 10;
+
 /// The playing strength, from 0 to 1, of a bot that meets a player of this rating.
 float DifficultyFor(int playerElo);
 

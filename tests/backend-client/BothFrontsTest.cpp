@@ -14,8 +14,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <list>
+#include <set>
 #include <source_location>
 #include <sstream>
 #include <thread>
@@ -218,20 +220,24 @@ TEST_P(BothFronts, APictureTravelsBySignedLinksThatTheLogDoesNotShow) {
     EXPECT_THAT(log, Not(AnyOf(HasSubstr("signature="), HasSubstr("secret-device"))));
 }
 
-/// The connections that the server holds on its port, as the system lists them.
-int ServerConnections(std::uint16_t port) {
+/// The connections of this process to the server at 127.0.0.1 and that port, as the system lists them: its sockets
+/// whose far end that is.
+int ConnectionsTo(std::uint16_t port) {
+    std::set<std::string> own;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        const std::string target = std::filesystem::read_symlink(entry.path(), unreadable).string();
+        if (target.starts_with("socket:[")) own.insert(target.substr(8, target.size() - 9));
+    }
     int count = 0;
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        std::ifstream lines(table);
-        std::string line;
-        std::getline(lines, line);
-        while (std::getline(lines, line)) {
-            std::istringstream fields(line);
-            std::string slot, local, remote, state;
-            fields >> slot >> local >> remote >> state;
-            const bool isEstablished = state == "01";
-            count += isEstablished && std::stoul(local.substr(local.find(':') + 1), nullptr, 16) == port;
-        }
+    std::ifstream lines("/proc/net/tcp");
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues, timer, retransmits, user, timeout, inode;
+        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >> inode;
+        count += state == "01" && remote == fmt::format("0100007F:{:04X}", port) && own.contains(inode);
     }
     return count;
 }
@@ -248,7 +254,7 @@ TEST_P(BothFronts, ADeviceHoldsOneConnectionForItsCallsAndADownloadAndOneForItsS
     EXPECT_EQ(Fetch(ann, {.url = link, .isDownload = true}).body, picture) << "in parts on the sockets' front";
 
     ASSERT_TRUE(ann.sdk.Multiplayer.IsConnected() && ann.sdk.MessageService.IsConnected());
-    EXPECT_EQ(front ? ServerConnections(front->Port()) : 0, front ? 2 : 0);
+    EXPECT_EQ(front ? ConnectionsTo(front->Port()) : 0, front ? 2 : 0);
 }
 
 TEST_P(BothFronts, RatingsWithinTwoHundredMeetAndASecondSearchWorks) {

@@ -116,7 +116,10 @@ TEST_F(RewardedAds, ADirectPaymentIsAnsweredFromTheBackendsResult) {
     EXPECT_EQ(OnServer().coins, 1600);
 
     // The video after a computer game at level 1, which has paid its own reward.
-    Prepare([](Server::Player& player) { player.entitlements.computerGamePaid = {"gamecoins"}; });
+    Prepare([](Server::Player& player) {
+        player.entitlements.computerGamePaid = {"gamecoins"};
+        player.entitlements.computerGame = {.id = "a game", .level = 1, .isPaid = true};
+    });
     Get<CPU::ICPUGameModel>().cpuStrength = 1;
     Get<CPU::ICPUGameModel>().rvCoins = 50;
     server->Fail("AddCurrency");

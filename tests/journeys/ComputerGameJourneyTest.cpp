@@ -92,8 +92,11 @@ TEST_F(ComputerGameJourney, AsBlackToAMateByTheComputer) {
     EXPECT_EQ(Get<CPU::ICPUGameModel>().unlockedLevel, 1);
 }
 
+// The shared server checks the engine's moves against the level's and pays the game.
 TEST_F(ComputerGameJourney, AWinOverTheEngineUnlocksTheNextLevel) {
+    server->UseReferee();
     LaunchToLobby();
+    const auto before = OnServer();
     SwipeToCard("CPUCardView");
     Tap("CPUCardView/playButton");
     Tap("startButton");
@@ -105,6 +108,10 @@ TEST_F(ComputerGameJourney, AWinOverTheEngineUnlocksTheNextLevel) {
 
     EXPECT_EQ(Board().gameEndReason, GameEndReason::CHECKMATE);
     EXPECT_EQ(Get<CPU::ICPUGameModel>().unlockedLevel, 2);
+    Wait(1);
+    EXPECT_EQ(OnServer().coins, before.coins + 50);
+    EXPECT_EQ(OnServer().gems, before.gems + 1);
+    EXPECT_EQ(OnServer().entitlements.computerLevel, 2);
     Tap("declineButton", 30);
     Tap("continueButton");
     Until([this] { return IsTappable("closeAdButton") || CurrentView() == NavigatorViewId::LOBBY; });

@@ -6,9 +6,13 @@
 
 #include <gmock/gmock.h>
 
+// Qt's macros, such as `signals`, after the headers that use those words.
+#include "platform/qt/Runtime.h"
+
 namespace Quorvex {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -44,11 +48,38 @@ struct RareView : View {
 
 struct WakeSignal : Signal<int> {};
 
+namespace ahead {
+/// A view on demand whose class is named after its layout, as the game's are.
+struct SampleView : View {
+    Label caption{this, "caption"};
+};
+} // namespace ahead
+
 struct RareMediator : Mediator<RareView> {
     static inline std::vector<int> heard;
     Inject<WakeSignal> wakeSignal;
     void OnRegister() override {
         Listen(wakeSignal, [](int value) { heard.push_back(value); });
+    }
+};
+
+struct NewsSignal : Signal<> {};
+struct StepSignal : Signal<>, Momentary {};
+
+/// Made late, it listens to news sent before it: plainly, which is the mistake, or knowing that it reads the rest
+/// when shown.
+template <class V, bool careful>
+struct LateMediator : Mediator<V> {
+    Inject<NewsSignal> newsSignal;
+    Inject<StepSignal> stepSignal;
+    void OnRegister() override {
+        this->Listen(stepSignal, [] {});
+        if constexpr (careful) {
+            this->ListenWhileShown(newsSignal, [] {});
+            this->ListenFromNow(newsSignal, [] {});
+        } else {
+            this->Listen(newsSignal, [] {});
+        }
     }
 };
 
@@ -217,6 +248,52 @@ TEST_F(SceneTest, AViewOnDemandIsMadeAtItsWakeInTimeToHearItAndKeepsItsPlaceInTh
     EXPECT_EQ(dialogs.Children()[0], context.ViewOf<RareView>());
 }
 
+TEST_F(SceneTest, ALayoutPreparedAheadIsMadeHiddenOverFramesAndTakenAtTheWake) {
+    context.PrepareAt<ahead::SampleView>({&Context::WakeOn<PlayedSignal>});
+    context.AddViewOnDemand<ahead::SampleView>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
+    context.CreateViews();
+    const Node dialogs = Node::Of(Layer::Dialogs);
+    const auto shownCaptions = [] {
+        return std::ranges::count(Automation::Elements(), std::string("caption"), &Automation::Element::name);
+    };
+    const auto before = shownCaptions();
+
+    context.Get<PlayedSignal>().Dispatch();
+    context.Get<PlayedSignal>().Dispatch();
+    Clock::Advance(0.5);
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 1);
+    EXPECT_TRUE(dialogs.Children().empty());
+    EXPECT_EQ(shownCaptions(), before);
+
+    context.Get<WakeSignal>().Dispatch(1);
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 0);
+    ASSERT_EQ(dialogs.Children().size(), 1);
+    auto& made = context.ViewOf<ahead::SampleView>();
+    EXPECT_EQ(made.caption.Text(), "OK");
+    made.Show();
+    EXPECT_TRUE(made.IsShown());
+    EXPECT_EQ(shownCaptions(), before + 1);
+    // Made, it is prepared no more.
+    context.Get<PlayedSignal>().Dispatch();
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 0);
+}
+
+TEST_F(SceneTest, RowsPreparedAheadAreTakenByMakeViewEvenUnfinishedAndDroppedWithTheirContext) {
+    {
+        Context inner;
+        Context::PrepareRows<ahead::SampleView>(3);
+        Context::PrepareRows<ahead::SampleView>(3);
+        EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 3);
+        // Taken at once, before any frame: it is finished first.
+        const auto row = inner.MakeView<ahead::SampleView>(Node::Of(Layer::Dialogs));
+        EXPECT_EQ(row->caption.Text(), "OK");
+        EXPECT_EQ(row->Parent(), Node::Of(Layer::Dialogs));
+        EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 2);
+    }
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 0);
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+}
+
 TEST_F(SceneTest, AViewOnDemandWakesOnceAtTheFirstOfAnyOfItsSignals) {
     RareMediator::heard.clear();
     context.AddViewOnDemand<RareView, RareMediator>(Layer::Dialogs, {&Context::WakeOnAny<PlayedSignal, WakeSignal>});
@@ -229,6 +306,20 @@ TEST_F(SceneTest, AViewOnDemandWakesOnceAtTheFirstOfAnyOfItsSignals) {
     context.Get<WakeSignal>().Dispatch(3);
     EXPECT_EQ(dialogs.Children().size(), 1);
     EXPECT_THAT(RareMediator::heard, ElementsAre(3));
+}
+
+TEST_F(SceneTest, AMediatorMadeAtItsWakeThatListensPlainlyToNewsSentBeforeIsAFault) {
+    context.AddViewOnDemand<RareView, LateMediator<RareView, false>>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
+    context.AddViewOnDemand<FrontView, LateMediator<FrontView, true>>(Layer::Dialogs, {&Context::WakeOn<PlayedSignal>});
+    context.CreateViews();
+    context.Get<NewsSignal>().Dispatch();
+    context.Get<StepSignal>().Dispatch();
+    context.Get<WakeSignal>().Dispatch(1);
+    context.Get<PlayedSignal>().Dispatch();
+    EXPECT_EQ(Node::Of(Layer::Dialogs).Children().size(), 2);
+    EXPECT_THAT(Log::TakeFaults(),
+                ElementsAre(AllOf(HasSubstr("RareView is made on demand"), HasSubstr("listens to Quorvex::(anonymous "
+                                                                                     "namespace)::NewsSignal"))));
 }
 
 TEST_F(SceneTest, ViewOfMakesAViewOnDemandAndAViewWithoutAWakeComesWithItsHolder) {

@@ -3,6 +3,7 @@
 #include "server/game/Bans.h"
 #include "server/support/Text.h"
 #include "server/support/Time.h"
+#include "wire/PlayerData.h"
 
 #include <fstream>
 
@@ -21,6 +22,30 @@ protected:
         return {{"token", Json::parse(LogIn(provider, name, "open sesame").body).at("token")}, {"createAccount", true}};
     }
 };
+
+// The game reads the document with records whose members are the wire's keys, so a key that the server writes
+// under another name would be lost on the way.
+TEST_F(AccountsTest, ThePlayerDataDocumentHoldsOnlyTheKeysOfTheWire) {
+    namespace Keys = Wire::PlayerData;
+    const Json data = ann.MetaData()["playerDataModel"];
+    const auto written = [](const Json& part) {
+        std::string keys;
+        for (const auto& [key, value] : part.items())
+            keys += (keys.empty() ? "" : ", ") + key;
+        return keys;
+    };
+    EXPECT_TRUE(Keys::SameKeys(written(data), Keys::Parts)) << written(data);
+    for (const auto& [part, keys] :
+         {std::pair{"meta", Keys::Meta}, {"info", Keys::Info}, {"economy", Keys::Economy}, {"events", Keys::Events}}) {
+        EXPECT_TRUE(Keys::ListsAll(keys, written(data[part]))) << part << ": " << written(data[part]);
+    }
+    ASSERT_FALSE(data["events"]["dailyEventRewards"].empty());
+    EXPECT_TRUE(Keys::SameKeys(written(data["events"]["dailyEventRewards"][0]), Keys::EventRewards));
+    // And the lists themselves.
+    EXPECT_FALSE(Keys::ListsAll(Keys::Info, "eloScore, elo"));
+    EXPECT_FALSE(Keys::SameKeys("gems, coins", "coins, gems"));
+    EXPECT_TRUE(Keys::SameKeys("gems,\n coins", " gems, coins"));
+}
 
 TEST_F(AccountsTest, ANewAccountHasAllThatTheClientNeeds) {
     EXPECT_EQ(ann.signIn["newlyCreated"], true);

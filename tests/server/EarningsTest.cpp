@@ -15,7 +15,12 @@ Json Grant(const char* currency, int amount, Json reason) {
 }
 
 TEST_F(EarningsTest, AGrantPaysOnlyWhatItsReasonPays) {
-    const Json level2 = {{"reason", "computerGame"}, {"level", 2}};
+    ann.Edit([](Player& player) { player.entitlements.computerLevel = 2; });
+    const auto open = [&] {
+        return ann.Function("ChallengeOp", {{"op", "startCpuGame"}, {"level", 2}, {"playerColor", "white"}})
+            .at("challengeId");
+    };
+    Json level2 = {{"reason", "computerGame"}, {"level", 2}, {"gameId", open()}, {"gameEndReason", "RESIGNATION"}};
     const Json video2 = {{"reason", "computerVideo"}, {"level", 2}};
     const auto grant = [&](const char* currency, int amount, const Json& reason) {
         return ann.Account("AddCurrency", Grant(currency, amount, reason)).contains("balance");
@@ -44,6 +49,8 @@ TEST_F(EarningsTest, AGrantPaysOnlyWhatItsReasonPays) {
 
     Skip(5 * SecondMs);
     EXPECT_FALSE(grant("CN", 150, watched(video2))) << "a video follows a game";
+    EXPECT_FALSE(grant("CN", 75, level2)) << "a game that has paid";
+    level2["gameId"] = open();
     EXPECT_TRUE(grant("CN", 75, level2));
     EXPECT_EQ(ann.State().coins, 2000 + 75 + 150 + 75);
 }

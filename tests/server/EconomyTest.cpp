@@ -45,8 +45,14 @@ TEST_F(EconomyTest, ARetriedRequestPaysOnceAndGetsTheFirstReply) {
 }
 
 TEST_F(EconomyTest, CurrencyChangesReportTheSignedAmount) {
-    const Json grant = {{"currency", "CN"}, {"amount", 75}, {"reason", "computerGame"}, {"level", 2}};
-    EXPECT_EQ(ann.Account("AddCurrency", grant)["balanceChange"], 75);
+    const Json game = ann.Function("ChallengeOp", {{"op", "startCpuGame"}, {"level", 1}, {"playerColor", "white"}});
+    const Json grant = {{"currency", "CN"},
+                        {"amount", 50},
+                        {"reason", "computerGame"},
+                        {"gameId", game.at("challengeId")},
+                        {"level", 1},
+                        {"gameEndReason", "RESIGNATION"}};
+    EXPECT_EQ(ann.Account("AddCurrency", grant)["balanceChange"], 50);
     EXPECT_EQ(ann.Account("SubtractCurrency", {{"currency", "GM"}, {"amount", 50}}),
               (Json{{"currency", "GM"}, {"balanceChange", -50}, {"balance", 0}}));
 }

@@ -277,12 +277,15 @@ TEST_F(FloodTest, GuessersOnManyAddressesMeetTheNameAndItsOwnersDeviceGetsIn) {
 TEST_F(FloodTest, AnAddressBlockSignsInSoOftenAndNoMore) {
     const auto statuses = Serve([&] {
         std::vector<int> seen;
-        std::vector<std::unique_ptr<Connection>> block;
-        for (int i = 0; i < 6; ++i)
-            block.push_back(std::make_unique<Connection>("127.0.4." + std::to_string(1 + 40 * i), port));
+        // Each is opened when first used, since one that stays silent for a second is dropped.
+        std::vector<std::unique_ptr<Connection>> block(6);
         for (int i = 0; i < 13; ++i) {
             const Json device = {{"deviceId", "device " + std::to_string(i)}, {"createAccount", true}};
-            seen.push_back(block[i % block.size()]
+            auto& connection = block[i % block.size()];
+            if (!connection)
+                connection =
+                    std::make_unique<Connection>("127.0.4." + std::to_string(1 + 40 * (i % block.size())), port);
+            seen.push_back(connection
                                ->Call(i % 2 ? "/account/LoginWithDevice" : "/identity/login",
                                       i % 2 ? device : Identity("name" + std::to_string(i), "open sesame"))
                                .first);

@@ -35,6 +35,7 @@ struct IdleBackendService : IVLBackendService {
     void OnClaimThreefoldRepreatDraw() override {}
     void OnOpponentLeft() override {}
     void OnOpponentReturned() override {}
+    Promise<BackendResult> ChallengeOpStartCpuGame(int, bool) override { return {}; }
     Promise<BackendResult> ChallengeOpSaveCpuProgress() override { return {}; }
     Promise<BackendResult> ChallengeOpEndOnboarding() override { return {}; }
     Promise<BackendResult> ChallengeOpEndPuzzle() override { return {}; }

@@ -13,7 +13,7 @@ constexpr int BotMoves = 40;
 std::vector<std::string> GameOf(Server::IComputerPlayer& computer, float strength) {
     std::vector<std::string> moves;
     while (moves.size() < 2 * BotMoves) {
-        const std::vector<std::string> choices = computer.Choices(moves, strength, false);
+        const std::vector<std::string> choices = computer.Choices(moves, strength, true, false);
         if (choices.empty()) break;
         moves.push_back(choices.back());
     }
@@ -27,7 +27,7 @@ void CheckBotGame(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t ply = 1; ply < game.size(); ply += 2) {
             const std::vector<std::string> before(game.begin(), game.begin() + static_cast<long>(ply));
-            benchmark::DoNotOptimize(computer->Choices(before, strength, false));
+            benchmark::DoNotOptimize(computer->Choices(before, strength, true, false));
         }
     }
     state.counters["bot moves"] = static_cast<double>(game.size() / 2);

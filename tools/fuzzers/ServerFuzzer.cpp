@@ -1,6 +1,7 @@
 // Whatever two signed-in players send, the server never fails and no balance goes below zero.
 //
-// Each line of the input is "<a or b> <target> <body>". The targets "rooms" and "hub" are the player's sockets, and
+// Each line of the input is "<a or b> <target> <body>". The targets "rooms" and "hub" are the player's sockets, "link"
+// a link of theirs that may carry channels to either ($H stands for the hub's address with its token), and
 // "wait" lets ten seconds pass, which drops both rooms sockets and opens new ones. $A and $B stand for the players'
 // ids, $M for the last match and $R for the first player's room.
 #include "core/Clock.h"
@@ -38,6 +39,19 @@ struct CheckingPeer : Wire::ISocketPeer {
     void Close() override {}
 };
 
+/// What a link sends: a channel's end, or a channel's frame, which its own server has checked.
+struct CheckingLinkPeer : Wire::ISocketPeer {
+    void Send(std::string text) override {
+        const std::size_t sign = text.find_first_not_of("0123456789");
+        Require(sign > 0 && sign < text.size());
+        Require((text[sign] == '-' && sign + 1 == text.size()) || text[sign] == ':');
+        if (text[sign] == ':') inner.Send(text.substr(sign + 1));
+    }
+    void Close() override {}
+
+    CheckingPeer inner;
+};
+
 struct Client {
     /// Skips the sign-in call, whose reply takes longer to make than most inputs take to run.
     Client(GameServer& server, const std::string& device) : server(server) {
@@ -49,8 +63,9 @@ struct Client {
             realtimeToken = world.tokens.Issue(TokenKind::Realtime, id);
             hubToken = world.tokens.Issue(TokenKind::Hub, id);
         });
-        hub = server.SocketOpened({"GET", "/api/hub?access_token=" + hubToken, headers},
-                                  std::make_shared<CheckingPeer>());
+        hubAddress = "/api/hub?access_token=" + hubToken;
+        hub = server.SocketOpened({"GET", hubAddress, headers}, std::make_shared<CheckingPeer>());
+        link = server.SocketOpened({.target = "/link"}, std::make_shared<CheckingLinkPeer>());
         OpenRooms();
     }
 
@@ -58,6 +73,7 @@ struct Client {
         server.SocketMessage(rooms, R"({"op": "leaveRoom"})");
         server.SocketClosed(rooms);
         server.SocketClosed(hub);
+        server.SocketClosed(link);
     }
 
     void OpenRooms() {
@@ -74,9 +90,11 @@ struct Client {
     GameServer& server;
     std::string id;
     std::string realtimeToken;
+    std::string hubAddress;
     Wire::Headers headers;
     Wire::SocketId rooms = 0;
     Wire::SocketId hub = 0;
+    Wire::SocketId link = 0;
 };
 
 void Replace(std::string& text, const std::string& name, const std::string& value) {
@@ -96,7 +114,10 @@ void Play(GameServer& server, Client& a, Client& b, std::string line) {
     std::istringstream words(line);
     std::getline(words >> who >> target >> std::ws, body);
     Client& client = who == "a" ? a : b;
-    if (target == "rooms") {
+    Replace(body, "$H", client.hubAddress);
+    if (target == "link") {
+        server.SocketMessage(client.link, body);
+    } else if (target == "rooms") {
         server.SocketMessage(client.rooms, body);
     } else if (target == "hub") {
         server.SocketMessage(client.hub, body + '\x1e');

@@ -47,14 +47,6 @@ private:
     std::size_t next = 0;
 };
 
-std::string NameOf(const ChessMove& move) {
-    return move.MoveToString() +
-           (move.promo ? std::string(1, static_cast<char>(std::tolower(move.promo->front()))) : "");
-}
-
-/// How much worse, in hundredths of a pawn, than the worst that its level's choice reaches a candidate may score in
-/// the referee's search and still be one that the device's search, deeper or with its table, ranked within reach.
-constexpr int SCORE_TOLERANCE = 300;
 /// Beyond this both searches see a game decided, where the distance to a mate depends on how deep each looked: a bot
 /// that is being mated may play any of its moves that its own search found no worse.
 constexpr int DECIDED = 2000;
@@ -66,7 +58,8 @@ int Bounded(int score) {
 /// Answers as the game's computer would be answered, with a node count in place of the device's clock.
 class ComputerPlayer : public Server::IComputerPlayer {
 public:
-    explicit ComputerPlayer(std::uint64_t nodesPerSearch) : nodesPerSearch(nodesPerSearch) {}
+    ComputerPlayer(std::uint64_t nodesPerSearch, int scoreTolerance)
+        : nodesPerSearch(nodesPerSearch), scoreTolerance(scoreTolerance) {}
 
     // The game searches to its level's depth, or less where its clock runs out first, and lists ten moves, or twenty
     // when an analysis of the game's moves has asked for twenty before: the list of every depth up to the level's is
@@ -75,20 +68,68 @@ public:
     // reaches, both of which reorder its candidates beyond reproducing: at such a level, a candidate of the deepest
     // search also stands if it scores nearly as well as the worst rank that the level's choice reaches there, and any
     // candidate when its clock may run out.
-    std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength,
+    std::vector<std::string> Choices(const std::vector<std::string>& moves, float strength, bool isBot,
                                      bool isShortOfTime) override {
         const std::scoped_lock serving(oneAtATime);
-        AiMoveInputVO vo{.aiMoveDelay = AiMoveDelay::ONLINE_BOT,
+        return Judge(moves, strength, isBot, isShortOfTime).choices;
+    }
+
+    // Where the deepest list of twenty is full and its last line still scores within the tolerance, a move beyond the
+    // list may score as well: the position after it is searched one half-move shallower, and the move stands if that
+    // scores it within the tolerance too.
+    bool CouldChoose(const std::vector<std::string>& moves, const std::string& move, float strength, bool isBot,
+                     bool isShortOfTime) override {
+        const std::scoped_lock serving(oneAtATime);
+        const Judged judged = Judge(moves, strength, isBot, isShortOfTime);
+        if (std::ranges::find(judged.choices, move) != judged.choices.end()) return true;
+        if (!judged.openBand) return false;
+
+        ChessService chess;
+        AiMoveInputVO vo;
+        if (!Replay(chess, moves, vo)) return false;
+        GameEndReason end = GameEndReason::NONE;
+        try {
+            const ChessMove played = ChessMove::Parse(move);
+            end = chess.MakeMove(played.from, played.to, played.promo, true, vo.squares).gameEndReason;
+        } catch (const std::exception&) {
+            return false;
+        }
+        int score = end == GameEndReason::CHECKMATE ? DECIDED : 0;
+        if (end == GameEndReason::NONE) {
+            std::vector<std::string> after = moves;
+            after.push_back(move);
+            const Searched reply = Search(after, std::max(judged.openBand->depth - 1, 0), "1", isBot);
+            if (reply.candidates.empty()) return false;
+            score = -reply.scores.front();
+        }
+        return Bounded(score) >= judged.openBand->bar;
+    }
+
+private:
+    struct Judged {
+        std::vector<std::string> choices;
+        /// The deepest list of twenty ends within the tolerance: its depth, and the least score that stands.
+        struct Band {
+            int depth = 0;
+            int bar = 0;
+        };
+        std::optional<Band> openBand;
+    };
+
+    Judged Judge(const std::vector<std::string>& moves, float strength, bool isBot, bool isShortOfTime) {
+        // As the bot and the game against the computer ask the engine.
+        AiMoveInputVO vo{.aiMoveDelay = isBot ? AiMoveDelay::ONLINE_BOT : AiMoveDelay::CPU,
                          .aiMoveNumber = static_cast<int>(moves.size() / 2) + 1,
                          .cpuStrengthPct = strength,
-                         .mayClaimFiftyMoveDraw = true,
-                         .isBot = true};
+                         .mayClaimFiftyMoveDraw = isBot,
+                         .isBot = isBot};
         ChessService chess;
-        if (!Replay(chess, moves, vo)) return {};
-        vo.opponentTimer = isShortOfTime ? 0 : std::numeric_limits<std::int64_t>::max();
+        Judged judged;
+        if (!Replay(chess, moves, vo)) return judged;
+        vo.opponentTimer = isBot && isShortOfTime ? 0 : std::numeric_limits<std::int64_t>::max();
 
         Start();
-        std::vector<std::string> choices;
+        std::vector<std::string>& choices = judged.choices;
         const auto add = [&](const std::string& move) {
             if (std::ranges::find(choices, move) == choices.end()) choices.push_back(move);
         };
@@ -97,12 +138,11 @@ public:
         for (const char* lines : {ChessAiConfig::ENGINE_MULTIPV, ChessAiConfig::ENGINE_ANALYSIS_MULTIPV}) {
             Searched deepest;
             for (int depth = ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH; depth <= levelDepth; ++depth) {
-                Searched searched = Search(moves, depth, lines);
+                Searched searched = Search(moves, depth, lines, vo.mayClaimFiftyMoveDraw);
                 if (searched.candidates.empty()) break;
                 EveryChance chance;
                 do {
-                    const std::string chosen =
-                        NameOf(MoveSelector(chess, vo, searched.candidates, chance).SelectMove());
+                    const std::string chosen = MoveSelector(chess, vo, searched.candidates, chance).SelectMove().Name();
                     if (std::ranges::find(searched.selected, chosen) == searched.selected.end())
                         searched.selected.push_back(chosen);
                 } while (chance.Next());
@@ -115,14 +155,15 @@ public:
             if (!searches || deepest.candidates.empty()) continue;
             // What a shallower search could pick stands only as a candidate of the deepest one that is not far worse
             // than the level's worst choice, unlike a move that walks into a mate.
-            const int bar = Bounded(deepest.scores[Reach(vo, deepest.candidates.size())]) - SCORE_TOLERANCE;
+            const int bar = Bounded(deepest.scores[Reach(vo, deepest.candidates.size())]) - scoreTolerance;
             for (std::size_t index = 0; index < deepest.candidates.size(); ++index)
-                if (isShortOfTime || Bounded(deepest.scores[index]) >= bar) add(NameOf(deepest.candidates[index]));
+                if (isShortOfTime || Bounded(deepest.scores[index]) >= bar) add(deepest.candidates[index].Name());
+            const bool isFull = std::to_string(deepest.candidates.size()) == lines;
+            if (isFull && Bounded(deepest.scores.back()) >= bar) judged.openBand = Judged::Band{deepest.depth, bar};
         }
-        return choices;
+        return judged;
     }
 
-private:
     /// Plays the game so far, and fills in what the selection knows of it.
     static bool Replay(ChessService& chess, const std::vector<std::string>& moves, AiMoveInputVO& vo) {
         chess.NewGame(vo.squares);
@@ -146,7 +187,6 @@ private:
         engine.emplace([this](const std::string& line) { Hear(line); });
         // The options with which the game's bridge starts a game.
         engine->Send(std::string("setoption name Contempt value ") + ChessAiConfig::ENGINE_CONTEMPT);
-        engine->Send("setoption name DrawClock value " + std::to_string(Rules::Move::FiftyMoveLimit));
         engine->Send("setoption name Nodes value " + std::to_string(nodesPerSearch));
     }
 
@@ -167,7 +207,7 @@ private:
         int depth = 0;                     ///< Reached: less than asked when the node count ran out.
     };
 
-    Searched Search(const std::vector<std::string>& moves, int depth, const char* lines) {
+    Searched Search(const std::vector<std::string>& moves, int depth, const char* lines, bool mayClaimFiftyMoveDraw) {
         std::string position = "position startpos moves";
         for (const std::string& move : moves)
             position += ' ' + move;
@@ -180,6 +220,9 @@ private:
         // Each search starts afresh, so that the same game is always judged the same.
         engine->Send("ucinewgame");
         engine->Send(std::string("setoption name MultiPV value ") + lines);
+        // The half-move clock at which the engine sees the game drawn, as the game's bridge sets it.
+        const int drawClock = mayClaimFiftyMoveDraw ? Rules::Move::FiftyMoveLimit : Rules::Move::SeventyFiveMoveLimit;
+        engine->Send("setoption name DrawClock value " + std::to_string(drawClock));
         engine->Send(position);
         engine->Send("go depth " + std::to_string(depth));
 
@@ -203,6 +246,7 @@ private:
     }
 
     const std::uint64_t nodesPerSearch;
+    const int scoreTolerance;
     std::mutex oneAtATime;
     std::mutex mutex;
     std::condition_variable answered;
@@ -214,8 +258,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Server::IComputerPlayer> NewComputerPlayer(std::uint64_t nodesPerSearch) {
-    return std::make_unique<ComputerPlayer>(nodesPerSearch);
+std::unique_ptr<Server::IComputerPlayer> NewComputerPlayer(std::uint64_t nodesPerSearch, int scoreTolerance) {
+    return std::make_unique<ComputerPlayer>(nodesPerSearch, scoreTolerance);
 }
 
 } // namespace Quorvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/OrderedDictionary.h"
+#include "wire/PlayerData.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,12 @@
 
 /// The field table of a record whose keys are the names of its members.
 #define VELTRIA_FIELDS(...) VELTRIA_KEYED_FIELDS(#__VA_ARGS__, __VA_ARGS__)
+
+/// The same, for a record whose keys the wire lists (`wire/PlayerData.h`): its members are exactly those, in order.
+#define VELTRIA_WIRE_FIELDS(keys, ...)                                                                                 \
+    static_assert(::VeltriaSDK::Wire::PlayerData::SameKeys(keys, #__VA_ARGS__),                                        \
+                  "The members are not the wire's keys");                                                              \
+    VELTRIA_KEYED_FIELDS(keys, __VA_ARGS__)
 
 namespace VeltriaSDK {
 

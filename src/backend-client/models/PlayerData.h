@@ -2,10 +2,12 @@
 
 #include "backend-client/models/EconomySettings.h"
 #include "backend-client/models/Tournaments.h"
+#include "wire/PlayerData.h"
 
 namespace VeltriaSDK {
 
-// The backend's document of the signed-in player's progress. Misspellings are those of the stored document.
+// The backend's document of the signed-in player's progress. The keys of the parts that the server keeps are the
+// wire's.
 
 /// The two flags that every part of the document carries.
 struct DataModelBase {
@@ -16,7 +18,7 @@ struct DataModelBase {
 struct PlayerDataMeta : DataModelBase {
     bool isInitialized = false;
     std::string clientVersion;
-    VELTRIA_FIELDS(isCached, isDirty, isInitialized, clientVersion)
+    VELTRIA_WIRE_FIELDS(Wire::PlayerData::Meta, isCached, isDirty, isInitialized, clientVersion)
 };
 
 /// An item in use: its short code, its kind ("Skin", "Avatar", ...) and its data.
@@ -58,12 +60,12 @@ struct PlayerDataInfo : DataModelBase {
     int dailyRewardCollectCounter = 0;
     int selectedEmojiId = 0;
     std::int64_t selectedEmojiExpiryTimestamp = 0;
-    VELTRIA_FIELDS(isCached, isDirty, fbId, created, isOnline, eloScore, trophies, trophies2, earnings, gamesWon,
-                   gamesLost, gamesDrawn, activeInventory, videosProgress, league, eloCompletedPlacementGames,
-                   editedName, totalGamesCount, tag, firstLongMatchCompleted, isSearchRegistered,
-                   isFBConnectRewardClaimed, careerLeagueSet, uploadedPicId, dailyStarsReceived, lifeTimeStarsReceived,
-                   lifeTimeStarsSent, lifeTimeStarsReceivedLevel, isOnboardingCompleted, dailyRewardCollectCounter,
-                   selectedEmojiId, selectedEmojiExpiryTimestamp)
+    VELTRIA_WIRE_FIELDS(Wire::PlayerData::Info, isCached, isDirty, fbId, created, isOnline, eloScore, trophies,
+                        trophies2, earnings, gamesWon, gamesLost, gamesDrawn, activeInventory, videosProgress, league,
+                        eloCompletedPlacementGames, editedName, totalGamesCount, tag, firstLongMatchCompleted,
+                        isSearchRegistered, isFBConnectRewardClaimed, careerLeagueSet, uploadedPicId,
+                        dailyStarsReceived, lifeTimeStarsReceived, lifeTimeStarsSent, lifeTimeStarsReceivedLevel,
+                        isOnboardingCompleted, dailyRewardCollectCounter, selectedEmojiId, selectedEmojiExpiryTimestamp)
 };
 
 struct PlayerDataEconomy : DataModelBase {
@@ -86,17 +88,18 @@ struct PlayerDataEconomy : DataModelBase {
     std::int64_t freeSpinTimestamp = 0;
     OptionalList<SpinWheelReward> freeSpinRewards;
     OptionalList<SpinWheelReward> fortuneSpinRewards;
-    VELTRIA_FIELDS(isCached, isDirty, shopRvRewardClaimedCount, shopRvMaxReward, balloonRewardsClaimedCount,
-                   outOfGemsSessionCount, cpuPowerupUsedCount, totalPowerupUsageCount, chestUnlockTimestamp,
-                   rvUnlockTimestamp, piggyBankGems, piggyBankExpiryTimestamp, piggyBankDoublerExipryTimestamp,
-                   freePowerPlayExipryTimestamp, shopRvRewardCooldownTimestamp, lastWatchedVideoId, freeSpinCounter,
-                   fortuneSpinCounter, freeSpinTimestamp, freeSpinRewards, fortuneSpinRewards)
+    VELTRIA_WIRE_FIELDS(Wire::PlayerData::Economy, isCached, isDirty, shopRvRewardClaimedCount, shopRvMaxReward,
+                        balloonRewardsClaimedCount, outOfGemsSessionCount, cpuPowerupUsedCount, totalPowerupUsageCount,
+                        chestUnlockTimestamp, rvUnlockTimestamp, piggyBankGems, piggyBankExpiryTimestamp,
+                        piggyBankDoublerExipryTimestamp, freePowerPlayExipryTimestamp, shopRvRewardCooldownTimestamp,
+                        lastWatchedVideoId, freeSpinCounter, fortuneSpinCounter, freeSpinTimestamp, freeSpinRewards,
+                        fortuneSpinRewards)
 };
 
 struct DailyEventRewards {
     int gems = 0;
     int coins = 0;
-    VELTRIA_FIELDS(gems, coins)
+    VELTRIA_WIRE_FIELDS(Wire::PlayerData::EventRewards, gems, coins)
 };
 
 struct PlayerDataEvent : DataModelBase {
@@ -105,8 +108,8 @@ struct PlayerDataEvent : DataModelBase {
     int dailyEventProgress = 0;
     std::string dailyEventState;
     OptionalList<DailyEventRewards> dailyEventRewards;
-    VELTRIA_FIELDS(isCached, isDirty, eventTimeStamp, dailyEventExpiryTimestamp, dailyEventProgress, dailyEventState,
-                   dailyEventRewards)
+    VELTRIA_WIRE_FIELDS(Wire::PlayerData::Events, isCached, isDirty, eventTimeStamp, dailyEventExpiryTimestamp,
+                        dailyEventProgress, dailyEventState, dailyEventRewards)
 };
 
 struct PlayerDataTournament : DataModelBase {
@@ -134,7 +137,8 @@ struct CPUGameModel {
     bool powerMode = false;
     OptionalList<std::string> movesList;
     OptionalList<std::string> trimmedMovesList;
-    VELTRIA_FIELDS(playerColor, opponentColor, freeHints, usedHelp, powerMode, movesList, trimmedMovesList)
+    OptionalText gameId; ///< The server's, which the game's rewards name.
+    VELTRIA_FIELDS(playerColor, opponentColor, freeHints, usedHelp, powerMode, movesList, trimmedMovesList, gameId)
 };
 
 struct CPUStatsModel {
@@ -196,7 +200,7 @@ struct PlayerDataModel {
     std::optional<PlayerDataChallenge> challenge;
     std::optional<PlayerDataFriends> friends;
     std::optional<PlayerDataBlocked> blocked;
-    VELTRIA_FIELDS(meta, info, economy, events, tournament, challenge, friends, blocked)
+    VELTRIA_WIRE_FIELDS(Wire::PlayerData::Parts, meta, info, economy, events, tournament, challenge, friends, blocked)
 };
 
 } // namespace VeltriaSDK

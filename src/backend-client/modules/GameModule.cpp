@@ -94,6 +94,11 @@ void GameModule::EndChallenge(ChallengeSuccess success, Failure failure, const C
     requests.Send(Calls::ChallengeOp, FunctionParameter(attributes), success, failure);
 }
 
+void GameModule::StartCpuGame(ChallengeSuccess success, Failure failure, int level, const std::string& playerColor) {
+    const Json attributes = {{"op", "startCpuGame"}, {"level", level}, {"playerColor", playerColor}};
+    requests.Send(Calls::ChallengeOp, FunctionParameter(attributes), success, failure);
+}
+
 void GameModule::SaveCpuProgress(ChallengeSuccess success, Failure failure) {
     Json cpuStats;
     if (const auto* data = PlayerData(); data && data->challenge)

@@ -37,6 +37,8 @@ public:
     /// Never retried.
     void StartChallenge(ChallengeSuccess success, Failure failure, const ChallengeStartRequestModel& challengeData);
     void EndChallenge(ChallengeSuccess success, Failure failure, const ChallengeEndRequestModel& challengeEnd);
+    /// Opens a game against the computer; the reply's `challengeId` is the game's.
+    void StartCpuGame(ChallengeSuccess success, Failure failure, int level, const std::string& playerColor);
     /// Sends `challenge.cpuStats` of the title context's player data as it is now.
     void SaveCpuProgress(ChallengeSuccess success, Failure failure);
     void EndOnboarding(ChallengeSuccess success, Failure failure);

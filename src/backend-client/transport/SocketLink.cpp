@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <fmt/format.h>
 
 namespace VeltriaSDK {
 
@@ -25,7 +26,8 @@ public:
     }
 
     void Send(const std::string& message) override {
-        if (isOpen) link->socket->Send(std::to_string(number) + Frame::Data + message);
+        // While the link tells its channels that it broke, those not yet told are still open.
+        if (isOpen && link && link->socket) link->socket->Send(std::to_string(number) + Frame::Data + message);
     }
 
     void Close() override {
@@ -36,9 +38,13 @@ public:
     }
 
     /// The link has sent the opening; the server may still refuse it.
-    void Opened() {
-        isOpen = true;
-        Delay(0, [this] { TellOpened(); });
+    void Opened() { isOpen = true; }
+
+    void TellOpened() {
+        if (isOpen && !hasToldOpened) {
+            hasToldOpened = true;
+            opened.Dispatch();
+        }
     }
 
     void Deliver(const std::string& message) {
@@ -60,13 +66,6 @@ public:
     std::uint32_t number = 0;
 
 private:
-    void TellOpened() {
-        if (isOpen && !hasToldOpened) {
-            hasToldOpened = true;
-            opened.Dispatch();
-        }
-    }
-
     bool isOpen = false;
     bool hasToldOpened = false;
     const std::shared_ptr<bool> alive = std::make_shared<bool>(true); ///< Gone with the channel.
@@ -87,6 +86,7 @@ void SocketLink::Attach(Channel& channel) {
     channels[channel.number] = &channel;
     if (isOpen) {
         SendOpening(channel);
+        Delay(0, [this, number = channel.number] { TellOpened({number}); });
     } else if (!socket) {
         socket = sockets.Connect(url);
         Listen(socket->opened, [this] { OnOpened(); });
@@ -109,8 +109,21 @@ void SocketLink::Detach(Channel& channel, bool tellServer) {
 
 void SocketLink::OnOpened() {
     isOpen = true;
-    for (const auto& [number, channel] : channels)
+    std::vector<std::uint32_t> numbers;
+    for (const auto& [number, channel] : channels) {
         SendOpening(*channel);
+        numbers.push_back(number);
+    }
+    Delay(0, [this, numbers] { TellOpened(numbers); });
+}
+
+void SocketLink::TellOpened(const std::vector<std::uint32_t>& numbers) {
+    // A handler may end other channels, or this link.
+    const std::weak_ptr<bool> living = alive;
+    for (const std::uint32_t number : numbers) {
+        if (living.expired()) return;
+        if (const auto found = channels.find(number); found != channels.end()) found->second->TellOpened();
+    }
 }
 
 void SocketLink::SendOpening(const Channel& channel) {
@@ -125,10 +138,12 @@ void SocketLink::OnFrame(const std::string& frame) {
     std::uint32_t number = 0;
     const auto [sign, error] = std::from_chars(frame.data(), frame.data() + frame.size(), number);
     const auto found = channels.find(number);
-    if (error != std::errc() || sign == frame.data() + frame.size() || found == channels.end()) {
-        // A channel that this side has just closed may still hear a frame or two.
-        if (found == channels.end() && error == std::errc()) return;
+    if (error != std::errc() || sign == frame.data() + frame.size()) {
         return DebugLog::Msg("Dropped a frame of the link without a channel");
+    }
+    if (found == channels.end()) {
+        // A channel that this side has just closed may still hear a frame or two.
+        return DebugLog::Msg(fmt::format("Dropped a frame of channel {}, which has ended", number));
     }
     Channel& channel = *found->second;
     if (*sign == Frame::Data) {

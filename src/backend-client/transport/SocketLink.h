@@ -4,6 +4,7 @@
 #include "platform/net/IWebSocket.h"
 
 #include <map>
+#include <vector>
 
 namespace VeltriaSDK {
 
@@ -25,6 +26,8 @@ private:
     void Attach(Channel& channel);
     void Detach(Channel& channel, bool tellServer);
     void OnOpened();
+    /// On the frame after their openings, in their order.
+    void TellOpened(const std::vector<std::uint32_t>& numbers);
     void OnFrame(const std::string& frame);
     void OnClosed(const std::string& reason);
     void SendOpening(const Channel& channel);

@@ -8,9 +8,10 @@
 
 namespace Quorvex {
 
-struct ShowRewardedAdSignal : Signal<AdPlacements> {};
-struct RewardedVideoResultSignal : Signal<AdsResult, AdPlacements> {
-}; ///< Heard by all: act only on the placement you asked for.
+/// The request and its answer are momentary: a view made later has asked for no video.
+struct ShowRewardedAdSignal : Signal<AdPlacements>, Momentary {};
+struct RewardedVideoResultSignal : Signal<AdsResult, AdPlacements>,
+                                   Momentary {}; ///< Heard by all: act only on the placement you asked for.
 struct RewardedVideoAvailableSignal : Signal<AdPlacements> {};
 struct UpdateRVTimerSignal : Signal<std::int64_t, bool> {}; ///< Server time at which videos unlock, videos are enabled.
 struct ToggleBannerSignal : Signal<bool> {};

@@ -4,6 +4,7 @@
 
 namespace Quorvex {
 
-struct StringLocalizeEventSignal : Signal<> {}; ///< The language changed: set every text again.
+/// The language changed: set every text again. Momentary, since a view made later is made in the new language.
+struct StringLocalizeEventSignal : Signal<>, Momentary {};
 
 } // namespace Quorvex

@@ -57,6 +57,9 @@ public:
     virtual void OnOpponentReturned() = 0;
 
     // Games against the computer
+    /// Has the server open a game at the level, whose id goes to `ICPUGameModel::serverGameId`: its rewards name it.
+    /// A level that the server does not know, or that the player has not unlocked on it, is refused.
+    virtual Promise<BackendResult> ChallengeOpStartCpuGame(int level, bool isPlayerWhite) = 0;
     virtual Promise<BackendResult> ChallengeOpSaveCpuProgress() = 0;
     virtual Promise<BackendResult> ChallengeOpEndOnboarding() = 0;
     virtual Promise<BackendResult> ChallengeOpEndPuzzle() = 0;

@@ -71,6 +71,13 @@ ChessMove ChessMove::Parse(std::string_view text) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a move", text));
 }
 
+std::string ChessMove::Name() const {
+    std::string text = MoveToString();
+    if (promo && promo->size() == 1)
+        text += static_cast<char>(std::tolower(static_cast<unsigned char>(promo->front())));
+    return text;
+}
+
 std::string ChessMove::MoveToString(FileRank from, FileRank to) {
     return from.GetAlgebraicLocation() + to.GetAlgebraicLocation();
 }

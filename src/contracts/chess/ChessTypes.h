@@ -114,6 +114,8 @@ struct ChessMove {
     /// "e2e4", without the promotion letter.
     std::string MoveToString() const { return MoveToString(from, to); }
     static std::string MoveToString(FileRank from, FileRank to);
+    /// "e2e4", or "e7e8q" with the promotion's letter in lower case: the form that `Parse` reads and the server checks.
+    std::string Name() const;
     /// "e2 e4".
     std::string ToShortString() const;
     /// The form used in logs.

@@ -8,7 +8,7 @@
 namespace Quorvex {
 
 struct LoadArenaSignal : Signal<> {};
-struct TournamentOpFailedSignal : Signal<> {};
+struct TournamentOpFailedSignal : Signal<>, Momentary {}; ///< The answer to whoever asked.
 struct UpdateTournamentsSignal : Signal<> {};
 struct UpdateTournamentsViewSignal : Signal<> {};
 struct GetTournamentLeaderboardSignal : Signal<std::string, bool> {};     ///< Tournament id, fetch even if recent.

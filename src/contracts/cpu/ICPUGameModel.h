@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/Bots.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -9,7 +11,7 @@ namespace Quorvex::CPU {
 
 namespace CPUSettings {
 inline constexpr int MIN_STRENGTH = 1;
-inline constexpr int MAX_STRENGTH = 10;
+inline constexpr int MAX_STRENGTH = VeltriaSDK::Wire::Bots::ComputerLevels;
 inline constexpr int DEFAULT_STRENGTH = 1;
 inline constexpr std::array DURATION_MINUTES{0, 1, 5, 60};
 } // namespace CPUSettings
@@ -24,6 +26,7 @@ struct ICPUGameModel {
     int unlockedLevel = CPUSettings::MIN_STRENGTH;
     int rvGems = 0; ///< Offered for a video after the last game.
     int rvCoins = 0;
+    std::optional<std::string> serverGameId; ///< The server's id of the game in progress, which its rewards name.
 
     void Reset() { *this = {}; }
 };

@@ -25,7 +25,8 @@ struct VirtualGoodsTransactionVO {
 
 struct StoreAvailableSignal : Signal<bool> {}; ///< Sent with false each time the catalogue has been filled.
 struct PurchaseStoreItemSignal : Signal<std::string, bool> {}; ///< Short code, cleared for purchase.
-struct PurchaseStoreItemResultSignal : Signal<StoreItemPtr, PurchaseResult> {};
+/// Momentary: the answer to whoever asked for the purchase.
+struct PurchaseStoreItemResultSignal : Signal<StoreItemPtr, PurchaseResult>, Momentary {};
 struct VirtualGoodsTransactionSignal : Signal<VirtualGoodsTransactionVO> {};
 struct VirtualGoodBoughtSignal : Signal<VirtualGoodsTransactionVO> {};
 struct VirtualGoodsTransactionResultSignal : Signal<BackendResult> {}; ///< May come at once: listen first.

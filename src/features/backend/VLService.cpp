@@ -84,6 +84,9 @@ public:
     void OnOpponentReturned() override { events->OnOpponentReturned(); }
 
     // Games against the computer
+    Answer ChallengeOpStartCpuGame(int level, bool isPlayerWhite) override {
+        return computerGames->StartCpuGame(level, isPlayerWhite);
+    }
     Answer ChallengeOpSaveCpuProgress() override { return computerGames->SaveCpuProgress(); }
     Answer ChallengeOpEndOnboarding() override { return computerGames->EndOnboarding(); }
     Answer ChallengeOpEndPuzzle() override { return computerGames->EndPuzzle(); }

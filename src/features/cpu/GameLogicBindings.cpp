@@ -3,6 +3,7 @@
 #include "features/cpu/model/CPUStatsModel.h"
 #include "features/cpu/model/OnboardingModel.h"
 #include "features/cpu/puzzle/PuzzleService.h"
+#include "features/cpu/states/ServerGame.h"
 
 namespace Quorvex::CPU {
 
@@ -20,6 +21,7 @@ void BindGameLogic(Injector& injector) {
     injector.Bind<ICPUStatsModel, CPUStatsModel>();
     injector.Bind<IOnboardingModel, OnboardingModel>();
     injector.Bind<IPuzzleService, PuzzleService>();
+    injector.Bind<ServerGame>();
 
     BindBoardStates(injector);
     BindStartCommands(injector);

@@ -60,7 +60,8 @@ std::string ServerOf(const QUrl& url) {
 /// it, and for a download waiting again between its parts.
 class HttpClient::Job : Owner {
 public:
-    explicit Job(HttpRequest sent) : request(std::move(sent)) {
+    /// `freed` is told when the connection is free for the next request.
+    Job(HttpRequest sent, std::function<void()> freed) : request(std::move(sent)), freed(std::move(freed)) {
         const QUrl url(QString::fromStdString(request.url));
         server = ServerOf(url);
         // Addresses come from servers too, and Qt would as readily open a local file.
@@ -90,7 +91,6 @@ public:
 
     /// Sends the request, or a download's next part.
     void Start(QNetworkAccessManager& network) {
-        finishedPart.reset();
         QNetworkRequest prepared = MakeNetworkRequest(request.url, request.headers);
         prepared.setTransferTimeout(static_cast<int>(request.timeoutSeconds * 1000));
         if (IsRanged()) {
@@ -120,6 +120,11 @@ private:
 
     void OnFinished() {
         if (response) return;
+        Take();
+        freed();
+    }
+
+    void Take() {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (!IsAnswer(*reply, status)) return Fail(reply->errorString().toStdString());
 
@@ -152,8 +157,8 @@ private:
         Retire();
     }
 
-    /// Back in the queue for the next part. The reply is still sending this signal, so it goes at the next start.
-    void Retire() { finishedPart = std::move(reply); }
+    /// Back in the queue for the next part. The reply is still sending its signal, so it goes later.
+    void Retire() { reply.release()->deleteLater(); }
 
     void Fail(std::string error) {
         if (response) return;
@@ -162,6 +167,7 @@ private:
     }
 
     HttpRequest request;
+    const std::function<void()> freed;
     const std::int64_t sentFrame = Clock::Frame();
     std::optional<Clock::Hold> hold;
     std::string received;
@@ -169,7 +175,6 @@ private:
     std::size_t partBytes = FIRST_PART_BYTES;
     bool rangesRefused = false;
     std::chrono::steady_clock::time_point partStart;
-    std::unique_ptr<QNetworkReply> finishedPart;
     std::unique_ptr<QNetworkReply> reply;
     QObject receiver; // declared last, so that nothing is heard from a reply that is being destroyed
 };
@@ -181,7 +186,8 @@ Promise<HttpResponse> HttpClient::Send(HttpRequest request) {
     Runtime::Get(); // turns Qt's event loop
     if (!network) network = std::make_unique<QNetworkAccessManager>();
     EveryFrame(&HttpClient::Step);
-    const Promise<HttpResponse> promise = jobs.emplace_back(std::make_unique<Job>(std::move(request)))->promise;
+    const Promise<HttpResponse> promise =
+        jobs.emplace_back(std::make_unique<Job>(std::move(request), [this] { StartWaiting(); }))->promise;
     StartWaiting(); // at once when its connection is free
     return promise;
 }

@@ -34,8 +34,7 @@ struct HttpResponse {
     bool IsSuccess() const { return !networkError && status >= 200 && status < 300; }
 };
 
-/// Sends HTTP requests. Each is answered exactly once, and always on a later frame. A server is reached over one
-/// connection, which carries one request at a time.
+/// Sends HTTP requests. Each is answered exactly once, and always on a later frame.
 class IHttpClient {
 public:
     virtual ~IHttpClient() = default;

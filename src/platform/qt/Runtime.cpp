@@ -30,6 +30,8 @@ namespace Quorvex {
 namespace {
 
 constexpr QSize DEFAULT_WINDOW(480, 1024);
+/// What making layouts ahead may take of each frame.
+constexpr int PREPARING_MILLISECONDS_A_FRAME = 4;
 
 /// Serves "image://art/<name>", and "image://art/<name>?round" cut to a circle.
 class ArtProvider final : public QQuickImageProvider {
@@ -189,6 +191,24 @@ std::unique_ptr<QGuiApplication> StartQt() {
 
 } // namespace
 
+/// A layout made over frames under the hidden layer, until `Instantiate` takes it.
+class Runtime::Ahead final : public QQmlIncubator {
+public:
+    explicit Ahead(QQuickItem& nursery) : QQmlIncubator(Asynchronous), nursery(nursery) {}
+
+protected:
+    void setInitialState(QObject* object) override {
+        // Its bindings read their parent from the start, as those of a layout made at once do.
+        auto* item = qobject_cast<QQuickItem*>(object);
+        if (!item) return;
+        item->setParent(&nursery);
+        item->setParentItem(&nursery);
+    }
+
+private:
+    QQuickItem& nursery;
+};
+
 Runtime& Runtime::Get() {
     static Runtime* const runtime = new Runtime;
     return *runtime;
@@ -204,6 +224,10 @@ Runtime::Runtime() : application(StartQt()) {
                                      : DEFAULT_WINDOW.scaled(screen.boundedTo(DEFAULT_WINDOW), Qt::KeepAspectRatio));
     canvas = Instantiate("RootCanvas", window.contentItem());
     UseSmoothRectangles();
+    engine.setIncubationController(&incubation);
+    EveryFrame([this] {
+        if (incubation.incubatingObjectCount() > 0) incubation.incubateFor(PREPARING_MILLISECONDS_A_FRAME);
+    });
 
     if (Application::IsHeadless()) RunWithoutDisplay();
     window.installEventFilter(new WindowEvents(&window));
@@ -230,12 +254,52 @@ void Runtime::RunWithoutDisplay() {
     });
 }
 
-QQuickItem* Runtime::Instantiate(const std::string& layout, QQuickItem* parent) {
+QQmlComponent& Runtime::Component(const std::string& layout) {
     auto& component = layouts[layout];
     if (!component)
         component =
             std::make_unique<QQmlComponent>(&engine, QUrl(QString::fromStdString("qrc:/qml/" + layout + ".qml")));
-    return Instantiate(*component, parent);
+    return *component;
+}
+
+QQuickItem* Runtime::Instantiate(const std::string& layout, QQuickItem* parent) {
+    if (const auto prepared = ahead.find(layout); prepared != ahead.end()) {
+        const std::unique_ptr<Ahead> made = std::move(prepared->second);
+        ahead.erase(prepared);
+        if (made->isLoading()) made->forceCompletion();
+        if (auto* item = made->isReady() ? qobject_cast<QQuickItem*>(made->object()) : nullptr) {
+            item->setParent(parent);
+            item->setParentItem(parent);
+            return item;
+        }
+        Log::Warning("The layout {} made ahead did not load, so it is made again", layout);
+    }
+    return Instantiate(Component(layout), parent);
+}
+
+void Runtime::Prepare(const std::string& layout) {
+    auto& component = Component(layout);
+    if (!component.isReady())
+        throw std::runtime_error("A layout does not load: " + component.errorString().toStdString());
+    auto* nursery = canvas->findChild<QQuickItem*>("Nursery", Qt::FindDirectChildrenOnly);
+    if (!nursery) throw std::logic_error("The canvas has no layer for layouts made ahead");
+    auto made = std::make_unique<Ahead>(*nursery);
+    component.create(*made, component.creationContext() ? component.creationContext() : engine.rootContext());
+    if (auto* item = qobject_cast<QQuickItem*>(made->object()))
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    ahead.emplace(layout, std::move(made));
+}
+
+int Runtime::Prepared(const std::string& layout) const {
+    return static_cast<int>(ahead.count(layout));
+}
+
+void Runtime::DropPrepared() {
+    for (auto& [layout, made] : std::exchange(ahead, {})) {
+        QObject* object = made->isReady() ? made->object() : nullptr;
+        made->clear();
+        if (object) object->deleteLater();
+    }
 }
 
 QQuickItem* Runtime::Instantiate(QQmlComponent& component, QQuickItem* parent) {

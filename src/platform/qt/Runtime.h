@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -30,9 +31,17 @@ class Runtime : public Owner {
 public:
     static Runtime& Get();
 
-    /// Creates the layout <name>.qml under the parent. Throws when it does not load.
+    /// Creates the layout <name>.qml under the parent, or takes one that `Prepare` began, finishing it first. Throws
+    /// when it does not load.
     QQuickItem* Instantiate(const std::string& layout, QQuickItem* parent);
     QQuickItem* Instantiate(QQmlComponent& component, QQuickItem* parent);
+    /// Begins to make the layout over the next frames, a few milliseconds of each, hidden in a layer of its own, so
+    /// that the frame that needs it does not make it all at once.
+    void Prepare(const std::string& layout);
+    /// How many layouts of that name `Prepare` began and nobody took yet.
+    int Prepared(const std::string& layout) const;
+    /// Drops what `Prepare` began and nobody took.
+    void DropPrepared();
 
     void Resize(QSize size);
     /// Shows the window at that place, unless it would lie on no screen or be too small.
@@ -54,11 +63,16 @@ public:
     Signal<> retranslated;
 
 private:
+    class Ahead;
+
     Runtime();
+    QQmlComponent& Component(const std::string& layout);
     void RunWithoutDisplay();
     void FillScreen();
 
     std::map<std::string, std::unique_ptr<QQmlComponent>> layouts;
+    std::multimap<std::string, std::unique_ptr<Ahead>> ahead;
+    QQmlIncubationController incubation;
     /// The window's place before it filled the screen.
     QRect normalBounds;
 };

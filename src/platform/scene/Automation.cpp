@@ -162,6 +162,25 @@ std::vector<Covering> CoveredByTooltips() {
     return coverings;
 }
 
+namespace {
+
+int CountFrom(const QQuickItem& item) {
+    int items = 1;
+    for (const auto* child : item.childItems())
+        items += CountFrom(*child);
+    return items;
+}
+
+} // namespace
+
+int CountItems() {
+    return CountFrom(*Runtime::Get().window.contentItem());
+}
+
+int CountItemsUnder(const Node& node) {
+    return CountFrom(node.Item());
+}
+
 Vec2 WindowSize() {
     return ToVec2(Runtime::Get().window.width(), Runtime::Get().window.height());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Geometry.h"
+#include "platform/scene/Node.h"
 
 #include <memory>
 #include <string>
@@ -52,6 +53,11 @@ struct Covering {
 /// The controls and texts that a visible tooltip lies over where, without the tooltips, a press or a look would reach
 /// them. What is inside a tooltip, or holds one, does not count.
 std::vector<Covering> CoveredByTooltips();
+
+/// The items alive in the window, shown or not: what the views and their rows hold.
+int CountItems();
+/// Those of one node and what lies below it.
+int CountItemsUnder(const Node& node);
 
 Vec2 WindowSize();
 void Resize(int width, int height);

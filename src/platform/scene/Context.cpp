@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/qt/Items.h"
+#include "platform/qt/Runtime.h"
 
 #include <chrono>
 #include <map>
@@ -14,6 +15,19 @@ Context* activeContext = nullptr;
 
 /// What a view costs on virtual time, where the wall clock does not slice the frames.
 constexpr double VIRTUAL_SECONDS_A_VIEW = 0.002;
+
+/// The view on demand whose mediators are being made.
+const View* lateView = nullptr;
+
+/// A mediator made at its view's wake hears only what comes after it: news sent before then is lost to it, unless the
+/// signal is one of its wakes (which would have made it then), means nothing to it (`Momentary`), or the mediator
+/// asks for it again or reads it from a model (`Owner::ListenFromNow`).
+void CheckLateListener(const SignalBase& signal) {
+    if (!signal.Sent() || !signal.Type() || signal.IsMomentary() || !lateView) return;
+    Log::Fault(fmt::format("{} is made on demand, and its mediator listens to {}, which was sent before: make that a "
+                           "wake, keep its news in a model, or ask for it again",
+                           TypeName(typeid(*lateView)), TypeName(*signal.Type())));
+}
 
 /// Finds each named place for views once. Mostly a view already made declares it in its own layout, which spares a
 /// search of the whole scene.
@@ -53,6 +67,8 @@ Context::~Context() {
     while (!views.empty())
         views.pop_back();
     FreeRetiredViews();
+    // What was begun for this context's views is not to be taken by the next.
+    Runtime::Get().DropPrepared();
     activeContext = outer;
 }
 
@@ -114,7 +130,9 @@ void Context::Finish(const Batch& batch) {
     // Before the mediators, which may already send what wakes one.
     for (auto index = batch.firstOnDemand; index < onDemand.size(); ++index)
         for (const Wake wake : onDemand[index].wakes)
-            wake(*this, wakes, [this, index] { MakeOnDemand(index); });
+            wake(*this, wakes, [this, index] { MakeOnDemand(index, true); });
+    for (auto& [type, layout, moment] : std::exchange(preparing, {}))
+        moment(*this, wakes, [this, type, layout] { PrepareOnDemand(*type, layout); });
     // One broken mediator must not take the other screens with it either.
     for (auto i = batch.firstNew, end = views.size(); i < end; ++i)
         Log::Catching([&] { Mediate(*views[i].view); });
@@ -142,12 +160,19 @@ void Context::Make(const Planned& plan, const Node& parent) {
     views.push_back({std::move(view), plan.rank, layer ? std::optional(*layer) : std::nullopt});
 }
 
-void Context::MakeOnDemand(std::size_t index) {
+void Context::MakeOnDemand(std::size_t index, bool woken) {
     if (!onDemand[index].construct) return;
     const Planned plan = std::exchange(onDemand[index], {});
     const auto firstNew = views.size();
     Places places(views);
     MakeIn(plan, places);
+    if (released.contains(*plan.type) && views.size() > firstNew) {
+        View& made = *views[firstNew].view;
+        // Its wakes stay armed, and make it again once its plan is back.
+        made.Listen(made.shownChanged, [this, &made, index, plan](bool shown) {
+            if (!shown) made.Delay(0, [this, index, plan] { Release(index, plan); });
+        });
+    }
     // The views that have their places inside it come with it, and so on inwards.
     for (auto made = firstNew; made < views.size(); ++made) {
         for (auto& each : onDemand) {
@@ -158,13 +183,46 @@ void Context::MakeOnDemand(std::size_t index) {
             Log::Catching([&] { Make(inner, views[made].view->Find(std::get<std::string>(inner.place))); });
         }
     }
-    for (auto i = firstNew, end = views.size(); i < end; ++i)
+    const auto outerView = lateView;
+    const auto outerHook = Owner::onListen;
+    for (auto i = firstNew, end = views.size(); i < end; ++i) {
+        lateView = views[i].view.get();
+        if (woken) Owner::onListen = &CheckLateListener;
         Log::Catching([&] { Mediate(*views[i].view); });
+    }
+    lateView = outerView;
+    Owner::onListen = outerHook;
+}
+
+std::string Context::LayoutOf(const std::type_info& type) {
+    const auto name = TypeName(type);
+    return name.substr(name.rfind(':') + 1);
+}
+
+void Context::Release(std::size_t index, const Planned& plan) {
+    const auto made = std::ranges::find_if(views, [&](const Made& each) {
+        const View& view = *each.view;
+        return typeid(view) == *plan.type;
+    });
+    if (made == views.end() || made->view->IsShown()) return;
+    views.erase(made);
+    onDemand[index] = plan;
 }
 
 void Context::Order(const Node& parent, const std::type_info& type) {
-    const auto name = TypeName(type);
-    View::order = {parent, name.substr(name.rfind(':') + 1)};
+    View::order = {parent, LayoutOf(type)};
+}
+
+void Context::PrepareOnDemand(const std::type_info& type, const std::string& layout) {
+    const auto plan =
+        std::ranges::find_if(onDemand, [&](const Planned& each) { return each.type && *each.type == type; });
+    if (plan == onDemand.end() || !plan->construct) return;
+    if (Runtime::Get().Prepared(layout) == 0) Log::Catching([&] { Runtime::Get().Prepare(layout); });
+}
+
+void Context::PrepareLayouts(const std::string& layout, int count) {
+    for (int more = count - Runtime::Get().Prepared(layout); more > 0; --more)
+        Log::Catching([&] { Runtime::Get().Prepare(layout); });
 }
 
 void Context::Mediate(View& view) {

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <optional>
+#include <typeindex>
+#include <unordered_set>
 
 namespace Quorvex {
 
@@ -70,6 +72,30 @@ public:
     /// Makes every view on demand that is not made yet: for tests and tools that look at all of them.
     void CreateAllViews();
 
+    /// Lets a view on demand go in the frame after it stops being shown, to be made again at its next wake: for a
+    /// dialog that a player sees once or seldom, whose layout and pictures would otherwise stay for good. Not for a
+    /// view that holds the named places of others.
+    template <class V>
+    void ReleaseWhenHidden() {
+        released.insert(typeid(V));
+    }
+
+    /// Begins to make the layout of a view on demand over frames, a few milliseconds of each, at each of these
+    /// moments (wakes such as `WhenShown` or `WakeOn`) that come some time before it is first needed, so that the
+    /// frame that wakes it does not make its whole layout. Its mediator still comes at its wake. A view already made,
+    /// or already begun, is left alone. A view that names a layout other than its class's
+    /// names it here too.
+    template <class V>
+    void PrepareAt(std::initializer_list<Wake> moments, const std::string& layout = {}) {
+        for (const Wake moment : moments)
+            preparing.push_back({&typeid(V), layout.empty() ? LayoutOf(typeid(V)) : layout, moment});
+    }
+    /// The same for rows that `MakeView` will make: begins as many as make `count` waiting to be taken.
+    template <class V>
+    static void PrepareRows(int count) {
+        PrepareLayouts(LayoutOf(typeid(V)), count);
+    }
+
     template <class V, class... Arguments>
     ViewPtr<V> MakeView(const Node& parent, Arguments&&... arguments) {
         auto view = Construct<V>(parent, std::forward<Arguments>(arguments)...);
@@ -132,11 +158,17 @@ private:
     void Finish(const Batch& batch);
     static Routine MakeOverFrames(Owner& maker, Context& context, Batch batch, double secondsAFrame);
     static void Order(const Node& parent, const std::type_info& type);
+    /// The layout that a view with a layout of its own loads: its class's name.
+    static std::string LayoutOf(const std::type_info& type);
+    static void PrepareLayouts(const std::string& layout, int count);
     void Make(const Planned& plan, const Node& parent);
     /// Makes the view on demand of that index in `onDemand`, the views on demand in named places inside it, and then
     /// their mediators.
-    void MakeOnDemand(std::size_t index);
+    void MakeOnDemand(std::size_t index, bool woken = false);
     void Mediate(View& view);
+    /// Takes a view of `ReleaseWhenHidden` away and plans it again.
+    void Release(std::size_t index, const Planned& plan);
+    void PrepareOnDemand(const std::type_info& type, const std::string& layout);
     View& FindView(const std::type_info& type);
     void FreeRetiredViews();
 
@@ -148,6 +180,14 @@ private:
     std::size_t nextRank = 0;
     std::vector<Made> views;
     Owner wakes;
+    std::unordered_set<std::type_index> released;
+    /// The moments of `PrepareAt`, armed with the wakes.
+    struct Preparing {
+        const std::type_info* type;
+        std::string layout;
+        Wake moment;
+    };
+    std::vector<Preparing> preparing;
     Owner maker;
     Promise<> viewsMade;
     std::vector<std::unique_ptr<View>> retired;

@@ -24,6 +24,21 @@ template <class V>
 class Mediator : public MediatorBase {
 protected:
     V& view = static_cast<V&>(*viewToMediate);
+
+    /// Hears the signal only while the view is shown, for news that the view reads from the models when it is shown:
+    /// what came while it was hidden, or before it was made, does not matter to it (`Owner::ListenFromNow`).
+    template <class Source, class Handler>
+    TaskHandle ListenWhileShown(Source& source, Handler handler) {
+        if constexpr (std::is_invocable_v<Handler>) {
+            return ListenFromNow(source, [this, handler = std::move(handler)] {
+                if (view.IsShown()) handler();
+            });
+        } else {
+            return ListenFromNow(source, [this, handler = std::move(handler)](const auto&... values) -> void {
+                if (view.IsShown()) handler(values...);
+            });
+        }
+    }
 };
 
 } // namespace Quorvex

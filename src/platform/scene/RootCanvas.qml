@@ -41,4 +41,6 @@ Item {
     SafeLayer { objectName: "Dialogs" }
     SafeLayer { objectName: "Overlays" }
     SafeLayer { objectName: "System"; belowStrip: false }
+    // Layouts made ahead of need, over frames, until they are taken (`Runtime::Prepare`).
+    SafeLayer { objectName: "Nursery"; bannerInFront: bannerLayer; visible: false }
 }

@@ -1,4 +1,5 @@
 #include "server/calls/Handlers.h"
+#include "server/game/ComputerGames.h"
 #include "server/game/Matches.h"
 #include "server/game/Referee.h"
 #include "server/support/CallError.h"
@@ -53,6 +54,12 @@ Json EndChallenge(Call& call) {
     return {{"challengeId", match->id}, {"challengeEndedInfo", Json::parse(match->endData)}};
 }
 
+/// Opens a game against the computer, whose rewards name it when it ends.
+Json StartCpuGame(Call& call) {
+    const std::int64_t level = call.args.Integer("level", 0, std::numeric_limits<int>::max());
+    return {{"challengeId", OpenComputerGame(call.world, call.player, level, call.args.Text("playerColor"))}};
+}
+
 Json SaveCpuProgress(Call& call) {
     std::string stats = ToText(call.args.Object("cpuStatsModel"));
     if (!call.args.Has("cpuStatsModel") || stats.size() > MaxCpuStatsBytes) throw Refusal("That cannot be saved");
@@ -83,11 +90,9 @@ Json EndPuzzle(Call& call) {
 } // namespace
 
 Json ChallengeOp(Call& call) {
-    static const Operations operations = {{"startChallenge", StartChallenge},
-                                          {"endChallenge", EndChallenge},
-                                          {"saveCpuProgress", SaveCpuProgress},
-                                          {"endOnboarding", EndOnboarding},
-                                          {"endPuzzle", EndPuzzle}};
+    static const Operations operations = {{"startChallenge", StartChallenge}, {"endChallenge", EndChallenge},
+                                          {"startCpuGame", StartCpuGame},     {"saveCpuProgress", SaveCpuProgress},
+                                          {"endOnboarding", EndOnboarding},   {"endPuzzle", EndPuzzle}};
     return RunOperation(operations, call);
 }
 

@@ -177,6 +177,8 @@ HttpResponse Answer(World& world, const std::function<HttpResponse()>& dispatch)
         HttpResponse response;
         world.Transact([&] { response = dispatch(); });
         return response;
+    } catch (const SlowChecks::Postponed&) {
+        throw;
     } catch (const Refusal& refusal) {
         return Result({{"op", refusal.op}, {"status", false}, {"error", refusal.what()}});
     } catch (const CallError& error) {
@@ -206,7 +208,55 @@ HttpResponse Route(World& world, const HttpRequest& request, const std::string& 
     return Answer(world, [&] { return Dispatch(world, request, address); });
 }
 
-void Route(World& world, Workers& workers, const HttpRequest& request, const std::string& address,
+namespace {
+
+const HttpResponse Busy = Failure({503, Wire::ErrorCode::InternalError, "The server is busy. Try again"});
+
+/// Answers the call, or, when it waits for a slow check, has a worker run the check and then answers the call again.
+/// Calls that wait for the same question share one check.
+void RouteChecking(World& world, Workers& checkers, const HttpRequest& request, const std::string& address,
+                   const std::function<void(HttpResponse)>& reply) {
+    std::optional<SlowChecks::Postponed> postponed;
+    HttpResponse response;
+    world.checks.postpones = true;
+    try {
+        response = Route(world, request, address);
+    } catch (SlowChecks::Postponed& waiting) {
+        postponed = std::move(waiting);
+    }
+    world.checks.postpones = false;
+    if (!postponed) return reply(std::move(response));
+
+    auto& waiting = world.checks.waiting[postponed->question];
+    waiting.emplace_back(
+        [&world, &checkers, request, address, reply] { RouteChecking(world, checkers, request, address, reply); });
+    if (waiting.size() > 1) return;
+
+    const auto answerAll = [&world](const std::string& question) {
+        const auto found = world.checks.waiting.find(question);
+        if (found == world.checks.waiting.end()) return;
+        const std::vector<std::function<void()>> due = std::move(found->second);
+        world.checks.waiting.erase(found);
+        for (const auto& answer : due)
+            answer();
+    };
+    const bool taken = checkers.Post([&world, answerAll, question = postponed->question, check = postponed->check] {
+        SlowChecks::Answer answer = check();
+        return [&world, answerAll, question, answer] {
+            world.checks.Keep(question, answer);
+            answerAll(question);
+        };
+    });
+    if (!taken) {
+        Log::Warning("A check of the computer's moves waits for a worker, and so do too many others");
+        world.checks.waiting.erase(postponed->question);
+        reply(Busy);
+    }
+}
+
+} // namespace
+
+void Route(World& world, Workers& hashers, Workers& checkers, const HttpRequest& request, const std::string& address,
            std::function<void(HttpResponse)> reply) {
     // A flood of sign-ins is turned away before it costs a transaction.
     const std::string path = Target(request.target).path;
@@ -216,7 +266,7 @@ void Route(World& world, Workers& workers, const HttpRequest& request, const std
     if (signsIn && !world.throttles.signIns.Allows(address, Clock::UtcMilliseconds())) {
         return reply(Failure({429, Wire::ErrorCode::NotAllowed, "Too many sign-ins. Try again in a minute"}));
     }
-    if (path != Wire::Path::IdentityLogin) return reply(Route(world, request, address));
+    if (path != Wire::Path::IdentityLogin) return RouteChecking(world, checkers, request, address, reply);
 
     std::shared_ptr<IdentityLogin> login;
     HttpResponse refused = Answer(world, [&] {
@@ -226,11 +276,11 @@ void Route(World& world, Workers& workers, const HttpRequest& request, const std
     });
     if (!login) return reply(std::move(refused));
 
-    const bool taken = workers.Post([&world, login, reply] {
+    const bool taken = hashers.Post([&world, login, reply] {
         login->Check();
         return [&world, login, reply] { reply(Answer(world, [&] { return login->Finish(world); })); };
     });
-    if (!taken) reply(Failure({503, Wire::ErrorCode::InternalError, "The server is busy. Try again"}));
+    if (!taken) reply(Busy);
 }
 
 } // namespace Quorvex::Server

@@ -12,8 +12,9 @@ inline constexpr std::size_t MaxBodyBytes = 2 * 1024 * 1024;
 /// held to the limits of `Rules::Limits` that count by address.
 Wire::HttpResponse Route(World& world, const Wire::HttpRequest& request, const std::string& address = {});
 
-/// Answers as `Route` does, but hashes passwords on `workers`; then `reply` is called from `Workers::Finish`.
-void Route(World& world, Workers& workers, const Wire::HttpRequest& request, const std::string& address,
-           std::function<void(Wire::HttpResponse)> reply);
+/// Answers as `Route` does, but hashes passwords on `hashers` and runs the slow checks (`World::checks`) on
+/// `checkers`; then `reply` is called from their `Workers::Finish`.
+void Route(World& world, Workers& hashers, Workers& checkers, const Wire::HttpRequest& request,
+           const std::string& address, std::function<void(Wire::HttpResponse)> reply);
 
 } // namespace Quorvex::Server

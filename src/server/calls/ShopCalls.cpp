@@ -1,4 +1,5 @@
 #include "server/calls/Handlers.h"
+#include "server/game/ComputerGames.h"
 #include "server/game/Matches.h"
 #include "server/game/Profiles.h"
 #include "server/game/Views.h"
@@ -109,31 +110,17 @@ private:
         if (!TakeView(call.world, player, call.args.Text(ViewIdKey))) throw Refusal("No video has been watched");
     }
 
-    const ComputerLevelReward& Level() const {
-        const auto& levels = config.game.Common.cpuModeRewards;
-        const std::string number = std::to_string(call.args.Integer("level"));
-        const auto level = levels.find(number);
-        if (level == levels.end()) throw Refusal("There is no computer level " + number);
-        return level->second;
-    }
+    /// The level of the player's latest computer game, whose end the grant names.
+    const ComputerLevelReward& Level() const { return OpenLevel(call.world, player, call.args.Integer("level")); }
 
-    /// The server does not see computer games, so it pays one game's rewards at most every so often.
-    void OncePerComputerGame(const std::string& what) {
-        Entitlements& entitlements = player.entitlements;
-        std::vector<std::string>& paid = entitlements.computerGamePaid;
-        const bool isNewGame = paid.empty() || Holds(paid, what);
-        if (isNewGame) {
-            Require(call.world.now >= entitlements.computerGameAt + config.rules.computerGameSeconds * SecondMs);
-            paid.clear();
-            entitlements.computerGameAt = call.world.now;
-        }
-        paid.push_back(what);
-    }
-
+    /// A computer game's rewards are paid once, once the server has accepted its end.
     void ComputerGame() {
         const ComputerLevelReward& level = Level();
         Require(amount == (currency == Coins ? level.coins : level.gems));
-        OncePerComputerGame("game" + currency);
+        EndComputerGame(call.world, player, call.args);
+        std::vector<std::string>& paid = player.entitlements.computerGamePaid;
+        Require(!Holds(paid, "game" + currency));
+        paid.push_back("game" + currency);
     }
 
     /// Pays at most what the level's video can offer, once after a game that has paid its rewards.
@@ -149,6 +136,8 @@ private:
             most += level.rv.gems.contains("chanceGems") ? level.rv.gems.at("chanceGems") : 0;
         }
         std::vector<std::string>& paid = player.entitlements.computerGamePaid;
+        const auto& game = player.entitlements.computerGame;
+        Require(game.isPaid && game.level == call.args.Integer("level"));
         Require(amount > 0 && static_cast<double>(amount) <= most && !paid.empty() && !Holds(paid, "video" + currency));
         if (!Holds(paid, std::string("video"))) {
             RequireVideo();

@@ -217,50 +217,116 @@ std::optional<std::string> EndingObjection(const World& world, const Match& matc
     return bears ? std::nullopt : std::optional<std::string>("the position is no draw");
 }
 
-/// The first move of the bot that its level would not have chosen, or nothing.
-std::optional<std::string> BotMoveObjection(const World& world, const Match& match, const BotGame& game) {
-    const Contestant& player = match.sides.front();
-    // A bot asked for by name, as the quick start does, plays at the lowest level, and only for the smallest bet.
-    std::vector<float> levels = {Wire::Bots::DifficultyFor(player.eloScore)};
-    const auto& bets = world.config.economy.BettingIncrements;
-    if (player.betValue <= (bets.empty() ? 0 : bets.front())) levels.push_back(0);
-    // Its clock may be nearly out only near the end of the game's time.
-    const bool isShortOfTime = world.now - match.startedAt + Wire::Bots::PanicMs >= match.duration;
-    const std::size_t first = player.playerColor == "white" ? 1 : 0;
-    for (std::size_t ply = first; ply < game.moves.size(); ply += 2) {
-        const std::vector<std::string> before(game.moves.begin(), game.moves.begin() + static_cast<long>(ply));
-        const auto couldChoose = [&](float level) {
-            const std::vector<std::string> choices = world.computerPlayer->Choices(before, level, isShortOfTime);
-            return std::ranges::find(choices, game.moves[ply]) != choices.end();
-        };
-        if (std::ranges::none_of(levels, couldChoose))
-            return fmt::format("the bot would not have played {} at half-move {}", game.moves[ply], ply + 1);
+/// The side that the game's own computer plays, and the levels at which it may have played.
+struct Computer {
+    std::vector<float> levels;
+    bool isWhite = false;
+    bool isBot = true;
+    bool isShortOfTime = false;
+};
+
+/// The first move of the computer that none of its levels would have chosen, or nothing. The engine's work is a slow
+/// check, which a shared server runs off its own thread.
+std::optional<std::string> MoveObjection(World& world, const Computer& computer, const BotGame& game) {
+    if (!world.computerPlayer) return std::nullopt;
+    std::string question = fmt::format("{} {} {}", computer.isBot ? "bot" : "computer", computer.isWhite ? 'w' : 'b',
+                                       computer.isShortOfTime ? "short" : "timely");
+    for (const float level : computer.levels)
+        question += fmt::format(" {}", level);
+    question += ":";
+    for (const std::string& move : game.moves)
+        question += ' ' + move;
+
+    IComputerPlayer* player = world.computerPlayer.get();
+    return world.checks.Ask(question, [player, computer, moves = game.moves]() -> std::optional<std::string> {
+        const char* noun = computer.isBot ? "bot" : "computer";
+        for (std::size_t ply = computer.isWhite ? 0 : 1; ply < moves.size(); ply += 2) {
+            const std::vector<std::string> before(moves.begin(), moves.begin() + static_cast<long>(ply));
+            const auto couldChoose = [&](float level) {
+                return player->CouldChoose(before, moves[ply], level, computer.isBot, computer.isShortOfTime);
+            };
+            if (std::ranges::none_of(computer.levels, couldChoose))
+                return fmt::format("the {} would not have played {} at half-move {}", noun, moves[ply], ply + 1);
+        }
+        return std::nullopt;
+    });
+}
+
+/// The computer's moves are the client's word, so they must at least have taken it its thinking time.
+bool IsPaced(const World& world, std::int64_t startedAt, const BotGame& game, bool computerIsWhite, double seconds) {
+    const auto computerMoves = static_cast<std::int64_t>(game.moves.size() + (computerIsWhite ? 1 : 0)) / 2;
+    return world.now - startedAt >= computerMoves * static_cast<std::int64_t>(seconds * SecondMs);
+}
+
+/// What keeps the position from bearing out the end of a game against the computer, or nothing. Its computer
+/// neither resigns nor offers or accepts draws, and its games have no clocks.
+std::optional<std::string> ComputerEndingObjection(const BotGame& game, const std::string& reason, bool playerIsWhite,
+                                                   bool playerWins) {
+    const bool playerToMove = (game.moves.size() % 2 == 0) == playerIsWhite;
+    if (reason == "CHECKMATE") {
+        if (!game.position.isMate) return "nobody is mated";
+        return playerWins == !playerToMove ? std::nullopt : std::optional<std::string>("the other side is mated");
     }
-    return std::nullopt;
+    if (playerWins) return "only a mate wins against the computer";
+    if (reason == "RESIGNATION") {
+        const bool isOver = game.position.isMate || game.position.isDrawn;
+        return isOver ? std::optional<std::string>("the game was over before") : std::nullopt;
+    }
+    const bool isDrawReason = reason == "STALEMATE" || reason == "DRAW_BY_INSUFFICIENT_MATERIAL" ||
+                              reason.starts_with("DRAW_BY_FIFTY_MOVE_RULE") ||
+                              reason.starts_with("DRAW_BY_THREEFOLD_REPEAT_RULE");
+    if (!isDrawReason) return "the computer's games do not end that way";
+    const bool bears = game.position.isDrawn || game.position.isDrawClaimable;
+    return bears ? std::nullopt : std::optional<std::string>("the position is no draw");
 }
 
 } // namespace
 
-bool IsBorneOutAgainstBot(const World& world, const Match& match, const std::string& reason,
-                          const std::string& winnerId, const Json& moves) {
+bool IsBorneOutAgainstBot(World& world, const Match& match, const std::string& reason, const std::string& winnerId,
+                          const Json& moves) {
     const Contestant& player = match.sides.front();
     const Contestant& bot = match.sides.back();
     if (!world.newChessRules || winnerId == bot.playerId) return true;
 
     const BotGame game = Play(*world.newChessRules(), moves);
-    const bool playerIsWhite = player.playerColor == "white";
-    const std::int64_t botMoves = static_cast<std::int64_t>(game.moves.size() + (playerIsWhite ? 0 : 1)) / 2;
-    const auto thinking = static_cast<std::int64_t>(Wire::Bots::ShortestThinkSeconds() * SecondMs);
+    const bool botIsWhite = player.playerColor != "white";
+    // A bot asked for by name, as the quick start does, plays at the lowest level, and only for the smallest bet.
+    Computer computer{.levels = {Wire::Bots::DifficultyFor(player.eloScore)}, .isWhite = botIsWhite};
+    const auto& bets = world.config.economy.BettingIncrements;
+    if (player.betValue <= (bets.empty() ? 0 : bets.front())) computer.levels.push_back(0);
+    // Its clock may be nearly out only near the end of the game's time.
+    computer.isShortOfTime = world.now - match.startedAt + Wire::Bots::PanicMs >= match.duration;
+
     std::optional<std::string> objection;
     if (!game.isLegal) {
         objection = "the moves are no game of chess";
-    } else if (world.now - match.startedAt < botMoves * thinking) {
-        // The bot's moves are the client's word, so they must at least have taken the bot its thinking time.
+    } else if (!IsPaced(world, match.startedAt, game, botIsWhite, Wire::Bots::ShortestThinkSeconds())) {
         objection = "the bot cannot have thought so fast";
-    } else if (!(objection = EndingObjection(world, match, game, reason, !winnerId.empty())) && world.computerPlayer) {
-        objection = BotMoveObjection(world, match, game);
+    } else if (!(objection = EndingObjection(world, match, game, reason, !winnerId.empty()))) {
+        objection = MoveObjection(world, computer, game);
     }
     if (objection) Log::Info("Match {} against a bot is not rated or paid: {}", match.id, *objection);
+    return !objection;
+}
+
+bool IsBorneOutAgainstComputer(World& world, const ComputerGame& opened, const std::string& reason, bool playerWins,
+                               const Json& moves) {
+    if (!world.newChessRules) return true;
+
+    const BotGame game = Play(*world.newChessRules(), moves);
+    const bool playerIsWhite = opened.playerColor == "white";
+    const Computer computer{.levels = {static_cast<float>(opened.level) / Wire::Bots::ComputerLevels},
+                            .isWhite = !playerIsWhite,
+                            .isBot = false};
+    std::optional<std::string> objection;
+    if (!game.isLegal) {
+        objection = "the moves are no game of chess";
+    } else if (!IsPaced(world, opened.startedAt, game, computer.isWhite, Wire::Bots::M_CPU)) {
+        objection = "the computer cannot have thought so fast";
+    } else if (!(objection = ComputerEndingObjection(game, reason, playerIsWhite, playerWins))) {
+        objection = MoveObjection(world, computer, game);
+    }
+    if (objection) Log::Info("Computer game {} is not paid: {}", opened.id, *objection);
     return !objection;
 }
 

@@ -14,8 +14,15 @@ bool IsBorneOut(World& world, Match& match, const std::string& reporterId, const
 /// reports, at a pace that the bot's think times and the clocks allow, with every move of the bot one that its level
 /// could have chosen, and a resignation or an agreed draw only where the bot would give one. The player's own loss is
 /// believed. A server that was given no rules of chess believes every report, and one given no computer player
-/// believes the bot's moves. Logs why a report is not borne out.
-bool IsBorneOutAgainstBot(const World& world, const Match& match, const std::string& reason,
-                          const std::string& winnerId, const Json& moves);
+/// believes the bot's moves. Logs why a report is not borne out. May throw `SlowChecks::Postponed`.
+bool IsBorneOutAgainstBot(World& world, const Match& match, const std::string& reason, const std::string& winnerId,
+                          const Json& moves);
+
+/// Whether the moves of a game against the computer that the server opened end as the player reports, at the
+/// computer's pace, with every move of the computer one that the game's level could have chosen. Unlike a bot's game,
+/// every end pays, so the player's loss needs the moves as well. Believes every report where `IsBorneOutAgainstBot`
+/// does. Logs why a report is not borne out. May throw `SlowChecks::Postponed`.
+bool IsBorneOutAgainstComputer(World& world, const ComputerGame& game, const std::string& reason, bool playerWins,
+                               const Json& moves);
 
 } // namespace Quorvex::Server

@@ -4,6 +4,7 @@
 #include "server/support/CallError.h"
 #include "server/support/Fields.h"
 #include "server/support/Text.h"
+#include "server/support/Time.h"
 #include "wire/Rooms.h"
 
 #include <nlohmann/json.hpp>
@@ -35,6 +36,10 @@ Room::Room(Settings settings, const Json& properties)
       properties(std::make_unique<Json>(Merged(Json::object(), properties))) {}
 
 Room::~Room() = default;
+
+std::int64_t Room::SeatMs() const {
+    return settings.limits->seatSeconds * SecondMs;
+}
 
 bool Room::Event::Reaches(const std::string& playerId) const {
     return ReturnsToSender(code) || sender != playerId;
@@ -78,7 +83,7 @@ Json Room::Describe() const {
             {"playerCount", PlayerCount()},
             {"open", open},
             {"visible", visible},
-            {"playerTtl", settings.playerTtl},
+            {"playerTtl", SeatMs()},
             {"roomTtl", 0},
             {"masterActor", masterActor},
             {"properties", *properties}};
@@ -164,7 +169,7 @@ void Room::Leave(const std::string& playerId) {
 void Room::Suspend(const std::string& playerId, std::int64_t now) {
     Seat& seat = SeatOf(playerId);
     seat.peer = nullptr;
-    seat.expiresAt = now + settings.playerTtl;
+    seat.expiresAt = now + SeatMs();
     EnsureMaster();
     // In a rated match the client gives the seat to a bot at the first notice, so that one waits for the expiry.
     if (!IsRated()) {
@@ -214,7 +219,9 @@ void Room::CheckSender(const Seat& seat, int code, const Fields& message) const 
         const std::string author = Fields(content).Text(key);
         const bool standsIn = gone.contains(author) && code != SEND_CHAT_MESSAGE;
         if (author != seat.playerId && !standsIn) throw NotAllowed("An event cannot be raised in another's name");
-        if (code == SEND_CHAT_MESSAGE) CheckChat(Fields(content).Text("text", Fields::LongText), settings.chatLetters);
+        if (code == SEND_CHAT_MESSAGE)
+            CheckChat(Fields(content).Text("text", Fields::LongText),
+                      static_cast<std::size_t>(settings.limits->chatLetters));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Json.h"
+#include "server/config/Config.h"
 #include "wire/IServer.h"
 
 #include <functional>
@@ -31,8 +32,8 @@ public:
         Lobby lobby;
         bool speedChess = false;
         int maxPlayers = 0;
-        std::int64_t playerTtl = 0;
-        std::size_t chatLetters = 0; ///< Of the text of one message.
+        /// The server's, read where used: the seat time and the length of a chat message.
+        const Rules::Limits* limits = nullptr;
         std::function<bool(const Room&)> hasOpenMatch;
     };
 
@@ -76,6 +77,9 @@ public:
     const Settings settings;
 
 private:
+    /// How long a dropped player keeps their seat, whatever the room's creator asks for.
+    std::int64_t SeatMs() const;
+
     struct Seat {
         int actor = 0;
         std::string playerId;

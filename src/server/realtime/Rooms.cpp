@@ -166,8 +166,7 @@ void Rooms::FindRoom(Link& link, const Fields& message) {
     try {
         Room::Settings settings{.lobby = link.lobby.value_or(Lobby{}),
                                 .maxPlayers = static_cast<int>(message.Integer("maxPlayers", 1, MaxSeats)),
-                                .playerTtl = limits.seatSeconds * SecondMs,
-                                .chatLetters = static_cast<std::size_t>(limits.chatLetters),
+                                .limits = &limits,
                                 .hasOpenMatch = hasOpenMatch};
         auto room = Search(link, message, settings);
         if (room == rooms.end()) room = rooms.emplace(rooms.end(), settings, message.Object("properties"));

@@ -71,6 +71,15 @@ END;
 INSERT INTO player_names (player_names) VALUES ('rebuild');
 CREATE INDEX players_by_name ON players (lower(name));
 CREATE INDEX players_by_tag ON players (lower(tag));
+)",
+                                      R"(
+-- The server keeps the computer levels that a player has unlocked. Until now only the client's own progress record
+-- knew them, so each player keeps the level that it names, between 1 and 10.
+UPDATE players SET document = json_set(document, '$.entitlements.computerLevel',
+    CASE WHEN json_valid(json_extract(document, '$.cpuStats'))
+        THEN max(1, min(10, coalesce(CAST(json_extract(json_extract(document, '$.cpuStats'), '$.unlockedLevel')
+                                          AS INTEGER), 1)))
+        ELSE 1 END);
 )"};
 
 } // namespace

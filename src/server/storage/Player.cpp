@@ -7,21 +7,25 @@
 
 namespace Quorvex::Server {
 
-QUORVEX_STORED_RECORD(PlayerInfo, fbId, created, eloScore, trophies, trophies2, earnings, gamesWon, gamesLost,
-                      gamesDrawn, videosProgress, league, eloCompletedPlacementGames, editedName, tag, uploadedPicId,
-                      dailyStarsReceived, lifeTimeStarsReceived, lifeTimeStarsSent, lifeTimeStarsReceivedLevel,
-                      isOnboardingCompleted, dailyRewardCollectCounter, selectedEmojiId, selectedEmojiExpiryTimestamp)
-QUORVEX_STORED_RECORD(PlayerEconomy, shopRvRewardClaimedCount, balloonRewardsClaimedCount, chestUnlockTimestamp,
-                      rvUnlockTimestamp, piggyBankGems, freePowerPlayExipryTimestamp, shopRvRewardCooldownTimestamp,
-                      lastWatchedVideoId, freeSpinCounter, freeSpinTimestamp)
-QUORVEX_STORED_RECORD(DailyEvent::Rung, gems, coins)
-QUORVEX_STORED_RECORD(DailyEvent, eventTimeStamp, dailyEventExpiryTimestamp, dailyEventProgress, dailyEventState,
-                      dailyEventRewards)
+QUORVEX_WIRE_RECORD(PlayerInfo, VeltriaSDK::Wire::PlayerData::Info, fbId, created, eloScore, trophies, trophies2,
+                    earnings, gamesWon, gamesLost, gamesDrawn, videosProgress, league, eloCompletedPlacementGames,
+                    editedName, tag, uploadedPicId, dailyStarsReceived, lifeTimeStarsReceived, lifeTimeStarsSent,
+                    lifeTimeStarsReceivedLevel, isOnboardingCompleted, dailyRewardCollectCounter, selectedEmojiId,
+                    selectedEmojiExpiryTimestamp)
+QUORVEX_WIRE_RECORD(PlayerEconomy, VeltriaSDK::Wire::PlayerData::Economy, shopRvRewardClaimedCount,
+                    balloonRewardsClaimedCount, chestUnlockTimestamp, rvUnlockTimestamp, piggyBankGems,
+                    freePowerPlayExipryTimestamp, shopRvRewardCooldownTimestamp, lastWatchedVideoId, freeSpinCounter,
+                    freeSpinTimestamp)
+QUORVEX_WIRE_RECORD(DailyEvent::Rung, VeltriaSDK::Wire::PlayerData::EventRewards, gems, coins)
+QUORVEX_WIRE_RECORD(DailyEvent, VeltriaSDK::Wire::PlayerData::Events, eventTimeStamp, dailyEventExpiryTimestamp,
+                    dailyEventProgress, dailyEventState, dailyEventRewards)
 QUORVEX_STORED_RECORD(InboxMessage, msgId, type, isDaily, heading, body, time, reward, trophies, rank, chestType,
                       tournamentType, tournamentId, league, startTime)
 QUORVEX_STORED_RECORD(VideoView, id, startedAt)
+QUORVEX_STORED_RECORD(ComputerGame, id, level, playerColor, startedAt, isPaid)
 QUORVEX_STORED_RECORD(Entitlements, dailyRewardAt, dailyBonusGems, puzzleAt, puzzleGift, paydayAt, balloonAt,
-                      balloonOffer, views, lessonsRewarded, computerGameAt, computerGamePaid, powerModes)
+                      balloonOffer, views, lessonsRewarded, computerGameAt, computerGamePaid, computerGame,
+                      computerLevel, powerModes)
 QUORVEX_STORED_RECORD(Player, id, name, country, avatarId, avatarBgColor, activeSkinId, facebookName, appleId,
                       clientVersion, pushToken, timeZone, lastLogin, bannedUntil, glowUntil, starsResetAt, coins, gems,
                       inventory, info, economy, events, entitlements, inbox, messagesPosted, readAnnouncements,

@@ -98,6 +98,16 @@ struct VideoView {
     std::int64_t startedAt = 0;
 };
 
+/// A game against the computer that the server has opened for the player: its rewards are paid once its end is
+/// borne out.
+struct ComputerGame {
+    std::string id;
+    int level = 0;
+    std::string playerColor; ///< "white" or "black".
+    std::int64_t startedAt = 0;
+    bool isPaid = false; ///< Its end has been accepted, and `Entitlements::computerGamePaid` is its.
+};
+
 /// What the player may claim, and when. The client never sees this.
 struct Entitlements {
     std::int64_t dailyRewardAt = 0;
@@ -111,7 +121,9 @@ struct Entitlements {
     std::vector<std::string> lessonsRewarded;  ///< Ids of the lessons that have paid.
     std::int64_t computerGameAt = 0;           ///< When the rewards of the latest computer game began to be paid.
     std::vector<std::string> computerGamePaid; ///< What that game has paid: the reasons and currencies.
-    int powerModes = 0;                        ///< Won with videos and not yet used.
+    ComputerGame computerGame;                 ///< The latest that the server opened.
+    int computerLevel = 1; ///< The highest level open to the player, by the wins that the server has accepted.
+    int powerModes = 0;    ///< Won with videos and not yet used.
 };
 
 /// One account with everything that belongs to it alone.

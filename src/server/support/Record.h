@@ -3,6 +3,7 @@
 // For .cpp files only: JSON conversions for records whose member names are their keys.
 
 #include "core/Json.h"
+#include "wire/PlayerData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,12 @@
 #define QUORVEX_STORED_RECORD(Type, ...)                                                                               \
     void to_json(Json& json, const Type& record){                                                                      \
         QUORVEX_FOR_EACH_MEMBER(QUORVEX_WRITE_MEMBER, __VA_ARGS__)} QUORVEX_RECORD_READER(Type, false, __VA_ARGS__)
+
+/// A stored record whose keys the wire lists (`wire/PlayerData.h`): its members are among them.
+#define QUORVEX_WIRE_RECORD(Type, keys, ...)                                                                           \
+    static_assert(::VeltriaSDK::Wire::PlayerData::ListsAll(keys, #__VA_ARGS__),                                        \
+                  "A member is not among the wire's keys");                                                            \
+    QUORVEX_STORED_RECORD(Type, __VA_ARGS__)
 
 /// A record of the configuration. Every key is required.
 #define QUORVEX_CONFIG_RECORD(Type, ...) QUORVEX_RECORD_READER(Type, true, __VA_ARGS__)

@@ -49,9 +49,8 @@ protected:
             *this, NavigatorViewId::AD_COVER, [this] { view.adCover.SetActive(true); },
             [this] { view.adCover.SetActive(false); });
         this->Listen(disableModalBlockersSignal, [this] { view.uiBlocker.Disable(); });
-        this->Listen(enableModalBlockersSignal, [this] {
-            if (view.IsShown()) view.uiBlocker.Enable(Colors::UI_BLOCKER_DARK_ALPHA);
-        });
+        this->ListenWhileShown(enableModalBlockersSignal,
+                               [this] { view.uiBlocker.Enable(Colors::UI_BLOCKER_DARK_ALPHA); });
         // The back key can open a dialog in mid-drag.
         this->Listen(navigatorShowViewSignal, [this] { view.board.input.CancelDrag(); });
     }

@@ -1,3 +1,4 @@
+#include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/economy/IRewardsService.h"
 #include "contracts/economy/InboxSignals.h"
 #include "contracts/economy/StoreSignals.h"
@@ -119,7 +120,12 @@ TEST_F(GoodsTest, CurrencyChangesApplyWithEitherSign) {
     const std::int64_t gems = Player().gems;
     EXPECT_EQ(Result(Backend().AddGems(-5, {})), SUCCESS);
     EXPECT_EQ(std::get<0>(updates.at(0)).gemsCount, gems - 5);
-    EXPECT_EQ(Result(Backend().AddCoins(50, {{"reason", "computerGame"}, {"level", 1}})), SUCCESS);
+    EXPECT_EQ(Result(Backend().ChallengeOpStartCpuGame(1, true)), SUCCESS);
+    const Json game = {{"reason", "computerGame"},
+                       {"level", 1},
+                       {"gameId", Get<CPU::ICPUGameModel>().serverGameId.value()},
+                       {"gameEndReason", "RESIGNATION"}};
+    EXPECT_EQ(Result(Backend().AddCoins(50, game)), SUCCESS);
     EXPECT_EQ(Result(Backend().AddCoins(-100, {})), SUCCESS);
     ExpectGoodsAsOnServer();
 }

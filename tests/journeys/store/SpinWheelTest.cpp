@@ -87,12 +87,19 @@ TEST_F(SpinWheel, AFailedClaimShowsNoPrizeAndLetsThePlayerLeave) {
     ExpectBalance(2000, 0);
 }
 
-TEST_F(SpinWheel, WithoutAFreeSpinTheUnlockShowEndsInTheLobby) {
+TEST_F(SpinWheel, WithoutAFreeSpinTheUnlockShowEndsInTheLobbyAndLetsItsDialogGo) {
     Prepare([](Server::Player& player) {
         player.economy.freeSpinTimestamp = TimeUtil::unixTimestampMilliseconds() + 3'600'000;
     });
     LaunchToTheUnlockShow();
+    Wait(1);
+    const int duringTheShow = Automation::CountItems();
+    const int ofTheDialog = Automation::CountItemsUnder(Node::Of(Layer::Dialogs).Find("SpinWheelUnlockView"));
     Until(LOBBY, 9);
+    Wait(1);
+    // Seen once in a player's life, it keeps neither its items nor its pictures.
+    EXPECT_FALSE(Node::Of(Layer::Dialogs).Has("SpinWheelUnlockView"));
+    EXPECT_LE(Automation::CountItems(), duringTheShow - ofTheDialog);
     Open("shopButton", SHOP);
 }
 

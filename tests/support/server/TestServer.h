@@ -55,6 +55,9 @@ public:
     void SocketClosed(Wire::SocketId socket) override;
     void Tick() override { real->Tick(); }
 
+    /// The server itself, as the shared server's front calls it.
+    Server::GameServer& Real() { return *real; }
+
     /// Its folder "content" may hold "bundles" and "videos".
     const std::filesystem::path dataFolder;
 

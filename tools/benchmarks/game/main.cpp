@@ -102,19 +102,34 @@ void MeasureStart(const Path& profile, int starts) {
 }
 
 /// Runs frames at a display's pace, so that the engine thinks beside them, and times each with its pointer event.
-class FrameMeter {
+class FrameMeter : Owner {
 public:
+    FrameMeter() {
+        Listen(Log::Written(), [this](LogType, const std::string& entry) { logged.push_back(entry); });
+    }
+
     void Run(int frames, const std::function<void()>& input = [] {}) {
         for (int frame = 0; frame < frames; ++frame) {
             const auto next = std::chrono::steady_clock::now() + std::chrono::duration<double>(Clock::FRAME_SECONDS);
+            logged.clear();
             const double wall = Usage::Milliseconds(CLOCK_MONOTONIC);
             const double cpu = Usage::Milliseconds(CLOCK_THREAD_CPUTIME_ID);
             if (frame == 0) input();
             Clock::Step(Clock::FRAME_SECONDS);
             timings.cpu.push_back(Usage::Milliseconds(CLOCK_THREAD_CPUTIME_ID) - cpu);
             timings.wall.push_back(Usage::Milliseconds(CLOCK_MONOTONIC) - wall);
+            if (timings.cpu.back() > slowest.cpu) slowest = {timings.cpu.back(), wall, timings.wall.size() - 1, logged};
             std::this_thread::sleep_until(next);
         }
+    }
+
+    /// The frame that took the most of the processor, and what the game logged in it.
+    void PrintSlowest() const {
+        // The start is on the monotonic clock, as `perf record -k CLOCK_MONOTONIC` stamps its samples.
+        fmt::print("  the slowest, frame {} ({:.2f} ms CPU), began at {:.3f} s, logged {} entries\n", slowest.index,
+                   slowest.cpu, slowest.began / 1e3, slowest.logged.size());
+        for (const auto& entry : slowest.logged)
+            fmt::print("    {}\n", entry.substr(0, 160));
     }
 
     void Tap(Vec2 point) {
@@ -134,8 +149,17 @@ public:
     Timings timings;
 
 private:
+    struct Slowest {
+        double cpu = 0;
+        double began = 0;
+        std::size_t index = 0;
+        std::vector<std::string> logged;
+    };
+
     static constexpr int PRESS_FRAMES = 4;
     static constexpr int SWIPE_FRAMES = 12;
+    std::vector<std::string> logged;
+    Slowest slowest;
 };
 
 void MeasureLobbyFrames(int seconds) {
@@ -148,6 +172,7 @@ void MeasureLobbyFrames(int seconds) {
         }
     }
     meter.timings.Print("a frame in the lobby");
+    meter.PrintSlowest();
 }
 
 void MeasureGameFrames(ReturningPlayer& player, Opponent opponent, int seconds) {
@@ -159,7 +184,26 @@ void MeasureGameFrames(ReturningPlayer& player, Opponent opponent, int seconds) 
         meter.Run(FRAMES_PER_SECOND / 2);
     }
     meter.timings.Print(opponent == Opponent::Computer ? "a frame against the computer" : "a frame in an online game");
+    meter.PrintSlowest();
     player.LeaveGame();
+}
+
+/// The first opening of each screen that fills its rows when first shown, from the lobby and back, tapped as a
+/// person would, a second after the lobby takes taps: each from the tap to a second after it.
+void MeasureFirstOpenings(ReturningPlayer& player) {
+    for (const char* button : {"shopButton", "inventoryButton", "leaderboardButton"}) {
+        player.GoToLobby();
+        player.Wait(1);
+        FrameMeter meter;
+        meter.Tap(player.Find(button).value().Centre());
+        meter.Run(FRAMES_PER_SECOND);
+        meter.timings.Print(fmt::format("a frame of the first opening from {}", button));
+        meter.PrintSlowest();
+        if (player.IsTappable("homeButton"))
+            player.Tap("homeButton");
+        else
+            player.Back();
+    }
 }
 
 void EnterLobby(ReturningPlayer& player, const Path& profile) {
@@ -171,6 +215,7 @@ void EnterLobby(ReturningPlayer& player, const Path& profile) {
 void MeasureFrames(const Path& profile, int seconds) {
     ReturningPlayer player;
     EnterLobby(player, profile);
+    MeasureFirstOpenings(player);
     MeasureLobbyFrames(seconds);
     MeasureGameFrames(player, Opponent::Computer, seconds);
     MeasureGameFrames(player, Opponent::OnlineBot, seconds);
@@ -199,7 +244,7 @@ void MeasureMemory(const Path& profile, int games) {
     Draw();
     for (int played = 0; played <= games; ++played) {
         if (played > 0) PlayShortGame(player, played % 2 ? Opponent::Computer : Opponent::OnlineBot);
-        if (played % GAMES_PER_REPORT != 0 && played != games) continue;
+        if (played > GAMES_PER_REPORT && played % GAMES_PER_REPORT != 0 && played != games) continue;
         const auto heap = mallinfo2();
         fmt::print("after {:3} games: {:.1f} MB resident, {:.1f} MB of heap in use, peak {:.1f} MB\n", played,
                    Usage::ResidentMegabytes(), static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),

@@ -40,6 +40,7 @@ constexpr char USAGE[] = R"(usage: judge PART [options]
   --elos A,B,...      the match's UCI_Elo steps (2000,2200,2300,2400)
   --movetime MS       the judge's time a move in the match (300)
   --ladder-nodes N    every search of the ladder (60000)
+  --seed N            the first game of `positions` (0): another seed gives a set apart from the benchmark's
 )";
 
 /// The level that the game asks of its top level.
@@ -62,6 +63,7 @@ struct Options {
     std::vector<int> elos{2000, 2200, 2300, 2400};
     int moveTime = 300;
     std::string ladderNodes = "60000";
+    int seed = 0;
     std::vector<std::string> arguments;
 };
 
@@ -114,6 +116,8 @@ Options Parse(int argc, char** argv) {
             options.moveTime = std::stoi(options.arguments.emplace_back(value()));
         else if (argument == "--ladder-nodes")
             options.ladderNodes = options.arguments.emplace_back(value());
+        else if (argument == "--seed")
+            options.seed = std::stoi(options.arguments.emplace_back(value()));
         else
             throw std::invalid_argument("unknown option " + argument);
     }
@@ -281,7 +285,8 @@ int Clamped(int score) {
 
 // --- Parts: each work item prints one line of results, which the first process gathers ---
 
-/// "hint INDEX KIND HINT SECONDS JUDGE_MOVE FIRST_LINE TIES LOSS... | GRADES (ours by the judge's) | DROP_ERRORS".
+/// "hint INDEX KIND HINT SECONDS JUDGE_MOVE FIRST_LINE TIES LOSS... | GRADES (ours by the judge's) | DROP_ERRORS |
+/// JUDGE_BEST MOVE:OUR_SCORE:JUDGE_SCORE...", the twenty lines in order.
 void HintItem(const Options& options, const Item& item, int index, Uci& judge) {
     Table table;
     table.SetUp(item.fen, item.moves);
@@ -335,19 +340,22 @@ void HintItem(const Options& options, const Item& item, int index, Uci& judge) {
 
     std::array<int, 9> confusion{};
     std::vector<int> dropErrors;
+    std::vector<std::string> scores;
     int ties = 0;
     for (std::size_t line = 0; line < ours.moves.size(); ++line) {
         const ChessMove& move = ours.moves[line];
         ++confusion[GradeIndex(GradeOf(ours, move)) * 3 + GradeIndex(GradeOf(theirs, move))];
+        scores.push_back(fmt::format("{}:{}:{}", lineMoves[line], Clamped(ours.scores[line]),
+                                     judgeScores.contains(lineMoves[line]) ? judgeScores[lineMoves[line]] : -DECIDED));
         if (line == 0) continue;
         ties += ours.scores[line] == ours.scores[0];
         const int ourDrop = Clamped(ours.scores[0]) - Clamped(ours.scores[line]);
         const int judgeDrop = best - (judgeScores.contains(lineMoves[line]) ? judgeScores[lineMoves[line]] : -DECIDED);
         dropErrors.push_back(std::abs(ourDrop - judgeDrop));
     }
-    fmt::print("hint {} {} {} {:.4f} {} {} {}{} | {} | {}\n", index, item.kind, hint, seconds, judgeMove,
+    fmt::print("hint {} {} {} {:.4f} {} {} {}{} | {} | {} | {} {}\n", index, item.kind, hint, seconds, judgeMove,
                lineMoves.empty() ? "-" : lineMoves.front(), ties, losses, fmt::join(confusion, " "),
-               fmt::join(dropErrors, " "));
+               fmt::join(dropErrors, " "), best, fmt::join(scores, " "));
 }
 
 /// "match ELO GAME OUR_COLOUR POINTS REASON HALF_MOVES": our top level against the judge at a strength.
@@ -491,8 +499,10 @@ void RunShard(const Options& options, const Work& work) {
             LadderItem(work.openings[static_cast<std::size_t>(game / 2) % work.openings.size()], 3 + index / perPair,
                        game);
         }
-        if (options.part == "positions")
-            PositionsItem(work.openings[static_cast<std::size_t>(index) % work.openings.size()], index, *judge);
+        if (options.part == "positions") {
+            const int game = options.seed + index;
+            PositionsItem(work.openings[static_cast<std::size_t>(game) % work.openings.size()], game, *judge);
+        }
         fflush(stdout);
         fmt::print(stderr, "{} {}/{}\n", options.part, index + 1, count);
     }
@@ -555,7 +565,7 @@ void ReportHints(const Options& options, const std::vector<std::string>& lines) 
                 group->lineCount += count;
                 group->agreeing += cell % 4 == 0 ? count : 0;
             }
-            for (++at; at < words.size(); ++at)
+            for (++at; at < words.size() && words[at] != "|"; ++at)
                 group->dropErrors.push_back(std::stod(words[at]));
         }
     }
@@ -567,8 +577,8 @@ void ReportHints(const Options& options, const std::vector<std::string>& lines) 
                second, first, second);
     for (const auto& [name, group] : groups)
         fmt::print("| {} | {} | {:.1f} cp | {:.1f} cp | {} of {} | {:.2f} s | {:.2f} s |\n", name, group.positions,
-                   Mean(group.losses[1]), Mean(group.losses[0]), group.judgesMove, group.positions,
-                   Median(group.seconds), std::ranges::max(group.seconds));
+                   Mean(group.losses[options.depths.size() > 1 ? 1 : 0]), Mean(group.losses[0]), group.judgesMove,
+                   group.positions, Median(group.seconds), std::ranges::max(group.seconds));
     fmt::print("\nThe first of the twenty lines was the hint's move in {} of {} positions.\n",
                groups["all"].firstLineIsHint, groups["all"].positions);
     fmt::print("\nThe twenty lines' grades against the judge's at depth {} (rows ours, columns the judge's: "

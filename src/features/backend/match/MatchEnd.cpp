@@ -118,12 +118,8 @@ Promise<MatchEnd::EndData> MatchEnd::ChallengeOpEndChallenge() {
 std::vector<std::string> MatchEnd::BotGameMoves() const {
     std::vector<std::string> moves;
     if (!session->Match()->isBotMatch()) return moves;
-    for (const ChessMove& move : session->Board()->moveList) {
-        std::string text = move.MoveToString();
-        if (move.promo && move.promo->size() == 1)
-            text += static_cast<char>(std::tolower(static_cast<unsigned char>(move.promo->front())));
-        moves.push_back(std::move(text));
-    }
+    for (const ChessMove& move : session->Board()->moveList)
+        moves.push_back(move.Name());
     return moves;
 }
 

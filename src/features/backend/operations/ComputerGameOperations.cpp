@@ -2,9 +2,26 @@
 
 #include "features/backend/Request.h"
 
+#include "core/Log.h"
+
 namespace Quorvex {
 
 using VeltriaSDK::GameModule;
+
+Promise<BackendResult> ComputerGameOperations::StartCpuGame(int level, bool isPlayerWhite) {
+    cpuGameModel->serverGameId.reset();
+    const Request request(*this, BackendResult::TOURNAMENTS_OP_FAILED);
+    const auto apply = [this, level](const VeltriaSDK::ChallengeOpResult& reply) {
+        if (!reply.status || !reply.challengeId) {
+            Log::Warning("The server has not opened a computer game at level {}", level);
+            return false;
+        }
+        cpuGameModel->serverGameId = reply.challengeId;
+        return true;
+    };
+    veltria->Game.StartCpuGame(request.OnSuccess(apply), request.OnFailure(), level, isPlayerWhite ? "white" : "black");
+    return request.promise;
+}
 
 Promise<BackendResult> ComputerGameOperations::SaveCpuProgress() {
     return Send(&GameModule::SaveCpuProgress, [] {});

@@ -3,6 +3,7 @@
 #include "backend-client/Veltria.h"
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/backend/BackendResult.h"
+#include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
 #include "contracts/models/IPlayerModel.h"
@@ -12,9 +13,11 @@
 
 namespace Quorvex {
 
-/// Saves the progress against the computer, and collects the rewards of the first game and the puzzle.
+/// Opens the games against the computer and saves their progress, and collects the rewards of the first game and
+/// the puzzle.
 class ComputerGameOperations : public Owner {
 public:
+    Promise<BackendResult> StartCpuGame(int level, bool isPlayerWhite);
     Promise<BackendResult> SaveCpuProgress();
     Promise<BackendResult> EndOnboarding();
     Promise<BackendResult> EndPuzzle();
@@ -30,6 +33,7 @@ private:
     Inject<IPlayerModel> playerModel;
     Inject<ISettingsModel> settingsModel;
     Inject<IOnboardingModel> onboardingModel;
+    Inject<CPU::ICPUGameModel> cpuGameModel;
     Inject<IAnalyticsService> analyticsService;
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
 };

@@ -82,7 +82,8 @@ private:
     static constexpr std::int64_t PRICE_RESET_MS = 167 * 3'600'000;
 
     void OnRegister() override {
-        Listen(updateTournamentLeaderboardSignal, [this] {
+        // Opening the dialog fills it from the model.
+        ListenFromNow(updateTournamentLeaderboardSignal, [this] {
             if (view.IsOpen()) FillStandings();
         });
         Listen(rewardedVideoResultSignal, &ChampionshipNewRankDlgMediator::OnVideoResult);
@@ -217,6 +218,8 @@ private:
 } // namespace
 
 void BindChampionshipNewRankDlg(Context& context) {
+    // A rated game ends in it: made ahead while the game is played.
+    context.PrepareAt<ChampionshipNewRankDlgView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<ChampionshipNewRankDlgView, ChampionshipNewRankDlgMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::CHAMPIONSHIP_NEW_RANK_DLG>});
 }

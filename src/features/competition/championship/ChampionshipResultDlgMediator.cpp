@@ -42,8 +42,8 @@ public:
 private:
     void OnRegister() override {
         Listen(updateChampionshipResultDlgSignal, &ChampionshipResultDlgMediator::UpdateReward);
-        // This one follows both a fetch and an answer from the model.
-        Listen(updateTournamentLeaderboardSignal, &ChampionshipResultDlgMediator::FillStandings);
+        // This one follows both a fetch and an answer from the model, which `UpdateReward` asks for again.
+        ListenFromNow(updateTournamentLeaderboardSignal, &ChampionshipResultDlgMediator::FillStandings);
         OnTap(*this, view.continueButton, &ChampionshipResultDlgMediator::OnContinuePressed);
     }
 

@@ -81,6 +81,8 @@ private:
 } // namespace
 
 void BindDailyEventsUnlock(Context& context) {
+    // A player sees it once.
+    context.ReleaseWhenHidden<DailyEventsUnlockView>();
     context.AddViewOnDemand<DailyEventsUnlockView, DailyEventsUnlockMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::DAILY_EVENTS_UNLOCK_DLG>});
 }

@@ -35,12 +35,15 @@ public:
 private:
     void OnRegister() override {
         Listen(updateStatsSignal, &StatsMediator::OnUpdateStats);
-        Listen(updateProfileSignal, &StatsMediator::OnUpdateProfile);
+        // Asked for again with every update of the statistics.
+        ListenFromNow(updateProfileSignal, &StatsMediator::OnUpdateProfile);
         Listen(photoPickerCompleteSignal, [this](const PhotoVO& photo) { view.profilePic.SetPicture(photo.sprite); });
-        Listen(downloadEventSignal, &StatsMediator::OnDownloadEvent);
-        Listen(skinUpdatedSignal, [this] {
-            if (view.IsShown()) view.UpdateThemeStats(playerModel->activeSkinId);
-        });
+        ListenWhileShown(downloadEventSignal,
+                         [this](const std::optional<ContentType>& type, ContentDownloadStatus status) {
+                             if (type == ContentType::Skins)
+                                 view.processingUi.SetActive(status == ContentDownloadStatus::Started);
+                         });
+        ListenWhileShown(skinUpdatedSignal, [this] { view.UpdateThemeStats(playerModel->activeSkinId); });
 
         OnTap(*this, view.backButton, [this] { loadLobbySignal->Dispatch(); });
         OnTap(*this, view.shareButton, [this] { ShareScreen(); });
@@ -106,11 +109,6 @@ private:
         nameConfirmDlg->Show();
     }
 
-    void OnDownloadEvent(const std::optional<ContentType>& type, ContentDownloadStatus status) {
-        if (type == ContentType::Skins && view.IsShown())
-            view.processingUi.SetActive(status == ContentDownloadStatus::Started);
-    }
-
     Routine ShareScreen() {
         co_await screenCaptureService->CaptureScreenShot("Logo");
         co_await Seconds(CAPTURE_SECONDS);
@@ -138,8 +136,8 @@ private:
 } // namespace
 
 void BindStats(Context& context) {
-    // Opening the statistics sends them, and with them the profile is asked for again; what arrives while the screen
-    // is hidden (a skin or a download) is only drawn on it while shown.
+    // Opening the statistics sends them, and with them the profile is asked for again; a skin or a download is only
+    // drawn on the screen while it is shown.
     context.AddViewOnDemand<StatsView, StatsMediator>(Layer::Screens, {&WhenShown<NavigatorViewId::STATS>,
                                                                        &Context::WakeOn<UpdateStatsSignal>,
                                                                        &Context::WakeOn<PhotoPickerCompleteSignal>});

@@ -32,8 +32,10 @@ private:
         Listen(updatePartialSignal, &Self::Select);
         Listen(updateLeaderboardSignal, &Self::OnJoinedEntries);
         Listen(liveRewardsSignal, &Self::OnOpenEntries);
-        Listen(updateViewSignal, &Self::Refresh);
-        Listen(toggleNavButtons, [this](bool enable) { view.EnableNavButtons(enable); });
+        // The init data's refresh and its enabling of the buttons change nothing on a screen that is still to be made:
+        // that starts with its buttons enabled and shows nothing until a championship is chosen.
+        ListenFromNow(updateViewSignal, &Self::Refresh);
+        ListenFromNow(toggleNavButtons, [this](bool enable) { view.EnableNavButtons(enable); });
         Listen(endRewardClickedSignal, [this](const std::string& messageId) { inboxMessageId = messageId; });
         Listen(spotPurchaseCompletedSignal, &Self::OnTicketObtained);
         Listen(*rewardDlgClosedSignal, &Self::OnRewardClosed);
@@ -223,8 +225,8 @@ private:
 } // namespace
 
 void BindTournamentLeaderboard(Context& context) {
-    // The init data's refresh and its enabling of the buttons change nothing on a screen that is still to be made:
-    // that starts with its buttons enabled and shows nothing until a championship is chosen.
+    // The standings' first opening wakes it: its layout is begun over frames once the lobby shows.
+    context.PrepareAt<TournamentLeaderboardView>({&WhenShown<NavigatorViewId::LOBBY>});
     context.AddViewOnDemand<TournamentLeaderboardView, TournamentLeaderboardMediator>(
         Layer::Screens,
         {&WhenShown<NavigatorViewId::TOURNAMENT_LEADERBOARD_VIEW>,

@@ -77,7 +77,8 @@ struct SaveGameCommand : Command {
                                 .usedHelp = board->usedHelp,
                                 .powerMode = board->powerMode,
                                 .movesList = WriteMoves(board->moveList),
-                                .trimmedMovesList = WriteMoves(board->trimmedMoveList)};
+                                .trimmedMovesList = WriteMoves(board->trimmedMoveList),
+                                .gameId = game->serverGameId};
         }
         return record;
     }
@@ -105,6 +106,7 @@ struct LoadGameCommand : Command {
         game->unlockedLevel = ReadLevel(record->unlockedLevel);
         game->inProgress = record->inProgress && record->savedGame;
         if (record->savedGame) Restore(*record->savedGame);
+        if (game->inProgress) game->serverGameId = record->savedGame->gameId;
     }
 
     static int ReadLevel(int stored) {

@@ -10,6 +10,7 @@
 #include "core/Random.h"
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/model/IChessboardModel.h"
+#include "features/cpu/states/ServerGame.h"
 
 namespace Quorvex::CPU {
 namespace {
@@ -25,6 +26,7 @@ struct StartCPUGameCommand : Command {
     Inject<IAnalyticsService> analyticsService;
     Inject<IAttributionService> attributionService;
     Inject<ChessboardEventSignal> chessboardEventSignal;
+    Inject<ServerGame> serverGame;
 
     void Execute(bool powerModeEnabled) {
         appInfo->gameMode = GameMode::CPU;
@@ -53,6 +55,8 @@ struct StartCPUGameCommand : Command {
         board->powerMode = powerModeEnabled;
         board->freeHints = powerModeEnabled ? settings->powerModeFreeHints : 0;
         chessboardEventSignal->Dispatch(ChessboardEvent::GAME_STARTED);
+        // The first game pays its own reward.
+        if (!onboarding->isOnboardingInProgress) serverGame->Open();
 
         attributionService->TrackLimitedEvent(AnalyticsEventId::game_started, ++preferences->gameStartCount);
         analyticsService->Event(AnalyticsEventId::cpu_game_begun);

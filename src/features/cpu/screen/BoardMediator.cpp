@@ -38,8 +38,8 @@ private:
     }
 
     void RegisterBars() {
-        Listen(updateProfileSignal, [this](const ProfileVO& profile) { view.playerBar.SetProfile(profile); });
-        // The screen is made when a game begins, after the lobby sent the profile.
+        // The screen is made when a game begins, after the lobby sent the profile, so it asks for it again.
+        ListenFromNow(updateProfileSignal, [this](const ProfileVO& profile) { view.playerBar.SetProfile(profile); });
         loadOwnProfileSignal->Dispatch();
         Listen(updateGameInfoSignal, &BoardMediator::OnUpdateGameInfo);
         Listen(initInfiniteTimersSignal, [this](bool isPlayerTurn) { view.ShowTurn(isPlayerTurn); });

@@ -61,12 +61,6 @@ private:
               [this] { menuOpensResultsDlg ? Navigate(NavigatorEvent::SHOW_CPU_RESULTS_DLG) : SaveAndExit(); });
     }
 
-    void ListenWhileShown(auto& signal, std::function<void()> action) {
-        Listen(signal, [this, action] {
-            if (view.IsShown()) action();
-        });
-    }
-
     void OnShow() override {
         const bool isTutorial = onboardingModel->isOnboardingInProgress;
         const bool isPuzzle = appInfoModel->gameMode == GameMode::PUZZLE;
@@ -143,7 +137,9 @@ void BindResultsDialog(Context& context);
 void BindGameScreen(Context& context) {
     // The game screen is made when a game against the computer, a puzzle or the first lesson begins: at the first
     // of the signals that its parts hear. Of the others, the profile is asked for again by the board, and the rest
-    // (the modal blockers, the navigator's showings, saving while shown) change nothing on a screen not yet made.
+    // (the modal blockers, the navigator's showings, saving while shown) are heard only while the screen is shown.
+    // Its layout is begun over frames while the player chooses the computer's strength.
+    context.PrepareAt<GameView>({&WhenShown<NavigatorViewId::CPU_POWER_MODE>}, "CPUGameView");
     context.AddViewOnDemand<GameView, GameMediator>(
         Layer::Screens,
         {&WhenShown<NavigatorViewId::CPU>, &WhenShown<NavigatorViewId::CPU_PROMO_DLG>,

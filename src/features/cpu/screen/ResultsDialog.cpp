@@ -118,6 +118,7 @@ private:
 } // namespace
 
 void BindResultsDialog(Context& context) {
+    context.PrepareAt<ResultsDialog>({&WhenShown<NavigatorViewId::CPU>}, "CPUResultsDialog");
     context.AddViewOnDemand<ResultsDialog, ResultsMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_RESULTS_DLG>, &Context::WakeOn<UpdateResultDialogSignal>});
 }

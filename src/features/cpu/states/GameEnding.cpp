@@ -96,7 +96,7 @@ void GameEnding::RewardLevel(ResultsVO& results) {
         analyticsService->ResourceEvent(ResourceFlowType::Source, currency, amount, "cpu_quest",
                                         fmt::format("level_played_{}", level));
     };
-    const Json reason = {{"reason", "computerGame"}, {"level", level}};
+    const Json reason = serverGame->RewardReason();
     if (results.gems > 0) {
         backendService->AddGems(results.gems, reason);
         report("gems", results.gems);

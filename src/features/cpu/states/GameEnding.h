@@ -13,6 +13,7 @@
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/model/IChessboardModel.h"
 #include "features/cpu/model/ProgressRecord.h"
+#include "features/cpu/states/ServerGame.h"
 
 namespace Quorvex::CPU {
 
@@ -39,6 +40,7 @@ private:
     Inject<VeltriaSDK::Veltria> veltria;
     Inject<IVLBackendService> backendService;
     Inject<IPuzzleService> puzzleService;
+    Inject<ServerGame> serverGame;
     Inject<IAnalyticsService> analyticsService;
     Inject<IAttributionService> attributionService;
     Inject<IGameModesAnalyticsService> gameModesAnalyticsService;

@@ -19,6 +19,12 @@ class TileGrid : public Node {
 public:
     using Node::Node;
 
+    /// Begins over frames the tiles that a `Fill` of that many items would make, so that the frame that fills the
+    /// grid does not make them all.
+    void Prepare(std::size_t items) const {
+        if (items > tiles.size()) Context::PrepareRows<Tile>(static_cast<int>(items - tiles.size()));
+    }
+
     void Fill(std::span<const StoreItemPtr> items) {
         tiles.resize(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {

@@ -45,10 +45,12 @@ public:
     InboxMediator() : ScreenMediator(NavigatorViewId::INBOX_VIEW) {}
 
     void OnRegister() override {
-        Listen(inboxAddMessagesSignal, &InboxMediator::Refresh);
-        Listen(inboxRemoveMessagesSignal, &InboxMediator::Refresh);
+        // The messages are shown from the model, again at each showing.
+        ListenFromNow(inboxAddMessagesSignal, &InboxMediator::Refresh);
+        ListenFromNow(inboxRemoveMessagesSignal, &InboxMediator::Refresh);
         Listen(clearInboxSignal, [this] { view.ShowMessages({}); });
-        Listen(inboxFetchingMessagesSignal, [this](bool isFetching) { view.processing.SetActive(isFetching); });
+        // Each showing starts without the spinner.
+        ListenFromNow(inboxFetchingMessagesSignal, [this](bool isFetching) { view.processing.SetActive(isFetching); });
         Listen(view.barClicked, &InboxMediator::OnInBoxBarClicked);
         OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
     }

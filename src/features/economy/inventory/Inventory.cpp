@@ -7,6 +7,8 @@ namespace Quorvex {
 namespace {
 
 constexpr const char* SPECIAL_ITEMS[] = {"SpecialItemHint", "SpecialItemRatingBooster", "SpecialItemTicket"};
+/// After the catalogue comes, when the special items are filled if the screen has not been opened meanwhile.
+constexpr double FILL_AHEAD_SECONDS = 0.5;
 
 /// The player's chess sets and special items.
 struct InventoryView : View {
@@ -25,7 +27,12 @@ public:
         Listen(storeAvailableSignal, [this] {
             // The special items wait until the screen is first shown after the store changed.
             itemsStale = true;
-            if (view.IsShown()) SetupSpecialItems();
+            if (view.IsShown()) return SetupSpecialItems();
+            // Or a little later, in frames of their own: the tiles' layouts first, then what they show.
+            view.specialItems.Prepare(std::size(SPECIAL_ITEMS));
+            Delay(FILL_AHEAD_SECONDS, [this] {
+                if (itemsStale) SetupSpecialItems();
+            });
         });
         // At once, because the game may be closed without this screen ever being left.
         Listen(skinUpdatedSignal, [this] {

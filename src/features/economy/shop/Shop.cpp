@@ -19,6 +19,8 @@ namespace Quorvex {
 namespace {
 
 constexpr auto FREE_COINS_PLACEMENT = AdPlacements::Rewarded_shop_coin_chest;
+/// After the catalogue comes, when the packs are filled if the shop has not been opened meanwhile.
+constexpr double FILL_AHEAD_SECONDS = 0.5;
 
 /// A free chest of coins for a video, and the coin packs.
 class ShopView : public View {
@@ -73,7 +75,12 @@ public:
         Listen(storeAvailableSignal, [this] {
             // The packs are many items, which wait until the shop is first opened after the store changed.
             packsStale = true;
-            if (view.IsShown()) FillPacks();
+            if (view.IsShown()) return FillPacks();
+            // Or a little later, in frames of their own: the tiles' layouts first, then what they show.
+            view.packs.Prepare(ItemsOfKind(*store, StoreItemKind::COIN_PACK).size());
+            Delay(FILL_AHEAD_SECONDS, [this] {
+                if (packsStale) FillPacks();
+            });
         });
         Listen(virtualGoodBoughtSignal, &Self::OnCoinsPurchased);
         Listen(outOfGemsSignal, [this] { view.ShowGems(); });

@@ -111,6 +111,8 @@ struct SpinWheelUnlockMediator : ScreenMediator<SpinWheelUnlockView> {
 } // namespace
 
 void BindSpinWheelUnlock(Context& context) {
+    // A player sees it once, and its wheel and confetti are large.
+    context.ReleaseWhenHidden<SpinWheelUnlockView>();
     context.AddViewOnDemand<SpinWheelUnlockView, SpinWheelUnlockMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::SPIN_WHEEL_UNLOCK_DLG>});
 }

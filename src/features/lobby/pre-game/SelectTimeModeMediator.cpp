@@ -61,7 +61,8 @@ private:
         PreGameDialogMediator::OnRegister();
         OnTap(*this, view.startButton, [this] { game.isWinStreakChallenge ? StartWinStreakGame() : StartBetGame(); });
         Listen(updateTimeSelectDlgSignal, &SelectTimeModeMediator::UpdateView);
-        Listen(reconnectResetStateSignal, [this] { view.startButton.Set("busy", false); });
+        // Each showing starts with the button at rest.
+        ListenFromNow(reconnectResetStateSignal, [this] { view.startButton.Set("busy", false); });
     }
 
     void OnShow() override {

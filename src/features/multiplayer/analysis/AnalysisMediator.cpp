@@ -29,7 +29,8 @@ private:
     void OnRegister() override {
         Listen(updateResultDialogSignal, &AnalysisMediator::OnResults);
         Listen(reviewGameSignal, &AnalysisMediator::Review);
-        Listen(setupChessboardSignal, [this] { view.Hide(); });
+        // It hides the analysis of the game before, which a screen not yet made does not show.
+        ListenFromNow(setupChessboardSignal, [this] { view.Hide(); });
         Listen(showViewSignal, [this](NavigatorViewId id) {
             if (id == NavigatorViewId::MULTIPLAYER_FIND_DLG) view.Hide();
         });
@@ -38,9 +39,7 @@ private:
         });
 
         Listen(view.dial.moveSelected, &AnalysisMediator::OnMoveSelected);
-        Listen(updateChessboardSignal, [this](const ChessGrid& grid) {
-            if (view.IsShown()) view.board.ShowPosition(grid);
-        });
+        ListenWhileShown(updateChessboardSignal, [this](const ChessGrid& grid) { view.board.ShowPosition(grid); });
         Listen(updateKingCheckIndicatorSignal, &AnalysisMediator::ShowCheck);
 
         OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
@@ -146,6 +145,9 @@ void BindAnalysis(Context& context) {
     BindGetFullGameAnalysis(context);
     BindAnalysisOffer(context);
     BindAnalyzing(context);
+    // The first move's grade wakes it in the middle of a game: its layout is begun while the match is sought.
+    context.PrepareAt<AnalysisView>(
+        {&WhenShown<NavigatorViewId::MULTIPLAYER_FIND_DLG>, &WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<AnalysisView, AnalysisMediator>(
         Layer::Screens,
         {&WhenShown<NavigatorViewId::MULTIPLAYER_GAME_ANALYSIS>, &Context::WakeOn<UpdateResultDialogSignal>,

@@ -102,6 +102,8 @@ struct BuyGameAnalysisMediator : ScreenMediator<BuyGameAnalysisView> {
 
 void BindAnalysisOffer(Context& context) {
     context.BindMediator<AnalysisOffer, AnalysisOfferMediator>();
+    context.PrepareAt<BuyGameAnalysisView>(
+        {&WhenShown<NavigatorViewId::MULTIPLAYER_FIND_DLG>, &WhenShown<NavigatorViewId::MULTIPLAYER>});
     // The offer's terms and tally may change before the dialog is first shown.
     context.AddViewOnDemand<BuyGameAnalysisView, BuyGameAnalysisMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::BUY_GAME_ANALYSIS_DLG>,

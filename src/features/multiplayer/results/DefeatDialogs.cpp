@@ -166,6 +166,8 @@ private:
 } // namespace
 
 void BindDefeatDialogs(Context& context) {
+    context.PrepareAt<DefeatCollectView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
+    context.PrepareAt<DefeatClaimView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<DefeatCollectView, DefeatCollectMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG>,
                          &Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});

@@ -142,6 +142,8 @@ void BindResults(Context& context) {
     BindDefeatDialogs(context);
     BindWinBonus(context);
     BindRatingBoost(context);
+    // Made ahead while the first game is played, as the dialogs at its end follow one another.
+    context.PrepareAt<MatchResultsView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<MatchResultsView, MatchResultsMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_RESULTS_DLG>,
                          &Context::WakeOn<UpdateResultDialogSignal>, &Context::WakeOn<BotMatchResultSignal>,

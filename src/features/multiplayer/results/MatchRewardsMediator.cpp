@@ -101,6 +101,8 @@ private:
 } // namespace
 
 void BindMatchRewards(Context& context) {
+    // Made ahead while the first game is played, as the dialogs at its end follow one another.
+    context.PrepareAt<MatchRewardsView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<MatchRewardsView, MatchRewardsMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_REWARDS_DLG>,
                          &Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});

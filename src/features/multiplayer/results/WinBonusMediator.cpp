@@ -102,6 +102,8 @@ private:
 } // namespace
 
 void BindWinBonus(Context& context) {
+    // Made ahead while the first game is played, as the dialogs at its end follow one another.
+    context.PrepareAt<WinBonusView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<WinBonusView, WinBonusMediator>(
         Layer::Dialogs,
         {&WhenShown<NavigatorViewId::MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG>,

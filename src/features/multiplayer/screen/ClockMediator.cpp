@@ -20,8 +20,9 @@ class ClockMediator : public Mediator<ClockPanel> {
 public:
     void OnRegister() override {
         RegisterTimes();
-        Listen(gameDisconnectingSignal, &ClockMediator::OnGameDisconnecting);
-        Listen(reconnectionCompleteSignal, &ClockMediator::OnReconnectionComplete);
+        // Only a match on screen hears of the link; a match that begins reads its clocks afresh.
+        ListenFromNow(gameDisconnectingSignal, &ClockMediator::OnGameDisconnecting);
+        ListenFromNow(reconnectionCompleteSignal, &ClockMediator::OnReconnectionComplete);
         Listen(opponentPingedForConnectionSignal, &ClockMediator::OnOpponentPingedForConnection);
         Listen(playerMoveTimeoutSignal, [this] { view.playerAutoResign.Start(PLAYER_AUTO_RESIGN_SECONDS); });
         Listen(updateFindViewSignal, [this] { view.HideNotices(); });

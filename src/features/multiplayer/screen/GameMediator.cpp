@@ -78,7 +78,8 @@ private:
     }
 
     void RegisterPlayerCard() {
-        Listen(updateProfileSignal, [this](const ProfileVO& profile) {
+        // Asked for again by the picture over the player's bar, whose mediator is made just after this one.
+        ListenFromNow(updateProfileSignal, [this](const ProfileVO& profile) {
             view.board.playerBar.SetProfile(profile);
             view.playerStars.ShowStars(profile.dailyStarsReceived, profile.dailySocialLevel);
         });
@@ -161,6 +162,8 @@ void BindFindDialog(Context& context);
 void BindGameMenu(Context& context);
 
 void BindGameScreen(Context& context) {
+    // Its layout is begun over frames while the player chooses the time, so that the search does not wait for it.
+    context.PrepareAt<GameView>({&WhenShown<NavigatorViewId::SELECT_TIME_MODE>}, "OnlineGameView");
     // The game screen is made when an online game is sought or begins: at the first of the signals of a match that
     // its parts hear. The rest was heard at start for nobody: the friends' presence and pictures and the chat concern
     // only the opponent, whom a match names; the connection's news only a match on screen; and the profile, which

@@ -14,7 +14,8 @@ class OpponentProfileMediator : public Mediator<OpponentProfileView> {
 public:
     void OnRegister() override {
         Listen(updateOpponentProfileSignal, &OpponentProfileMediator::OnUpdateProfile);
-        Listen(updateFriendOnlineStatusSignal, &OpponentProfileMediator::UpdateOnlineStatus);
+        // Only of the opponent whom the update of the profile names, with the opponent's presence.
+        ListenFromNow(updateFriendOnlineStatusSignal, &OpponentProfileMediator::UpdateOnlineStatus);
         Listen(forceUpdateFriendOnlineStatusSignal, [this](const ProfileVO& profile) {
             if (!isKnownOnline) UpdateOnlineStatus(profile);
         });

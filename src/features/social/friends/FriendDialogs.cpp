@@ -49,7 +49,8 @@ private:
             const PublicProfile& opponent = *choice.opponent->publicProfile;
             view.Fill(opponent, opponent.isActive(serverClock->currentTimestamp()));
         });
-        Listen(updateFriendOnlineStatusSignal, [this](const ProfileVO& profile) {
+        // Only of the friend whom the update of the dialog names, with the friend's presence.
+        ListenFromNow(updateFriendOnlineStatusSignal, [this](const ProfileVO& profile) {
             if (choice.opponent && choice.opponent->playerId == profile.playerId)
                 view.opponentAvatar.SetOnlineStatus(profile.isOnline, profile.isActive);
         });

@@ -74,7 +74,8 @@ protected:
             enableModalBlockersSignal->Dispatch();
         });
 
-        Listen(updateProfileSignal, [this](const ProfileVO& profile) {
+        // The picture in the game screen is made long after the lobby sent the profile, and asks for it again.
+        ListenFromNow(updateProfileSignal, [this](const ProfileVO& profile) {
             view.avatar.SetProfile(profile);
             view.ShowMood(profile.selectedEmojiId);
         });
@@ -104,8 +105,7 @@ protected:
 class GameProfilePicMediator : public ProfilePicMediator {
     void OnRegister() override {
         ProfilePicMediator::OnRegister();
-        // The lobby sent the profile long before. The game screen's own mediators, made just before this one, hear
-        // it too.
+        // The game screen's own mediators, made just before this one, hear the answer too.
         loadOwnProfileSignal->Dispatch();
     }
 

@@ -1,0 +1,54 @@
+#include "server/game/ComputerGames.h"
+
+#include "core/Log.h"
+#include "core/Random.h"
+#include "server/game/Referee.h"
+#include "server/support/CallError.h"
+#include "wire/Bots.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quorvex::Server {
+
+const ComputerLevelReward& OpenLevel(const World& world, const Player& player, std::int64_t level) {
+    const auto& levels = world.config.game.Common.cpuModeRewards;
+    const auto found = levels.find(std::to_string(level));
+    if (found == levels.end()) throw Refusal(fmt::format("There is no computer level {}", level));
+    if (level > player.entitlements.computerLevel) {
+        throw Refusal(
+            fmt::format("Computer level {} is locked: win level {} first", level, player.entitlements.computerLevel));
+    }
+    return found->second;
+}
+
+std::string OpenComputerGame(World& world, Player& player, std::int64_t level, const std::string& playerColor) {
+    OpenLevel(world, player, level);
+    if (playerColor != "white" && playerColor != "black") throw BadRequest("The player has white or black");
+    player.entitlements.computerGame = {
+        .id = Random::UniqueId(), .level = static_cast<int>(level), .playerColor = playerColor, .startedAt = world.now};
+    return player.entitlements.computerGame.id;
+}
+
+void EndComputerGame(World& world, Player& player, const Fields& end) {
+    Entitlements& entitlements = player.entitlements;
+    ComputerGame& game = entitlements.computerGame;
+    if (game.id.empty() || end.Text("gameId") != game.id || end.Integer("level") != game.level)
+        throw Refusal("The server opened no such computer game");
+    if (game.isPaid) return;
+
+    const bool playerWins = end.Flag("playerWins");
+    if (!IsBorneOutAgainstComputer(world, game, end.Text("gameEndReason"), playerWins, end.Any("moves")))
+        throw Refusal("The computer game has not ended that way");
+    if (world.now < entitlements.computerGameAt + world.config.rules.computerGameSeconds * SecondMs)
+        throw Refusal("The last computer game has paid too recently");
+
+    game.isPaid = true;
+    entitlements.computerGamePaid.clear();
+    entitlements.computerGameAt = world.now;
+    if (playerWins && game.level == entitlements.computerLevel && game.level < Wire::Bots::ComputerLevels) {
+        entitlements.computerLevel += 1;
+        Log::Info("Player {} has unlocked computer level {}", player.id, entitlements.computerLevel);
+    }
+}
+
+} // namespace Quorvex::Server

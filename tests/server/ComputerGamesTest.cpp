@@ -1,0 +1,173 @@
+#include "server/ServerFixture.h"
+#include "server/support/Time.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <thread>
+
+// A client that opens computer levels it has not won, and declares the ends of games that it never played.
+namespace Quorvex::Server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Black mates the computer's first level, which plays white: 16 of its moves, each among those it could choose.
+const Json HonestWin = {"g2g3", "b8c6", "b1a3", "e7e5", "d2d3", "f8a3", "g1h3", "a3c5", "e2e3", "d7d5", "a2a4",
+                        "g8f6", "c2c4", "d5c4", "a4a5", "c4d3", "d1f3", "c8g4", "a5a6", "g4f3", "g3g4", "f3h1",
+                        "f2f4", "c6b4", "a1a3", "b4c2", "e1d2", "f6e4", "d2d1", "h1f3", "f1e2", "f3e2"};
+/// The first moves of `HonestWin`, after which the player is to move.
+Json Opening(int plies) {
+    return Json(std::vector<Json>(HonestWin.begin(), HonestWin.begin() + plies));
+}
+constexpr std::int64_t HonestWinTakes = 16 * SecondMs;
+
+/// The player has black.
+class ComputerGameTest : public ServerTest {
+protected:
+    void SetUp() override { server.UseReferee(); }
+
+    Json Open(int level, const char* color = "black") {
+        return ann.Function("ChallengeOp", {{"op", "startCpuGame"}, {"level", level}, {"playerColor", color}});
+    }
+    std::string Opened(int level) { return Open(level).value("challengeId", ""); }
+
+    static Json End(const std::string& game, int level, const char* reason, const Json& moves, bool playerWins) {
+        return {{"reason", "computerGame"}, {"level", level},          {"gameId", game},
+                {"moves", moves},           {"gameEndReason", reason}, {"playerWins", playerWins}};
+    }
+
+    /// Claims both rewards of the level, as the results of a game do: whether both were paid.
+    bool Paid(const Json& end) {
+        const auto& level = levels.at(end.at("level").get<int>());
+        bool paid = true;
+        for (const auto& [currency, amount] : {std::pair{"GM", level.second}, std::pair{"CN", level.first}}) {
+            Json grant = end;
+            grant.update({{"currency", currency}, {"amount", amount}});
+            paid = ann.Account("AddCurrency", grant).contains("balance") && paid;
+        }
+        return paid;
+    }
+
+    /// The coins and gems of each level in the title data.
+    const std::map<int, std::pair<int, int>> levels = {{1, {50, 1}}, {2, {75, 1}}, {8, {500, 5}}, {10, {1000, 10}}};
+};
+
+TEST_F(ComputerGameTest, OnlyALevelThatThePlayerHasWonTheWayToOpens) {
+    EXPECT_EQ(Open(11)["error"], "There is no computer level 11");
+    EXPECT_EQ(Open(0)["error"], "There is no computer level 0");
+    EXPECT_EQ(Open(2)["error"], "Computer level 2 is locked: win level 1 first");
+    EXPECT_FALSE(Open(10)["status"]);
+    EXPECT_EQ(Open(1, "red")["errorCode"], 1000) << "no such side";
+
+    // What a farm sent before: the rewards of the highest level, for no game at all.
+    EXPECT_FALSE(Paid(End("", 10, "CHECKMATE", nullptr, true)));
+    const std::string game = Opened(1);
+    Skip(HonestWinTakes);
+    EXPECT_FALSE(Paid(End(game, 10, "CHECKMATE", HonestWin, true))) << "another level than the game's";
+    EXPECT_TRUE(Paid(End(game, 1, "CHECKMATE", HonestWin, true)));
+    EXPECT_EQ(Open(3)["error"], "Computer level 3 is locked: win level 2 first");
+    EXPECT_TRUE(Open(2)["status"]);
+    EXPECT_EQ(ann.State().coins, 2000 + 50);
+    EXPECT_EQ(ann.State().gems, 50 + 1);
+}
+
+TEST_F(ComputerGameTest, AGameIsPaidOnceAndOnlyForMovesThatEndItThatWayAtTheComputersPace) {
+    const std::string game = Opened(1);
+    Skip(HonestWinTakes - SecondMs);
+    EXPECT_FALSE(Paid(End(game, 1, "CHECKMATE", HonestWin, true))) << "16 moves of the computer in 15 s";
+    Skip(SecondMs);
+    const struct {
+        const char* reason;
+        Json moves;
+        bool playerWins;
+    } refused[] = {
+        {"CHECKMATE", nullptr, true},
+        {"CHECKMATE", Json::array(), false},
+        {"CHECKMATE", Opening(30), true},
+        {"CHECKMATE", HonestWin, false},
+        {"STALEMATE", HonestWin, false},
+        {"RESIGNATION", HonestWin, false},
+        {"RESIGNATION", Opening(4), true},
+        {"TIMER_EXPIRED", Opening(4), false},
+        {"DRAW_BY_DRAW_OFFERED", Opening(4), false},
+        {"CHECKMATE", FoolsMate, true},
+        {"CHECKMATE", {"g2g3", "b8c6", 7}, true},
+    };
+    for (const auto& [reason, moves, playerWins] : refused)
+        EXPECT_FALSE(Paid(End(game, 1, reason, moves, playerWins))) << reason << " " << moves.dump();
+    EXPECT_FALSE(Paid(End("made up", 1, "CHECKMATE", HonestWin, true)));
+    EXPECT_EQ(ann.State().coins, 2000);
+
+    EXPECT_TRUE(Paid(End(game, 1, "CHECKMATE", HonestWin, true)));
+    EXPECT_FALSE(Paid(End(game, 1, "CHECKMATE", HonestWin, true))) << "the same game again";
+    EXPECT_EQ(ann.State().coins, 2000 + 50);
+
+    // A loss pays as well, when the moves bear it out, once for each game that the server opened.
+    const std::string lost = Opened(1);
+    const std::string next = Opened(1);
+    Skip(5 * SecondMs);
+    EXPECT_FALSE(Paid(End(lost, 1, "RESIGNATION", Opening(4), false))) << "the game before is gone";
+    EXPECT_TRUE(Paid(End(next, 1, "RESIGNATION", Opening(4), false)));
+    EXPECT_EQ(ann.State().coins, 2000 + 50 + 50);
+    EXPECT_EQ(ann.State().entitlements.computerLevel, 2);
+}
+
+// A farm plays the computer's moves for it at a strong level, to mate at once.
+TEST_F(ComputerGameTest, AStrongLevelThatWalksIntoMateEarnsNothing) {
+    ann.Edit([](Player& player) { player.entitlements.computerLevel = 10; });
+    for (const int level : {8, 10}) {
+        const std::string game = Opened(level);
+        Skip(10 * SecondMs);
+        EXPECT_FALSE(Paid(End(game, level, "CHECKMATE", FoolsMate, true))) << level;
+        EXPECT_FALSE(Paid(End(game, level, "CHECKMATE", HonestWin, true))) << level;
+    }
+    EXPECT_EQ(ann.State().coins, 2000);
+    EXPECT_EQ(ann.State().gems, 50);
+}
+
+// Before, only the client's own progress record knew the levels, and a player keeps those that it names.
+TEST_F(ComputerGameTest, AnAccountFromBeforeKeepsTheLevelsThatItsProgressNames) {
+    ann.Function("ChallengeOp", {{"op", "saveCpuProgress"}, {"cpuStatsModel", {{"unlockedLevel", 6}}}});
+    bob.Function("ChallengeOp", {{"op", "saveCpuProgress"}, {"cpuStatsModel", {{"unlockedLevel", 60}}}});
+    {
+        SQLite::Database database((server.dataFolder / "server.db").string(), SQLite::OPEN_READWRITE);
+        database.exec("UPDATE players SET document = json_remove(document, '$.entitlements.computerLevel')");
+        database.exec("PRAGMA user_version = 2");
+    }
+    server.Restart();
+    EXPECT_TRUE(Open(6)["status"]);
+    EXPECT_FALSE(Open(7)["status"]);
+    EXPECT_EQ(server.Read(bob.id).entitlements.computerLevel, 10);
+    EXPECT_EQ(server.Read(server.AccountOf("carl's phone")).entitlements.computerLevel, 1);
+}
+
+// The shared server checks the computer's moves on a worker, and answers other calls meanwhile.
+TEST_F(ComputerGameTest, TheServerAnswersOtherCallsWhileItChecksAGame) {
+    const std::string game = Opened(1);
+    Skip(HonestWinTakes);
+    const auto request = [&](const std::string& call, const Json& body) {
+        return Wire::HttpRequest{"POST", "/account/" + call, {{"X-Session-Ticket", ann.ticket}}, body.dump()};
+    };
+    Json grant = End(game, 1, "CHECKMATE", HonestWin, true);
+    grant.update({{"currency", "CN"}, {"amount", 50}});
+    std::vector<std::string> answered;
+    std::optional<Json> paid;
+    server.Real().Serve(request("AddCurrency", grant), "10.0.0.1", [&](const Wire::HttpResponse& response) {
+        answered.emplace_back("AddCurrency");
+        paid = Json::parse(response.body);
+    });
+    server.Real().Serve(request("GetTime", Json::object()), "10.0.0.1",
+                        [&](const Wire::HttpResponse&) { answered.emplace_back("GetTime"); });
+    EXPECT_THAT(answered, testing::ElementsAre("GetTime"));
+
+    for (int waits = 0; !paid && waits < 6000; ++waits) {
+        std::this_thread::sleep_for(10ms);
+        server.Real().FinishWork();
+    }
+    EXPECT_THAT(answered, testing::ElementsAre("GetTime", "AddCurrency"));
+    ASSERT_TRUE(paid);
+    EXPECT_EQ((*paid)["data"]["balance"], 2050);
+}
+
+} // namespace
+} // namespace Quorvex::Server
