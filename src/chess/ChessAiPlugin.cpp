@@ -103,14 +103,6 @@ void ChessAiPlugin::GoDepth(int depth) {
     Send("go depth " + std::to_string(depth));
 }
 
-void ChessAiPlugin::GoFor(std::chrono::milliseconds time) {
-    {
-        const std::scoped_lock lock(mailbox.mutex);
-        mailbox.results = {};
-    }
-    Send("go movetime " + std::to_string(time.count()));
-}
-
 void ChessAiPlugin::Stop() {
     if (!engine) return;
     {

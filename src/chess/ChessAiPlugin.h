@@ -51,13 +51,11 @@ public:
     /// The number of lines that the next searches rank.
     void SetLines(const std::string& multiPV);
     void GoDepth(int depth);
-    /// Searches as deep as `time` allows.
-    void GoFor(std::chrono::milliseconds time);
     /// Ends the search under way. None of its lines will be taken for a later search's.
     void Stop();
     void Shutdown();
 
-    /// The answer to the last `GoDepth` or `GoFor`, once all three lines have come.
+    /// The answer to the last `GoDepth`, once all three lines have come.
     std::optional<AiResults> Results() const;
 
 private:

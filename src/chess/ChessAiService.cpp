@@ -13,12 +13,6 @@ void LogFailure(const std::exception& error) {
     Log::Error("ChessAiService: {}", error.what());
 }
 
-/// The top level against the computer plays its first line, and its think time allows more than the level's depth.
-bool ThinksOnTheClock(const AiMoveInputVO& vo, bool isAppraisal) {
-    return !isAppraisal && !vo.isHint && !vo.isStrength && !vo.analyse && !vo.isBot &&
-           vo.aiMoveDelay == AiMoveDelay::CPU && vo.cpuStrengthPct >= 1;
-}
-
 } // namespace
 
 int GetSearchDepth(const AiMoveInputVO& vo) {
@@ -116,16 +110,11 @@ bool ChessAiService::StartSearch(const AiMoveRequest& request) {
             plugin.NewGame(moveLines);
         else
             plugin.SetLines(moveLines);
-        const bool onTheClock = ThinksOnTheClock(request.inputVO, request.isAppraisal);
-        if (onTheClock) plugin.SetLines("1");
         // The half-move clock at which the rules let a player claim the draw, or end the game.
         plugin.SetDrawClock(request.inputVO.mayClaimFiftyMoveDraw ? Rules::Move::FiftyMoveLimit
                                                                   : Rules::Move::SeventyFiveMoveLimit);
         plugin.SetPosition(request.inputVO.fen, request.inputVO.history);
-        if (onTheClock)
-            plugin.GoFor(std::chrono::milliseconds(ChessAiConfig::ENGINE_TOP_LEVEL_THINK_MS));
-        else
-            plugin.GoDepth(GetSearchDepth(request.inputVO));
+        plugin.GoDepth(GetSearchDepth(request.inputVO));
         return true;
     } catch (const std::exception& error) {
         LogFailure(error);

@@ -104,24 +104,17 @@ TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
     }
 }
 
-// Against the computer the top level plays its first line, found as deep as its think time allows; an online bot,
-// whose moves the server checks at the level's depth, and every lower level keep to their depths and lines.
-TEST_F(ChessAiServiceTest, TheTopLevelThinksOnTheClockAgainstTheComputer) {
-    for (const auto& [level, isBot, search, lines] : {std::tuple{10, false, "go movetime 900", "1"},
-                                                      {10, true, "go depth 12", "10"},
-                                                      {9, false, "go depth 10", "10"},
-                                                      {10, false, "go movetime 900", "1"}}) {
+// Against the computer, as online and after a hint, the top level searches its own depth and its ten lines.
+TEST_F(ChessAiServiceTest, TheTopLevelSearchesItsDepthAndLinesAgainstTheComputer) {
+    for (const bool isBot : {false, true, false}) {
         AiMoveInputVO vo = Request();
         vo.aiMoveDelay = AiMoveDelay::CPU;
-        vo.cpuStrengthPct = static_cast<float>(level) / 10;
         vo.isBot = isBot;
         EXPECT_EQ(Await(ai->GetAiMove(vo)), "e2e4");
-        EXPECT_EQ(ScriptedEngine::commands.back(), search);
-        EXPECT_EQ(LinesOfLastSearch(), lines);
+        EXPECT_EQ(ScriptedEngine::commands.back(), "go depth 12");
+        EXPECT_EQ(LinesOfLastSearch(), "10");
+        Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint)));
     }
-    Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint)));
-    EXPECT_EQ(ScriptedEngine::commands.back(), "go depth 12");
-    EXPECT_EQ(LinesOfLastSearch(), "20");
 }
 
 // A level's strength does not depend on whether the player asked for a hint or an analysis in between.

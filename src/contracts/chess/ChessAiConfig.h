@@ -11,9 +11,6 @@ inline constexpr char ENGINE_ANALYSIS_MULTIPV[] = "20";
 inline constexpr int ENGINE_MIN_SEARCH_DEPTH = 0;
 inline constexpr int ENGINE_MAX_SEARCH_DEPTH = 12;
 inline constexpr int ENGINE_ANALYSIS_SEARCH_DEPTH = 12;
-/// What the top level's move may take against the computer, whose move comes a second after the turn began however
-/// soon it is found: the level searches as deep as that allows, its first line only, which is the one it plays.
-inline constexpr int ENGINE_TOP_LEVEL_THINK_MS = 900;
 
 inline constexpr int OPENING_MOVES_COUNT = 3;
 inline constexpr int OPENING_MOVES_SELECT_COUNT = 3;

@@ -34,8 +34,8 @@ constexpr char USAGE[] = R"(usage: judge PART [options]
   --openings FILE     the openings of games (tools/benchmarks/positions/openings.txt)
   --cache FILE        keeps the judge's analyses between runs
   --depths A,B        the judge's depths for the hint's loss (16,20); the first also grades the lines
-  --nodes N           our engine's node limit in place of its clock (1000000000: depth 12 always finishes); 0: the clock,
-                      which a match uses unless told otherwise
+  --nodes N           our engine's node limit in place of its clock (1000000000: depth 12 always finishes, as the
+                      game's top level asks); 0: the engine's own clock cuts a search short
   --games N           games a step of the match (32); the ladder plays 10 a pair
   --elos A,B,...      the match's UCI_Elo steps (2000,2200,2300,2400)
   --movetime MS       the judge's time a move in the match (300)
@@ -714,11 +714,7 @@ int Run(int argc, char** argv) {
     if (options.shard >= 0) {
         // A worker ends with the process that gathers its results.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        // The top level of a match thinks on the clock, as in the game, unless a node count is asked for.
-        const bool isNodesGiven = std::ranges::find(options.arguments, "--nodes") != options.arguments.end();
-        const std::string& nodes = options.part == "ladder"                   ? options.ladderNodes
-                                   : options.part == "match" && !isNodesGiven ? std::string("0")
-                                                                              : options.nodes;
+        const std::string& nodes = options.part == "ladder" ? options.ladderNodes : options.nodes;
         if (nodes != "0") setenv("QUORVEX_ENGINE_NODES", nodes.c_str(), 1);
         RunShard(options, work);
         return 0;
