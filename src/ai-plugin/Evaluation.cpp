@@ -1,61 +1,15 @@
 #include "ai-plugin/Evaluation.h"
 
+#include "ai-plugin/EvaluationWeights.h"
 #include "ai-plugin/MoveGeneration.h"
 
 namespace Quorvex::Ai {
 namespace {
 
-/// Centipawns in the middle game and in the ending; the material on the board blends the two.
-struct Tapered {
-    int middle = 0;
-    int end = 0;
-
-    constexpr Tapered operator+(Tapered other) const { return {middle + other.middle, end + other.end}; }
-    constexpr Tapered operator*(int factor) const { return {middle * factor, end * factor}; }
-    constexpr void operator+=(Tapered other) { *this = *this + other; }
-};
-
-/// What a kind of piece is worth, and what its file (from the nearer edge) and its rank (from home) add.
-struct Placement {
-    Tapered material;
-    Tapered byFile[4];
-    Tapered byRank[8];
-};
-
-// clang-format off
-constexpr Placement PLACEMENTS[KIND_COUNT] = {
-    {{88, 110},   {{-8, 2}, {-2, 0}, {2, -2}, {6, -2}},
-                  {{}, {0, 0}, {2, -2}, {4, 2}, {10, 10}, {22, 26}, {45, 50}, {}}},
-    {{325, 310},  {{-26, -20}, {-8, -6}, {4, 4}, {8, 10}},
-                  {{-20, -20}, {-8, -8}, {4, 2}, {10, 10}, {18, 10}, {18, 4}, {2, -8}, {-30, -20}}},
-    {{335, 325},  {{-6, -8}, {3, -2}, {1, 2}, {2, 5}},
-                  {{-12, -8}, {2, -3}, {6, 2}, {7, 5}, {7, 5}, {6, 2}, {-2, -3}, {-12, -8}}},
-    {{470, 540},  {{-5, 0}, {-3, 0}, {3, 0}, {8, 0}},
-                  {{0, -2}, {-8, -2}, {-8, -2}, {-6, 0}, {0, 4}, {6, 4}, {16, 12}, {10, 6}}},
-    {{960, 990},  {{-5, -12}, {-1, -3}, {1, 4}, {2, 9}},
-                  {{2, -16}, {3, -9}, {0, 0}, {-3, 8}, {-4, 10}, {-3, 8}, {-6, 4}, {-4, 0}}},
-    {{0, 0},      {{20, -26}, {34, -6}, {4, 8}, {-12, 13}},
-                  {{10, -30}, {-14, -8}, {-42, 6}, {-62, 15}, {-72, 19}, {-76, 18}, {-80, 2}, {-80, -24}}},
-};
-// clang-format on
-
-constexpr Tapered CENTRE_PAWN{16, 0};
-constexpr Tapered DOUBLED_PAWN{-10, -22};
-constexpr Tapered ISOLATED_PAWN{-10, -12};
-constexpr Tapered CONNECTED_PAWN{6, 6};
-constexpr Tapered PASSED_PAWN_BY_RANK[8] = {{}, {0, 6}, {2, 10}, {8, 24}, {22, 46}, {44, 84}, {70, 130}, {}};
-constexpr Tapered UNSTOPPABLE_PAWN{0, 350};
-constexpr Tapered BISHOP_PAIR{28, 48};
-constexpr Tapered ROOK_ON_OPEN_FILE{26, 8};
-constexpr Tapered ROOK_ON_HALF_OPEN_FILE{12, 6};
-constexpr Tapered KNIGHT_OUTPOST{20, 12};
-constexpr Tapered OFFICER_ATTACKED_BY_PAWN{-38, -28};
-constexpr Tapered SHIELD_PAWN_ADVANCED{-9, 0};
-constexpr Tapered SHIELD_PAWN_MISSING{-24, 0};
 constexpr int TEMPO = 10;
+constexpr Tapered UNSTOPPABLE_PAWN{0, 350};
 
 // By `Kind`.
-constexpr Tapered MOBILITY_STEP[] = {{}, {5, 4}, {5, 5}, {2, 4}, {1, 3}};
 constexpr int USUAL_MOBILITY[] = {0, 4, 6, 6, 12};
 constexpr int KING_PRESSURE[] = {0, 3, 2, 3, 4};
 constexpr int PHASE_WEIGHT[] = {0, 1, 1, 2, 4};
@@ -70,21 +24,35 @@ constexpr int FromEdge(int line) {
     return std::min(line, 7 - line);
 }
 
-constexpr auto SQUARE_VALUES = [] {
-    std::array<std::array<Tapered, SQUARE_COUNT>, KIND_COUNT> table{};
+EvaluationWeights weights = DEFAULT_WEIGHTS;
+
+using SquareValues = std::array<std::array<Tapered, SQUARE_COUNT>, KIND_COUNT>;
+
+SquareValues SquareValuesOf(const EvaluationWeights& weights) {
+    SquareValues table{};
     for (int kind = Pawn; kind <= King; ++kind) {
-        const Placement& row = PLACEMENTS[kind];
+        const Placement& row = weights.placements[kind];
         for (int square = 0; square < SQUARE_COUNT; ++square) {
             table[kind][square] = row.material + row.byFile[FromEdge(FileOf(square))] + row.byRank[RankOf(square)];
-            if (kind == Pawn && Bit(square) & CENTRE) table[kind][square] += CENTRE_PAWN;
+            if (kind == Pawn && Bit(square) & CENTRE) table[kind][square] += weights.centrePawn;
         }
     }
     return table;
-}();
+}
+
+SquareValues SQUARE_VALUES = SquareValuesOf(DEFAULT_WEIGHTS);
 
 Bitboard FileMask(int square) {
     return FILE_A << FileOf(square);
 }
+
+/// What each side attacks, gathered while its pieces are scored.
+struct AttackMaps {
+    Bitboard byPawns[2]{};
+    Bitboard byMinors[2]{};
+    Bitboard byRooks[2]{};
+    Bitboard all[2]{};
+};
 
 template <Color Us>
 Tapered PassedPawn(const Position& position, int square) {
@@ -95,9 +63,14 @@ Tapered PassedPawn(const Position& position, int square) {
     const int ourKing = position.KingSquare(Us);
     const int theirKing = position.KingSquare(them);
 
-    Tapered score = PASSED_PAWN_BY_RANK[rank];
-    if (position.Occupied() & Bit(stop)) score.end = score.end * 2 / 3;
-    score.end += std::max(0, rank - 2) * (4 * Distance(theirKing, stop) - 2 * Distance(ourKing, stop));
+    Tapered score = weights.passedPawnByRank[rank];
+    if (position.Occupied() & Bit(stop)) {
+        score.end = score.end * 2 / 3;
+        score += weights.passedBlocked;
+    }
+    const int advance = std::max(0, rank - 2);
+    score += weights.passedTheirKing * (advance * Distance(theirKing, stop));
+    score += weights.passedOurKing * (advance * Distance(ourKing, stop));
 
     if (!position.Officers(them) && !(Ahead(Us, square) & position.Occupied())) {
         const int kingSteps = Distance(theirKing, Relative(Us, 56 + FileOf(square))) - (position.side == them);
@@ -110,14 +83,20 @@ template <Color Us>
 Tapered Pawns(const Position& position) {
     const Bitboard ours = position.Pieces(Us, Pawn);
     const Bitboard theirs = position.Pieces(Other(Us), Pawn);
-    Tapered score = CONNECTED_PAWN * Count(ours & (Sideways(ours) | PawnAttacks(Us, ours)));
+    const Bitboard theirAttacks = PawnAttacks(Other(Us), theirs);
+    Tapered score = weights.connectedPawn * Count(ours & (Sideways(ours) | PawnAttacks(Us, ours)));
     for (Bitboard pawns = ours; pawns;) {
         const int square = PopFirst(pawns);
         const Bitboard ahead = Ahead(Us, square);
+        const Bitboard besideFiles = Sideways(FileMask(square));
         score += SQUARE_VALUES[Pawn][Relative(Us, square)];
-        if (!(ours & Sideways(FileMask(square)))) score += ISOLATED_PAWN;
+        if (!(ours & besideFiles))
+            score += weights.isolatedPawn;
+        else if (!(ours & besideFiles & ~Sideways(ahead)) && Bit(square + ForwardStep(Us)) & theirAttacks)
+            // No pawn beside or behind can come to its help, and it cannot step up safely.
+            score += weights.backwardPawn;
         if (ours & ahead)
-            score += DOUBLED_PAWN;
+            score += weights.doubledPawn;
         else if (!(theirs & (ahead | Sideways(ahead))))
             score += PassedPawn<Us>(position, square);
     }
@@ -126,27 +105,34 @@ Tapered Pawns(const Position& position) {
 
 /// Scores one kind of officer and adds its attacks near the enemy king to `pressure`.
 template <Color Us, Kind Officer>
-Tapered Officers(const Position& position, int& pressure) {
+Tapered Officers(const Position& position, int& pressure, AttackMaps& attacked) {
     constexpr Color them = Other(Us);
     const Bitboard ourPawns = position.Pieces(Us, Pawn);
     const Bitboard theirPawns = position.Pieces(them, Pawn);
-    const Bitboard unsafe = PawnAttacks(them, theirPawns);
+    const Bitboard unsafe = attacked.byPawns[them];
     const Bitboard kingRing = KingAttacks(position.KingSquare(them));
 
     Tapered score;
     for (Bitboard pieces = position.Pieces(Us, Officer); pieces;) {
         const int square = PopFirst(pieces);
         const Bitboard attacks = Attacks(Officer, square, position.Occupied());
+        attacked.all[Us] |= attacks;
+        if (Officer == Knight || Officer == Bishop) attacked.byMinors[Us] |= attacks;
+        if (Officer == Rook) attacked.byRooks[Us] |= attacks;
         score += SQUARE_VALUES[Officer][Relative(Us, square)];
-        score += MOBILITY_STEP[Officer] * (Count(attacks & ~unsafe & ~position.Pieces(Us)) - USUAL_MOBILITY[Officer]);
+        score +=
+            weights.mobilityStep[Officer] * (Count(attacks & ~unsafe & ~position.Pieces(Us)) - USUAL_MOBILITY[Officer]);
         if (attacks & kingRing) pressure += KING_PRESSURE[Officer] + Count(attacks & kingRing);
-        if (Bit(square) & unsafe) score += OFFICER_ATTACKED_BY_PAWN;
+        if (Bit(square) & unsafe) score += weights.officerAttackedByPawn;
 
         if (Officer == Rook && !(ourPawns & FileMask(square)))
-            score += theirPawns & FileMask(square) ? ROOK_ON_HALF_OPEN_FILE : ROOK_ON_OPEN_FILE;
-        if (Officer == Knight && RankOf(Relative(Us, square)) >= 3 && Bit(square) & PawnAttacks(Us, ourPawns) &&
+            score += theirPawns & FileMask(square) ? weights.rookOnHalfOpenFile : weights.rookOnOpenFile;
+        if (Officer == Rook && RankOf(Relative(Us, square)) == 6 &&
+            (theirPawns & RelativeRankMask(Us, 6) || RankOf(Relative(Us, position.KingSquare(them))) == 7))
+            score += weights.rookOnSeventh;
+        if (Officer == Knight && RankOf(Relative(Us, square)) >= 3 && Bit(square) & attacked.byPawns[Us] &&
             !(theirPawns & Sideways(Ahead(Us, square))))
-            score += KNIGHT_OUTPOST;
+            score += weights.knightOutpost;
     }
     return score;
 }
@@ -159,24 +145,41 @@ Tapered KingAndShield(const Position& position) {
         const int square = PopFirst(beside);
         const Bitboard shield = position.Pieces(Us, Pawn) & (Ahead(Us, square) | Bit(square));
         if (!shield)
-            score += SHIELD_PAWN_MISSING;
+            score += weights.shieldPawnMissing;
         else if (!(shield & KingAttacks(king)))
-            score += SHIELD_PAWN_ADVANCED;
+            score += weights.shieldPawnAdvanced;
     }
     return score;
 }
 
 template <Color Us>
-Tapered Side(const Position& position) {
+Tapered Side(const Position& position, AttackMaps& attacked) {
     int pressure = 0;
     Tapered score = Pawns<Us>(position) + KingAndShield<Us>(position);
-    score += Officers<Us, Knight>(position, pressure);
-    score += Officers<Us, Bishop>(position, pressure);
-    score += Officers<Us, Rook>(position, pressure);
-    score += Officers<Us, Queen>(position, pressure);
-    if (Count(position.Pieces(Us, Bishop)) >= 2) score += BISHOP_PAIR;
+    score += Officers<Us, Knight>(position, pressure, attacked);
+    score += Officers<Us, Bishop>(position, pressure, attacked);
+    score += Officers<Us, Rook>(position, pressure, attacked);
+    score += Officers<Us, Queen>(position, pressure, attacked);
+    attacked.all[Us] |= attacked.byPawns[Us] | KingAttacks(position.KingSquare(Us));
+    if (Count(position.Pieces(Us, Bishop)) >= 2) score += weights.bishopPair;
     // Attackers are worth more together than apart, and little without the queen.
     score.middle += std::min(MAX_KING_DANGER, pressure * pressure / (position.Pieces(Us, Queen) ? 2 : 6));
+    return score;
+}
+
+/// What `Us` threatens of the other side's pieces, once both sides' attacks are known.
+template <Color Us>
+Tapered Threats(const Position& position, const AttackMaps& attacked) {
+    constexpr Color them = Other(Us);
+    const Bitboard bigger = position.Pieces(them, Rook) | position.Pieces(them, Queen);
+    Tapered score = weights.attackedByMinor * Count(attacked.byMinors[Us] & bigger);
+    score += weights.queenAttackedByRook * Count(attacked.byRooks[Us] & position.Pieces(them, Queen));
+    // The side to move can take care of one threat itself.
+    if (position.side == them) {
+        const Bitboard loose =
+            position.Pieces(them) & ~position.Pieces(them, King) & attacked.all[Us] & ~attacked.all[them];
+        score += weights.hanging * Count(loose);
+    }
     return score;
 }
 
@@ -237,13 +240,26 @@ int ForWhite(const Position& position) {
         phase += PHASE_WEIGHT[kind] * Count(position.Pieces(kind));
     phase = std::min(phase, FULL_PHASE);
 
-    const Tapered lead = Side<White>(position) + Side<Black>(position) * -1;
+    AttackMaps attacked;
+    attacked.byPawns[White] = PawnAttacks(White, position.Pieces(White, Pawn));
+    attacked.byPawns[Black] = PawnAttacks(Black, position.Pieces(Black, Pawn));
+    Tapered lead = Side<White>(position, attacked) + Side<Black>(position, attacked) * -1;
+    lead += Threats<White>(position, attacked) + Threats<Black>(position, attacked) * -1;
     const int blended = (lead.middle * phase + lead.end * (FULL_PHASE - phase)) / FULL_PHASE;
     const int tempo = position.side == White ? TEMPO : -TEMPO;
     return (blended + tempo) * WinningChances(position, blended > 0 ? White : Black) / FULL_SCALE;
 }
 
 } // namespace
+
+const EvaluationWeights& Weights() {
+    return weights;
+}
+
+void UseWeights(const EvaluationWeights& chosen) {
+    weights = chosen;
+    SQUARE_VALUES = SquareValuesOf(chosen);
+}
 
 int Evaluate(const Position& position) {
     return position.side == White ? ForWhite(position) : -ForWhite(position);

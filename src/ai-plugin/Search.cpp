@@ -116,6 +116,7 @@ int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double 
         auto ranking = RankRootMoves(moves, next, lines);
         if (!ranking) break;
         moves = std::move(*ranking);
+        if (isAborted) break;
         finished = next;
         // The next depth would cost more than all before it.
         if (timeLimit && Elapsed() > *timeLimit * 2 / 3) break;
@@ -130,9 +131,21 @@ std::optional<std::vector<ScoredMove>> Search::RankRootMoves(std::vector<ScoredM
         ScoredMove& line = moves[index];
         const Position child = After(root, line.move);
         const int bar = index < lines ? -INFINITE : moves[lines - 1].score;
-        const bool qualifies = index < lines || RootScore(child, depth, bar, bar + 1) > bar;
+        const int earlier = line.score;
+        // A test that the search left unfinished proves nothing.
+        const bool beatsTheBar = index >= lines && RootScore(child, depth, bar, bar + 1) > bar && !isAborted;
+        const bool qualifies = index < lines || beatsTheBar;
         line.score = qualifies ? ExactRootScore(child, depth, std::max(line.score, bar)) : -INFINITE;
-        if (isAborted) return std::nullopt;
+        if (isAborted) {
+            // Once the first move has its score, the single best move is known even if this depth is cut short: a
+            // later move that was shown to beat it, with or without its own exact score, is the better one.
+            // Only a search of one line: the lines of a longer list keep the ranking of the last depth finished,
+            // which the server's referee reproduces.
+            if (lines != 1 || limits.lines != 1 || index == 0) return std::nullopt;
+            line.score = beatsTheBar ? bar + 1 : earlier;
+            if (beatsTheBar) SortBestFirst(std::span(moves).first(index + 1));
+            return moves;
+        }
         if (qualifies) SortBestFirst(std::span(moves).first(index + 1));
     }
     return moves;

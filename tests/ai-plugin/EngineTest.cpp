@@ -1,4 +1,5 @@
 #include "ai-plugin/Engine.h"
+#include "ai-plugin/Evaluation.h"
 
 #include "chessboard/Playing.h"
 #include "core/Random.h"
@@ -75,6 +76,46 @@ TEST(Engine, AgreesWithTheRulesLibraryThroughRandomGames) {
             game.MakeAMove(move.name, *move.piece, *move.to);
         }
         ASSERT_EQ(position.Key(), Position::FromFen(Rules::Fen::GetBoardPosition(game))->Key());
+    }
+}
+
+/// The same position with the colours swapped and the board turned over.
+std::string Mirrored(const std::string& fen) {
+    std::istringstream fields(fen);
+    std::string placement, side, castling, enPassant, rest;
+    fields >> placement >> side >> castling >> enPassant;
+    std::getline(fields, rest);
+    std::vector<std::string> ranks;
+    for (std::istringstream rows(placement); std::getline(rows, ranks.emplace_back(), '/');) {
+    }
+    ranks.pop_back();
+    std::string turned;
+    for (auto rank = ranks.rbegin(); rank != ranks.rend(); ++rank)
+        turned += (turned.empty() ? "" : "/") + *rank;
+    const auto swapCase = [](std::string text) {
+        for (char& letter : text)
+            letter = std::isupper(letter) ? static_cast<char>(std::tolower(letter))
+                                          : static_cast<char>(std::toupper(letter));
+        return text;
+    };
+    if (enPassant != "-") enPassant[1] = enPassant[1] == '3' ? '6' : '3';
+    return fmt::format("{} {} {} {}{}", swapCase(turned), side == "w" ? "b" : "w", swapCase(castling), enPassant, rest);
+}
+
+// Every term of the evaluation counts for black as it does for white, through the positions of random games.
+TEST(Engine, TheEvaluationSeesBothColoursAlike) {
+    Rules::Game game;
+    for (int round = 0; round < 200; ++round) {
+        game.New(START);
+        for (int ply = 0; ply < 120; ++ply) {
+            const Rules::Moves moves = Rules::LegalMoves(game);
+            if (moves.empty()) break;
+            const std::string fen = Rules::Fen::GetBoardPosition(game);
+            ASSERT_EQ(Evaluate(Position::FromFen(fen).value()), Evaluate(Position::FromFen(Mirrored(fen)).value()))
+                << fen;
+            const Rules::Move& move = Random::Pick(moves);
+            game.MakeAMove(move.name, *move.piece, *move.to);
+        }
     }
 }
 

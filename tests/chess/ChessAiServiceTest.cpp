@@ -77,6 +77,16 @@ protected:
     std::vector<std::string> answers;
 };
 
+/// The MultiPV in force when the engine last began a search.
+std::string LinesOfLastSearch() {
+    std::string lines, atSearch;
+    for (const std::string& command : ScriptedEngine::commands) {
+        if (command.starts_with("setoption name MultiPV value ")) lines = command.substr(command.rfind(' ') + 1);
+        if (command.starts_with("go")) atSearch = lines;
+    }
+    return atSearch;
+}
+
 TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
     ScriptedEngine::commands.clear();
     EXPECT_EQ(Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint))), "e2e4 Wp");
@@ -94,14 +104,17 @@ TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
     }
 }
 
-/// The MultiPV in force when the engine last began a search.
-std::string LinesOfLastSearch() {
-    std::string lines, atSearch;
-    for (const std::string& command : ScriptedEngine::commands) {
-        if (command.starts_with("setoption name MultiPV value ")) lines = command.substr(command.rfind(' ') + 1);
-        if (command.starts_with("go")) atSearch = lines;
+// Against the computer, as online and after a hint, the top level searches its own depth and its ten lines.
+TEST_F(ChessAiServiceTest, TheTopLevelSearchesItsDepthAndLinesAgainstTheComputer) {
+    for (const bool isBot : {false, true, false}) {
+        AiMoveInputVO vo = Request();
+        vo.aiMoveDelay = AiMoveDelay::CPU;
+        vo.isBot = isBot;
+        EXPECT_EQ(Await(ai->GetAiMove(vo)), "e2e4");
+        EXPECT_EQ(ScriptedEngine::commands.back(), "go depth 12");
+        EXPECT_EQ(LinesOfLastSearch(), "10");
+        Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint)));
     }
-    return atSearch;
 }
 
 // A level's strength does not depend on whether the player asked for a hint or an analysis in between.

@@ -13,8 +13,8 @@ using namespace std::chrono_literals;
 
 /// Black mates the computer's first level, which plays white: 16 of its moves, each among those it could choose.
 const Json HonestWin = {"g2g3", "b8c6", "b1a3", "e7e5", "d2d3", "f8a3", "g1h3", "a3c5", "e2e3", "d7d5", "a2a4",
-                        "g8f6", "c2c4", "d5c4", "a4a5", "c4d3", "d1f3", "c8g4", "a5a6", "g4f3", "g3g4", "f3h1",
-                        "f2f4", "c6b4", "a1a3", "b4c2", "e1d2", "f6e4", "d2d1", "h1f3", "f1e2", "f3e2"};
+                        "g8f6", "c2c4", "d5c4", "d1d2", "c4d3", "h1g1", "e8g8", "g1h1", "h7h6", "h1g1", "c8e6",
+                        "g1h1", "f8e8", "h3g1", "a7a6", "g3g4", "a8b8", "d2d1", "e5e4", "e1d2", "c5b4"};
 /// The first moves of `HonestWin`, after which the player is to move.
 Json Opening(int plies) {
     return Json(std::vector<Json>(HonestWin.begin(), HonestWin.begin() + plies));

@@ -34,7 +34,8 @@ constexpr char USAGE[] = R"(usage: judge PART [options]
   --openings FILE     the openings of games (tools/benchmarks/positions/openings.txt)
   --cache FILE        keeps the judge's analyses between runs
   --depths A,B        the judge's depths for the hint's loss (16,20); the first also grades the lines
-  --nodes N           our engine's node limit in place of its clock (1000000000: depth 12 always finishes); 0: the clock
+  --nodes N           our engine's node limit in place of its clock (1000000000: depth 12 always finishes, as the
+                      game's top level asks); 0: the engine's own clock cuts a search short
   --games N           games a step of the match (32); the ladder plays 10 a pair
   --elos A,B,...      the match's UCI_Elo steps (2000,2200,2300,2400)
   --movetime MS       the judge's time a move in the match (300)

@@ -1,0 +1,574 @@
+// Plays two builds of the engine against each other, to tell whether a change made it stronger:
+//
+//     versus OTHER [--games N] [--nodes N | --movetime MS] [--jobs N] [--seed N]
+//
+// This program's own engine plays OTHER (another build of this program) from varied, roughly even openings, each
+// played twice with the colours swapped. Both run as child processes (`versus --engine` speaks the engine's commands
+// on its standard input and output), on fixed work by default, so that a match repeats whatever the load.
+//
+//     versus --tune [--games N] [--nodes N] [--jobs N] [--seed N] [--samples FILE] [--keep-squares]
+//
+// fits the evaluation's weights to game results: the engine plays itself, and the weights are moved so that the
+// evaluation of the quiet positions of those games foretells their results as well as it can (a logistic fit). It
+// prints the weights it found, to be put in place of the defaults.
+#include "ai-plugin/Engine.h"
+#include "ai-plugin/Evaluation.h"
+#include "ai-plugin/EvaluationWeights.h"
+#include "ai-plugin/MoveGeneration.h"
+#include "ai-plugin/MovePicker.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace Quorvex::Versus {
+namespace {
+
+using namespace Ai;
+
+constexpr std::string_view START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+/// A game this long is scored as a draw.
+constexpr int MAX_PLIES = 400;
+/// A side whose own score stays this far below zero for `RESIGN_MOVES` of its moves loses.
+constexpr int RESIGN_SCORE = 1000;
+constexpr int RESIGN_MOVES = 3;
+
+struct Options {
+    bool isTuning = false;
+    std::string other;
+    int games = 200;
+    int nodes = 60'000;
+    int movetime = 0;
+    int jobs = 4;
+    unsigned seed = 1;
+    /// Whether the tuning leaves the pieces' squares as they are.
+    bool keepsSquares = false;
+    /// Where the tuning's positions are kept between runs.
+    std::string samples;
+};
+
+/// One engine in a child process.
+class Player {
+public:
+    explicit Player(const std::string& program) {
+        int toChild[2], fromChild[2];
+        // Each child must hold only its own pipes, or the others' engines never see their input end.
+        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        child = fork();
+        if (child < 0) throw std::runtime_error("cannot fork");
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(toChild[0], STDIN_FILENO);
+            dup2(fromChild[1], STDOUT_FILENO);
+            for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+                close(end);
+            execl(program.c_str(), program.c_str(), "--engine", nullptr);
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        in = fdopen(toChild[1], "w");
+        out = fdopen(fromChild[0], "r");
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+    ~Player() {
+        fclose(in);
+        fclose(out);
+        waitpid(child, nullptr, 0);
+    }
+
+    void Send(const std::string& command) {
+        fputs((command + '\n').c_str(), in);
+        fflush(in);
+    }
+
+    /// The move and its score for the side to move.
+    std::pair<std::string, int> Go(const std::string& position, const std::string& limits) {
+        Send(position);
+        Send("go " + limits);
+        int score = 0;
+        for (;;) {
+            const std::string line = ReadLine();
+            if (line.starts_with("moveScores,")) score = std::atoi(line.c_str() + 11);
+            if (line.starts_with("bestmove")) return {line.size() > 9 ? line.substr(9) : "", score};
+        }
+    }
+
+private:
+    std::string ReadLine() {
+        char buffer[8192];
+        if (!fgets(buffer, sizeof buffer, out)) throw std::runtime_error("an engine ended");
+        std::string line = buffer;
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        return line;
+    }
+
+    pid_t child = -1;
+    FILE* in = nullptr;
+    FILE* out = nullptr;
+};
+
+std::optional<Move> Find(const Position& position, const std::string& name) {
+    for (const Move move : LegalMoves(position))
+        if (move.ToString() == name) return move;
+    return std::nullopt;
+}
+
+/// A few plies from the start, each picked at random among the moves that a short search finds near the best, kept
+/// only when the position is still about even.
+std::vector<std::string> Opening(unsigned seed) {
+    std::mt19937 random(seed);
+    TranspositionTable table;
+    for (;;) {
+        Position position = *Position::FromFen(START);
+        std::vector<std::string> moves;
+        const int plies = 6 + static_cast<int>(random() % 3);
+        bool isEven = true;
+        for (int ply = 0; ply <= plies && isEven; ++ply) {
+            const bool isLast = ply == plies;
+            SearchLimits limits{.depth = isLast ? 8 : 4, .lines = isLast ? 1 : 6, .time = std::nullopt};
+            table.Clear();
+            const SearchResult result = Search(position, limits, table).Run();
+            if (isLast) {
+                isEven = std::abs(result.lines.front().score) <= 60;
+                break;
+            }
+            std::vector<Move> near;
+            for (const ScoredMove& line : result.lines)
+                if (line.score >= result.lines.front().score - 40) near.push_back(line.move);
+            const Move move = near[random() % near.size()];
+            moves.push_back(move.ToString());
+            position.Play(move);
+        }
+        if (isEven) return moves;
+    }
+}
+
+enum class Result { FirstWins, Draw, SecondWins };
+
+/// Plays one game; `first` has white.
+Result Play(Player& first, Player& second, const std::vector<std::string>& opening, const std::string& limits) {
+    Position position = *Position::FromFen(START);
+    std::vector<std::uint64_t> keys{position.Key()};
+    std::string moves;
+    const auto play = [&](const std::string& name) {
+        const auto move = Find(position, name);
+        if (!move) return false;
+        position.Play(*move);
+        keys.push_back(position.Key());
+        moves += ' ' + name;
+        return true;
+    };
+    for (const std::string& name : opening)
+        play(name);
+
+    for (Player* player : {&first, &second})
+        player->Send("ucinewgame");
+    int losing[2] = {0, 0};
+    for (int ply = 0; ply < MAX_PLIES; ++ply) {
+        const bool isFirst = position.side == White;
+        if (LegalMoves(position).empty())
+            return !position.IsInCheck(position.side) ? Result::Draw : isFirst ? Result::SecondWins : Result::FirstWins;
+        if (position.halfMoveClock >= 100 || IsDeadDraw(position) ||
+            std::count(keys.begin(), keys.end(), keys.back()) >= 3)
+            return Result::Draw;
+        Player& mover = isFirst ? first : second;
+        const auto [name, score] = mover.Go(fmt::format("position startpos moves{}", moves), limits);
+        losing[isFirst] = score <= -RESIGN_SCORE ? losing[isFirst] + 1 : 0;
+        if (losing[isFirst] >= RESIGN_MOVES) return isFirst ? Result::SecondWins : Result::FirstWins;
+        if (!play(name)) {
+            fmt::print(stderr, "illegal move {} after{}\n", name, moves);
+            return isFirst ? Result::SecondWins : Result::FirstWins;
+        }
+    }
+    return Result::Draw;
+}
+
+int RunEngine() {
+    std::mutex mutex;
+    Engine engine([&](const std::string& line) {
+        const std::scoped_lock lock(mutex);
+        fmt::print("{}\n", line);
+        std::fflush(stdout);
+    });
+    engine.Send("setoption name DrawClock value 100");
+    for (std::string line; std::getline(std::cin, line);)
+        engine.Send(line);
+    return 0;
+}
+
+int RunMatch(const Options& options) {
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) throw std::runtime_error("cannot find this program");
+    self[length] = 0;
+    const std::string limits =
+        options.movetime > 0 ? fmt::format("movetime {}", options.movetime) : fmt::format("nodes {}", options.nodes);
+    const int pairs = (options.games + 1) / 2;
+
+    std::vector<std::vector<std::string>> openings(pairs);
+    std::atomic<int> nextOpening = 0;
+    std::vector<std::thread> makers;
+    for (int job = 0; job < options.jobs; ++job)
+        makers.emplace_back([&] {
+            for (int index; (index = nextOpening++) < pairs;)
+                openings[index] = Opening(options.seed * 7919 + index);
+        });
+    for (std::thread& maker : makers)
+        maker.join();
+
+    std::atomic<int> nextGame = 0;
+    std::mutex mutex;
+    int wins = 0, draws = 0, losses = 0;
+    std::vector<std::thread> workers;
+    for (int job = 0; job < options.jobs; ++job)
+        workers.emplace_back([&] {
+            Player ours(self), theirs(options.other);
+            for (int game; (game = nextGame++) < 2 * pairs;) {
+                const bool isOursWhite = game % 2 == 0;
+                const Result result = isOursWhite ? Play(ours, theirs, openings[game / 2], limits)
+                                                  : Play(theirs, ours, openings[game / 2], limits);
+                const std::scoped_lock lock(mutex);
+                if (result == Result::Draw)
+                    ++draws;
+                else if ((result == Result::FirstWins) == isOursWhite)
+                    ++wins;
+                else
+                    ++losses;
+                const int played = wins + draws + losses;
+                if (played % 40 == 0) fmt::print(stderr, "{} games: +{} ={} -{}\n", played, wins, draws, losses);
+            }
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+
+    const int played = wins + draws + losses;
+    const double score = (wins + draws / 2.0) / played;
+    // The error of the mean score over the games, and what it is worth in rating.
+    const double variance =
+        (wins * std::pow(1 - score, 2) + draws * std::pow(0.5 - score, 2) + losses * score * score) / played / played;
+    const auto elo = [](double share) {
+        share = std::clamp(share, 0.001, 0.999);
+        return -400 * std::log10(1 / share - 1);
+    };
+    const double margin = 1.96 * std::sqrt(variance);
+    fmt::print("{} games ({}): +{} ={} -{}, {:.1f} % , {:+.0f} Elo (95 %: {:+.0f} to {:+.0f})\n", played, limits, wins,
+               draws, losses, 100 * score, elo(score), elo(score - margin), elo(score + margin));
+    return 0;
+}
+
+// --- Fitting the weights ---
+
+struct Sample {
+    Position position;
+    /// The game's result for white: 1, 0.5 or 0.
+    float result;
+};
+
+/// The evaluation for white.
+int WhiteScore(const Position& position) {
+    return position.side == White ? Evaluate(position) : -Evaluate(position);
+}
+
+/// Whether the evaluation may stand for the position: nobody is in check and no capture wins or trades material.
+bool IsQuiet(const Position& position) {
+    if (position.IsInCheck(position.side) || std::has_single_bit(position.Pieces(White)) ||
+        std::has_single_bit(position.Pieces(Black)))
+        return false;
+    MoveList tactical;
+    GenerateMoves(position, MoveScope::Tactical, tactical);
+    for (const Move move : tactical) {
+        Position child = position;
+        if (child.Play(move) && !LosesMaterial(position, move)) return false;
+    }
+    return std::abs(Evaluate(position)) < 1500;
+}
+
+/// One game of the engine against itself from `opening`; its quiet positions after the opening, with the result.
+std::vector<Sample> SelfPlayGame(const std::vector<std::string>& opening, int nodes, TranspositionTable& table) {
+    Position position = *Position::FromFen(START);
+    std::vector<std::uint64_t> keys;
+    for (const std::string& name : opening) {
+        keys.push_back(position.Key());
+        position.Play(*Find(position, name));
+    }
+    table.Clear();
+    std::vector<Position> seen;
+    float result = 0.5f;
+    int losing[2] = {0, 0};
+    for (int ply = 0; ply < MAX_PLIES; ++ply) {
+        const std::vector<Move> legal = LegalMoves(position);
+        if (legal.empty()) {
+            result = !position.IsInCheck(position.side) ? 0.5f : position.side == White ? 0.0f : 1.0f;
+            break;
+        }
+        if (position.halfMoveClock >= 100 || IsDeadDraw(position) || std::ranges::count(keys, position.Key()) >= 2)
+            break;
+        if (IsQuiet(position)) seen.push_back(position);
+        SearchLimits limits{.depth = Search::MAX_DEPTH, .nodes = nodes, .drawClock = 100, .time = std::nullopt};
+        const SearchResult found = Search(position, limits, table, keys).Run();
+        const ScoredMove best = found.lines.front();
+        const bool isWhite = position.side == White;
+        losing[isWhite] = best.score <= -RESIGN_SCORE ? losing[isWhite] + 1 : 0;
+        if (losing[isWhite] >= RESIGN_MOVES) {
+            result = isWhite ? 0.0f : 1.0f;
+            break;
+        }
+        keys.push_back(position.Key());
+        position.Play(best.move);
+    }
+    std::vector<Sample> samples;
+    for (const Position& each : seen)
+        samples.push_back({each, result});
+    return samples;
+}
+
+/// Runs `work(index)` for every index below `count` on `jobs` threads.
+template <typename Work>
+void InParallel(int jobs, int count, Work work) {
+    std::atomic<int> next = 0;
+    std::vector<std::thread> threads;
+    for (int job = 0; job < jobs; ++job)
+        threads.emplace_back([&] {
+            for (int index; (index = next++) < count;)
+                work(index);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+double Sigmoid(double k, double score) {
+    return 1 / (1 + std::exp(-k * score));
+}
+
+/// The evaluation near the weights in use, as a sum over each weight's change: for every sample its score and, for
+/// each weight that moves it, how much a change of one moves it.
+struct Linearised {
+    std::vector<float> base;
+    std::vector<std::vector<std::pair<int, float>>> slopes;
+};
+
+/// Whether the fit may move a weight: with `keepsSquares`, the material of each kind but not what its squares add.
+bool IsFitted(int weight, bool keepsSquares) {
+    constexpr int perKind = sizeof(Placement) / sizeof(int);
+    return !keepsSquares || weight >= perKind * KIND_COUNT || weight % perKind < 2;
+}
+
+Linearised Linearise(const std::vector<Sample>& samples, int jobs, bool keepsSquares) {
+    constexpr int STEP = 8;
+    Linearised model;
+    model.base.resize(samples.size());
+    model.slopes.resize(samples.size());
+    InParallel(jobs, static_cast<int>(samples.size()),
+               [&](int index) { model.base[index] = static_cast<float>(WhiteScore(samples[index].position)); });
+    const EvaluationWeights start = Weights();
+    const auto count = static_cast<int>(EvaluationWeights(start).Values().size());
+    for (int weight = 0; weight < count; ++weight) {
+        if (!IsFitted(weight, keepsSquares)) continue;
+        EvaluationWeights moved = start;
+        moved.Values()[weight] += STEP;
+        UseWeights(moved);
+        InParallel(jobs, static_cast<int>(samples.size()), [&](int index) {
+            const float change = static_cast<float>(WhiteScore(samples[index].position)) - model.base[index];
+            if (change != 0) model.slopes[index].emplace_back(weight, change / STEP);
+        });
+    }
+    UseWeights(start);
+    return model;
+}
+
+double MeanError(const Linearised& model, const std::vector<Sample>& samples, const std::vector<double>& change,
+                 double k, int from, int to) {
+    double total = 0;
+    for (int index = from; index < to; ++index) {
+        double score = model.base[index];
+        for (const auto& [weight, slope] : model.slopes[index])
+            score += slope * change[weight];
+        total += std::pow(samples[index].result - Sigmoid(k, score), 2);
+    }
+    return total / (to - from);
+}
+
+/// Self-play games from varied openings, their quiet positions in the order of the games.
+std::vector<Sample> PlayForSamples(const Options& options) {
+    const int pairs = (options.games + 1) / 2;
+    std::vector<std::vector<std::string>> openings(pairs);
+    InParallel(options.jobs, pairs, [&](int index) { openings[index] = Opening(options.seed * 7919 + index); });
+    std::vector<Sample> samples;
+    std::mutex mutex;
+    std::atomic<int> played = 0;
+    std::vector<std::unique_ptr<TranspositionTable>> tables;
+    for (int job = 0; job < options.jobs; ++job)
+        tables.push_back(std::make_unique<TranspositionTable>());
+    std::atomic<int> nextTable = 0;
+    {
+        std::atomic<int> next = 0;
+        std::vector<std::thread> threads;
+        for (int job = 0; job < options.jobs; ++job)
+            threads.emplace_back([&] {
+                TranspositionTable& table = *tables[nextTable++];
+                for (int game; (game = next++) < 2 * pairs;) {
+                    // Each opening twice, the second time a little apart, so that the games differ.
+                    std::vector<std::string> opening = openings[game / 2];
+                    if (game % 2 == 1) opening = Opening(options.seed * 104'729 + game);
+                    std::vector<Sample> found = SelfPlayGame(opening, options.nodes, table);
+                    const std::scoped_lock lock(mutex);
+                    samples.insert(samples.end(), found.begin(), found.end());
+                    if (++played % 100 == 0)
+                        fmt::print(stderr, "{} games, {} positions\n", played.load(), samples.size());
+                }
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    return samples;
+}
+
+int RunTuning(const Options& options) {
+    std::vector<Sample> samples;
+    if (!options.samples.empty()) {
+        if (FILE* file = std::fopen(options.samples.c_str(), "rb")) {
+            for (Sample sample; std::fread(&sample, sizeof sample, 1, file) == 1;)
+                samples.push_back(sample);
+            std::fclose(file);
+        }
+    }
+    if (samples.empty()) {
+        samples = PlayForSamples(options);
+        if (!options.samples.empty()) {
+            FILE* file = std::fopen(options.samples.c_str(), "wb");
+            if (!file) throw std::runtime_error("cannot write " + options.samples);
+            std::fwrite(samples.data(), sizeof(Sample), samples.size(), file);
+            std::fclose(file);
+        }
+    }
+    // The positions of one game are alike, so the last tenth of the games is kept apart to check the fit against.
+    const int total = static_cast<int>(samples.size());
+    const int fitted = total * 9 / 10;
+
+    for (int round = 0; round < 2; ++round) {
+        const Linearised model = Linearise(samples, options.jobs, options.keepsSquares);
+        const auto count = static_cast<int>(EvaluationWeights(Weights()).Values().size());
+        std::vector<double> change(count, 0.0);
+        double k = 0.004, kError = 1;
+        for (double candidate = 0.001; candidate < 0.012; candidate += 0.0002) {
+            const double error = MeanError(model, samples, change, candidate, 0, fitted);
+            if (error < kError) kError = error, k = candidate;
+        }
+        fmt::print(stderr, "round {}: {} positions, k {:.4f}, error {:.5f}, held out {:.5f}\n", round + 1, total, k,
+                   kError, MeanError(model, samples, change, k, fitted, total));
+
+        // Adam on the mean squared error of the fitted positions.
+        std::vector<double> first(count), second(count);
+        std::vector<double> best = change;
+        double bestHeldOut = MeanError(model, samples, change, k, fitted, total);
+        constexpr double RATE = 0.5, BETA1 = 0.9, BETA2 = 0.999;
+        for (int step = 1; step <= 600; ++step) {
+            std::vector<std::vector<double>> gradients(options.jobs, std::vector<double>(count));
+            const int slice = (fitted + options.jobs - 1) / options.jobs;
+            InParallel(options.jobs, options.jobs, [&](int job) {
+                std::vector<double>& gradient = gradients[job];
+                for (int index = job * slice; index < std::min(fitted, (job + 1) * slice); ++index) {
+                    double score = model.base[index];
+                    for (const auto& [weight, slope] : model.slopes[index])
+                        score += slope * change[weight];
+                    const double predicted = Sigmoid(k, score);
+                    const double factor = -2 * (samples[index].result - predicted) * predicted * (1 - predicted) * k;
+                    for (const auto& [weight, slope] : model.slopes[index])
+                        gradient[weight] += factor * slope;
+                }
+            });
+            for (int weight = 0; weight < count; ++weight) {
+                double gradient = 0;
+                for (const auto& part : gradients)
+                    gradient += part[weight];
+                gradient /= fitted;
+                first[weight] = BETA1 * first[weight] + (1 - BETA1) * gradient;
+                second[weight] = BETA2 * second[weight] + (1 - BETA2) * gradient * gradient;
+                const double corrected = first[weight] / (1 - std::pow(BETA1, step));
+                const double scale = second[weight] / (1 - std::pow(BETA2, step));
+                change[weight] -= RATE * corrected / (std::sqrt(scale) + 1e-12);
+            }
+            if (step % 10 == 0) {
+                // The fit stops where the held-out games are foretold best.
+                const double heldOut = MeanError(model, samples, change, k, fitted, total);
+                if (heldOut < bestHeldOut) bestHeldOut = heldOut, best = change;
+                if (step % 100 == 0)
+                    fmt::print(stderr, "  step {}: error {:.5f}, held out {:.5f}\n", step,
+                               MeanError(model, samples, change, k, 0, fitted), heldOut);
+            }
+        }
+        change = best;
+        EvaluationWeights tuned = Weights();
+        for (int weight = 0; weight < count; ++weight)
+            tuned.Values()[weight] += static_cast<int>(std::lround(change[weight]));
+        UseWeights(tuned);
+    }
+
+    EvaluationWeights tuned = Weights();
+    std::string text;
+    for (const int value : tuned.Values())
+        text += fmt::format("{}, ", value);
+    fmt::print("{}\n", text);
+    return 0;
+}
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        const auto value = [&] {
+            if (++index >= argc) throw std::runtime_error(argument + " needs a value");
+            return std::stoi(argv[index]);
+        };
+        if (argument == "--games")
+            options.games = value();
+        else if (argument == "--nodes")
+            options.nodes = value();
+        else if (argument == "--movetime")
+            options.movetime = value();
+        else if (argument == "--jobs")
+            options.jobs = std::max(1, value());
+        else if (argument == "--samples" && index + 1 < argc)
+            options.samples = argv[++index];
+        else if (argument == "--keep-squares")
+            options.keepsSquares = true;
+        else if (argument == "--tune")
+            options.isTuning = true;
+        else if (argument == "--seed")
+            options.seed = static_cast<unsigned>(value());
+        else if (!argument.starts_with("--") && options.other.empty())
+            options.other = argument;
+        else
+            throw std::runtime_error("unknown argument " + argument);
+    }
+    if (options.other.empty() && !options.isTuning)
+        throw std::runtime_error("usage: versus OTHER | --tune [--games N] [--nodes N | --movetime MS] "
+                                 "[--jobs N] [--seed N]");
+    return options;
+}
+
+} // namespace
+} // namespace Quorvex::Versus
+
+int main(int argc, char** argv) try {
+    if (argc == 2 && std::string_view(argv[1]) == "--engine") return Quorvex::Versus::RunEngine();
+    const auto options = Quorvex::Versus::Parse(argc, argv);
+    return options.isTuning ? Quorvex::Versus::RunTuning(options) : Quorvex::Versus::RunMatch(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
