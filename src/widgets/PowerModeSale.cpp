@@ -23,7 +23,8 @@ void PowerModeSale::Register() {
     Listen(showRewardedAdSignal, [this](AdPlacements placement) {
         if (placement != kind.placement) askedForVideo = false;
     });
-    Listen(powerPlayRewardClaimedSignal, [this] {
+    // Answers only a video that this sale asked for: one made later has asked for none, so it needs no earlier news.
+    ListenFromNow(powerPlayRewardClaimedSignal, [this] {
         if (askedForVideo) Grant(0);
     });
     // `Open` reads the timer from `IPlayerModel::rvUnlockTimestamp`: a panel made later, or hidden, needs no news.
