@@ -1,18 +1,15 @@
 #pragma once
 
+#include "benchmarks/EngineProcess.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <csignal>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace Quorvex::Judge {
@@ -32,24 +29,7 @@ struct Line {
 /// The judge, a separate process spoken to over UCI, with one thread so that a search to a depth repeats.
 class Uci {
 public:
-    explicit Uci(int hashMegabytes = 32) {
-        int toJudge[2], fromJudge[2];
-        if (pipe(toJudge) != 0 || pipe(fromJudge) != 0) throw std::runtime_error("no pipe for the judge");
-        child = fork();
-        if (child < 0) throw std::runtime_error("cannot start the judge");
-        if (child == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(toJudge[0], STDIN_FILENO);
-            dup2(fromJudge[1], STDOUT_FILENO);
-            for (const int end : {toJudge[0], toJudge[1], fromJudge[0], fromJudge[1]})
-                close(end);
-            execl(JUDGE_PROGRAM, JUDGE_PROGRAM, nullptr);
-            _exit(127);
-        }
-        close(toJudge[0]);
-        close(fromJudge[1]);
-        in = fdopen(toJudge[1], "w");
-        out = fdopen(fromJudge[0], "r");
+    explicit Uci(int hashMegabytes = 32) : engine({JUDGE_PROGRAM}, "the judge") {
         Send("uci");
         while (ReadLine() != "uciok") {
         }
@@ -59,17 +39,9 @@ public:
     }
     Uci(const Uci&) = delete;
     Uci& operator=(const Uci&) = delete;
-    ~Uci() {
-        Send("quit");
-        fclose(in);
-        fclose(out);
-        waitpid(child, nullptr, 0);
-    }
+    ~Uci() { Send("quit"); }
 
-    void Send(const std::string& command) {
-        fputs((command + '\n').c_str(), in);
-        fflush(in);
-    }
+    void Send(const std::string& command) { engine.Send(command); }
 
     void Ready() {
         Send("isready");
@@ -166,17 +138,7 @@ private:
         return std::clamp(value, -DECIDED, DECIDED);
     }
 
-    std::string ReadLine() {
-        char* text = nullptr;
-        std::size_t size = 0;
-        const ssize_t length = getline(&text, &size, out);
-        std::string line = length > 0 ? std::string(text, static_cast<std::size_t>(length)) : "";
-        free(text);
-        if (length <= 0) throw std::runtime_error("the judge stopped answering");
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
-        return line;
-    }
+    std::string ReadLine() { return engine.ReadLine(); }
 
     static void Remember(const std::string& key, const std::vector<Line>& lines) {
         cache[key] = lines;
@@ -191,9 +153,7 @@ private:
     static inline std::map<std::string, std::vector<Line>> cache;
     static inline std::string cacheFile;
 
-    pid_t child = -1;
-    FILE* in = nullptr;
-    FILE* out = nullptr;
+    Benchmarks::EngineProcess engine;
 };
 
 } // namespace Quorvex::Judge

@@ -16,21 +16,17 @@
 #include "ai-plugin/EvaluationWeights.h"
 #include "ai-plugin/MoveGeneration.h"
 #include "ai-plugin/MovePicker.h"
+#include "benchmarks/EngineProcess.h"
 
 #include <fmt/format.h>
 
 #include <atomic>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <iostream>
 #include <mutex>
 #include <random>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace Quorvex::Versus {
 namespace {
@@ -61,38 +57,10 @@ struct Options {
 /// One engine in a child process.
 class Player {
 public:
-    explicit Player(const std::string& program) {
-        int toChild[2], fromChild[2];
-        // Each child must hold only its own pipes, or the others' engines never see their input end.
-        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        child = fork();
-        if (child < 0) throw std::runtime_error("cannot fork");
-        if (child == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(toChild[0], STDIN_FILENO);
-            dup2(fromChild[1], STDOUT_FILENO);
-            for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
-                close(end);
-            execl(program.c_str(), program.c_str(), "--engine", nullptr);
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        in = fdopen(toChild[1], "w");
-        out = fdopen(fromChild[0], "r");
-    }
+    explicit Player(const std::string& program) : engine({program, "--engine"}, program) {}
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
-    ~Player() {
-        fclose(in);
-        fclose(out);
-        waitpid(child, nullptr, 0);
-    }
-
-    void Send(const std::string& command) {
-        fputs((command + '\n').c_str(), in);
-        fflush(in);
-    }
+    void Send(const std::string& command) { engine.Send(command); }
 
     /// The move and its score for the side to move.
     std::pair<std::string, int> Go(const std::string& position, const std::string& limits) {
@@ -100,25 +68,14 @@ public:
         Send("go " + limits);
         int score = 0;
         for (;;) {
-            const std::string line = ReadLine();
+            const std::string line = engine.ReadLine();
             if (line.starts_with("moveScores,")) score = std::atoi(line.c_str() + 11);
             if (line.starts_with("bestmove")) return {line.size() > 9 ? line.substr(9) : "", score};
         }
     }
 
 private:
-    std::string ReadLine() {
-        char buffer[8192];
-        if (!fgets(buffer, sizeof buffer, out)) throw std::runtime_error("an engine ended");
-        std::string line = buffer;
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
-        return line;
-    }
-
-    pid_t child = -1;
-    FILE* in = nullptr;
-    FILE* out = nullptr;
+    Benchmarks::EngineProcess engine;
 };
 
 std::optional<Move> Find(const Position& position, const std::string& name) {
