@@ -172,18 +172,23 @@ def accept(player):
     player.tap_until(lambda: player.state()["view"] in ("MULTIPLAYER_FIND_DLG", "MULTIPLAYER"), "acceptQuickMatchBtn")
 
 
-def friends(table):
-    """Two friends play without rating or bet, chat, and play again."""
-    ann, bob = table.players
-    before = table.both(Player.balances)
-    table.play(*challenge(table), OPENING)
-    for speaker, listener, text in [(ann, bob, "Good luck"), (bob, ann, "You too")]:
+def chat(lines):
+    """Each speaker sends its text in the game's chat, and its listener sees it arrive."""
+    for speaker, listener, text in lines:
         speaker.open("CHAT", "maximizeChatDlgBtn")
         speaker.tap("chatInput")
         speaker.ask(f"type {text}")
         speaker.tap("sendButton")
         listener.open("CHAT", "maximizeChatDlgBtn")
         listener.until(lambda: text in listener.texts(), text)
+
+
+def friends(table):
+    """Two friends play without rating or bet, chat, and play again."""
+    ann, bob = table.players
+    before = table.both(Player.balances)
+    table.play(*challenge(table), OPENING)
+    chat([(ann, bob, "Good luck"), (bob, ann, "You too")])
     table.both(lambda player: player.ask("back"))
     bob.resign()
 
@@ -337,13 +342,7 @@ def two_connections(table):
     ann.launch()
     ann.go_to_lobby()
     table.play(*challenge(table), OPENING)
-    for speaker, listener, text in [(ann, bob, "Hello"), (bob, ann, "Hi")]:
-        speaker.open("CHAT", "maximizeChatDlgBtn")
-        speaker.tap("chatInput")
-        speaker.ask(f"type {text}")
-        speaker.tap("sendButton")
-        listener.open("CHAT", "maximizeChatDlgBtn")
-        listener.until(lambda: text in listener.texts(), text)
+    chat([(ann, bob, "Hello"), (bob, ann, "Hi")])
     table.both(lambda player: player.ask("back"))
     bob.resign()
     ann.until_view("MULTIPLAYER_RESULTS_DLG")
