@@ -46,6 +46,17 @@ protected:
         Reach(MULTIPLAYER_RESULTS_DLG);
     }
 
+    /// A player with `gems` and three analyses in stock resigns a game and reaches its results.
+    void ResignWithThreeAnalysesLeft(int gems) {
+        Prepare([gems](Server::Player& player) {
+            player.gems = gems;
+            player.inventory["FullGameAnalysis"] = 3;
+        });
+        LaunchToLobby();
+        Resign();
+        SkipToResults();
+    }
+
     void LeaveThroughTheRankDialog() {
         Reach(CHAMPIONSHIP_NEW_RANK_DLG);
         Tap("ChampionshipNewRankDlgView/continueButton");
@@ -237,13 +248,7 @@ TEST_F(AfterTheGameJourney, ALockedMoveTappedJustBeforeTheChatOpensOffersNoAnaly
 }
 
 TEST_F(AfterTheGameJourney, OnceTheFreeOnesAreUsedTheAnalysisCostsGemsAndAFailedPurchaseCanBeRepeated) {
-    Prepare([](Server::Player& player) {
-        player.gems = 100;
-        player.inventory["FullGameAnalysis"] = 3;
-    });
-    LaunchToLobby();
-    Resign();
-    SkipToResults();
+    ResignWithThreeAnalysesLeft(100);
     server->Edit(PlayerId(), [](Server::Player& player) { player.gems = 0; });
     Tap("fullAnalysisButton");
     Wait(25);
@@ -257,13 +262,7 @@ TEST_F(AfterTheGameJourney, OnceTheFreeOnesAreUsedTheAnalysisCostsGemsAndAFailed
 }
 
 TEST_F(AfterTheGameJourney, AnAnalysisWatchedForAVideoIsPaidByTheServerAndOpens) {
-    Prepare([](Server::Player& player) {
-        player.gems = 0;
-        player.inventory["FullGameAnalysis"] = 3;
-    });
-    LaunchToLobby();
-    Resign();
-    SkipToResults();
+    ResignWithThreeAnalysesLeft(0);
     int analyses = 0;
     Owner listener;
     listener.Listen(Get<FullAnalysisBoughtSignal>(), [&] { ++analyses; });
@@ -277,13 +276,7 @@ TEST_F(AfterTheGameJourney, AnAnalysisWatchedForAVideoIsPaidByTheServerAndOpens)
 }
 
 TEST_F(AfterTheGameJourney, APlayerShortOfGemsBoostsByVideoAndThenWaitsForTheNextOne) {
-    Prepare([](Server::Player& player) {
-        player.gems = 0;
-        player.inventory["FullGameAnalysis"] = 3;
-    });
-    LaunchToLobby();
-    Resign();
-    SkipToResults();
+    ResignWithThreeAnalysesLeft(0);
     Tap("boostRatingButton");
     EXPECT_TRUE(IsVisible("NotEnoughGemsView"));
     Wait(4);
