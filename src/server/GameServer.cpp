@@ -69,7 +69,9 @@ Wire::SocketId GameServer::SocketOpened(const Wire::HttpRequest& request, std::s
     const Wire::SocketId socket = ++lastSocket;
     Log::Catching([&] {
         const Target target(request.target);
-        if (target.path == Wire::Path::Rooms) {
+        if (target.path == Wire::Path::Link) {
+            links.Open(socket, peer);
+        } else if (target.path == Wire::Path::Rooms) {
             world->rooms.Open(socket, peer);
         } else if (target.path == Wire::Path::Hub) {
             world->hub.Open(socket, request, peer);
@@ -82,6 +84,7 @@ Wire::SocketId GameServer::SocketOpened(const Wire::HttpRequest& request, std::s
 
 void GameServer::SocketMessage(Wire::SocketId socket, std::string_view text) {
     Log::Catching([&] {
+        if (links.Receive(socket, text)) return;
         world->rooms.Receive(socket, text);
         world->hub.Receive(socket, text);
     });
@@ -89,6 +92,7 @@ void GameServer::SocketMessage(Wire::SocketId socket, std::string_view text) {
 
 void GameServer::SocketClosed(Wire::SocketId socket) {
     Log::Catching([&] {
+        links.Drop(socket);
         world->rooms.Drop(socket);
         world->hub.Drop(socket);
     });
@@ -99,6 +103,7 @@ void GameServer::Tick() {
         const std::int64_t now = Clock::UtcMilliseconds();
         world->rooms.Tick(now);
         world->hub.Tick(now);
+        links.Tick(now);
         workers->Finish();
         if (now >= nextSweep) {
             nextSweep = now + SweepIntervalMs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/ServerOptions.h"
+#include "server/realtime/Links.h"
 #include "wire/IServer.h"
 
 #include <functional>
@@ -42,6 +43,7 @@ private:
     const std::unique_ptr<Workers> workers;
     Wire::SocketId lastSocket = 0;
     std::int64_t nextSweep = 0;
+    Links links{*this}; ///< Last, so that its channels go before what they lead to.
 };
 
 } // namespace Quorvex::Server

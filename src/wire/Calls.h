@@ -12,6 +12,7 @@ namespace Path {
 inline constexpr char Account[] = "/account/";   ///< Followed by an `AccountCall`.
 inline constexpr char Function[] = "/function/"; ///< Followed by a `Function`.
 inline constexpr char Rooms[] = "/rooms";
+inline constexpr char Link[] = "/link"; ///< A socket that carries the others (`Wire::Link`).
 inline constexpr char HubTitle[] = "/api";
 inline constexpr char HubNegotiate[] = "/api/negotiate";
 inline constexpr char Hub[] = "/api/hub";

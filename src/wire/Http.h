@@ -36,6 +36,7 @@ struct HttpResponse {
     int status = 200;
     std::string contentType = "application/json";
     std::string body;
+    Headers headers = {}; ///< Besides the type and the length.
 };
 
 } // namespace VeltriaSDK::Wire

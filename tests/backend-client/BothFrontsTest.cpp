@@ -14,8 +14,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <list>
 #include <source_location>
+#include <sstream>
 #include <thread>
 
 namespace VeltriaSDK {
@@ -214,6 +216,39 @@ TEST_P(BothFronts, APictureTravelsBySignedLinksThatTheLogDoesNotShow) {
     const auto id = Ask(ann.sdk.Player, &PlayerModule::GetPlayer, "").publicProfile.uploadPicId.value();
     EXPECT_EQ(Fetch(ann, {.url = Ask(ann.sdk.Game, &GameModule::GetSasUrl, "download", id)}).body, picture);
     EXPECT_THAT(log, Not(AnyOf(HasSubstr("signature="), HasSubstr("secret-device"))));
+}
+
+/// The connections that the server holds on its port, as the system lists them.
+int ServerConnections(std::uint16_t port) {
+    int count = 0;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state;
+            fields >> slot >> local >> remote >> state;
+            const bool isEstablished = state == "01";
+            count += isEstablished && std::stoul(local.substr(local.find(':') + 1), nullptr, 16) == port;
+        }
+    }
+    return count;
+}
+
+TEST_P(BothFronts, ADeviceHoldsOneConnectionForItsCallsAndADownloadAndOneForItsSockets) {
+    Device& ann = SignIn();
+    const std::string picture = std::string("\x89PNG\r\n\x1a\n") + std::string(300'000, '\xff');
+    EXPECT_TRUE(
+        Fetch(ann,
+              {.method = "PUT", .url = Ask(ann.sdk.Game, &GameModule::GetSasUrl, "picUpload", ""), .body = picture})
+            .IsSuccess());
+    const auto id = Ask(ann.sdk.Player, &PlayerModule::GetPlayer, "").publicProfile.uploadPicId.value();
+    const std::string link = Ask(ann.sdk.Game, &GameModule::GetSasUrl, "download", id);
+    EXPECT_EQ(Fetch(ann, {.url = link, .isDownload = true}).body, picture) << "in parts on the sockets' front";
+
+    ASSERT_TRUE(ann.sdk.Multiplayer.IsConnected() && ann.sdk.MessageService.IsConnected());
+    EXPECT_EQ(front ? ServerConnections(front->Port()) : 0, front ? 2 : 0);
 }
 
 TEST_P(BothFronts, RatingsWithinTwoHundredMeetAndASecondSearchWorks) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Quorvex {
@@ -125,6 +126,94 @@ TEST_F(Http, LosingTheNetworkFailsRunningAndNewRequests) {
     EXPECT_TRUE(Await(client.Get(Url())).networkError);
     Reachability::SetReachable(true);
     EXPECT_TRUE(Await(client.Get(Url())).IsSuccess());
+}
+
+/// A server that keeps its connections and answers requests in turn: "/call" with "ok", and "/file" with a file of its
+/// own in the ranges asked for, if it takes ranges. It notes each request as its path and range.
+struct KeptAlive : NetworkTest {
+    KeptAlive() {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* peer = server.nextPendingConnection();
+            ++connections;
+            QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] {
+                pending += peer->readAll().toStdString();
+                for (std::size_t end; (end = pending.find("\r\n\r\n")) != std::string::npos;) {
+                    peer->write(Answer(pending.substr(0, end)));
+                    pending.erase(0, end + 4);
+                }
+            });
+        });
+    }
+
+    QByteArray Answer(const std::string& head) {
+        const std::size_t pathAt = head.find(' ') + 1;
+        const std::string path = head.substr(pathAt, head.find(' ', pathAt) - pathAt);
+        const std::size_t rangeAt = head.find("Range: bytes=");
+        const std::string range =
+            rangeAt == std::string::npos ? "" : head.substr(rangeAt + 13, head.find("\r\n", rangeAt) - rangeAt - 13);
+        log.push_back(path + (range.empty() ? "" : " " + range));
+        if (path != "/file") return "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        if (range.empty() || !takesRanges) {
+            return QByteArray::fromStdString(
+                fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", file.size(), file));
+        }
+        const std::size_t first = std::stoul(range),
+                          last = std::min(std::stoul(range.substr(range.find('-') + 1)), file.size() - 1);
+        if (first >= file.size()) {
+            return QByteArray::fromStdString(
+                fmt::format("HTTP/1.1 416 No\r\nContent-Range: bytes */{}\r\nContent-Length: 0\r\n\r\n", file.size()));
+        }
+        return QByteArray::fromStdString(
+            fmt::format("HTTP/1.1 206 Part\r\nContent-Range: bytes {}-{}/{}\r\nContent-Length: {}\r\n\r\n{}", first,
+                        last, file.size(), last - first + 1, file.substr(first, last - first + 1)));
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(server.serverPort()) + path;
+    }
+
+    QTcpServer server;
+    int connections = 0;
+    bool takesRanges = true;
+    std::string file;
+    std::string pending;
+    std::vector<std::string> log;
+    HttpClient client;
+};
+
+TEST_F(KeptAlive, RequestsShareOneConnectionAndCallsGoBetweenADownloadsParts) {
+    for (int i = 0; file.size() < 300'000; ++i)
+        file += std::to_string(i) + ' ';
+    std::vector<HttpResponse> answers;
+    const auto keep = [&](const HttpResponse& response) { answers.push_back(response); };
+    client.Send({.url = Url("/file"), .isDownload = true}).Then(*this, keep);
+    for (int call = 0; call < 3; ++call)
+        client.Send({.method = "POST", .url = Url("/call")}).Then(*this, keep);
+    RunUntil([&] { return answers.size() == 4; });
+
+    EXPECT_EQ(connections, 1);
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_THAT(std::vector(log.begin(), log.begin() + 4), ElementsAre("/file 0-65535", "/call", "/call", "/call"));
+    EXPECT_THAT(std::vector(log.begin() + 4, log.end()), Each(StartsWith("/file "))) << "the rest of the file";
+    EXPECT_THAT(answers, Each(Field(&HttpResponse::status, 200)));
+    EXPECT_EQ(answers.back().body, file);
+}
+
+TEST_F(KeptAlive, ADownloadTakesAServerThatIgnoresRangesAndAnEmptyFile) {
+    for (const auto& [content, ranges] :
+         {std::pair(std::string(100'000, 'x'), false), std::pair(std::string(), true)}) {
+        file = content;
+        takesRanges = ranges;
+        HttpResponse answer;
+        client.Send({.url = Url("/file"), .isDownload = true}).Then(*this, [&](const HttpResponse& response) {
+            answer = response;
+        });
+        RunUntil([&] { return answer.status != 0 || answer.networkError; });
+        EXPECT_TRUE(answer.IsSuccess()) << answer.networkError.value_or("");
+        EXPECT_EQ(answer.body, file);
+    }
+    EXPECT_EQ(connections, 1);
 }
 
 struct WebSockets : NetworkTest {

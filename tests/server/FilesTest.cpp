@@ -60,6 +60,29 @@ TEST_F(FilesTest, BundlesAndVideosComeFromTheContentFolderAlone) {
     EXPECT_EQ(sign("videos%2F..%2F..%2Fserver.db").status, 404);
 }
 
+TEST_F(FilesTest, AFileIsServedInTheSingleRangeAskedFor) {
+    AddContent("bundles/SkinTest_android", "0123456789");
+    const std::string link = Link("skinDownload", "SkinTest_android");
+    struct Case {
+        std::string range;
+        int status;
+        std::string body, contentRange;
+    };
+    const std::vector<Case> cases = {
+        {"bytes=0-3", 206, "0123", "bytes 0-3/10"},  {"bytes=8-20", 206, "89", "bytes 8-9/10"},
+        {"bytes=4-", 206, "456789", "bytes 4-9/10"}, {"bytes=10-19", 416, "", "bytes */10"},
+        {"bytes=-3", 200, "0123456789", ""},         {"bytes=0-1,4-5", 200, "0123456789", ""},
+        {"bytes=5-2", 200, "0123456789", ""},        {"pages=0-3", 200, "0123456789", ""},
+    };
+    for (const auto& [range, status, body, contentRange] : cases) {
+        const auto reply = server.Handle({.target = link, .headers = {{"range", range}}});
+        EXPECT_EQ(reply.status, status) << range;
+        EXPECT_EQ(reply.body, body) << range;
+        const auto header = Wire::HttpRequest{.headers = reply.headers}.Header("Content-Range");
+        EXPECT_EQ(header.value_or(""), contentRange) << range;
+    }
+}
+
 TEST_F(FilesTest, TheProfanityFilterCountsWholeWords) {
     for (const auto& [text, found] :
          {std::pair("good%20game", 0), {"a+classic+pass", 0}, {"SHIT%2C+you%20bastard!", 2}}) {

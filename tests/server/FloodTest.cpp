@@ -91,8 +91,8 @@ public:
     }
 
     /// One text frame, masked as a client's must be.
-    void SendText(const Json& message) {
-        const std::string text = message.dump();
+    void SendText(const Json& message) { SendText(message.dump()); }
+    void SendText(const std::string& text) {
         std::string frame = {'\x81'};
         if (text.size() < 126) {
             frame += static_cast<char>(0x80 | text.size());
@@ -106,16 +106,29 @@ public:
     /// The next message from the server whose op is that one.
     Json ReadOp(const std::string& op) {
         while (true) {
-            while (received.size() < 2 || received.size() < FrameEnd())
-                if (!Receive()) throw std::runtime_error("Closed");
-            const std::size_t end = FrameEnd();
-            const Json message = Json::parse(received.substr(end - PayloadSize(), PayloadSize()));
-            received.erase(0, end);
+            const Json message = Json::parse(ReadText());
             if (message.at("op") == op) return message;
         }
     }
 
+    /// The next frame of that channel of a link.
+    std::string ReadChannel(int channel) {
+        const std::string prefix = std::to_string(channel) + ":";
+        while (true) {
+            if (std::string text = ReadText(); text.starts_with(prefix)) return text.substr(prefix.size());
+        }
+    }
+
 private:
+    std::string ReadText() {
+        while (received.size() < 2 || received.size() < FrameEnd())
+            if (!Receive()) throw std::runtime_error("Closed");
+        const std::size_t end = FrameEnd();
+        std::string text = received.substr(end - PayloadSize(), PayloadSize());
+        received.erase(0, end);
+        return text;
+    }
+
     void Send(const std::string& bytes) {
         if (send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) {
             throw std::runtime_error("Not sent");
@@ -347,12 +360,14 @@ TEST_F(FloodTest, AnIdleFloodFromManyAddressesLetsNewPlayersIn) {
     EXPECT_THAT(std::vector(shed.begin(), shed.begin() + 5), Each(true)) << "the oldest of the flood";
 }
 
+/// Each player holds what the game holds: a connection for calls, and a link that carries the rooms and the hub.
 TEST_F(NatTest, AHundredPlayersBehindOneAddressSignInAndPlay) {
     const int played = Serve([&] {
         struct Player {
-            std::unique_ptr<Connection> calls, socket;
+            std::unique_ptr<Connection> calls, link;
             std::string id;
         };
+        const auto say = [](Player& player, const Json& message) { player.link->SendText("1:" + message.dump()); };
         std::vector<Player> players;
         for (int i = 0; i < 100; ++i) {
             Player& player = players.emplace_back(std::make_unique<Connection>("127.0.30.1", port),
@@ -360,23 +375,43 @@ TEST_F(NatTest, AHundredPlayersBehindOneAddressSignInAndPlay) {
             const Json signIn = player.calls->Data("/account/LoginWithDevice",
                                                    {{"deviceId", "nat " + std::to_string(i)}, {"createAccount", true}});
             player.id = signIn.at("playerId");
+            const std::string ticket = signIn.at("sessionTicket");
             const std::string token =
-                player.calls->Data("/account/GetRealtimeToken", Json::object(), signIn.at("sessionTicket")).at("token");
-            player.socket->Upgrade("/rooms");
-            player.socket->SendText({{"op", "hello"}, {"username", player.id}, {"token", token}});
-            player.socket->ReadOp("welcome");
+                player.calls->Data("/account/GetRealtimeToken", Json::object(), ticket).at("token");
+            const auto [status, negotiated] = player.calls->Call(
+                "/api/negotiate", Json::object(),
+                fmt::format("x-session-ticket: {}\r\nx-ms-signalr-user-id: {}\r\n", ticket, player.id));
+            if (status != 200) throw std::runtime_error("No hub: " + negotiated);
+            player.link->Upgrade("/link");
+            player.link->SendText("1+" + Json{{"target", "/rooms"}, {"headers", Json::array()}}.dump());
+            say(player, {{"op", "hello"}, {"username", player.id}, {"token", token}});
+            player.link->SendText(
+                "2+" + Json{{"target",
+                             "/api/hub?access_token=" + Json::parse(negotiated).at("accessToken").get<std::string>()},
+                            {"headers", Json::array({Json::array({"x-session-ticket", ticket}),
+                                                     Json::array({"x-ms-signalr-user-id", player.id})})}}
+                           .dump());
+            player.link->SendText(std::string("2:{\"protocol\":\"json\",\"version\":1}\x1e"));
+            if (Json::parse(player.link->ReadChannel(1)).at("op") != "welcome") throw std::runtime_error("No welcome");
+            if (player.link->ReadChannel(2) != "{}\x1e") throw std::runtime_error("No hub greeting");
         }
         int played = 0;
+        const auto read = [](Player& player, const std::string& op) {
+            while (true) {
+                const Json message = Json::parse(player.link->ReadChannel(1));
+                if (message.at("op") == op) return message;
+            }
+        };
         for (int i = 0; i < 100; i += 2) {
             for (Player* player : {&players[i], &players[i + 1]}) {
-                player->socket->SendText({{"op", "findRoom"},
-                                          {"maxPlayers", 2},
-                                          {"properties", {{"C0", i}}},
-                                          {"filter", fmt::format("C0 BETWEEN {0} AND {0}", i)}});
-                player->socket->ReadOp("joined");
+                say(*player, {{"op", "findRoom"},
+                              {"maxPlayers", 2},
+                              {"properties", {{"C0", i}}},
+                              {"filter", fmt::format("C0 BETWEEN {0} AND {0}", i)}});
+                read(*player, "joined");
             }
-            players[i].socket->SendText({{"op", "raise"}, {"n", 1}, {"code", 7}});
-            played += players[i + 1].socket->ReadOp("event").at("sender") == players[i].id;
+            say(players[i], {{"op", "raise"}, {"n", 1}, {"code", 7}});
+            played += read(players[i + 1], "event").at("sender") == players[i].id;
         }
         return played;
     });

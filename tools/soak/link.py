@@ -20,6 +20,8 @@ class Link:
         self.refusing = False
         self.sending, self.receiving = threading.Event(), threading.Event()
         self.sockets = set()
+        self.counting = threading.Lock()
+        self.open_connections = self.connections = self.most_connections = 0
         self.listener = socket.create_server(("127.0.0.1", 0))
         self.port = self.listener.getsockname()[1]
         self.restore()
@@ -57,6 +59,12 @@ class Link:
         self.sending.set()
         self.receiving.set()
 
+    def count_anew(self):
+        """From now on, `connections` counts those opened and `most_connections` those open at once."""
+        with self.counting:
+            self.connections = 0
+            self.most_connections = self.open_connections
+
     def close(self):
         self._drop(self.listener, *self.sockets)
         self.listener.close()
@@ -83,12 +91,22 @@ class Link:
                 in_background(self._serve, self.listener.accept()[0])
 
     def _serve(self, client):
-        with suppress(OSError), client, socket.create_connection(("127.0.0.1", self.server_port)) as server:
-            self.sockets.update((client, server))
-            if not self.refusing:
-                in_background(self._forward, server, client, self.receiving)
-                self._forward(client, server, self.sending)
-            self._drop(client, server)
+        self._count(1)
+        try:
+            with suppress(OSError), client, socket.create_connection(("127.0.0.1", self.server_port)) as server:
+                self.sockets.update((client, server))
+                if not self.refusing:
+                    in_background(self._forward, server, client, self.receiving)
+                    self._forward(client, server, self.sending)
+                self._drop(client, server)
+        finally:
+            self._count(-1)
+
+    def _count(self, change):
+        with self.counting:
+            self.open_connections += change
+            self.connections += max(change, 0)
+            self.most_connections = max(self.most_connections, self.open_connections)
 
     def _forward(self, source, target, direction):
         chunks = SimpleQueue()

@@ -5,6 +5,7 @@ import random
 import re
 import time
 
+import lessons
 from player import Player
 from processes import Program, Run, expect
 from table import Table
@@ -326,9 +327,42 @@ def chat_history(table):
     ann.ask("back")
 
 
+def two_connections(table):
+    """Through a whole session, Ann's game holds at most two connections to the server: one for its calls and one for
+    its sockets. She signs in, plays a friend and chats, opens the shop and watches a lesson that it downloads."""
+    ann, bob = table.players
+    ann.arguments += ["--size", f"{lessons.WIDTH}x{lessons.HEIGHT}"]
+    ann.quit()
+    ann.link.count_anew()
+    ann.launch()
+    ann.go_to_lobby()
+    table.play(*challenge(table), OPENING)
+    for speaker, listener, text in [(ann, bob, "Hello"), (bob, ann, "Hi")]:
+        speaker.open("CHAT", "maximizeChatDlgBtn")
+        speaker.tap("chatInput")
+        speaker.ask(f"type {text}")
+        speaker.tap("sendButton")
+        listener.open("CHAT", "maximizeChatDlgBtn")
+        listener.until(lambda: text in listener.texts(), text)
+    table.both(lambda player: player.ask("back"))
+    bob.resign()
+    ann.until_view("MULTIPLAYER_RESULTS_DLG")
+    ann.go_to_lobby()
+    ann.open("SHOP", "shopButton")
+    ann.go_to_lobby()
+    lessons.swipe_to_card(ann)
+    ann.open("LESSON_VIDEO", f"{lessons.CARD}/playButton")
+    ann.until(lambda: any((ann.profile / "videos").glob("*/*")), "the lesson's download")
+    ann.ask("wait 2")
+    ann.ask("back")
+    ann.tap_until(lambda: ann.state()["view"] == "LOBBY", "continueButton")
+    print(f"Ann's game opened {ann.link.connections} connections, at most {ann.link.most_connections} at once")
+    expect(ann.link.most_connections <= 2, True, f"at most two connections at once, not {ann.link.most_connections}")
+
+
 SCENARIOS = {scenario.__name__: scenario for scenario in
              [abandoned_search, server_restart, cut_links, away_from_a_rated_game, killed_in_a_rated_game, alone,
-              friends, away_from_a_friend, hostile_peer, blocked, chat_history]}
+              friends, away_from_a_friend, hostile_peer, blocked, chat_history, two_connections]}
 
 
 def main():

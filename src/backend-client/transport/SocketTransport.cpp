@@ -1,16 +1,27 @@
 #include "backend-client/transport/SocketTransport.h"
 
+#include "wire/Calls.h"
+
 #include <stdexcept>
 
 namespace VeltriaSDK {
 
 using namespace Quorvex;
 
-SocketTransport::SocketTransport(std::string serverUrl, IHttpClient& http, IWebSocketClient& sockets)
-    : origin(std::move(serverUrl)), http(http), sockets(sockets) {
-    origin.erase(origin.find_last_not_of('/') + 1);
-    if (!IsServerAddress(origin)) throw std::invalid_argument("The server's address must look like http://host:port");
+namespace {
+
+std::string Trimmed(std::string serverUrl) {
+    serverUrl.erase(serverUrl.find_last_not_of('/') + 1);
+    if (!SocketTransport::IsServerAddress(serverUrl))
+        throw std::invalid_argument("The server's address must look like http://host:port");
+    return serverUrl;
 }
+
+} // namespace
+
+SocketTransport::SocketTransport(std::string serverUrl, IHttpClient& http, IWebSocketClient& sockets)
+    : origin(Trimmed(std::move(serverUrl))), http(http),
+      link(sockets, "ws" + origin.substr(std::string_view("http").size()) + Wire::Path::Link) {}
 
 bool SocketTransport::IsServerAddress(std::string_view serverUrl) {
     for (const std::string_view scheme : {"http://", "https://"}) {
@@ -25,12 +36,15 @@ Promise<HttpResponse> SocketTransport::Send(HttpRequest request) {
 }
 
 std::unique_ptr<IWebSocket> SocketTransport::Connect(const std::string& url, const HttpHeaders& headers) {
-    constexpr std::string_view Http = "http";
-    return sockets.Connect(Resolve(url).replace(0, Http.size(), "ws"), headers);
+    return link.Open(Path(url), headers);
 }
 
 std::string SocketTransport::Resolve(const std::string& link) const {
-    return origin + (link.starts_with('/') ? "" : "/") + link;
+    return origin + Path(link);
+}
+
+std::string SocketTransport::Path(const std::string& link) {
+    return (link.starts_with('/') ? "" : "/") + link;
 }
 
 } // namespace VeltriaSDK

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "backend-client/transport/ITransport.h"
+#include "backend-client/transport/SocketLink.h"
 
 namespace VeltriaSDK {
 
-/// Reaches a server over HTTP and WebSocket. Every address stays on that server, whatever it looks like.
+/// Reaches a server over HTTP and WebSocket: one connection for the calls, and one socket (a `SocketLink`) that carries
+/// all the others. Every address stays on that server, whatever it looks like.
 class SocketTransport final : public ITransport {
 public:
     /// `serverUrl` is "http://host:port" or "https://..."; anything else throws std::invalid_argument.
@@ -19,10 +21,12 @@ public:
 
 private:
     std::string Resolve(const std::string& link) const;
+    /// A link of the server's as a path and query on it.
+    static std::string Path(const std::string& link);
 
     std::string origin;
     Quorvex::IHttpClient& http;
-    Quorvex::IWebSocketClient& sockets;
+    SocketLink link;
 };
 
 } // namespace VeltriaSDK

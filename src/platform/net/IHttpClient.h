@@ -20,8 +20,10 @@ struct HttpRequest {
     double timeoutSeconds = 30;
     /// A longer reply is cut off as it arrives and fails as a network error.
     std::optional<std::size_t> maxReplyBytes = {};
-    /// The request fails when it has not finished in this long, however its bytes trickle in.
+    /// The request fails when it has not finished in this long from its sending, however its bytes trickle in.
     std::optional<double> deadlineSeconds = {};
+    /// A file rather than a call: it waits while calls go first, and travels in parts, between which calls go.
+    bool isDownload = false;
 };
 
 struct HttpResponse {
@@ -32,7 +34,8 @@ struct HttpResponse {
     bool IsSuccess() const { return !networkError && status >= 200 && status < 300; }
 };
 
-/// Sends HTTP requests. Each is answered exactly once, and always on a later frame.
+/// Sends HTTP requests. Each is answered exactly once, and always on a later frame. A server is reached over one
+/// connection, which carries one request at a time.
 class IHttpClient {
 public:
     virtual ~IHttpClient() = default;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <fstream>
 
 namespace Quorvex::Server {
@@ -93,6 +94,39 @@ Wire::HttpResponse LoadPicture(World& world, const std::string& id) {
     return {.contentType = PictureType(*bytes), .body = *bytes};
 }
 
+std::optional<std::size_t> NumberIn(std::string_view digits) {
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
+}
+
+/// The part of a file that a single range of the request asks for ("bytes=0-65535", "bytes=100-"), or else all of it.
+/// A client downloads in parts so that its calls can go between them on its one connection.
+Wire::HttpResponse InRange(const Wire::HttpRequest& request, Wire::HttpResponse whole) {
+    constexpr std::string_view Unit = "bytes=";
+    const std::string asked = request.Header("Range").value_or("");
+    const std::size_t dash = asked.find('-');
+    if (!asked.starts_with(Unit) || dash == std::string::npos) return whole;
+    const std::string_view lastText = std::string_view(asked).substr(dash + 1);
+    const auto first = NumberIn(std::string_view(asked).substr(Unit.size(), dash - Unit.size()));
+    const auto last = lastText.empty() ? std::optional(SIZE_MAX) : NumberIn(lastText);
+    // A suffix, several ranges or a reversed one: the whole file does as well.
+    if (!first || !last || *first > *last) return whole;
+
+    const std::size_t size = whole.body.size();
+    if (*first >= size) {
+        return {.status = 416,
+                .contentType = "text/plain",
+                .headers = {{"Content-Range", fmt::format("bytes */{}", size)}}};
+    }
+    const std::size_t end = std::min(*last, size - 1);
+    whole.headers.emplace_back("Content-Range", fmt::format("bytes {}-{}/{}", *first, end, size));
+    whole.status = 206;
+    whole.body = whole.body.substr(*first, end - *first + 1);
+    return whole;
+}
+
 } // namespace
 
 Json Handlers::GetSasUrl(Call& call) {
@@ -138,9 +172,9 @@ Wire::HttpResponse FollowLink(World& world, const Wire::HttpRequest& request, co
     const std::string folder = path.parent_path().filename().string();
     const std::string name = path.filename().string();
     if (folder == Uploads) return StorePicture(world, name, request.body);
-    if (folder == Pictures) return LoadPicture(world, name);
-    return {.contentType = folder == Videos ? "video/mp4" : "application/json",
-            .body = ReadFile(ContentFile(world, folder, name))};
+    if (folder == Pictures) return InRange(request, LoadPicture(world, name));
+    return InRange(request, {.contentType = folder == Videos ? "video/mp4" : "application/json",
+                             .body = ReadFile(ContentFile(world, folder, name))});
 }
 
 } // namespace Quorvex::Server

@@ -285,6 +285,8 @@ private:
         response = {};
         response.result(reply.status);
         response.set(http::field::content_type, reply.contentType);
+        for (const auto& [name, value] : reply.headers)
+            response.set(name, value);
         response.keep_alive(keepAlive);
         response.body() = std::move(reply.body);
         response.prepare_payload();

@@ -70,7 +70,7 @@ private:
 
         const auto [result, link] = co_await backendService->GetDownloadableContentUrl(item.downloadShortCode);
         if (result != BackendResult::SUCCESS) co_return nullptr;
-        const HttpResponse download = co_await veltria->Web.Get(link);
+        const HttpResponse download = co_await veltria->Web.Send({.url = link, .isDownload = true});
         const BundlePtr bundle = download.IsSuccess() ? ParseBundle(download.body) : nullptr;
         if (bundle) ContentCache::Store(CachePath(item), download.body);
         co_return bundle;

@@ -65,7 +65,7 @@ private:
     Routine DownloadAndOpen(std::string link) {
         const auto [file, isVersioned] = CachedVideo(link);
         if (!isVersioned || !std::filesystem::exists(file)) {
-            const HttpResponse download = co_await veltria->Web.Get(link);
+            const HttpResponse download = co_await veltria->Web.Send({.url = link, .isDownload = true});
             if (!download.IsSuccess() || !ContentCache::Store(file, download.body))
                 co_return videoLoadFailedSignal->Dispatch();
         }

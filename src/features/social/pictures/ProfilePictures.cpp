@@ -26,7 +26,7 @@ private:
         const auto [result, url] = co_await backendService->GetDownloadUrl(uploadedPicId);
         Picture picture;
         if (result == BackendResult::SUCCESS && !url.empty()) {
-            const HttpResponse response = co_await veltria->Web.Get(url);
+            const HttpResponse response = co_await veltria->Web.Send({.url = url, .isDownload = true});
             if (response.IsSuccess()) picture = Picture::FromBytes(response.body);
         }
         co_return {picture ? BackendResult::SUCCESS : BackendResult::DOWNLOAD_PICTURE_FAILED, picture, playerId};
