@@ -247,6 +247,9 @@ struct Rules {
         int chatLetters = 0;         ///< In one chat message.
         /// Started by one player. A bot's moves are the client's word, so this bounds what a made-up game earns.
         int botGamesPerHour = 0;
+        /// Computer games that one player ends before making a move, paid an hour: the computer game's rewards are
+        /// due whatever its end, so this bounds what resigning at once earns.
+        int unplayedComputerGamesPerHour = 0;
     };
 
     int startingGems = 0;
