@@ -189,6 +189,22 @@ TEST_F(ComputerGameTest, EachGameResignedAfterThePlayersMovesPaysAsBefore) {
     EXPECT_EQ(ann.State().gems, 50 + 6 * 1);
 }
 
+// A move or two and a resignation is a game like any other, so what such games earn is bounded by the hour.
+TEST_F(ComputerGameTest, NoMoreThanAnHoursShareOfComputerGamesPays) {
+    int paid = 0;
+    for (int game = 0; game < 50; ++game) {
+        const std::string id = Opened(1);
+        Skip(5 * SecondMs);
+        paid += Paid(End(id, 1, "RESIGNATION", Opening(2), false)) ? 1 : 0;
+    }
+    // 40 at once, then one every 90 s of the 250 s that the games took.
+    EXPECT_EQ(paid, 42);
+    EXPECT_EQ(ann.State().coins, 2000 + 42 * 50);
+    const std::string later = Opened(1);
+    Skip(HourMs);
+    EXPECT_TRUE(Paid(End(later, 1, "RESIGNATION", Opening(2), false)));
+}
+
 // Before, only the client's own progress record knew the levels, and a player keeps those that it names.
 TEST_F(ComputerGameTest, AnAccountFromBeforeKeepsTheLevelsThatItsProgressNames) {
     ann.Function("ChallengeOp", {{"op", "saveCpuProgress"}, {"cpuStatsModel", {{"unlockedLevel", 6}}}});

@@ -250,6 +250,9 @@ struct Rules {
         /// Computer games that one player ends before making a move, paid an hour: the computer game's rewards are
         /// due whatever its end, so this bounds what resigning at once earns.
         int unplayedComputerGamesPerHour = 0;
+        /// Computer games that pay one player an hour, however they end: a game that is resigned after a move or two
+        /// pays like any other, so this bounds what such games earn, as `botGamesPerHour` does for bots.
+        int computerGamesPerHour = 0;
     };
 
     int startingGems = 0;

@@ -55,6 +55,8 @@ void EndComputerGame(World& world, Player& player, const Fields& end) {
     if (PlayerMoves(game, end.Any("moves")) == 0 && !world.throttles.unplayedComputerGames.Take(player.id, world.now)) {
         throw Refusal("A computer game that ends before the player's first move pays only a few times an hour");
     }
+    if (!world.throttles.computerGames.Take(player.id, world.now))
+        throw Refusal("Enough computer games have paid this hour");
 
     game.isPaid = true;
     entitlements.computerGamePaid.clear();
