@@ -95,44 +95,84 @@ TEST_F(LobbyJourney, EveryCardAndDialogIsReachedInEveryWindowShape) {
     }
 }
 
-TEST_F(LobbyJourney, NeighbourCardsShowNoCutTextAndTheBarsSpanTheCardsColumn) {
+TEST_F(LobbyJourney, NeighbourCardsShowWholeOrNotAtAllAndTheBarsSpanTheWindow) {
     LaunchToLobby();
-    for (const auto& [width, height] :
-         {std::pair{540, 960}, {540, 1260}, {720, 960}, {576, 1024}, {768, 1024}, {1536, 2048}, {1600, 900}}) {
+    for (const auto& [width, height] : {std::pair{540, 960},
+                                        {1080, 2340},
+                                        {540, 1260},
+                                        {720, 960},
+                                        {576, 1024},
+                                        {768, 1024},
+                                        {1536, 2048},
+                                        {1600, 900}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Automation::Resize(width, height);
         Wait(0.5);
+        const bool wide = width * 4 >= height * 3;
         for (const char* card : {"SpeedChessCardView", "CPUCardView", "CareerCardView"}) {
             SwipeToCard(card);
             const auto elements = Automation::Elements();
             const auto carousel = *std::ranges::find(elements, "carousel", &Automation::Element::name);
+            const float left = carousel.corner.x, right = carousel.corner.x + carousel.size.x;
             for (const auto& element : elements)
                 if (element.path.find("/lobbyCards/") != std::string::npos && !element.text.empty())
-                    EXPECT_TRUE(element.corner.x >= carousel.corner.x - 1 &&
-                                element.corner.x + element.size.x <= carousel.corner.x + carousel.size.x + 1)
+                    EXPECT_TRUE(element.corner.x >= left - 1 && element.corner.x + element.size.x <= right + 1)
                         << card << ": \"" << element.text << "\" is cut at the carousel's edge";
+            // On a phone a sliver of each neighbour is meant; from 3:4 on, a card shows whole or not at all.
+            const auto span = [](const Node& node) {
+                const float centre = node.WorldPosition().x, half = node.Size().x * node.Scale() / 2;
+                return std::pair{centre - half, centre + half};
+            };
+            const Node cards = Node::Canvas().Find("lobbyCards");
+            const auto [shownLeft, shownRight] = span(cards.Parent().Parent());
+            if (wide)
+                for (const Node& page : cards.Children()) {
+                    if (!page.IsShown()) continue;
+                    const auto [pageLeft, pageRight] = span(page);
+                    const float shown = std::max(0.0f, std::min(shownRight, pageRight) - std::max(shownLeft, pageLeft));
+                    EXPECT_TRUE(shown < 1 || shown > pageRight - pageLeft - 1)
+                        << "a neighbour shows " << shown << " of " << pageRight - pageLeft << " beside " << card;
+                }
         }
-        // The profile bar, the tiles and the top bar's buttons share the column of the card in view.
+        // The top bar, the profile bar, the tiles and the bottom bar span the window, whose margin the top bar's
+        // counters keep; the cards keep their narrower column in its middle.
+        const auto lobby = *Find("NewLobbyView");
+        const auto top = *Find("TopNavView");
+        const auto bottom = *Find("BottomNavView");
         const auto bar = *Find("LobbyProfileBarView");
+        const auto tiles = *Find("lobbyTicker");
         const auto card = *Find("CareerCardView");
-        const float edge = (bar.size.x - card.size.x) / 2;
-        EXPECT_NEAR(Find("lobbyTicker")->size.x, bar.size.x, 1);
-        EXPECT_NEAR(Find("addGemsButton")->corner.x, bar.corner.x, edge);
-        EXPECT_NEAR(Find("settingsButton")->corner.x + Find("settingsButton")->size.x, bar.corner.x + bar.size.x, edge);
-        EXPECT_GT(edge, 0);
-        EXPECT_LT(edge, card.size.x / 10);
+        const float margin = Find("addGemsButton")->corner.x - lobby.corner.x;
+        for (const auto& spanning : {top, bottom}) {
+            EXPECT_NEAR(spanning.corner.x, lobby.corner.x, 1) << spanning.name;
+            EXPECT_NEAR(spanning.size.x, lobby.size.x, 1) << spanning.name;
+        }
+        for (const auto& inset : {bar, tiles}) {
+            EXPECT_NEAR(inset.corner.x, lobby.corner.x + margin, 1) << inset.name;
+            EXPECT_NEAR(inset.size.x, lobby.size.x - 2 * margin, 1) << inset.name;
+        }
+        const auto settings = *Find("settingsButton");
+        EXPECT_NEAR(settings.corner.x + settings.size.x, lobby.corner.x + lobby.size.x, margin);
+        EXPECT_NEAR(Find("homeButton")->corner.x - bottom.corner.x,
+                    bottom.corner.x + bottom.size.x - Find("shopButton")->corner.x - Find("shopButton")->size.x, 1);
+        EXPECT_NEAR(card.Centre().x, lobby.Centre().x, 1);
+        EXPECT_GT(margin, 0);
+        EXPECT_LT(card.size.x, bar.size.x);
+        if (wide) EXPECT_GT(bar.size.x - card.size.x, card.size.x / 5);
         Look("lobby-column-" + std::to_string(width) + "x" + std::to_string(height));
     }
 }
 
-TEST_F(LobbyJourney, TheTabsUnderTheBarsShareTheLobbysColumn) {
+TEST_F(LobbyJourney, TheTabsUnderTheBarsKeepTheLobbysBarsAndColumn) {
     using enum NavigatorViewId;
     LaunchToLobby();
     for (const auto& [width, height] : {std::pair{540, 960}, {720, 960}, {1536, 2048}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Automation::Resize(width, height);
         Wait(0.5);
-        const auto lobby = *Find("LobbyProfileBarView");
+        const auto lobbyTop = *Find("TopNavView");
+        const auto lobbyBottom = *Find("BottomNavView");
+        const auto card = *Find("CareerCardView");
         for (const auto& [button, view, column] : {std::tuple{"friendsButton", FRIENDS, "FriendsView/strips"},
                                                    {"inventoryButton", INVENTORY, "InventoryView/scrollRect"},
                                                    {"shopButton", SHOP, "ShopView/scrollRect"}}) {
@@ -142,10 +182,14 @@ TEST_F(LobbyJourney, TheTabsUnderTheBarsShareTheLobbysColumn) {
             Until(view);
             Wait(0.5);
             const auto content = Find(column).value();
-            const auto bar = Find("TopNavView").value();
-            EXPECT_NEAR(content.corner.x, bar.corner.x, 1) << column;
-            EXPECT_NEAR(content.size.x, bar.size.x, 1) << column;
-            EXPECT_NEAR(content.size.x, lobby.size.x, lobby.size.x / 10) << column;
+            for (const auto& [bar, before] :
+                 {std::pair{Find("TopNavView").value(), lobbyTop}, {Find("BottomNavView").value(), lobbyBottom}}) {
+                EXPECT_NEAR(bar.corner.x, before.corner.x, 1) << bar.name;
+                EXPECT_NEAR(bar.size.x, before.size.x, 1) << bar.name;
+            }
+            EXPECT_NEAR(content.Centre().x, lobbyTop.Centre().x, 1) << column;
+            EXPECT_LE(content.size.x, lobbyTop.size.x + 1) << column;
+            EXPECT_GE(content.size.x, card.size.x) << column;
             Look(std::string("tab-column-") + button + "-" + std::to_string(width) + "x" + std::to_string(height));
         }
         Tap("homeButton");

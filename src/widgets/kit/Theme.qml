@@ -91,6 +91,8 @@ QtObject {
     readonly property int touch: 96
     readonly property int titleBarHeight: 168
     readonly property int bottomBarHeight: 196
+    // The widest share of a bar that one of its buttons takes: on a wide window the row stays together in the middle.
+    readonly property int barCellWidth: 320
 
     function alpha(base: color, amount: real): color {
         return Qt.rgba(base.r, base.g, base.b, amount)
@@ -113,8 +115,8 @@ QtObject {
         return null
     }
 
-    // The lobby's column in a canvas of that width, which its bars share: as wide as a phone's, and on a wider
-    // window as wide as a card of up to 1040 with a sliver of each neighbour beside it.
+    // The lobby's column in a canvas of that width, in which its cards and the pages' content lie: as wide as a phone's,
+    // and on a wider window as wide as a card of up to 1040 with a sliver of each neighbour's place beside it.
     function columnWidth(space) {
         return Math.max(960, Math.min(space, 1192))
     }

@@ -6,8 +6,7 @@ Dialog {
     closable: false
     front: [
         Item {
-            x: (parent.width - width) / 2
-            width: Theme.columnWidth(parent.width)
+            width: parent.width
 
             // As the top bar's row of counters lies.
             Line {

@@ -1,7 +1,8 @@
 import QtQuick
 
 BottomBar {
-    columnWidth: Theme.columnWidth(width)
+    // Its four buttons, each at most a bar's cell wide.
+    columnWidth: Math.min(width, 4 * Theme.barCellWidth)
     visible: false
 
     BarButton { id: homeButton; icon: "home"; text: qsTranslate("GlobalTable", "navHome"); tappable: !selected }

@@ -1,8 +1,7 @@
 import QtQuick
 
 Item {
-    x: (parent.width - width) / 2
-    width: Theme.columnWidth(parent.width)
+    width: parent.width
     height: Theme.titleBarHeight
     visible: false
 

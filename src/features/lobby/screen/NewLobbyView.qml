@@ -18,6 +18,9 @@ Page {
         return { top: carousel.y + top, height: Math.max(0, bottom - top) }
     }
 
+    // The bars and tiles span the window; the cards keep the lobby's column.
+    contentWidth: width
+
     overlay: Item {
         readonly property var sky: lobbyRoot.sky
 
@@ -25,12 +28,15 @@ Page {
         anchors.fill: parent
     }
 
-    // Of the neighbours only a sliver of their edge shows, so that no half card with cut titles stands beside the
-    // card in view.
+    // Where the column fills the window, only a sliver of each neighbour's edge shows, so that no half card with cut
+    // titles stands beside the card in view. A wider window has no room for a whole neighbour, so the card in view
+    // stands alone there.
     Carousel {
         id: carousel
-        width: parent.width
-        pageWidth: width - 152
+        readonly property real column: Theme.columnWidth(parent.width)
+        x: (parent.width - width) / 2
+        width: column < parent.width ? pageWidth : column
+        pageWidth: column - 152
         height: Math.min(1320, lobbyTicker.y - lobbyHeader.y - lobbyHeader.height - 40)
         y: (lobbyHeader.y + lobbyHeader.height + lobbyTicker.y + 8 - height) / 2
         pagesName: "lobbyCards"
