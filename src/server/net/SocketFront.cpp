@@ -11,6 +11,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <deque>
@@ -193,15 +194,26 @@ public:
 
 private:
     /// Keeps what any thread sends in the order in which it was sent, which for a room is the order of its events,
-    /// and hands it to the socket's own thread.
+    /// and hands it to the socket's own thread. On that thread, with nothing handed over and not yet written, it is
+    /// written at once: the echo of a player's own event and the answer to a heartbeat wake no thread.
     void Post(std::string text, bool close) {
-        bool idle = false;
+        bool now = false;
+        bool handOver = false;
         {
             const std::lock_guard lock(outboxMutex);
-            outbox.push_back({std::move(text), close});
-            idle = !std::exchange(flushing, true);
+            now = !flushing && OnOwnThread();
+            if (!now) {
+                outbox.push_back({std::move(text), close});
+                handOver = !std::exchange(flushing, true);
+            }
         }
-        if (idle) asio::post(stream.get_executor(), [self = shared_from_this()] { self->Flush(); });
+        if (now) return close ? Close() : Send(std::move(text));
+        if (handOver) asio::post(stream.get_executor(), [self = shared_from_this()] { self->Flush(); });
+    }
+
+    bool OnOwnThread() {
+        const auto* own = stream.get_executor().target<asio::io_context::executor_type>();
+        return own && own->running_in_this_thread();
     }
 
     void Flush() {
@@ -479,6 +491,10 @@ struct SocketFront::Listener {
 };
 
 int SocketFront::DefaultThreads() {
+    // A server kept to some of the cores (taskset, a container's cpuset) would otherwise crowd its threads on them.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
     return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 }
 
