@@ -152,6 +152,29 @@ private:
     std::size_t open = 0;
 };
 
+/// The cores that the process may run on.
+std::vector<int> AllowedCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    std::vector<int> cores;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return cores;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &allowed)) cores.push_back(core);
+    }
+    return cores;
+}
+
+/// Keeps the calling socket thread on one core. A socket thread that wakes another's, as a relayed move does, would
+/// otherwise draw it to its own core, and on a busy machine the threads pile up on a few cores and wait for each other
+/// there while others are free.
+void KeepTo(int core) {
+    if (core < 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
+
 /// What the descriptors allow, with room to spare.
 std::size_t MostConnections() {
     rlimit limit{};
@@ -423,9 +446,14 @@ struct SocketFront::Listener {
           acceptor(Listen(context, host, port)) {
         server.SetWake([this] { asio::post(context, [this] { this->server.FinishWork(); }); });
         server.SetServerThread([this](std::function<void()> work) { asio::post(context, std::move(work)); });
+        const std::vector<int> cores = AllowedCores();
         for (int each = 0; each < std::max(threads, 1); ++each) {
             auto& shard = *shards.emplace_back(std::make_unique<Shard>());
-            shard.thread = std::jthread([&shard] { shard.context.run(); });
+            const int core = cores.empty() ? -1 : cores[each % cores.size()];
+            shard.thread = std::jthread([&shard, core] {
+                KeepTo(core);
+                shard.context.run();
+            });
         }
     }
 
@@ -492,10 +520,9 @@ struct SocketFront::Listener {
 
 int SocketFront::DefaultThreads() {
     // A server kept to some of the cores (taskset, a container's cpuset) would otherwise crowd its threads on them.
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
-    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const auto cores = AllowedCores();
+    return cores.empty() ? static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))
+                         : static_cast<int>(cores.size());
 }
 
 SocketFront::SocketFront(GameServer& server, const std::string& host, std::uint16_t port, int threads)
