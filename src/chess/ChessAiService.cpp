@@ -29,6 +29,7 @@ void ChessAiService::NewGame(const std::string& multiPV) {
     } catch (const std::exception& error) {
         LogFailure(error);
     }
+    RestLater();
 }
 
 void ChessAiService::Shutdown() {
@@ -98,7 +99,18 @@ Routine ChessAiService::GetAiResult(AiMoveRequest request) {
         answer = ExecuteAiMove(request.inputVO);
     }
     taskIsReadyToExecute = true;
+    RestLater();
     request.answer(answer ? *answer : HandleChessAiException(request.inputVO));
+}
+
+void ChessAiService::RestLater() {
+    CancelDelay(&ChessAiService::Rest);
+    Delay(ENGINE_REST_SECONDS, &ChessAiService::Rest);
+}
+
+void ChessAiService::Rest() {
+    if (!taskIsReadyToExecute || !serviceRequestsQueue.empty()) return RestLater();
+    plugin.Shutdown();
 }
 
 bool ChessAiService::StartSearch(const AiMoveRequest& request) {

@@ -22,6 +22,9 @@ class ChessAiService : public IChessAiService, public Owner {
 public:
     /// Wall-clock time after which a silent search is given up. The engine takes under a second.
     std::chrono::milliseconds searchTimeOut{5000};
+    /// Unscaled time without a search after which the engine is ended, and with it the table of positions that it keeps
+    /// from move to move (8 MB): between games nothing needs it, and the next search starts it again, as at a new game.
+    static constexpr double ENGINE_REST_SECONDS = 60;
 
     explicit ChessAiService(ChessAiPlugin::Loader loadEngine = LoadEnginePlugin) : plugin(std::move(loadEngine)) {}
 
@@ -51,6 +54,9 @@ private:
     std::optional<AiAnswer> ExecuteAiMove(const AiMoveInputVO& vo);
     AiAnswer GetHint(const ChessMove& bestMove);
     AiAnswer HandleChessAiException(const AiMoveInputVO& vo);
+    /// Ends the engine `ENGINE_REST_SECONDS` from now unless a search comes first.
+    void RestLater();
+    void Rest();
 
     Inject<IChessService> chessService;
     Inject<IMatchInfoModel> matchInfoModel;

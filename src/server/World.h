@@ -64,6 +64,8 @@ public:
         Listed nameSignIns{*this, limits.nameSignInsPerMinute, MinuteMs};       ///< By name, from every address.
         Listed nameWrongPasswords{*this, limits.nameWrongPasswordsPerHour, HourMs};
         Listed botGames{*this, limits.botGamesPerHour, HourMs};
+        Listed unplayedComputerGames{*this, limits.unplayedComputerGamesPerHour, HourMs};
+        Listed computerGames{*this, limits.computerGamesPerHour, HourMs}; ///< Paid ones.
     } throttles{config.rules.limits};
     /// The games and active players of the last day, as counted at most a minute ago.
     struct Today {

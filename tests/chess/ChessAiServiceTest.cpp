@@ -16,6 +16,7 @@ struct ScriptedEngine {
     static inline std::vector<std::string> commands;
     static inline std::vector<std::string> answer;
     static inline EngineEntryPoints::EngineOutDelegate write;
+    static inline int shutdowns = 0;
 
     static void Execute(const char* command) {
         commands.emplace_back(command);
@@ -25,7 +26,7 @@ struct ScriptedEngine {
                 write(line.c_str());
     }
     static EngineEntryPoints Load() {
-        return {[](auto function) { write = function; }, [] { commands.clear(); }, Execute, [] {}};
+        return {[](auto function) { write = function; }, [] { commands.clear(); }, Execute, [] { ++shutdowns; }};
     }
 };
 
@@ -105,6 +106,25 @@ TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
 }
 
 // Against the computer, as online and after a hint, the top level searches its own depth and its ten lines.
+// Between games the engine and its table go, and a search after that finds it set up as at a new game.
+TEST_F(ChessAiServiceTest, AMinuteWithoutASearchEndsTheEngineUntilTheNext) {
+    constexpr double rest = ChessAiService::ENGINE_REST_SECONDS;
+    ScriptedEngine::shutdowns = 0;
+    Clock::Advance(rest - 1);
+    Await(ai->GetAiMove(Request()));
+    Clock::Advance(rest - 1);
+    EXPECT_EQ(ScriptedEngine::shutdowns, 0);
+    Clock::Advance(2);
+    EXPECT_EQ(ScriptedEngine::shutdowns, 1);
+
+    EXPECT_EQ(Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint))), "e2e4 Wp");
+    EXPECT_EQ(Await(ai->GetAiMove(Request())), "e2e4");
+    EXPECT_THAT(ScriptedEngine::commands, IsSupersetOf({"ucinewgame", "setoption name Contempt value 100"}));
+    EXPECT_EQ(LinesOfLastSearch(), "10");
+    Clock::Advance(rest + 1);
+    EXPECT_EQ(ScriptedEngine::shutdowns, 2);
+}
+
 TEST_F(ChessAiServiceTest, TheTopLevelSearchesItsDepthAndLinesAgainstTheComputer) {
     for (const bool isBot : {false, true, false}) {
         AiMoveInputVO vo = Request();

@@ -315,6 +315,22 @@ TEST_F(AfterTheGameJourney, TheOtherTestGroupCollectsAWinAndIsConsoledForALoss) 
     LeaveThroughTheRankDialog();
 }
 
+// The heaviest dialog of a game's end keeps nothing in the lobby, and comes back whole at the next rated game.
+TEST_F(AfterTheGameJourney, TheRankDialogIsLetGoInTheLobbyAndFilledAgainAfterTheNextGame) {
+    LaunchToLobby();
+    for (const char* picture : {"", "end-rank-again"}) {
+        Resign();
+        SkipToResults();
+        Tap("MatchResultsView/continueButton");
+        Reach(CHAMPIONSHIP_NEW_RANK_DLG, picture);
+        EXPECT_TRUE(IsVisible("YOU")) << "the standings are filled";
+        EXPECT_FALSE(TextOf("ChampionshipNewRankDlgView/championshipType").empty());
+        LeaveThroughTheRankDialog();
+        Wait(1);
+        EXPECT_FALSE(Node::Of(Layer::Dialogs).Has("ChampionshipNewRankDlgView"));
+    }
+}
+
 TEST_F(AfterTheGameJourney, TheFirstGameEndsOnATapAndAnEventGameByItself) {
     LaunchToLobby();
     Get<HouseAds>().interstitial.viewer = Viewer::Finishes;

@@ -20,6 +20,10 @@ Json Opening(int plies) {
     return Json(std::vector<Json>(HonestWin.begin(), HonestWin.begin() + plies));
 }
 constexpr std::int64_t HonestWinTakes = 16 * SecondMs;
+/// The first twelve moves of computer level 8 itself as white, on a device's clock, after which black resigns.
+const Json LevelEightsMoves = {"d2d4", "c7c6", "h2h3", "e7e6", "b1c3", "g8e7", "e2e4", "b7b6",
+                               "g1f3", "h7h5", "f1d3", "g7g5", "f3g5", "b6b5", "d3e2", "h5h4",
+                               "a2a3", "a7a6", "c1e3", "h8h5", "e2h5", "d7d6", "h5f7", "e8d7"};
 
 /// The player has black.
 class ComputerGameTest : public ServerTest {
@@ -29,7 +33,7 @@ protected:
     Json Open(int level, const char* color = "black") {
         return ann.Function("ChallengeOp", {{"op", "startCpuGame"}, {"level", level}, {"playerColor", color}});
     }
-    std::string Opened(int level) { return Open(level).value("challengeId", ""); }
+    std::string Opened(int level, const char* color = "black") { return Open(level, color).value("challengeId", ""); }
 
     static Json End(const std::string& game, int level, const char* reason, const Json& moves, bool playerWins) {
         return {{"reason", "computerGame"}, {"level", level},          {"gameId", game},
@@ -135,16 +139,70 @@ TEST_F(ComputerGameTest, ALevelThatPlaysRandomMovesEarnsNothingWhereItsOwnPlayIs
                               "f5d7", "f1c4", "d5c4",  "c2c3", "c4b3", "b1d2", "d7a4", "g1e2", "d8d6", "e2g3", "d6g3",
                               "e1f1", "e7e5", "a1a2",  "b3a2", "d4e5", "a4d1", "d2b3", "g3e5", "f3f4", "e5b5", "f1e1",
                               "b5b3", "c3c4", "a2a1q", "e3e4", "a1c1", "g2g4", "b3g3", "e1f1", "c1c4"};
-    // The first twelve moves of the level itself at 8, on a device's clock, after which black resigns.
-    const Json levelsMoves = {"d2d4", "c7c6", "h2h3", "e7e6", "b1c3", "g8e7", "e2e4", "b7b6",
-                              "g1f3", "h7h5", "f1d3", "g7g5", "f3g5", "b6b5", "d3e2", "h5h4",
-                              "a2a3", "a7a6", "c1e3", "h8h5", "e2h5", "d7d6", "h5f7", "e8d7"};
     const std::string cheat = Opened(6);
     const std::string honest = Opened(8);
     Skip(30 * SecondMs);
     EXPECT_FALSE(Paid(End(cheat, 6, "CHECKMATE", randomMoves, true)));
-    EXPECT_TRUE(Paid(End(honest, 8, "RESIGNATION", levelsMoves, false)));
+    EXPECT_TRUE(Paid(End(honest, 8, "RESIGNATION", LevelEightsMoves, false)));
     EXPECT_EQ(ann.State().coins, 2000 + 500);
+}
+
+// A game ends whenever the player resigns, and its loss pays the level's rewards. Before, a farm opened level 10
+// and resigned at once, for 1,000 coins and 10 gems every 5 s.
+TEST_F(ComputerGameTest, GamesResignedBeforeThePlayersFirstMovePayOnlyAFewTimesAnHour) {
+    ann.Edit([](Player& player) { player.entitlements.computerLevel = 10; });
+    int paid = 0;
+    for (int games = 0; games < 24; ++games) {
+        const std::string game = Opened(10, "white");
+        Skip(5 * SecondMs);
+        paid += Paid(End(game, 10, "RESIGNATION", Json::array(), false)) ? 1 : 0;
+    }
+    EXPECT_EQ(paid, 3) << "in two minutes";
+    const std::string black = Opened(1);
+    Skip(5 * SecondMs);
+    EXPECT_FALSE(Paid(End(black, 1, "RESIGNATION", Opening(1), false))) << "after the computer's first move only";
+    EXPECT_EQ(ann.State().coins, 2000 + 3 * 1000);
+
+    // A game that was played pays as before, and an unplayed one again after a third of an hour.
+    const std::string honest = Opened(8);
+    Skip(30 * SecondMs);
+    EXPECT_TRUE(Paid(End(honest, 8, "RESIGNATION", LevelEightsMoves, false)));
+    Skip(20 * MinuteMs);
+    const std::string later = Opened(10, "white");
+    Skip(5 * SecondMs);
+    EXPECT_TRUE(Paid(End(later, 10, "RESIGNATION", Json::array(), false)));
+    const std::string again = Opened(10, "white");
+    Skip(5 * SecondMs);
+    EXPECT_FALSE(Paid(End(again, 10, "RESIGNATION", Json::array(), false)));
+    EXPECT_EQ(ann.State().coins, 2000 + 3 * 1000 + 500 + 1000);
+    EXPECT_EQ(ann.State().gems, 50 + 3 * 10 + 5 + 10);
+}
+
+// A player who resigns after a move or two, game after game, is paid for each as before.
+TEST_F(ComputerGameTest, EachGameResignedAfterThePlayersMovesPaysAsBefore) {
+    for (const int plies : {2, 4, 2, 4, 2, 4}) {
+        const std::string game = Opened(1);
+        Skip(5 * SecondMs);
+        EXPECT_TRUE(Paid(End(game, 1, "RESIGNATION", Opening(plies), false))) << plies;
+    }
+    EXPECT_EQ(ann.State().coins, 2000 + 6 * 50);
+    EXPECT_EQ(ann.State().gems, 50 + 6 * 1);
+}
+
+// A move or two and a resignation is a game like any other, so what such games earn is bounded by the hour.
+TEST_F(ComputerGameTest, NoMoreThanAnHoursShareOfComputerGamesPays) {
+    int paid = 0;
+    for (int game = 0; game < 50; ++game) {
+        const std::string id = Opened(1);
+        Skip(5 * SecondMs);
+        paid += Paid(End(id, 1, "RESIGNATION", Opening(2), false)) ? 1 : 0;
+    }
+    // 40 at once, then one every 90 s of the 250 s that the games took.
+    EXPECT_EQ(paid, 42);
+    EXPECT_EQ(ann.State().coins, 2000 + 42 * 50);
+    const std::string later = Opened(1);
+    Skip(HourMs);
+    EXPECT_TRUE(Paid(End(later, 1, "RESIGNATION", Opening(2), false)));
 }
 
 // Before, only the client's own progress record knew the levels, and a player keeps those that it names.

@@ -7,11 +7,26 @@
 #include <chrono>
 #include <map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Quorvex {
 
 namespace {
 
 Context* activeContext = nullptr;
+
+/// How long after a view is let go its layout's items are surely deleted, which Qt does between frames.
+constexpr double FREED_SECONDS = 0.5;
+
+/// Hands the pages that the freed views left in the allocator back to the system: otherwise they stay resident until
+/// something else fills them.
+void GiveBackFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 /// What a view costs on virtual time, where the wall clock does not slice the frames.
 constexpr double VIRTUAL_SECONDS_A_VIEW = 0.002;
@@ -207,6 +222,7 @@ void Context::Release(std::size_t index, const Planned& plan) {
     if (made == views.end() || made->view->IsShown()) return;
     views.erase(made);
     onDemand[index] = plan;
+    sweeper.Delay(FREED_SECONDS, [] { GiveBackFreedPages(); });
 }
 
 void Context::Order(const Node& parent, const std::type_info& type) {

@@ -247,6 +247,12 @@ struct Rules {
         int chatLetters = 0;         ///< In one chat message.
         /// Started by one player. A bot's moves are the client's word, so this bounds what a made-up game earns.
         int botGamesPerHour = 0;
+        /// Computer games that one player ends before making a move, paid an hour: the computer game's rewards are
+        /// due whatever its end, so this bounds what resigning at once earns.
+        int unplayedComputerGamesPerHour = 0;
+        /// Computer games that pay one player an hour, however they end: a game that is resigned after a move or two
+        /// pays like any other, so this bounds what such games earn, as `botGamesPerHour` does for bots.
+        int computerGamesPerHour = 0;
     };
 
     int startingGems = 0;

@@ -9,6 +9,15 @@
 #include <nlohmann/json.hpp>
 
 namespace Quorvex::Server {
+namespace {
+
+/// How many of `moves` are the player's, on the side that the game was opened with.
+std::size_t PlayerMoves(const ComputerGame& game, const Json& moves) {
+    const std::size_t plies = moves.is_array() ? moves.size() : 0;
+    return game.playerColor == "white" ? (plies + 1) / 2 : plies / 2;
+}
+
+} // namespace
 
 const ComputerLevelReward& OpenLevel(const World& world, const Player& player, std::int64_t level) {
     const auto& levels = world.config.game.Common.cpuModeRewards;
@@ -41,6 +50,13 @@ void EndComputerGame(World& world, Player& player, const Fields& end) {
         throw Refusal("The computer game has not ended that way");
     if (world.now < entitlements.computerGameAt + world.config.rules.computerGameSeconds * SecondMs)
         throw Refusal("The last computer game has paid too recently");
+    // A game ends whenever the player resigns, and a loss pays whatever its moves; one that was not played at all
+    // pays only a few times an hour.
+    if (PlayerMoves(game, end.Any("moves")) == 0 && !world.throttles.unplayedComputerGames.Take(player.id, world.now)) {
+        throw Refusal("A computer game that ends before the player's first move pays only a few times an hour");
+    }
+    if (!world.throttles.computerGames.Take(player.id, world.now))
+        throw Refusal("Enough computer games have paid this hour");
 
     game.isPaid = true;
     entitlements.computerGamePaid.clear();

@@ -14,7 +14,8 @@ std::string OpenComputerGame(World& world, Player& player, std::int64_t level, c
 
 /// Accepts the end of the player's open game, which `end` names by "gameId" and "level", once its "moves" bear out
 /// its "gameEndReason" and "playerWins". A win at the highest open level opens the next. Throws `Refusal` for another
-/// game, or an end that is not borne out, and does nothing for a game that is over already.
+/// game, an end that is not borne out, a game too soon after the last that paid, or one more of the games that end
+/// before the player's first move than an hour allows, and does nothing for a game that is over already.
 void EndComputerGame(World& world, Player& player, const Fields& end);
 
 } // namespace Quorvex::Server

@@ -6,9 +6,9 @@ namespace Quorvex::Server {
 namespace {
 
 /// In hundredths of a pawn, calibrated on honest games of every level against a random player (docs/performance.md):
-/// their undecided moves lost at most 170 beyond 20 a move in all, and 336 in one move, and at most two moves beyond
-/// the first few and a quarter of the rest lost anything at all. A random player's lose some tens a move, and often a
-/// piece at once.
+/// their undecided moves lost at most 170 beyond 20 a move in all, and 336 in one move (66 and 306 with the later
+/// evaluation), and at most two moves beyond the first few and a quarter of the rest lost anything at all. A random
+/// player's lose some tens a move, and often a piece at once.
 constexpr int LossPerMove = 20;
 constexpr int LossSlack = 300;
 constexpr int LargestLoss = 400;

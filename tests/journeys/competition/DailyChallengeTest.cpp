@@ -53,7 +53,7 @@ TEST_F(DailyChallenge, TheUnlockPlaysOnceAtTheThresholdGame) {
     EXPECT_EQ(TextOf("DailyChallengeWinStreakDlgView/playButton"), "Play challenge");
 
     Tap("infoButton");
-    Reach(DAILY_EVENT_RULES_DLG);
+    Reach(DAILY_EVENT_RULES_DLG, "daily-rules-again");
     EXPECT_FALSE(IsVisible("startChallengeButton"));
     Tap("closeButton");
     Reach(DAILY_EVENT_DLG);

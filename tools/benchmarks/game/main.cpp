@@ -19,6 +19,7 @@ constexpr int FRAMES_PER_SECOND = 60;
 constexpr int LONGEST_START_SECONDS = 30;
 constexpr int MOVES_PER_GAME = 8;
 constexpr int GAMES_PER_REPORT = 10;
+constexpr double LOBBY_SECONDS = 61;
 
 /// Durations by the wall clock and on the processor, which differ on a busy machine.
 struct Timings {
@@ -242,15 +243,21 @@ void MeasureMemory(const Path& profile, int games) {
     player.onLook = &Draw;
     EnterLobby(player, profile);
     Draw();
-    for (int played = 0; played <= games; ++played) {
-        if (played > 0) PlayShortGame(player, played % 2 ? Opponent::Computer : Opponent::OnlineBot);
-        if (played > GAMES_PER_REPORT && played % GAMES_PER_REPORT != 0 && played != games) continue;
+    const auto report = [](const std::string& when) {
         const auto heap = mallinfo2();
-        fmt::print("after {:3} games: {:.1f} MB resident, {:.1f} MB of heap in use, peak {:.1f} MB\n", played,
+        fmt::print("{}: {:.1f} MB resident, {:.1f} MB of heap in use, peak {:.1f} MB\n", when,
                    Usage::ResidentMegabytes(), static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
                    Usage::PeakMegabytes());
         std::fflush(stdout);
+    };
+    for (int played = 0; played <= games; ++played) {
+        if (played > 0) PlayShortGame(player, played % 2 ? Opponent::Computer : Opponent::OnlineBot);
+        if (played > GAMES_PER_REPORT && played % GAMES_PER_REPORT != 0 && played != games) continue;
+        report(fmt::format("after {:3} games", played));
     }
+    // What the game lets go once nothing needs it, such as the engine between games.
+    player.Wait(LOBBY_SECONDS);
+    report("a minute later");
     player.Quit();
 }
 

@@ -96,7 +96,9 @@ public:
             move.piece = vo.squares[move.from].piece;
             if (!move.promo && move.piece && move.piece->Kind() == 'p' && move.to.rank % 7 == 0) move.promo = "q";
             end = chess.MakeMove(move.from, move.to, move.promo, !computerMoves_, vo.squares).gameEndReason;
-            if (!computerMoves_) vo.lastPlayerMove = move;
+            // The last move is the opponent's of whichever side the engine plays next: the computer's, or the
+            // player's where a cheat leaves the engine to the player.
+            vo.lastPlayerMove = move;
             game.moves.push_back(move.Name());
         }
         game.end = ToString(end);

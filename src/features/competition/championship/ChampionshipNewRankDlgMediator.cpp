@@ -218,8 +218,10 @@ private:
 } // namespace
 
 void BindChampionshipNewRankDlg(Context& context) {
-    // A rated game ends in it: made ahead while the game is played.
+    // A rated game ends in it: made ahead while the game is played, and let go once left for the lobby, as its rows of
+    // players are the heaviest of the dialogs at a game's end.
     context.PrepareAt<ChampionshipNewRankDlgView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
+    context.ReleaseWhenHidden<ChampionshipNewRankDlgView>();
     context.AddViewOnDemand<ChampionshipNewRankDlgView, ChampionshipNewRankDlgMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::CHAMPIONSHIP_NEW_RANK_DLG>});
 }

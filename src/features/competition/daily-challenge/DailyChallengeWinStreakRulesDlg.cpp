@@ -46,6 +46,8 @@ private:
 } // namespace
 
 void BindDailyChallengeRulesDlg(Context& context) {
+    // The rules are read once or twice.
+    context.ReleaseWhenHidden<DailyChallengeWinStreakRulesDlgView>();
     context.AddViewOnDemand<DailyChallengeWinStreakRulesDlgView, DailyChallengeWinStreakRulesDlgMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::DAILY_EVENT_RULES_DLG>});
 }
