@@ -13,6 +13,13 @@ public:
         return nullptr;
     }
 
+    int DueCount(std::int64_t now) const override {
+        int due = 0;
+        for (const auto& [id, message] : items)
+            due += message->type != InboxMessageType::NOTIFICATION_PERMISSION && message->startTime <= now;
+        return due;
+    }
+
 private:
     void Reset() override {
         items.Clear();

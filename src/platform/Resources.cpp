@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QResource>
 
+#include <mutex>
+
 namespace Quorvex::Resources {
 
 namespace {
@@ -17,10 +19,12 @@ QString Locate(std::string_view path) {
 } // namespace
 
 void Mount() {
-    static bool mounted = false;
-    if (std::exchange(mounted, true)) return;
-    for (const auto& file : std::filesystem::directory_iterator(Application::InstallFolder() / "share"))
-        if (file.path().extension() == ".rcc") QResource::registerResource(QString::fromStdString(file.path()));
+    // Pictures are also drawn on worker threads.
+    static std::once_flag mounted;
+    std::call_once(mounted, [] {
+        for (const auto& file : std::filesystem::directory_iterator(Application::InstallFolder() / "share"))
+            if (file.path().extension() == ".rcc") QResource::registerResource(QString::fromStdString(file.path()));
+    });
 }
 
 bool Exists(std::string_view path) {

@@ -42,6 +42,18 @@ public:
         return row;
     }
 
+    /// Makes rows over the coming frames, one a frame, until the list holds that many in use and in reserve, so that
+    /// a list filled all at once later takes them instead of making them in that frame. They stay hidden until taken.
+    void MakeAhead(std::size_t rows) {
+        making.Stop();
+        if (pool.size() >= rows) return;
+        making = ahead.EveryFrame([this, rows] {
+            pool.push_back(MakeView<Row>(content));
+            pool.back()->SetActive(false);
+            if (pool.size() >= rows) making.Stop();
+        });
+    }
+
     void Remove(const Row& row) {
         const auto place = std::ranges::find(pool, &row, &ViewPtr<Row>::get);
         if (place >= pool.begin() + used) return;
@@ -77,6 +89,9 @@ public:
 private:
     std::vector<ViewPtr<Row>> pool;
     std::size_t used = 0;
+    /// Apart from the list's own listeners, which `Clear` ends.
+    Owner ahead;
+    TaskHandle making;
 };
 
 } // namespace Quorvex

@@ -127,6 +127,16 @@ TEST_F(LobbyPopups, TheUnlocksWaitForTheCoinOfferAfterAPuzzle) {
     PassBothUnlocks();
 }
 
+TEST_F(LobbyPopups, APuzzleThatClosesIntoTheLobbysNewRunLeavesItsChainToThatRun) {
+    PrepareFifthGame(5000);
+    LaunchToFirstPopup();
+    PlayerPrefs::SetLong("puzzleTime", 0);
+    Until(CPU);
+    Wait(2);
+    Back(); // the lobby that this loads starts the chain again, before the puzzle has told that it closed
+    PassBothUnlocks();
+}
+
 TEST_F(LobbyPopups, AHotChestWithoutAVideoIsTriedAgainAndItsPowerPlayLeadsOnToTheWheel) {
     Prepare([](Server::Player& player) { player.info.gamesLost = 3; });
     LaunchToFirstPopup();

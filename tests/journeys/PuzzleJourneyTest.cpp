@@ -86,6 +86,15 @@ TEST_F(PuzzleJourney, TheVideoOpensAChestOfGemsAndLeadsToTheLobby) {
     Until(V::LOBBY);
 }
 
+TEST_F(PuzzleJourney, ClosedWhileAWrongMoveIsDrawnBackItLeavesForTheLobby) {
+    OpenPuzzle(A_MATE_IN_TWO);
+    TapMove("f5g4"); // wrong, and drawn back at once
+    Tap("puzzleCloseButton");
+    Wait(3);
+    EXPECT_EQ(CurrentView(), V::LOBBY) << "the undo that the lobby finishes finds no puzzle to go on with";
+    EXPECT_TRUE(IsTappable("shopButton")) << "and the lobby's bars lead on";
+}
+
 TEST_F(PuzzleJourney, TheBackKeyLeavesItAtOnceAndItDoesNotReturnThatDay) {
     OpenPuzzle(A_MATE_IN_TWO);
     DragMove(line[1]);

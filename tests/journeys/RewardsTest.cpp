@@ -178,6 +178,27 @@ TEST_F(RewardsJourney, AnnouncementsAndFutureMessagesDoNotHoldUpTheRun) {
     EXPECT_EQ(runsEnded, 1);
 }
 
+TEST_F(RewardsJourney, TheInboxBadgeCountsWhatIsLeftToCollect) {
+    server->Post(PlayerId(),
+                 {.type = MessageType::LeaguePromotion, .startTime = TimeUtil::unixTimestampMilliseconds() + DAY});
+    Launch();
+    Until(V::DAILY_REWARD_DLG);
+    EXPECT_EQ(TextOf("inboxBadge"), "1") << "the message of tomorrow is not counted yet";
+    Tap("DailyRewardDlgView/collectButton");
+    Until(V::LOBBY);
+    ExpectQuietLobby();
+    EXPECT_FALSE(IsVisible("inboxBadge"));
+
+    Tap("inboxButton");
+    Until(V::INBOX_VIEW);
+    Back();
+    Until(V::LOBBY);
+    EXPECT_FALSE(IsVisible("inboxBadge")) << "after the inbox was fetched again";
+    Get<LoadLobbySignal>().Dispatch();
+    Wait(1);
+    EXPECT_FALSE(IsVisible("inboxBadge")) << "nor when the lobby is loaded again";
+}
+
 TEST_F(RewardsJourney, VideoDoublesTheDailyReward) {
     Prepare([](Player& player) { player.info.dailyRewardCollectCounter = 7; });
     Launch();
@@ -194,6 +215,7 @@ TEST_F(RewardsJourney, VideoDoublesTheDailyReward) {
     ExpectPage(2 * DailyReward("coins"));
     ExpectPage(2 * DailyReward("gems"), "reward-video");
     ExpectQuietLobby();
+    EXPECT_FALSE(IsVisible("inboxBadge")) << "the doubled reward is collected too";
     EXPECT_EQ(runsEnded, 1);
     ExpectBalances(1200 + 2 * DailyReward("coins"), 35 + 2 * DailyReward("gems"));
 }

@@ -89,17 +89,26 @@ TEST_F(SettingsModelsTest, AnUnknownLeagueIsAnEmptyRecord) {
     EXPECT_EQ(leagues.leagues.Count(), 2);
 }
 
-TEST_F(SettingsModelsTest, TheInboxGivesATournamentsFirstMessageAndKeepsItsBadgeOverAReset) {
+TEST_F(SettingsModelsTest, TheInboxGivesATournamentsFirstMessageAndCountsItsBadgeFromItsMessages) {
+    constexpr std::int64_t NOW = 1'000'000;
     auto& inbox = Get<IInboxModel>();
-    for (const char* id : {"z", "a"}) {
-        inbox.items.Add(id, std::make_shared<InboxMessage>(InboxMessage{.id = id, .tournamentId = "t1"}));
-    }
-    inbox.inboxMessageCount = 2;
+    const auto add = [&](const char* id, const char* type, std::int64_t startTime) {
+        inbox.items.Add(id, std::make_shared<InboxMessage>(
+                                InboxMessage{.id = id, .type = type, .tournamentId = "t1", .startTime = startTime}));
+    };
+    add("z", InboxMessageType::REWARD_TOURNAMENT_END, 0);
+    add("a", InboxMessageType::ANNOUNCEMENT, NOW);
+    add("tomorrow", InboxMessageType::REWARD_DAILY_LEAGUE, NOW + 1);
+    add("device", InboxMessageType::NOTIFICATION_PERMISSION, 0);
     EXPECT_EQ(inbox.GetTournamentRewardMessage("t1")->id, "z");
+    EXPECT_EQ(inbox.DueCount(NOW), 2) << "as the backend counts: due, and not kept by the device alone";
+    EXPECT_EQ(inbox.DueCount(NOW + 1), 3);
 
+    inbox.items.Remove("z");
+    EXPECT_EQ(inbox.DueCount(NOW), 1) << "a collected message leaves the badge with it";
     Reset();
     EXPECT_EQ(inbox.GetTournamentRewardMessage("t1"), nullptr);
-    EXPECT_EQ(inbox.inboxMessageCount, 2);
+    EXPECT_EQ(inbox.DueCount(NOW), 0);
 }
 
 } // namespace

@@ -11,4 +11,11 @@ Page {
         Behavior on x { NumberAnimation { duration: 1000 } }
     }
     Blocker { id: blocker; visible: false }
+    Item {
+        id: aheadHolder
+        y: 1700
+        visible: false
+        Art { id: aheadArt; name: "Gem"; size: 80 }
+        Item { visible: false; Art { name: "Coin"; size: 90 } }
+    }
 }

@@ -372,6 +372,22 @@ TEST_F(SceneTest, ViewsMadeOverFramesGetTheirMediatorsInTheLastAndAContextMayEnd
     EXPECT_EQ(Clock::Frame(), frame + 1);
 }
 
+TEST_F(SceneTest, PicturesDrawnAheadAreThoseThatShowingWouldDrawAndTheFirstShowingTakesThem) {
+    const Node holder = view->Find("aheadHolder");
+    holder.DrawPicturesAhead();
+    holder.DrawPicturesAhead();
+    // The gem once: the coin lies under an item that stays hidden.
+    EXPECT_EQ(Runtime::Get().PicturesDrawnAhead(), 1);
+    holder.SetActive(true);
+    Clock::Advance(Clock::FRAME_SECONDS);
+    EXPECT_EQ(Runtime::Get().PicturesDrawnAhead(), 0);
+    const Node gem = view->Find("aheadHolder/aheadArt/artPicture");
+    EXPECT_EQ(gem.GetFloat("implicitWidth"), std::ceil(80 * holder.Find("aheadArt").GetFloat("density")));
+    // Once drawn, it is not drawn again.
+    holder.DrawPicturesAhead();
+    EXPECT_EQ(Runtime::Get().PicturesDrawnAhead(), 0);
+}
+
 TEST_F(SceneTest, TheScreenCanBeCapturedAndDecodedAgain) {
     EXPECT_EQ(Picture::FromBytes(Picture::CaptureScreen().ToPng()).Blurred(3).Width(), 60);
     EXPECT_FALSE(Picture::FromBytes("junk"));

@@ -120,6 +120,31 @@ TEST_F(ControlsTest, APictureIsDrawnOnceItsBoxHasSettledAndAtItsFinalSize) {
     EXPECT_NEAR(view->picture.GetFloat("implicitWidth"), first * 2.4f, 2);
 }
 
+TEST_F(ControlsTest, RowsMadeAheadOneAFrameStayHiddenUntilTheListTakesThem) {
+    auto& list = view->list;
+    list.MakeAhead(3);
+    Clock::Advance(Clock::FRAME_SECONDS);
+    EXPECT_EQ(list.content.Children().size(), 1);
+    // Clearing the list ends its listeners, not the making.
+    list.Clear();
+    for (int frame = 0; frame < 5; ++frame)
+        Clock::Advance(Clock::FRAME_SECONDS);
+    ASSERT_EQ(list.content.Children().size(), 3);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_TRUE(list.GetBool("empty"));
+    EXPECT_TRUE(std::ranges::none_of(list.content.Children(), &Node::IsActive));
+
+    for (int rank = 0; rank < 4; ++rank)
+        list.Add().rank = rank;
+    EXPECT_EQ(list.content.Children().size(), 4);
+    EXPECT_TRUE(list[2].IsShown());
+    EXPECT_EQ(list[3].rank, 3);
+    // Enough rows already: nothing more is made.
+    list.MakeAhead(2);
+    Clock::Advance(Clock::FRAME_SECONDS);
+    EXPECT_EQ(list.content.Children().size(), 4);
+}
+
 TEST_F(ControlsTest, ASwipeTurnsTheCarouselWithoutPressingItsButton) {
     int taps = 0;
     test.Listen(view->pageButton.clicked, [&] { ++taps; });

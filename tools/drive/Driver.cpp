@@ -1,6 +1,9 @@
 #include "drive/Driver.h"
 
 #include "contracts/chess/IChessService.h"
+#include "contracts/cpu/ICPUGameModel.h"
+#include "contracts/models/IMatchInfoModel.h"
+#include "contracts/multiplayer/IChessboardModel.h"
 #include "contracts/navigation/INavigatorModel.h"
 #include "platform/Application.h"
 #include "platform/net/Reachability.h"
@@ -63,6 +66,21 @@ NavigatorViewId Driver::CurrentView() {
 
 std::optional<std::string> Driver::Fen() {
     return IsVisible("a1") ? std::optional(Get<IChessService>().GetFen()) : std::nullopt;
+}
+
+bool Driver::IsGameOn() {
+    switch (CurrentView()) {
+    case NavigatorViewId::CPU: return Get<CPU::ICPUGameModel>().inProgress;
+    case NavigatorViewId::MULTIPLAYER: return IsMatchRunning();
+    default: return false;
+    }
+}
+
+bool Driver::IsMatchRunning() {
+    const auto& matches = Get<IMatchInfoModel>();
+    const auto& match = matches.activeMatch ? matches.activeMatch : matches.lastCompletedMatch;
+    const auto& board = Get<Multiplayer::IChessboardModel>().activeChessboard;
+    return match && board && board->currentState != Multiplayer::CCS::Default && match->gameEndReason.empty();
 }
 
 void Driver::Wait(double seconds) {

@@ -28,6 +28,10 @@ public:
     NavigatorViewId CurrentView();
     /// The position on the board, when a board is on the screen.
     std::optional<std::string> Fen();
+    /// Whether the board on the screen has a game going on, rather than the end of one.
+    bool IsGameOn();
+    /// Whether an online match is being played.
+    bool IsMatchRunning();
 
     void Wait(double seconds);
     void Until(NavigatorViewId view, double seconds = 30);

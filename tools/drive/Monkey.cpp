@@ -58,7 +58,7 @@ private:
         const auto view = driver.CurrentView();
         if (view == NavigatorViewId::MULTIPLAYER_FIND_DLG) {
             Clock::Advance(LONGEST_WAIT, SLOW_FRAME);
-        } else if (Fen() && (view == NavigatorViewId::CPU || view == NavigatorViewId::MULTIPLAYER)) {
+        } else if (Fen() && driver.IsGameOn()) {
             PlayAMove();
             Clock::Advance(1, SLOW_FRAME);
         } else if (view == NavigatorViewId::LOBBY && OneIn(5)) {

@@ -110,7 +110,7 @@ Json Match(Driver& driver) {
         {"bot", match->isBotMatch()},
         {"color", ToString(match->playerColor)},
         {"turns", match->movesList},
-        {"running", board && board->currentState != Multiplayer::CCS::Default && match->gameEndReason.empty()},
+        {"running", driver.IsMatchRunning()},
         {"mayMove", board && board->currentState == Multiplayer::CCS::PlayerTurn && board->opponentMoveRenderComplete},
         {"end", match->gameEndReason},
         {"winner", match->winnerId}};

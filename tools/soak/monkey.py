@@ -48,14 +48,18 @@ def play(game, steps, profile):
 
 def main():
     run = Run(__doc__, seeds=dict(type=int, default=20, help="counted up from --seed; the even ones are seasoned"),
-              steps=dict(type=int, default=5000), jobs=dict(type=int, default=4, help="games run at once"))
+              steps=dict(type=int, default=5000), jobs=dict(type=int, default=4, help="games run at once"),
+              size=dict(help="the window's size in pixels, as WxH; the game's own by default"))
     options = run.options
     slots = threading.Semaphore(options.jobs)
     seen = set()
 
     def play_seed(seed, profile, chance, keep):
         def launch():
-            return keep(Program("drive", ["--profile", profile, "--seed", chance.randrange(10**9)], profile / "log"))
+            arguments = ["--profile", profile, "--seed", chance.randrange(10**9)]
+            if options.size:
+                arguments += ["--size", options.size]
+            return keep(Program("drive", arguments, profile / "log"))
 
         chance.seed(seed)
         kind = "fresh" if seed % 2 else "seasoned"

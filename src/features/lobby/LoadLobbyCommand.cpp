@@ -27,6 +27,7 @@
 #include "core/Promise.h"
 #include "features/lobby/LobbyRecords.h"
 #include "platform/scene/Context.h"
+#include "utils/IServerClock.h"
 
 namespace Quorvex {
 namespace {
@@ -77,7 +78,7 @@ public:
         navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_LOBBY);
         resetActiveMatchSignal->Dispatch();
         loadGameSignal->Dispatch();
-        updateInboxMessageCountViewSignal->Dispatch(inboxModel->inboxMessageCount);
+        updateInboxMessageCountViewSignal->Dispatch(inboxModel->DueCount(serverClock->currentTimestamp()));
         showLobbyCrossPromoSignal->Dispatch();
         DispatchFriendSignals();
         updateMenuViewSignal->Dispatch(MakeLobbyVO(*cpuGameModel, *playerModel, *appInfoModel));
@@ -132,6 +133,7 @@ private:
     Inject<ISettingsModel> settingsModel;
     Inject<CPU::ICPUGameModel> cpuGameModel;
     Inject<IInboxModel> inboxModel;
+    Inject<IServerClock> serverClock;
     Inject<IMatchInfoModel> matchInfoModel;
 };
 

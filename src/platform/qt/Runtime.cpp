@@ -17,10 +17,13 @@
 #include <QQuickImageProvider>
 #include <QScreen>
 #include <QThread>
+#include <QThreadPool>
 #include <QTranslator>
 #include <qpa/qplatformwindow.h>
 
 #include <clocale>
+#include <future>
+#include <mutex>
 
 /// Registers the layouts that the build compiled ahead of time.
 int qInitResources_layouts();
@@ -33,25 +36,77 @@ constexpr QSize DEFAULT_WINDOW(480, 1024);
 /// What making layouts ahead may take of each frame.
 constexpr int PREPARING_MILLISECONDS_A_FRAME = 4;
 
+} // namespace
+
 /// Serves "image://art/<name>", and "image://art/<name>?round" cut to a circle.
-class ArtProvider final : public QQuickImageProvider {
+class Runtime::ArtProvider final : public QQuickImageProvider {
 public:
-    ArtProvider() : QQuickImageProvider(Image) {}
+    ArtProvider() : QQuickImageProvider(Image) { workers.setMaxThreadCount(DRAWING_THREADS); }
 
     QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override {
-        QImage image;
-        const auto name = QUrl::fromPercentEncoding(id.section('?', 0, 0).toUtf8());
-        Log::Catching([&] { image = Picture(name.toStdString()).Render(wanted.width(), wanted.height()); });
+        QImage image = TakeDrawnAhead(id, wanted);
         if (image.isNull()) {
-            image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
+            Log::Catching([&] { image = Draw(id, wanted); });
+            if (image.isNull()) {
+                image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+            }
         }
-        if (id.endsWith("?round")) image = CutRound(image);
         *size = image.size();
         return image;
     }
 
+    int DrawnAhead() {
+        const std::scoped_lock lock(mutex);
+        return static_cast<int>(ahead.size());
+    }
+
+    /// Begins to draw it on a worker thread, for `requestImage` to take when that size of it is first asked for.
+    void DrawAhead(const QString& id, QSize wanted) {
+        // Pictures made at run time live in the main thread's table.
+        if (id.startsWith('@')) return;
+        const std::scoped_lock lock(mutex);
+        auto [place, added] = ahead.try_emplace(Key(id, wanted));
+        if (!added) return;
+        auto drawn = std::make_shared<std::promise<QImage>>();
+        place->second = drawn->get_future().share();
+        workers.start([drawn, id, wanted] {
+            QImage image;
+            // A picture that does not draw here is drawn again when asked for, and that logs what went wrong.
+            try {
+                image = Draw(id, wanted);
+            } catch (...) {
+            }
+            drawn->set_value(std::move(image));
+        });
+    }
+
 private:
+    static constexpr int DRAWING_THREADS = 2;
+
+    static QString Key(const QString& id, QSize size) {
+        return QString("%1 %2x%3").arg(id).arg(size.width()).arg(size.height());
+    }
+
+    static QImage Draw(const QString& id, QSize wanted) {
+        const auto name = QUrl::fromPercentEncoding(id.section('?', 0, 0).toUtf8());
+        const QImage image = Picture(name.toStdString()).Render(wanted.width(), wanted.height());
+        return id.endsWith("?round") && !image.isNull() ? CutRound(image) : image;
+    }
+
+    /// Waits for it if it is still being drawn; a null image when it was not drawn ahead.
+    QImage TakeDrawnAhead(const QString& id, QSize wanted) {
+        std::shared_future<QImage> drawn;
+        {
+            const std::scoped_lock lock(mutex);
+            const auto found = ahead.find(Key(id, wanted));
+            if (found == ahead.end()) return {};
+            drawn = std::move(found->second);
+            ahead.erase(found);
+        }
+        return drawn.get();
+    }
+
     static QImage CutRound(const QImage& image) {
         const int side = std::min(image.width(), image.height());
         QImage round(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -64,7 +119,13 @@ private:
         painter.drawEllipse(round.rect());
         return round;
     }
+
+    std::mutex mutex;
+    std::map<QString, std::shared_future<QImage>> ahead;
+    QThreadPool workers;
 };
+
+namespace {
 
 /// Answers the layouts' qsTranslate(table, key) from the string tables.
 class TableTranslator final : public QTranslator {
@@ -215,7 +276,8 @@ Runtime& Runtime::Get() {
 }
 
 Runtime::Runtime() : application(StartQt()) {
-    engine.addImageProvider("art", new ArtProvider);
+    art = new ArtProvider;
+    engine.addImageProvider("art", art);
     window.setTitle("Quorvex Chess");
     window.setColor(Qt::black);
     window.setMinimumSize(DEFAULT_WINDOW / 2);
@@ -311,6 +373,19 @@ QQuickItem* Runtime::Instantiate(QQmlComponent& component, QQuickItem* parent) {
     item->setParentItem(parent);
     component.completeCreate();
     return item;
+}
+
+void Runtime::DrawPicturesAhead(QQuickItem& root) {
+    // Sizes that follow a layout are right once it is polished.
+    Polish();
+    ForEachArtToLoad(root, [this](const QUrl& source, QSize size) {
+        if (source.scheme() == "image" && source.host() == "art")
+            art->DrawAhead(source.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1), size);
+    });
+}
+
+int Runtime::PicturesDrawnAhead() const {
+    return art->DrawnAhead();
 }
 
 void Runtime::Resize(QSize size) {

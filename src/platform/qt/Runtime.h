@@ -43,6 +43,12 @@ public:
     /// Drops what `Prepare` began and nobody took.
     void DropPrepared();
 
+    /// Begins to draw on worker threads, each at the size at which it will be drawn, the pictures that showing the
+    /// item would draw, so that the frame that first shows them takes them drawn.
+    void DrawPicturesAhead(QQuickItem& root);
+    /// How many of those no picture has taken yet.
+    int PicturesDrawnAhead() const;
+
     void Resize(QSize size);
     /// Shows the window at that place, unless it would lie on no screen or be too small.
     void ShowWindow(const std::optional<WindowPlace>& place);
@@ -64,6 +70,7 @@ public:
 
 private:
     class Ahead;
+    class ArtProvider;
 
     Runtime();
     QQmlComponent& Component(const std::string& layout);
@@ -73,6 +80,8 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>> layouts;
     std::multimap<std::string, std::unique_ptr<Ahead>> ahead;
     QQmlIncubationController incubation;
+    /// The engine owns it.
+    ArtProvider* art = nullptr;
     /// The window's place before it filled the screen.
     QRect normalBounds;
 };

@@ -268,6 +268,10 @@ void Node::SetSiblingIndex(int index) const {
         Item().stackAfter(others.back());
 }
 
+void Node::DrawPicturesAhead() const {
+    Runtime::Get().DrawPicturesAhead(Item());
+}
+
 void Node::BringToFront() const {
     SetSiblingIndex(std::numeric_limits<int>::max());
 }

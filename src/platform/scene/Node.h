@@ -111,6 +111,9 @@ public:
     bool Receives(Vec2 world) const;
     /// Rows and columns place their children before the next frame; this does it now.
     static void LayoutNow();
+    /// Begins to draw, on worker threads and at their size, the pictures that showing this node would draw for the
+    /// first time, so that the frame that shows it does not draw them: for a screen that is hidden and soon opened.
+    void DrawPicturesAhead() const;
 
     NodeTweens Tween() const;
     /// With `complete`, the tweens jump to their end and report it.

@@ -95,11 +95,16 @@ TEST_F(SpinWheel, WithoutAFreeSpinTheUnlockShowEndsInTheLobbyAndLetsItsDialogGo)
     Wait(1);
     const int duringTheShow = Automation::CountItems();
     const int ofTheDialog = Automation::CountItemsUnder(Node::Of(Layer::Dialogs).Find("SpinWheelUnlockView"));
+    // The lobby meanwhile makes the championship's rows, ahead of the leaderboard's first opening.
+    const auto ofTheRanking = [] {
+        return Automation::CountItemsUnder(Node::Of(Layer::Screens).Find("LeaderboardView"));
+    };
+    const int rankingDuringTheShow = ofTheRanking();
     Until(LOBBY, 9);
     Wait(1);
     // Seen once in a player's life, it keeps neither its items nor its pictures.
     EXPECT_FALSE(Node::Of(Layer::Dialogs).Has("SpinWheelUnlockView"));
-    EXPECT_LE(Automation::CountItems(), duringTheShow - ofTheDialog);
+    EXPECT_LE(Automation::CountItems() - (ofTheRanking() - rankingDuringTheShow), duringTheShow - ofTheDialog);
     Open("shopButton", SHOP);
 }
 

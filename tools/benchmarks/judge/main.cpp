@@ -33,7 +33,8 @@ constexpr char USAGE[] = R"(usage: judge PART [options]
   --positions FILE    the benchmark positions (tools/benchmarks/positions/positions.txt)
   --openings FILE     the openings of games (tools/benchmarks/positions/openings.txt)
   --cache FILE        keeps the judge's analyses between runs
-  --depths A,B        the judge's depths for the hint's loss (16,20); the first also grades the lines
+  --depths A,B        the judge's depths for the hint's loss (16,20)
+  --grade-depth N     the judge's depth for the grades of the twenty lines (20), every legal move scored
   --nodes N           our engine's node limit in place of its clock (1000000000: depth 12 always finishes, as the
                       game's top level asks); 0: the engine's own clock cuts a search short
   --games N           games a step of the match (32); the ladder plays 10 a pair
@@ -45,6 +46,8 @@ constexpr char USAGE[] = R"(usage: judge PART [options]
 
 /// The level that the game asks of its top level.
 constexpr float TOP_LEVEL = static_cast<float>(CPU::CPUSettings::MAX_STRENGTH) / CPU::CPUSettings::MAX_STRENGTH;
+/// More lines than any position has moves: the judge then scores every legal move.
+constexpr int ALL_MOVES = 256;
 /// A game still going after this many half-moves is scored a draw.
 constexpr int LONGEST_GAME = 400;
 
@@ -58,6 +61,7 @@ struct Options {
     std::string openings = "tools/benchmarks/positions/openings.txt";
     std::string cache;
     std::vector<int> depths{16, 20};
+    int gradeDepth = 20;
     std::string nodes = "1000000000";
     int games = 32;
     std::vector<int> elos{2000, 2200, 2300, 2400};
@@ -106,6 +110,8 @@ Options Parse(int argc, char** argv) {
             options.cache = options.arguments.emplace_back(value());
         else if (argument == "--depths")
             options.depths = Numbers(options.arguments.emplace_back(value()));
+        else if (argument == "--grade-depth")
+            options.gradeDepth = std::stoi(options.arguments.emplace_back(value()));
         else if (argument == "--nodes")
             options.nodes = options.arguments.emplace_back(value());
         else if (argument == "--games")
@@ -124,6 +130,7 @@ Options Parse(int argc, char** argv) {
     if (options.part.empty()) throw std::invalid_argument("no part named");
     if (options.quick) {
         if (std::ranges::find(options.arguments, "--depths") == options.arguments.end()) options.depths = {12, 16};
+        if (std::ranges::find(options.arguments, "--grade-depth") == options.arguments.end()) options.gradeDepth = 16;
         if (std::ranges::find(options.arguments, "--games") == options.arguments.end()) options.games = 4;
     }
     return options;
@@ -320,11 +327,8 @@ void HintItem(const Options& options, const Item& item, int index, Uci& judge) {
     std::vector<std::string> lineMoves;
     for (const ChessMove& move : ours.moves)
         lineMoves.push_back(MoveText(move));
-    const int depth = options.depths.front();
-    const Line judgeBest = judge.Analyse(position, depth, 1).at(0);
-    std::vector<std::string> judgedMoves = lineMoves;
-    if (std::ranges::find(lineMoves, judgeBest.move) == lineMoves.end()) judgedMoves.push_back(judgeBest.move);
-    const auto judged = judge.Analyse(position, depth, static_cast<int>(judgedMoves.size()), judgedMoves);
+    // Every legal move, so that the judge's best is among them and the analysis does not depend on our lines.
+    const auto judged = judge.Analyse(position, options.gradeDepth, ALL_MOVES);
     std::map<std::string, int> judgeScores;
     for (const Line& line : judged)
         judgeScores[line.move] = line.score;
@@ -581,19 +585,23 @@ void ReportHints(const Options& options, const std::vector<std::string>& lines) 
                    group.positions, Median(group.seconds), std::ranges::max(group.seconds));
     fmt::print("\nThe first of the twenty lines was the hint's move in {} of {} positions.\n",
                groups["all"].firstLineIsHint, groups["all"].positions);
-    fmt::print("\nThe twenty lines' grades against the judge's at depth {} (rows ours, columns the judge's: "
-               "NORMAL / MISTAKE / BLUNDER):\n\n",
-               first);
-    fmt::print("| positions | lines | agree | drop error, median | lines 2-20 tied with line 1 | NORMAL | MISTAKE | "
-               "BLUNDER |\n|---|---|---|---|---|---|---|---|\n");
+    fmt::print("\nThe twenty lines' grades against the judge's at depth {}, which scored every legal move (rows ours, "
+               "columns the judge's: NORMAL / MISTAKE / BLUNDER; the agreement with its 95 % range):\n\n",
+               options.gradeDepth);
+    fmt::print(
+        "| positions | n | lines | agree | drop error, median | lines 2-20 tied with line 1 | NORMAL | MISTAKE | "
+        "BLUNDER |\n|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& [name, group] : groups) {
         const auto row = [&](int grade) {
             return fmt::format("{} / {} / {}", group.confusion[grade * 3], group.confusion[grade * 3 + 1],
                                group.confusion[grade * 3 + 2]);
         };
-        fmt::print("| {} | {} | {:.1f} % | {:.0f} cp | {} | {} | {} | {} |\n", name, group.lineCount,
-                   100.0 * group.agreeing / std::max(1, group.lineCount), Median(group.dropErrors), group.ties, row(0),
-                   row(1), row(2));
+        const double share = static_cast<double>(group.agreeing) / std::max(1, group.lineCount);
+        // The lines of one position are not independent of each other, so the range is, if anything, too narrow.
+        const double range = 1.96 * std::sqrt(share * (1 - share) / std::max(1, group.lineCount));
+        fmt::print("| {} | {} | {} | {:.1f} % (± {:.1f}) | {:.0f} cp | {} | {} | {} | {} |\n", name, group.positions,
+                   group.lineCount, 100 * share, 100 * range, Median(group.dropErrors), group.ties, row(0), row(1),
+                   row(2));
     }
 }
 

@@ -29,7 +29,7 @@ void InboxOperations::OnInBoxOpSuccess(const VeltriaSDK::InboxOpResult& reply) {
     if (reply.collect) {
         ApplyCollected(*reply.collect, reply.messageId);
     } else if (reply.inbox) {
-        inboxRecords->FillInbox(*reply.inbox, reply.count);
+        inboxRecords->FillInbox(*reply.inbox);
     }
 }
 

@@ -96,7 +96,7 @@ bool TournamentOperations::OnTournamentsUpdated(const Reply& reply) {
     playerModel->trophies2 = reply.trophies2;
     if (reply.activeTournaments) tournamentRecords.FillJoinedTournaments(*reply.activeTournaments);
     tournamentsModel->lastFetchedTime = DateTime::UtcNow();
-    if (reply.inbox) inboxRecords->FillInbox(*reply.inbox, reply.inboxCount);
+    if (reply.inbox) inboxRecords->FillInbox(*reply.inbox);
     return true;
 }
 

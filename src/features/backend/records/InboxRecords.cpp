@@ -27,7 +27,6 @@ InboxMessagePtr ParseInboxMessage(const VeltriaSDK::InboxDataMessage& data) {
 } // namespace
 
 void InboxRecords::FillInbox(const std::optional<VeltriaSDK::InboxModel>& inbox) {
-    inboxModel->inboxMessageCount = inbox ? inbox->count : 0;
     if (!inbox) {
         inboxEmptySignal->Dispatch();
         return;
@@ -41,9 +40,9 @@ void InboxRecords::FillInbox(const std::optional<VeltriaSDK::InboxModel>& inbox)
     inboxAddMessagesSignal->Dispatch();
 }
 
-void InboxRecords::FillInbox(const std::string& messagesJson, int count) {
+void InboxRecords::FillInbox(const std::string& messagesJson) {
     using Messages = VeltriaSDK::Map<VeltriaSDK::InboxDataMessage>;
-    FillInbox(VeltriaSDK::InboxModel{VeltriaSDK::FromJsonText<Messages>(messagesJson), count});
+    FillInbox(VeltriaSDK::InboxModel{.data = VeltriaSDK::FromJsonText<Messages>(messagesJson)});
 }
 
 void InboxRecords::OfferNotificationPermission() {

@@ -17,8 +17,9 @@ public:
     /// Without any messages, not even an empty list, the model keeps those that it has.
     void FillInbox(const std::optional<VeltriaSDK::InboxModel>& inbox);
 
-    /// The same from a reply that carries the messages as JSON text.
-    void FillInbox(const std::string& messagesJson, int count);
+    /// The same from a reply that carries the messages as JSON text. The badge is counted from the messages
+    /// (IInboxModel::DueCount), so the reply's count is not kept.
+    void FillInbox(const std::string& messagesJson);
 
 private:
     void OfferNotificationPermission();

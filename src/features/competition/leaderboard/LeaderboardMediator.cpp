@@ -7,6 +7,7 @@
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/models/ITournamentsModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "core/Clock.h"
 #include "core/Command.h"
@@ -18,6 +19,12 @@
 
 namespace Quorvex {
 namespace {
+
+/// The rows of a championship's standings that are made while the lobby idles, before its first opening: most groups
+/// are the player and the computer's pacers, this many in all. A bigger group makes the rest as it is filled.
+constexpr std::size_t CHAMPIONSHIP_ROWS_AHEAD = 20;
+/// After the lobby shows, when those rows begin, one a frame, so that the lobby's first frames stay its own.
+constexpr double ROWS_AHEAD_AFTER_SECONDS = 1;
 
 /// The player's championship and the all-time ranking.
 struct LeaderboardView : View {
@@ -51,6 +58,15 @@ private:
             if (view.IsShown() && view.world.rows.Count() == 0) FillAllStars();
         });
         Listen(reconnectResetStateSignal, &LeaderboardMediator::AskAgain);
+        Listen(navigatorShowViewSignal, [this](NavigatorViewId shown) {
+            if (shown == NavigatorViewId::LOBBY) Delay(ROWS_AHEAD_AFTER_SECONDS, &LeaderboardMediator::MakeRowsAhead);
+        });
+    }
+
+    void MakeRowsAhead() {
+        const JoinedTournamentPtr tournament = tournamentsModel->GetJoinedTournament();
+        view.championship.rows.MakeAhead(
+            std::max(CHAMPIONSHIP_ROWS_AHEAD, tournament ? tournament->entries.size() : 0));
     }
 
     void OnShow() override {
@@ -115,6 +131,7 @@ private:
     Inject<ITournamentsModel> tournamentsModel;
     Inject<ISchedulerService> schedulerService;
     Inject<IServerClock> serverClock;
+    Inject<NavigatorShowViewSignal> navigatorShowViewSignal;
     Inject<UpdateTournamentsViewSignal> updateTournamentsViewSignal;
     Inject<GetAllStarLeaderboardSignal> getAllStarLeaderboardSignal;
     Inject<UpdateAllStarLeaderboardSignal> updateAllStarLeaderboardSignal;

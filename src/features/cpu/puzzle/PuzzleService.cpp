@@ -40,6 +40,10 @@ void PuzzleService::ShowResult(BackendResult result) {
 }
 
 void PuzzleService::ClosePuzzle() {
+    // The board is cleared before the screen is left: the lobby finishes whatever is still in motion, and a wrong
+    // move that was being drawn back would otherwise take its undo to a puzzle that goes on, and bring the board back.
+    positionAbandonedSignal->Dispatch();
+    board->Reset();
     // The game screen goes back to the lobby only while the mode is still PUZZLE.
     navigatorEventSignal->Dispatch(NavigatorEvent::ESCAPE);
     appInfo->gameMode = GameMode::NONE;

@@ -11,6 +11,7 @@
 #include "contracts/navigation/NavigatorSignals.h"
 #include "contracts/settings/IAudioService.h"
 #include "core/Injector.h"
+#include "features/cpu/GameSignals.h"
 #include "features/cpu/model/IChessboardModel.h"
 
 namespace Quorvex {
@@ -46,6 +47,7 @@ private:
     Inject<IAudioService> audioService;
     Inject<IVLBackendService> backendService;
     Inject<CPU::ChessboardEventSignal> chessboardEventSignal;
+    Inject<CPU::PositionAbandonedSignal> positionAbandonedSignal;
     Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<PuzzleSolvedSignal> puzzleSolvedSignal;
     Inject<PuzzleClosedSignal> puzzleClosedSignal;

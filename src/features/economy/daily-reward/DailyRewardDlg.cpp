@@ -1,5 +1,6 @@
 #include "contracts/ads/AdSignals.h"
 #include "contracts/ads/IAdsService.h"
+#include "contracts/economy/InboxSignals.h"
 #include "contracts/models/IInboxModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/models/ITournamentsModel.h"
@@ -101,7 +102,9 @@ private:
         } else if (result == AdsResult::FAILED) {
             view.EnableButtons(true);
         } else if (result == AdsResult::FINISHED) {
-            inboxModel->items.Remove(gift->msgId.value_or(""));
+            const std::string id = gift->msgId.value_or("");
+            inboxModel->items.Remove(id);
+            inboxRemoveMessagesSignal->Dispatch(id);
             view.MarkTodayCollected();
             Finish(true);
         }
@@ -111,6 +114,7 @@ private:
     Inject<RewardedVideoResultSignal> rewardedVideoResultSignal;
     Inject<IAdsService> adsService;
     Inject<IInboxModel> inboxModel;
+    Inject<InboxRemoveMessagesSignal> inboxRemoveMessagesSignal;
     Inject<ISettingsModel> settingsModel;
     Inject<ITournamentsModel> tournamentsModel;
 };

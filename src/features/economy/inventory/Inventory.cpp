@@ -28,10 +28,12 @@ public:
             // The special items wait until the screen is first shown after the store changed.
             itemsStale = true;
             if (view.IsShown()) return SetupSpecialItems();
-            // Or a little later, in frames of their own: the tiles' layouts first, then what they show.
+            // Or a little later, in frames of their own: the tiles' layouts first, then what they show, and then, on
+            // worker threads, the screen's pictures.
             view.specialItems.Prepare(std::size(SPECIAL_ITEMS));
             Delay(FILL_AHEAD_SECONDS, [this] {
                 if (itemsStale) SetupSpecialItems();
+                if (!view.IsShown()) view.DrawPicturesAhead();
             });
         });
         // At once, because the game may be closed without this screen ever being left.

@@ -45,6 +45,8 @@ public:
 
     void Run() override {
         nextStep.Stop();
+        // A new arrival starts afresh: a closing that the last run waited for must not lead on from there as well.
+        if (waitingOn) Unlisten(*std::exchange(waitingOn, nullptr));
         // Nothing opens under the store's review sheet: the chain begins once it has been answered.
         if (rateAppService->IsPrompting()) {
             nextStep = ShowPopupAsync(&LobbyPopups::Begin);
@@ -138,10 +140,12 @@ private:
         lobbySequenceEndedSignal->Dispatch();
     }
 
-    /// Runs that overlap share the wait, so that a closing never takes the next step twice.
+    /// Runs that overlap share one wait, the latest, so that a closing never takes a next step twice.
     void ContinueAfter(Signal<>& closed, Step next) {
-        Unlisten(closed);
+        if (waitingOn) Unlisten(*waitingOn);
+        waitingOn = &closed;
         ListenOnce(closed, [this, next] {
+            waitingOn = nullptr;
             nextStep.Stop();
             nextStep = ShowPopupAsync(next);
         });
@@ -209,6 +213,8 @@ private:
     Inject<IAnalyticsService> analytics;
 
     Routine nextStep;
+    /// The closing that the chain waits for, if any.
+    Signal<>* waitingOn = nullptr;
     bool outOfCoinsPopupShown = false;
 };
 

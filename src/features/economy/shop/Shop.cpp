@@ -76,10 +76,15 @@ public:
             // The packs are many items, which wait until the shop is first opened after the store changed.
             packsStale = true;
             if (view.IsShown()) return FillPacks();
-            // Or a little later, in frames of their own: the tiles' layouts first, then what they show.
+            // Or a little later, in frames of their own: the tiles' layouts first, then what they show, and then, on
+            // worker threads, the screen's pictures.
             view.packs.Prepare(ItemsOfKind(*store, StoreItemKind::COIN_PACK).size());
             Delay(FILL_AHEAD_SECONDS, [this] {
                 if (packsStale) FillPacks();
+                if (view.IsShown()) return;
+                // The free offer's pictures depend on whether it is there; the opening sets that again.
+                view.UpdateFreeCoinsBtnView(playerModel->IsShopRvRewardAvailable(), playerModel->shopRvMaxReward);
+                view.DrawPicturesAhead();
             });
         });
         Listen(virtualGoodBoughtSignal, &Self::OnCoinsPurchased);

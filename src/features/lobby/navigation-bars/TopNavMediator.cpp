@@ -4,6 +4,7 @@
 #include "contracts/economy/InboxSignals.h"
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
 #include "contracts/lobby/LobbySignals.h"
+#include "contracts/models/IInboxModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/PlayerInventoryVO.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/Mediator.h"
 #include "platform/scene/View.h"
 #include "utils/FormatUtil.h"
+#include "utils/IServerClock.h"
 #include "widgets/CounterService.h"
 #include "widgets/OnTap.h"
 
@@ -88,6 +90,9 @@ class TopNavMediator : public NavBarMediator<TopNavView> {
         // A reward that is paid while the player waits is then shown by its dialog.
         Listen(showGenericProcessingSignal, [this](bool on) { isProcessing = on; });
         Listen(inboxCountSignal, [this](std::int64_t count) { ShowCount(view.inboxBadge, count); });
+        // A message fetched or collected over the lobby, the inbox or a game changes the badge at once.
+        Listen(inboxAddMessagesSignal, &TopNavMediator::RecountInbox);
+        Listen(inboxRemoveMessagesSignal, &TopNavMediator::RecountInbox);
         Listen(supportCountSignal, [this](std::int64_t count) { ShowCount(view.supportBadge, count); });
     }
 
@@ -103,6 +108,8 @@ class TopNavMediator : public NavBarMediator<TopNavView> {
         view.coins.Update(shown.coinCount);
     }
 
+    void RecountInbox() { ShowCount(view.inboxBadge, inboxModel->DueCount(serverClock->currentTimestamp())); }
+
     bool IsCovered() const { return view.IsShown() && (isProcessing || !TabOf(navigatorModel->CurrentViewId())); }
 
     void OpenShop() {
@@ -115,6 +122,10 @@ class TopNavMediator : public NavBarMediator<TopNavView> {
     Inject<BalancesShownSignal> balancesShownSignal;
     Inject<INavigatorModel> navigatorModel;
     Inject<UpdateInboxMessageCountViewSignal> inboxCountSignal;
+    Inject<InboxAddMessagesSignal> inboxAddMessagesSignal;
+    Inject<InboxRemoveMessagesSignal> inboxRemoveMessagesSignal;
+    Inject<IInboxModel> inboxModel;
+    Inject<IServerClock> serverClock;
     Inject<UpdateSupportMessageCountViewSignal> supportCountSignal;
     Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<ContactSupportSignal> contactSupportSignal;

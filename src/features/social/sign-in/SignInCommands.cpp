@@ -20,6 +20,7 @@
 #include "contracts/social/ProfileSignals.h"
 #include "contracts/social/SignInSignals.h"
 #include "core/Command.h"
+#include "utils/IServerClock.h"
 
 namespace Quorvex {
 namespace {
@@ -91,7 +92,7 @@ private:
         refreshFriendsSignal->Dispatch();
         refreshCommunitySignal->Dispatch(true);
         updatePlayerInventorySignal->Dispatch(playerModel->GetPlayerInventory());
-        updateInboxMessageCountViewSignal->Dispatch(inboxModel->inboxMessageCount);
+        updateInboxMessageCountViewSignal->Dispatch(inboxModel->DueCount(serverClock->currentTimestamp()));
         resetLobbyPromotionsSignal->Dispatch();
         loadPromotionSignal->Dispatch();
     }
@@ -107,6 +108,7 @@ private:
     Inject<VeltriaSDK::Veltria> veltria;
     Inject<IAppInfoModel> appInfoModel;
     Inject<IInboxModel> inboxModel;
+    Inject<IServerClock> serverClock;
     Inject<ToggleFacebookButton> toggleFacebookButton;
     Inject<ShowGenericProcessingSignal> showGenericProcessingSignal;
     Inject<ModelsResetSignal> modelsResetSignal;
