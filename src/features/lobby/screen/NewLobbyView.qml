@@ -29,14 +29,14 @@ Page {
     }
 
     // Where the column fills the window, only a sliver of each neighbour's edge shows, so that no half card with cut
-    // titles stands beside the card in view. A wider window has no room for a whole neighbour, so the card in view
-    // stands alone there.
+    // titles stands beside the card in view. A wider window has no room for a whole neighbour, so there the
+    // neighbours wait a margin beyond its edges and slide in whole with a swipe.
     Carousel {
         id: carousel
         readonly property real column: Theme.columnWidth(parent.width)
-        x: (parent.width - width) / 2
-        width: column < parent.width ? pageWidth : column
+        width: parent.width
         pageWidth: column - 152
+        spacing: column < width ? (width - pageWidth) / 2 + Theme.margin : 24
         height: Math.min(1320, lobbyTicker.y - lobbyHeader.y - lobbyHeader.height - 40)
         y: (lobbyHeader.y + lobbyHeader.height + lobbyTicker.y + 8 - height) / 2
         pagesName: "lobbyCards"
