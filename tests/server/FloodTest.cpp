@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -206,6 +207,23 @@ protected:
     NatTest() : FrontTest("{}") {}
 };
 
+TEST(SocketFrontTest, TakesAThreadForEachCoreThatTheServerMayRunOn) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int kept = SocketFront::DefaultThreads();
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(SocketFront::DefaultThreads(), CPU_COUNT(&allowed));
+}
+
 TEST(AddressBlockTest, IsTheSlash24OrTheSlash64) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"203.0.113.7", "203.0.113.0/24"},
@@ -355,9 +373,13 @@ TEST_F(FloodTest, AnIdleFloodFromManyAddressesLetsNewPlayersIn) {
                                 {{"deviceId", "d" + std::to_string(player)}, {"createAccount", true}})
                           .first == 200;
         }
+        // A shed connection is closed on its own socket thread, which may come to it a moment after the newcomer's
+        // answer: the five oldest are given that moment, and the others are looked at after them.
         std::vector<bool> shed;
-        for (const auto& connection : flood)
-            shed.push_back(connection->HasAnswered() && connection->Read().first == 0);
+        for (const auto& connection : flood) {
+            const auto grace = shed.size() < 5 ? 2000ms : 0ms;
+            shed.push_back(connection->HasAnswered(grace) && connection->Read().first == 0);
+        }
         return std::pair(served, shed);
     });
     EXPECT_EQ(served, 5);

@@ -1,7 +1,9 @@
 // Starts quorvex-server, plays many matches through it over loopback, and reports how long a move takes to reach the
 // opponent and how much memory the server needed. Beside them, flooders can sign up new names as fast as the server
 // answers them. SERVER, if set, names the server program to run instead of the one beside this. The players are spread
-// over threads of their own, half as many as the machine has cores, so that timing them does not delay them.
+// over threads of their own, half as many as the cores that it may use, so that timing them does not delay them: a move
+// is written from a template and an event is read by its few known fields, and the report gives the processor time
+// of the players and of the server during the moves, and how long each waited for a core.
 #include "core/Json.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -11,13 +13,16 @@
 #include <boost/beast/websocket.hpp>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <atomic>
+#include <charconv>
 #include <csignal>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -48,6 +53,31 @@ tcp::socket SocketFrom(asio::io_context& context, int address) {
     return socket;
 }
 
+/// What the threads of a process have spent so far, from the scheduler's own counts: on a processor, and ready to run
+/// but waiting for one. Threads that have ended meanwhile are not counted.
+struct ThreadTimes {
+    double runSeconds = 0;
+    double waitSeconds = 0;
+
+    static ThreadTimes Of(pid_t pid) {
+        ThreadTimes times;
+        std::error_code error;
+        for (const auto& thread : fs::directory_iterator(fmt::format("/proc/{}/task", pid), error)) {
+            std::ifstream stat(thread.path() / "schedstat");
+            double run = 0, wait = 0;
+            if (stat >> run >> wait) {
+                times.runSeconds += run / 1e9;
+                times.waitSeconds += wait / 1e9;
+            }
+        }
+        return times;
+    }
+
+    ThreadTimes operator-(const ThreadTimes& earlier) const {
+        return {runSeconds - earlier.runSeconds, waitSeconds - earlier.waitSeconds};
+    }
+};
+
 /// A quorvex-server on a free port, with a data folder that goes when it does.
 class ServerProcess {
 public:
@@ -68,6 +98,7 @@ public:
     }
 
     tcp::endpoint Endpoint() const { return {asio::ip::address_v4::loopback(), port}; }
+    pid_t Pid() const { return pid; }
 
     double PeakMegabytes() const {
         std::ifstream status(fmt::format("/proc/{}/status", pid));
@@ -97,6 +128,7 @@ public:
         id = signIn.at("playerId");
         ticket = signIn.at("sessionTicket");
         token = Call(calls, "GetRealtimeToken", Json::object()).at("token");
+        WriteMoveTemplate();
     }
 
     void Join(const tcp::endpoint& server, int match) {
@@ -141,19 +173,22 @@ private:
         return Json::parse(response.body()).at("data");
     }
 
-    void Send(const Json& message) { socket.write(asio::buffer(message.dump())); }
+    void Send(const Json& message) { Send(message.dump()); }
+    void Send(const std::string& text) { socket.write(asio::buffer(text)); }
 
     /// From the join on, while the others join too.
     void Beat() {
         heartbeat.expires_after(HeartbeatInterval);
         heartbeat.async_wait([this](beast::error_code error) {
             if (error) return;
-            Send({{"op", "ping"}});
+            Send(std::string(R"({"op":"ping"})"));
             Beat();
         });
     }
 
-    void Move() {
+    /// The turn as the game raises it, split around its time stamp, so that a move costs one format.
+    void WriteMoveTemplate() {
+        constexpr std::int64_t Stamp = 1'234'567'890'123'456'789;
         const Json turn = {{"from", "e2"},
                            {"to", "e4"},
                            {"promotion", ""},
@@ -161,9 +196,32 @@ private:
                            {"claimThreefoldRepeatDraw", false},
                            {"senderId", id},
                            {"moveFlag", "standard"},
-                           {"lastMoveTimestamp", Steady::now().time_since_epoch().count()},
+                           {"lastMoveTimestamp", Stamp},
                            {"senderTimer", 180000}};
-        Send({{"op", "raise"}, {"n", ++moves}, {"code", TurnEvent}, {"content", turn.dump()}});
+        const std::string content = Json(turn.dump()).dump();
+        const std::size_t stamp = content.find(std::to_string(Stamp));
+        beforeStamp = content.substr(0, stamp);
+        afterStamp = content.substr(stamp + std::to_string(Stamp).size());
+        ownSender = fmt::format(R"("sender":"{}")", id);
+    }
+
+    void Move() {
+        Send(fmt::format(R"({{"op":"raise","n":{},"code":{},"content":{}{}{}}})", ++moves, TurnEvent, beforeStamp,
+                         Steady::now().time_since_epoch().count(), afterStamp));
+    }
+
+    /// The time stamp of an opponent's turn; nothing for any other message. The server writes its events compactly,
+    /// so their few fields are found as text.
+    std::optional<std::int64_t> OpponentsTurn(std::string_view text) const {
+        if (!text.starts_with(R"({"op":"event")")) return std::nullopt;
+        if (text.find(ownSender) != std::string_view::npos) return std::nullopt;
+        constexpr std::string_view Key = R"(lastMoveTimestamp\":)";
+        const std::size_t at = text.find(Key);
+        if (at == std::string_view::npos) return std::nullopt;
+        std::int64_t stamp = 0;
+        const char* digits = text.data() + at + Key.size();
+        if (std::from_chars(digits, text.data() + text.size(), stamp).ec != std::errc()) return std::nullopt;
+        return stamp;
     }
 
     void Read() {
@@ -174,12 +232,12 @@ private:
             }
 
             const Steady::duration arrival = Steady::now().time_since_epoch();
-            const Json message = Json::parse(beast::buffers_to_string(buffer.data()));
-            if (message.at("op") == "joined") ++seated;
-            if (message.at("op") == "event" && message.at("sender") != id) {
-                const Json turn = Json::parse(message.at("content").get<std::string>());
-                delaysMs.push_back((arrival - Steady::duration(turn.at("lastMoveTimestamp").get<std::int64_t>())) /
-                                   1.0ms);
+            const auto data = buffer.cdata();
+            const std::string_view text(static_cast<const char*>(data.data()), data.size());
+            if (const auto stamp = OpponentsTurn(text)) {
+                delaysMs.push_back((arrival - Steady::duration(*stamp)) / 1.0ms);
+            } else if (text.starts_with(R"({"op":"joined")")) {
+                ++seated;
             }
             buffer.clear();
             Read();
@@ -193,6 +251,9 @@ private:
     std::string id;
     std::string ticket;
     std::string token;
+    std::string beforeStamp;
+    std::string afterStamp;
+    std::string ownSender;
 };
 
 /// Signs up one new name after another, each as soon as the last is answered, from one address block of its own.
@@ -288,7 +349,12 @@ void AllowDescriptors(int matches, int flooders) {
 int Run(int matches, int seconds, int flooders) {
     AllowDescriptors(matches, flooders);
     const ServerProcess server;
-    Threads threads(static_cast<int>(std::max(1U, std::thread::hardware_concurrency() / 2)));
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                          ? CPU_COUNT(&allowed)
+                          : static_cast<int>(std::thread::hardware_concurrency());
+    Threads threads(std::max(1, cores / 2));
     std::deque<Player> players;
     for (int i = 0; i < 2 * matches; ++i)
         players.emplace_back(threads[i], server.Endpoint(), i);
@@ -311,6 +377,11 @@ int Run(int matches, int seconds, int flooders) {
         Flooder& flooder = flood.emplace_back(threads[i], server.Endpoint(), i);
         asio::post(threads[i], [&flooder, end] { flooder.Start(end); });
     }
+    std::this_thread::sleep_until(firstMove);
+    const ThreadTimes playersBefore = ThreadTimes::Of(getpid()), serverBefore = ThreadTimes::Of(server.Pid());
+    std::this_thread::sleep_until(end);
+    const ThreadTimes played = ThreadTimes::Of(getpid()) - playersBefore;
+    const ThreadTimes served = ThreadTimes::Of(server.Pid()) - serverBefore;
     std::this_thread::sleep_until(end + 1s);
     threads.Stop();
 
@@ -329,6 +400,10 @@ int Run(int matches, int seconds, int flooders) {
         "{} matches, {} of {} moves relayed: p50 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms; server peak {:.0f} MB\n",
         matches, relayed, moves, delays.at(delays.size() / 2), delays.at(delays.size() * 99 / 100), delays.back(),
         server.PeakMegabytes());
+    fmt::print("During the moves the players took {:.2f} cores and waited {:.2f} cores' time for one; the server "
+               "took {:.2f} and waited {:.2f}\n",
+               played.runSeconds / seconds, played.waitSeconds / seconds, served.runSeconds / seconds,
+               served.waitSeconds / seconds);
     if (lost > 0) fmt::print("{} players lost their socket\n", lost);
     if (flooders > 0) {
         int sent = 0, admitted = 0, refused = 0;

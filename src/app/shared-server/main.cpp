@@ -5,11 +5,11 @@
 #include "server/World.h"
 #include "server/game/Bans.h"
 #include "server/net/SocketFront.h"
+#include "server/support/Heaps.h"
 #include "server/support/Time.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <charconv>
@@ -105,17 +105,6 @@ void AllowManyConnections(int connections) {
     }
 }
 
-/// A password's hash maps and fills 19 MB, and holds the lock of the address space while it does. A socket thread whose
-/// heap grows, shrinks or maps a block meanwhile would wait for it, and so would the moves it relays. So the heaps
-/// grow in large steps and keep what is freed (the rooms hand back what an abandoned one held, with `malloc_trim`), and
-/// only very large blocks are mapped on their own.
-void KeepHeapsSteady() {
-    constexpr int Megabyte = 1024 * 1024;
-    mallopt(M_TOP_PAD, 64 * Megabyte);
-    mallopt(M_TRIM_THRESHOLD, 256 * Megabyte);
-    mallopt(M_MMAP_THRESHOLD, 16 * Megabyte);
-}
-
 int Ban(const Arguments& arguments) {
     const std::string& tag = arguments.command[1];
     int days = 0;
@@ -165,7 +154,7 @@ int main(int argc, char** argv) {
 
     try {
         if (!arguments.command.empty()) return Ban(arguments);
-        KeepHeapsSteady();
+        Heaps::KeepSteady();
         GameServer server(arguments.options);
         AllowManyConnections(server.world->config.rules.limits.connections);
         SocketFront front(server, arguments.host, arguments.port, arguments.threads);

@@ -11,6 +11,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <deque>
@@ -151,6 +152,29 @@ private:
     std::size_t open = 0;
 };
 
+/// The cores that the process may run on.
+std::vector<int> AllowedCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    std::vector<int> cores;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return cores;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &allowed)) cores.push_back(core);
+    }
+    return cores;
+}
+
+/// Keeps the calling socket thread on one core. A socket thread that wakes another's, as a relayed move does, would
+/// otherwise draw it to its own core, and on a busy machine the threads pile up on a few cores and wait for each other
+/// there while others are free.
+void KeepTo(int core) {
+    if (core < 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
+
 /// What the descriptors allow, with room to spare.
 std::size_t MostConnections() {
     rlimit limit{};
@@ -193,15 +217,26 @@ public:
 
 private:
     /// Keeps what any thread sends in the order in which it was sent, which for a room is the order of its events,
-    /// and hands it to the socket's own thread.
+    /// and hands it to the socket's own thread. On that thread, with nothing handed over and not yet written, it is
+    /// written at once: the echo of a player's own event and the answer to a heartbeat wake no thread.
     void Post(std::string text, bool close) {
-        bool idle = false;
+        bool now = false;
+        bool handOver = false;
         {
             const std::lock_guard lock(outboxMutex);
-            outbox.push_back({std::move(text), close});
-            idle = !std::exchange(flushing, true);
+            now = !flushing && OnOwnThread();
+            if (!now) {
+                outbox.push_back({std::move(text), close});
+                handOver = !std::exchange(flushing, true);
+            }
         }
-        if (idle) asio::post(stream.get_executor(), [self = shared_from_this()] { self->Flush(); });
+        if (now) return close ? Close() : Send(std::move(text));
+        if (handOver) asio::post(stream.get_executor(), [self = shared_from_this()] { self->Flush(); });
+    }
+
+    bool OnOwnThread() {
+        const auto* own = stream.get_executor().target<asio::io_context::executor_type>();
+        return own && own->running_in_this_thread();
     }
 
     void Flush() {
@@ -411,9 +446,14 @@ struct SocketFront::Listener {
           acceptor(Listen(context, host, port)) {
         server.SetWake([this] { asio::post(context, [this] { this->server.FinishWork(); }); });
         server.SetServerThread([this](std::function<void()> work) { asio::post(context, std::move(work)); });
+        const std::vector<int> cores = AllowedCores();
         for (int each = 0; each < std::max(threads, 1); ++each) {
             auto& shard = *shards.emplace_back(std::make_unique<Shard>());
-            shard.thread = std::jthread([&shard] { shard.context.run(); });
+            const int core = cores.empty() ? -1 : cores[each % cores.size()];
+            shard.thread = std::jthread([&shard, core] {
+                KeepTo(core);
+                shard.context.run();
+            });
         }
     }
 
@@ -479,7 +519,10 @@ struct SocketFront::Listener {
 };
 
 int SocketFront::DefaultThreads() {
-    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    // A server kept to some of the cores (taskset, a container's cpuset) would otherwise crowd its threads on them.
+    const auto cores = AllowedCores();
+    return cores.empty() ? static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))
+                         : static_cast<int>(cores.size());
 }
 
 SocketFront::SocketFront(GameServer& server, const std::string& host, std::uint16_t port, int threads)

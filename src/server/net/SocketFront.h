@@ -18,7 +18,7 @@ namespace Quorvex::Server {
 /// `limits.requestLineSeconds` is dropped.
 class SocketFront {
 public:
-    /// The machine's cores.
+    /// The cores that the process may run on.
     static int DefaultThreads();
 
     /// Listens at once; with port 0, on any free port, with `threads` for the sockets. Throws when it cannot.

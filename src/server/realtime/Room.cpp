@@ -63,11 +63,11 @@ bool Room::IsAbandoned() const {
            !settings.hasOpenMatch(*this);
 }
 
-std::size_t Room::Abandon() {
+std::vector<Room::Event> Room::Abandon() {
     const std::lock_guard lock(mutex);
     abandoned = true;
-    events = {};
-    return std::exchange(cachedBytes, 0);
+    cachedBytes = 0;
+    return std::exchange(events, {});
 }
 
 bool Room::IsListed() const {

@@ -53,8 +53,17 @@ public:
     /// Whether nobody is connected to a room without an open match: nobody else can join it, and nothing is raised
     /// there that a rejoin would miss.
     bool IsAbandoned() const;
-    /// Frees the events at once instead of with the seat time, and lets nobody new in. Returns the bytes freed.
-    std::size_t Abandon();
+    struct Event {
+        std::int64_t seq = 0;
+        int code = 0;
+        std::string sender;
+        std::string frame;
+
+        bool Reaches(const std::string& playerId) const;
+    };
+    /// Gives up the events at once instead of with the seat time, and lets nobody new in. Returns the events, for the
+    /// caller to free.
+    std::vector<Event> Abandon();
     int PlayerCount() const { return seatCount; }
     /// A copy, since the players may change them meanwhile.
     Json Properties() const;
@@ -96,15 +105,6 @@ private:
         std::int64_t expiresAt = 0;
         std::int64_t lastN = 0;
         std::string properties = "{}";
-    };
-
-    struct Event {
-        std::int64_t seq = 0;
-        int code = 0;
-        std::string sender;
-        std::string frame;
-
-        bool Reaches(const std::string& playerId) const;
     };
 
     /// Whether a search of that player may end here, its filter aside.

@@ -4,11 +4,11 @@
 #include "server/realtime/RoomFilter.h"
 #include "server/support/CallError.h"
 #include "server/support/Fields.h"
+#include "server/support/Heaps.h"
 #include "server/support/Time.h"
 #include "wire/Rooms.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 namespace Quorvex::Server {
@@ -253,8 +253,8 @@ void Rooms::Drop(Link& link) {
 
     Room& room = *link.room;
     room.Suspend(link.playerId, Clock::UtcMilliseconds());
-    // Its events would otherwise be kept for the seat time, for nobody.
-    if (room.IsAbandoned()) freedBytes += room.Abandon();
+    // Its events would otherwise be kept for the seat time, for nobody. They are freed with the others at the tick.
+    if (room.IsAbandoned()) abandoned.push_back(room.Abandon());
 }
 
 void Rooms::Tick(std::int64_t now) {
@@ -271,9 +271,9 @@ void Rooms::Tick(std::int64_t now) {
     for (const std::string& playerId : expired)
         GiveUpSeat(playerId);
 
-    // The allocator would keep what the rooms freed for this process, so that memory would not go down after a
-    // flood of abandoned rooms.
-    if (std::exchange(freedBytes, 0) > 0) malloc_trim(0);
+    // The allocator would keep what the rooms held for this process, so that memory would not go down after a flood of
+    // abandoned rooms.
+    if (!abandoned.empty()) Heaps::GiveBack([&] { abandoned = {}; });
 }
 
 const Room* Rooms::RoomOf(const std::string& playerId) const {

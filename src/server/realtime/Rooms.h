@@ -93,8 +93,8 @@ private:
         int rooms = 0;
         int players = 0;
     };
-    std::map<std::string, Counts> lobbyCounts; ///< Of the rooms in each lobby, by its name.
-    std::size_t freedBytes = 0;                ///< By abandoned rooms since the last tick.
+    std::map<std::string, Counts> lobbyCounts;       ///< Of the rooms in each lobby, by its name.
+    std::vector<std::vector<Room::Event>> abandoned; ///< The events of rooms abandoned since the last tick.
 };
 
 } // namespace Quorvex::Server
