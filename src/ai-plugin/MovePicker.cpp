@@ -36,7 +36,7 @@ bool LosesMaterial(const Position& position, Move move) {
 }
 
 MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove, const Killers& killers,
-                       const History& history)
+                       const History& history, const Continuations& continuations)
     : position(position), scope(scope) {
     GenerateMoves(position, scope, list);
     for (int index = 0; index < list.size; ++index) {
@@ -49,7 +49,9 @@ MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove
         } else if (move == killers[0] || move == killers[1]) {
             ranks[index] = KILLER_RANK + (move == killers[0]);
         } else {
-            ranks[index] = history.Of(position.side, move);
+            const int piece = ContinuationHistory::Piece(position.side, position.KindAt(move.from));
+            ranks[index] = history.Of(position.side, move) + ContinuationHistory::Of(continuations[0], piece, move) +
+                           ContinuationHistory::Of(continuations[1], piece, move);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "ai-plugin/MoveGeneration.h"
 
+#include <memory>
+
 namespace Quorvex::Ai {
 
 /// Whether the mover comes out behind when both sides go on capturing on the move's target square.
@@ -23,6 +25,34 @@ private:
     int scores[2][SQUARE_COUNT][SQUARE_COUNT] = {};
 };
 
+/// How well each quiet move has done right after one given move, by the piece that moves and its target: a reply to
+/// the opponent's last move, or a follow-up to one's own.
+class ContinuationHistory {
+public:
+    /// The scores of the moves that follow one piece's move to one square.
+    using Table = std::array<std::array<std::int16_t, SQUARE_COUNT>, 2 * KIND_COUNT>;
+
+    /// A moved piece and its colour in one number.
+    static int Piece(Color color, Kind kind) { return color * KIND_COUNT + kind; }
+
+    Table& After(int piece, int to) { return (*tables)[piece][to]; }
+
+    static int Of(const Table* table, int piece, Move move) { return table ? (*table)[piece][move.to] : 0; }
+    static void Reward(Table* table, int piece, Move move, int bonus) {
+        if (!table) return;
+        std::int16_t& score = (*table)[piece][move.to];
+        score = static_cast<std::int16_t>(score + bonus - score * std::abs(bonus) / History::LIMIT);
+    }
+
+private:
+    std::unique_ptr<std::array<std::array<Table, SQUARE_COUNT>, 2 * KIND_COUNT>> tables =
+        std::make_unique<std::array<std::array<Table, SQUARE_COUNT>, 2 * KIND_COUNT>>();
+};
+
+/// The tables of the moves that led to a position: the opponent's last move, and the mover's own before it. Either
+/// may be missing, at the root or after a passed turn.
+using Continuations = std::array<const ContinuationHistory::Table*, 2>;
+
 /// The two quiet moves that last refuted a move at one distance from the root.
 using Killers = std::array<Move, 2>;
 
@@ -31,7 +61,7 @@ using Killers = std::array<Move, 2>;
 class MovePicker {
 public:
     MovePicker(const Position& position, MoveScope scope, Move tableMove, const Killers& killers,
-               const History& history);
+               const History& history, const Continuations& continuations = {});
 
     std::optional<Move> Next();
     /// Drops the quiet moves not yet handed out.

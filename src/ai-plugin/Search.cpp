@@ -28,6 +28,8 @@ constexpr int CAPTURE_MARGIN = 200;
 constexpr int FULL_WIDTH_DEPTH = 3;
 /// The longest run of captures, checks and their answers that quiescence follows.
 constexpr int MAX_CAPTURES = 8;
+/// From this depth on, a table's move that no other move comes near is searched a ply deeper.
+constexpr int SINGULAR_DEPTH = 8;
 
 const auto LOGARITHMS = [] {
     std::array<float, MoveList::CAPACITY> table{};
@@ -65,6 +67,7 @@ Search::Search(const Position& root, SearchLimits limits, TranspositionTable& ta
 }
 
 SearchResult Search::Run() {
+    table.Age();
     // A ranking without any search stands in should even the captures outlast the clock.
     SearchResult result;
     for (const Move move : LegalMoves(root))
@@ -98,6 +101,7 @@ void Search::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMov
         if (line.score < best.score) continue;
         if (depth > 0 && !isAborted) {
             iteration = depth;
+            Playing(0, root, line.move);
             const int score = ExactRootScore(After(root, line.move), depth, best.score);
             if (!isAborted) line.score = score;
         }
@@ -130,6 +134,7 @@ std::optional<std::vector<ScoredMove>> Search::RankRootMoves(std::vector<ScoredM
     for (int index = 0; index < std::ssize(moves); ++index) {
         ScoredMove& line = moves[index];
         const Position child = After(root, line.move);
+        Playing(0, root, line.move);
         const int bar = index < lines ? -INFINITE : moves[lines - 1].score;
         const int earlier = line.score;
         // A test that the search left unfinished proves nothing.
@@ -172,7 +177,7 @@ int Search::RootScore(const Position& child, int depth, int alpha, int beta) {
     return -AlphaBeta(child, depth - 1, 1, -beta, -alpha);
 }
 
-int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, int beta, bool mayPass) {
+int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, int beta, bool mayPass, Move excluded) {
     if (ply >= MAX_PLY) return Evaluate(position);
     const std::uint64_t key = path[rootIndex + ply] = position.Key();
     if (IsDraw(position, ply)) return DrawScore(ply);
@@ -187,22 +192,45 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
     beta = std::min(beta, MATE - ply - 1);
     if (alpha >= beta) return alpha;
 
-    const auto known = table.Find(key);
+    // A search without one of the moves is no search of the position, and the table holds none of it.
+    const bool isPartial = excluded != Move{};
+    const auto known = isPartial ? std::nullopt : table.Find(key);
     if (known && !isPrincipal && known->depth >= depth) {
         const int score = ShiftMate(known->score, -ply);
         if (known->Settles(score, alpha, beta)) return score;
     }
 
-    const Node node{.position = position,
-                    .depth = depth,
-                    .ply = ply,
-                    .isPrincipal = isPrincipal,
-                    .isInCheck = isInCheck,
-                    .mayPrune = !isPrincipal && !isInCheck && iteration > FULL_WIDTH_DEPTH &&
-                                std::abs(beta) < MATE_BOUND && !HasBareKing(position),
-                    .staticScore = isInCheck ? -INFINITE : Evaluate(position),
-                    .tableMove = known ? known->move : Move{}};
+    Node node{.position = position,
+              .depth = depth,
+              .ply = ply,
+              .isPrincipal = isPrincipal,
+              .isInCheck = isInCheck,
+              .mayPrune = !isPrincipal && !isInCheck && iteration > FULL_WIDTH_DEPTH && std::abs(beta) < MATE_BOUND &&
+                          !HasBareKing(position),
+              .staticScore = isInCheck ? -INFINITE : Evaluate(position),
+              .tableMove = known ? known->move : Move{},
+              .tableMoveExtension = 0,
+              .excluded = excluded};
+    if (isPartial) {
+        const auto [move, score] = SearchMoves(node, alpha, beta);
+        return isAborted ? 0 : score;
+    }
     if (const auto score = CutOffEarly(node, beta, mayPass)) return *score;
+
+    // Where the table's move was found good enough at nearly this depth, the others are searched less deeply and
+    // against a bar a little below its score. If none reaches it, the move stands alone and is looked at a ply
+    // deeper; if the bar already refutes this node, so do several of its moves.
+    if (known && known->move != Move{} && depth >= SINGULAR_DEPTH && ply < 2 * iteration &&
+        known->bound != Bound::Upper && known->depth >= depth - 3 && std::abs(known->score) < MATE_BOUND) {
+        const int bar = ShiftMate(known->score, -ply) - 2 * depth;
+        const int score = AlphaBeta(position, (depth - 1) / 2, ply, bar - 1, bar, false, known->move);
+        if (isAborted) return 0;
+        path[rootIndex + ply] = key;
+        if (score < bar)
+            node.tableMoveExtension = 1;
+        else if (bar >= beta)
+            return bar;
+    }
 
     const auto [move, score] = SearchMoves(node, alpha, beta);
     if (isAborted) return 0;
@@ -226,6 +254,7 @@ std::optional<int> Search::CutOffEarly(const Node& node, int beta, bool mayPass)
     if (!mayPass || node.depth < 3 || !node.position.Officers(node.position.side)) return std::nullopt;
     Position passed = node.position;
     passed.Pass();
+    played[node.ply] = nullptr;
     const int score = -AlphaBeta(passed, node.depth - 4 - node.depth / 4, node.ply + 1, -beta, -beta + 1, false);
     if (score < beta) return std::nullopt;
     return score < MATE_BOUND ? score : beta;
@@ -235,12 +264,13 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
     const Position& position = node.position;
     const bool isShallow = node.mayPrune && node.depth <= SHALLOW_DEPTH;
     const bool isFutile = node.staticScore + FUTILITY_MARGIN_PER_DEPTH * node.depth <= alpha;
-    MovePicker picker(position, MoveScope::All, node.tableMove, killers[node.ply], history);
+    MovePicker picker(position, MoveScope::All, node.tableMove, killers[node.ply], history, ContinuationsAt(node.ply));
     MoveList failedQuietMoves;
     ScoredMove best{{}, -INFINITE};
     int movesTried = 0;
 
     while (const auto move = picker.Next()) {
+        if (*move == node.excluded) continue;
         Position child = position;
         if (!child.Play(*move)) continue;
         const bool isQuiet = position.IsQuiet(*move);
@@ -260,7 +290,9 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
         }
 
         const int reduction = isCalm ? Reduction(node, *move, movesTried) : 0;
-        const int score = SearchChild(node, child, reduction, movesTried++ == 0, alpha, beta);
+        const int extension = *move == node.tableMove ? node.tableMoveExtension : 0;
+        Playing(node.ply, position, *move);
+        const int score = SearchChild(node, child, reduction - extension, movesTried++ == 0, alpha, beta);
         if (isAborted) break;
         best.score = std::max(best.score, score);
         if (score > alpha) {
@@ -273,36 +305,69 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
         }
         if (isQuiet) failedQuietMoves.Add(move->from, move->to);
     }
-    if (movesTried == 0) best.score = node.isInCheck ? -MATE + node.ply : DrawScore(node.ply);
+    // Without its one move left out, a position is no mate or stalemate: the move is all there is.
+    if (movesTried == 0)
+        best.score = node.excluded != Move{} ? alpha : node.isInCheck ? -MATE + node.ply : DrawScore(node.ply);
     return best;
 }
 
 // A later move is expected to fail, which a narrow and shallower search shows cheaply; if not, it is searched fully.
+// A negative reduction extends the move.
 int Search::SearchChild(const Node& node, const Position& child, int reduction, bool isFirst, int alpha, int beta) {
     const auto search = [&](int depth, int upper) { return -AlphaBeta(child, depth, node.ply + 1, -upper, -alpha); };
+    const int full = node.depth - 1 - std::min(reduction, 0);
     if (!isFirst) {
         int score = search(node.depth - 1 - reduction, alpha + 1);
-        if (score > alpha && reduction > 0) score = search(node.depth - 1, alpha + 1);
+        if (score > alpha && reduction > 0) score = search(full, alpha + 1);
         if (score <= alpha || score >= beta) return score;
     }
-    return search(node.depth - 1, beta);
+    return search(full, beta);
 }
 
 int Search::Reduction(const Node& node, Move move, int movesTried) const {
     if (node.depth < 3 || movesTried < 2 || node.isInCheck) return 0;
     int reduction = static_cast<int>(0.8f + LOGARITHMS[node.depth] * LOGARITHMS[movesTried] / 2.2f);
     if (node.isPrincipal || HasBareKing(node.position)) --reduction;
-    reduction -= 2 * history.Of(node.position.side, move) / History::LIMIT;
+    if (move == killers[node.ply][0] || move == killers[node.ply][1]) --reduction;
+    reduction -= 2 * QuietScore(node, move) / (3 * History::LIMIT);
     return std::clamp(reduction, 0, node.depth - 2);
+}
+
+int Search::QuietScore(const Node& node, Move move) const {
+    const Position& position = node.position;
+    const int piece = ContinuationHistory::Piece(position.side, position.KindAt(move.from));
+    const Continuations before = ContinuationsAt(node.ply);
+    return history.Of(position.side, move) + ContinuationHistory::Of(before[0], piece, move) +
+           ContinuationHistory::Of(before[1], piece, move);
+}
+
+Continuations Search::ContinuationsAt(int ply) const {
+    return {PlayedAt(ply - 1), PlayedAt(ply - 2)};
+}
+
+ContinuationHistory::Table* Search::PlayedAt(int ply) const {
+    return ply >= 0 ? played[ply] : nullptr;
+}
+
+void Search::Playing(int ply, const Position& position, Move move) {
+    played[ply] = &continuation.After(ContinuationHistory::Piece(position.side, position.KindAt(move.from)), move.to);
 }
 
 void Search::RememberRefutation(const Node& node, Move move, std::span<const Move> failedMoves) {
     Killers& latest = killers[node.ply];
     if (latest[0] != move) latest = {move, latest[0]};
     const int bonus = std::min(24 * node.depth * node.depth, History::LIMIT / 8);
-    history.Reward(node.position.side, move, bonus);
+    const Color side = node.position.side;
+    ContinuationHistory::Table* const before[] = {PlayedAt(node.ply - 1), PlayedAt(node.ply - 2)};
+    const auto reward = [&](Move rewarded, int amount) {
+        history.Reward(side, rewarded, amount);
+        const int piece = ContinuationHistory::Piece(side, node.position.KindAt(rewarded.from));
+        for (ContinuationHistory::Table* table : before)
+            ContinuationHistory::Reward(table, piece, rewarded, amount);
+    };
+    reward(move, bonus);
     for (const Move failed : failedMoves)
-        history.Reward(node.position.side, failed, -bonus);
+        reward(failed, -bonus);
 }
 
 int Search::Quiescence(const Position& position, int ply, int alpha, int beta, int captures) {
@@ -319,10 +384,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
     MovePicker picker(position, isInCheck ? MoveScope::All : MoveScope::Tactical, {}, {}, history);
     while (const auto move = picker.Next()) {
         alpha = std::max(alpha, best);
-        if (isInCheck) {
-            // One escape is enough to show that it is no mate.
-            if (best > -MATE_BOUND && position.IsQuiet(*move)) continue;
-        } else if (!move->IsPromotion() && iteration > FULL_WIDTH_DEPTH) {
+        if (!isInCheck && !move->IsPromotion() && iteration > FULL_WIDTH_DEPTH) {
             const int hope = standing + PIECE_VALUES[position.Victim(*move)] + CAPTURE_MARGIN;
             if (hope <= alpha) {
                 best = std::max(best, hope);
@@ -331,6 +393,24 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
         }
         Position child = position;
         if (!child.Play(*move)) continue;
+        best = std::max(best, -Quiescence(child, ply + 1, -beta, -alpha, captures + 1));
+        if (best >= beta || isAborted) return best;
+    }
+    // Where the search ends, a quiet check that loses nothing may still win: a fork, or a mate.
+    if (isInCheck || captures > 0 || iteration <= FULL_WIDTH_DEPTH) return best;
+    MoveList moves;
+    GenerateMoves(position, MoveScope::All, moves);
+    const Bitboard king = position.Pieces(Other(position.side), King);
+    for (const Move move : moves) {
+        const Kind kind = position.KindAt(move.from);
+        if (kind == King || !position.IsQuiet(move)) continue;
+        const Bitboard occupied = (position.Occupied() ^ Bit(move.from)) | Bit(move.to);
+        const Bitboard reach =
+            kind == Pawn ? PawnAttacks(position.side, Bit(move.to)) : Attacks(kind, move.to, occupied);
+        if (!(reach & king) || LosesMaterial(position, move)) continue;
+        Position child = position;
+        if (!child.Play(move)) continue;
+        alpha = std::max(alpha, best);
         best = std::max(best, -Quiescence(child, ply + 1, -beta, -alpha, captures + 1));
         if (best >= beta || isAborted) break;
     }

@@ -72,6 +72,10 @@ private:
         bool mayPrune;
         int staticScore;
         Move tableMove;
+        /// Plies more for the table's move, when it stands alone above the others.
+        int tableMoveExtension;
+        /// A move left out, to see what the others are worth without it.
+        Move excluded;
     };
 
     /// Deepens the ranking of `moves`, of which the first `lines` get exact scores, as far as `depth` and the
@@ -82,11 +86,19 @@ private:
     int ExactRootScore(const Position& child, int depth, int guess);
     int RootScore(const Position& child, int depth, int alpha, int beta);
 
-    int AlphaBeta(const Position& position, int depth, int ply, int alpha, int beta, bool mayPass = true);
+    int AlphaBeta(const Position& position, int depth, int ply, int alpha, int beta, bool mayPass = true,
+                  Move excluded = {});
     std::optional<int> CutOffEarly(const Node& node, int beta, bool mayPass);
     ScoredMove SearchMoves(const Node& node, int alpha, int beta);
     int SearchChild(const Node& node, const Position& child, int reduction, bool isFirst, int alpha, int beta);
     int Reduction(const Node& node, Move move, int movesTried) const;
+    /// The history of a quiet move, here and after the moves that led to this position.
+    int QuietScore(const Node& node, Move move) const;
+    Continuations ContinuationsAt(int ply) const;
+    /// The continuation table of the move played at `ply`; none before the root.
+    ContinuationHistory::Table* PlayedAt(int ply) const;
+    /// Notes the move played at `ply`, whose replies are then scored after it.
+    void Playing(int ply, const Position& position, Move move);
     void RememberRefutation(const Node& node, Move move, std::span<const Move> failedMoves);
     int Quiescence(const Position& position, int ply, int alpha, int beta, int captures = 0);
 
@@ -103,6 +115,9 @@ private:
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     History history;
     std::array<Killers, MAX_PLY> killers{};
+    ContinuationHistory continuation;
+    /// The continuation table of the move played at each distance from the root, none for a passed turn.
+    std::array<ContinuationHistory::Table*, MAX_PLY> played{};
 
     /// The keys of the positions from the game's start to the current one. The root's is at `rootIndex`.
     std::vector<std::uint64_t> path;

@@ -6,7 +6,8 @@
 
 namespace Quorvex::Ai {
 
-/// What searches have found out about positions, one entry for each slot.
+/// What searches have found out about positions, two entries for each slot: one that a deeper or newer result
+/// takes, and one that any result may take.
 class TranspositionTable {
 public:
     enum class Bound : std::uint8_t { Upper, Lower, Exact };
@@ -17,6 +18,8 @@ public:
         Move move;
         std::int8_t depth;
         Bound bound;
+        /// The search that stored it, counted from the table's start.
+        std::uint8_t age = 0;
 
         /// Whether the score answers a search in this window.
         bool Settles(int value, int alpha, int beta) const {
@@ -24,28 +27,53 @@ public:
         }
     };
 
-    void Clear() { std::ranges::fill(entries, Entry{}); }
-
-    std::optional<Entry> Find(std::uint64_t key) const {
-        const Entry& entry = entries[key % SIZE];
-        return entry.key == key ? std::optional(entry) : std::nullopt;
+    void Clear() {
+        std::ranges::fill(entries, Entry{});
+        age = 0;
     }
 
-    /// A much deeper result for the same position is kept, and so is its move when the new result has none.
+    /// A new search: the entries of earlier searches give way to its own ones.
+    void Age() { ++age; }
+
+    std::optional<Entry> Find(std::uint64_t key) const {
+        const Entry* slot = &entries[Slot(key)];
+        for (int way = 0; way < WAYS; ++way)
+            if (slot[way].key == key) return slot[way];
+        return std::nullopt;
+    }
+
+    /// A much deeper result for the same position is kept, and so is its move when the new result has none. A new
+    /// position takes the place of the shallower entry, or of one left by an earlier search.
     void Store(Entry entry) {
         constexpr int muchDeeper = 3;
-        Entry& slot = entries[entry.key % SIZE];
-        if (slot.key == entry.key) {
-            if (entry.bound != Bound::Exact && slot.depth >= entry.depth + muchDeeper) return;
-            if (entry.move == Move{}) entry.move = slot.move;
+        entry.age = age;
+        Entry* slot = &entries[Slot(entry.key)];
+        for (int way = 0; way < WAYS; ++way) {
+            Entry& same = slot[way];
+            if (same.key != entry.key) continue;
+            if (entry.bound != Bound::Exact && same.depth >= entry.depth + muchDeeper) {
+                same.age = age;
+                return;
+            }
+            if (entry.move == Move{}) entry.move = same.move;
+            same = entry;
+            return;
         }
-        slot = entry;
+        // Each search that a result has outlived counts as much as a few plies of depth.
+        const auto worth = [&](const Entry& held) {
+            return held.depth - 4 * static_cast<std::uint8_t>(age - held.age);
+        };
+        slot[worth(slot[0]) > worth(slot[1]) ? 1 : 0] = entry;
     }
 
 private:
     static constexpr std::size_t SIZE = 1 << 19;
+    static constexpr int WAYS = 2;
+
+    static std::size_t Slot(std::uint64_t key) { return key % (SIZE / WAYS) * WAYS; }
 
     std::vector<Entry> entries = std::vector<Entry>(SIZE);
+    std::uint8_t age = 0;
 };
 
 } // namespace Quorvex::Ai

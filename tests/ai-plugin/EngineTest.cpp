@@ -267,6 +267,42 @@ TEST(Engine, TheSideAheadAvoidsARepetitionAndTheSideBehindSeeksIt) {
     }
 }
 
+// Positions that share a slot: the deepest result of the current search stays, a shallower one gives way, and a
+// deep one that several searches have outlived gives way too.
+TEST(Engine, TheTableKeepsItsBestEntries) {
+    using Bound = TranspositionTable::Bound;
+    constexpr std::uint64_t apart = 1 << 18;
+    const auto entry = [](std::uint64_t key, int depth) {
+        return TranspositionTable::Entry{.key = key,
+                                         .score = 5,
+                                         .move = {12, 28, Pawn},
+                                         .depth = static_cast<std::int8_t>(depth),
+                                         .bound = Bound::Exact};
+    };
+    TranspositionTable table;
+    table.Store(entry(7, 10));
+    table.Store(entry(7 + apart, 2));
+    table.Store(entry(7 + 2 * apart, 3));
+    EXPECT_TRUE(table.Find(7).has_value());
+    EXPECT_FALSE(table.Find(7 + apart).has_value());
+    EXPECT_TRUE(table.Find(7 + 2 * apart).has_value());
+
+    // The same position keeps a much deeper bound, and takes an exact result of any depth.
+    table.Store({.key = 7, .score = 9, .move = {}, .depth = 4, .bound = Bound::Lower});
+    EXPECT_EQ(table.Find(7)->depth, 10);
+    table.Store({.key = 7, .score = 9, .move = {}, .depth = 4, .bound = Bound::Exact});
+    EXPECT_EQ(table.Find(7)->depth, 4);
+    EXPECT_EQ(table.Find(7)->move, (Move{12, 28, Pawn}));
+
+    table.Store(entry(7, 10));
+    for (int search = 0; search < 3; ++search)
+        table.Age();
+    table.Store(entry(7 + 3 * apart, 1));
+    table.Store(entry(7 + 4 * apart, 1));
+    EXPECT_FALSE(table.Find(7).has_value());
+    EXPECT_TRUE(table.Find(7 + 4 * apart).has_value());
+}
+
 // Sixteen pawns about to promote: every capture makes another possible, and Black mates.
 TEST(Engine, EveryIterationKeepsToItsBounds) {
     const Position promotions = Position::FromFen("8/PPPPPPPP/8/2k5/8/8/pppppppp/2K5 w - - 0 1").value();

@@ -1,6 +1,6 @@
 // Plays two builds of the engine against each other, to tell whether a change made it stronger:
 //
-//     versus OTHER [--games N] [--nodes N | --movetime MS] [--jobs N] [--seed N]
+//     versus OTHER [--games N] [--nodes N | --movetime MS | --depth N] [--jobs N] [--seed N]
 //
 // This program's own engine plays OTHER (another build of this program) from varied, roughly even openings, each
 // played twice with the colours swapped. Both run as child processes (`versus --engine` speaks the engine's commands
@@ -46,6 +46,8 @@ struct Options {
     int games = 200;
     int nodes = 60'000;
     int movetime = 0;
+    /// A fixed depth in place of the nodes, as the computer's levels search.
+    int depth = 0;
     int jobs = 4;
     unsigned seed = 1;
     /// Whether the tuning leaves the pieces' squares as they are.
@@ -69,10 +71,18 @@ public:
         int score = 0;
         for (;;) {
             const std::string line = engine.ReadLine();
+            if (const auto at = line.find(" nodes "); line.starts_with("info ") && at != std::string::npos) {
+                nodes += std::strtoull(line.c_str() + at + 7, nullptr, 10);
+                ++searches;
+            }
             if (line.starts_with("moveScores,")) score = std::atoi(line.c_str() + 11);
             if (line.starts_with("bestmove")) return {line.size() > 9 ? line.substr(9) : "", score};
         }
     }
+
+    /// What the searches so far have cost.
+    std::uint64_t nodes = 0;
+    std::uint64_t searches = 0;
 
 private:
     Benchmarks::EngineProcess engine;
@@ -172,8 +182,10 @@ int RunMatch(const Options& options) {
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0) throw std::runtime_error("cannot find this program");
     self[length] = 0;
-    const std::string limits =
-        options.movetime > 0 ? fmt::format("movetime {}", options.movetime) : fmt::format("nodes {}", options.nodes);
+    // A depth runs without the clock: the node count only stands in for it, far above what the depth needs.
+    const std::string limits = options.depth > 0      ? fmt::format("depth {} nodes 2000000000", options.depth)
+                               : options.movetime > 0 ? fmt::format("movetime {}", options.movetime)
+                                                      : fmt::format("nodes {}", options.nodes);
     const int pairs = (options.games + 1) / 2;
 
     std::vector<std::vector<std::string>> openings(pairs);
@@ -190,6 +202,7 @@ int RunMatch(const Options& options) {
     std::atomic<int> nextGame = 0;
     std::mutex mutex;
     int wins = 0, draws = 0, losses = 0;
+    std::uint64_t ourNodes = 0, ourSearches = 0, theirNodes = 0, theirSearches = 0;
     std::vector<std::thread> workers;
     for (int job = 0; job < options.jobs; ++job)
         workers.emplace_back([&] {
@@ -208,6 +221,11 @@ int RunMatch(const Options& options) {
                 const int played = wins + draws + losses;
                 if (played % 40 == 0) fmt::print(stderr, "{} games: +{} ={} -{}\n", played, wins, draws, losses);
             }
+            const std::scoped_lock lock(mutex);
+            ourNodes += ours.nodes;
+            ourSearches += ours.searches;
+            theirNodes += theirs.nodes;
+            theirSearches += theirs.searches;
         });
     for (std::thread& worker : workers)
         worker.join();
@@ -224,6 +242,8 @@ int RunMatch(const Options& options) {
     const double margin = 1.96 * std::sqrt(variance);
     fmt::print("{} games ({}): +{} ={} -{}, {:.1f} % , {:+.0f} Elo (95 %: {:+.0f} to {:+.0f})\n", played, limits, wins,
                draws, losses, 100 * score, elo(score), elo(score - margin), elo(score + margin));
+    fmt::print("nodes a move: ours {}, theirs {}\n", ourNodes / std::max<std::uint64_t>(1, ourSearches),
+               theirNodes / std::max<std::uint64_t>(1, theirSearches));
     return 0;
 }
 
@@ -497,6 +517,8 @@ Options Parse(int argc, char** argv) {
             options.nodes = value();
         else if (argument == "--movetime")
             options.movetime = value();
+        else if (argument == "--depth")
+            options.depth = value();
         else if (argument == "--jobs")
             options.jobs = std::max(1, value());
         else if (argument == "--samples" && index + 1 < argc)
@@ -513,7 +535,7 @@ Options Parse(int argc, char** argv) {
             throw std::runtime_error("unknown argument " + argument);
     }
     if (options.other.empty() && !options.isTuning)
-        throw std::runtime_error("usage: versus OTHER | --tune [--games N] [--nodes N | --movetime MS] "
+        throw std::runtime_error("usage: versus OTHER | --tune [--games N] [--nodes N | --movetime MS | --depth N] "
                                  "[--jobs N] [--seed N]");
     return options;
 }
