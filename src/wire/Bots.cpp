@@ -48,4 +48,20 @@ float ShortestThinkSeconds() {
     return shortest;
 }
 
+Pace PaceOf(int minutes, bool isBotRequest) {
+    if (isBotRequest) return {&M_3};
+    switch (minutes) {
+    case 1: return {&M_1, ONE_MINUTE_PACE};
+    case 3: return {&M_3};
+    case 10: return {&M_10};
+    case 30: return {&M_30};
+    default: return {&M_5};
+    }
+}
+
+float LongestThinkSeconds(Pace pace, int moveNumber) {
+    // A short clock hurries the bot, though in the fastest games its haste may still outlast the table.
+    return std::max({(*pace.table)[moveNumber].max * pace.factor, LAST_10_S.max, LAST_20_S.max, M_CPU});
+}
+
 } // namespace VeltriaSDK::Wire::Bots

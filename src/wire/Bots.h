@@ -53,4 +53,16 @@ inline constexpr float M_CPU = 1.0f;
 /// The least that any of these lets the bot think before a move: what a real game must have taken it each move.
 float ShortestThinkSeconds();
 
+/// How the bot paces its moves while its clock is not short: a table and a factor on its times.
+struct Pace {
+    const Table* table;
+    float factor = 1;
+};
+/// The bot's pace in an online match of this many minutes a side, or in one asked for as a bot's. Unknown time
+/// controls pace as five minutes.
+Pace PaceOf(int minutes, bool isBotRequest);
+
+/// The longest that the bot thinks before its move of this number (from 1) at this pace, whatever its clock shows.
+float LongestThinkSeconds(Pace pace, int moveNumber);
+
 } // namespace VeltriaSDK::Wire::Bots

@@ -22,6 +22,9 @@ constexpr UChar32 ZeroWidthNonJoiner = 0x200C;
 constexpr UChar32 ZeroWidthJoiner = 0x200D;
 /// Looks like a space, but is a symbol in every property.
 constexpr UChar32 BrailleBlank = 0x2800;
+/// The tag characters that spell a subdivision after an emoji, and the one that ends them.
+constexpr UChar32 FirstTag = 0xE0020;
+constexpr UChar32 CancelTag = 0xE007F;
 
 void Check(UErrorCode status) {
     if (U_FAILURE(status)) throw std::runtime_error(std::string("Text rules: ") + u_errorName(status));
@@ -79,9 +82,28 @@ bool IsMark(UChar32 c) {
     return (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
 }
 
-/// Controls, line and paragraph separators, direction overrides and the other format characters (but the joiners),
-/// private and unassigned code points.
-bool IsRefused(UChar32 c) {
+bool IsTag(UChar32 c) {
+    return c >= FirstTag && c <= CancelTag;
+}
+
+/// Whether the letter is an emoji tag sequence, such as a flag of a country's part: an emoji, then tag characters,
+/// ended by the cancel tag.
+bool IsEmojiTagSequence(std::string_view letter) {
+    std::vector<UChar32> codePoints;
+    AllCodePoints(letter, [&](UChar32 c) {
+        codePoints.push_back(c);
+        return true;
+    });
+    const auto firstTag = std::ranges::find_if(codePoints, IsTag);
+    if (firstTag == codePoints.begin() || codePoints.end() - firstTag < 2 || codePoints.back() != CancelTag ||
+        !u_hasBinaryProperty(codePoints.front(), UCHAR_EMOJI))
+        return false;
+    return std::all_of(firstTag, codePoints.end() - 1, [](UChar32 c) { return IsTag(c) && c != CancelTag; });
+}
+
+/// Controls, line and paragraph separators, direction overrides and the other format characters (but the joiners,
+/// and the tags of an emoji tag sequence), private and unassigned code points.
+bool IsRefused(UChar32 c, bool isInTagSequence) {
     switch (u_charType(c)) {
     case U_UNASSIGNED:
     case U_CONTROL_CHAR:
@@ -89,7 +111,7 @@ bool IsRefused(UChar32 c) {
     case U_SURROGATE:
     case U_LINE_SEPARATOR:
     case U_PARAGRAPH_SEPARATOR: return true;
-    case U_FORMAT_CHAR: return c != ZeroWidthJoiner && c != ZeroWidthNonJoiner;
+    case U_FORMAT_CHAR: return c != ZeroWidthJoiner && c != ZeroWidthNonJoiner && !(isInTagSequence && IsTag(c));
     default: return false;
     }
 }
@@ -100,9 +122,24 @@ bool IsVisible(UChar32 c) {
            c != BrailleBlank;
 }
 
+/// The text without its nonspacing marks, which a reader looks past: canonically decomposed, so that a letter that
+/// has a mark in it loses the mark.
+UnicodeString WithoutMarks(const UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* decomposing = icu::Normalizer2::getNFDInstance(status);
+    Check(status);
+    const UnicodeString decomposed = decomposing->normalize(text, status);
+    Check(status);
+    UnicodeString bare;
+    for (std::int32_t i = 0; i < decomposed.length(); i = decomposed.moveIndex32(i, 1)) {
+        if (const UChar32 c = decomposed.char32At(i); u_charType(c) != U_NON_SPACING_MARK) bare.append(c);
+    }
+    return bare;
+}
+
 /// The form in which the word filter compares: case folded and compatibility composed, without what takes no room
-/// (NFKC_Casefold), then each character replaced by the one that it is confusable with (ICU's spoof checker's
-/// skeleton), and folded again, since a skeleton may hold capitals.
+/// (NFKC_Casefold) and without nonspacing marks, then each character replaced by the one that it is confusable with
+/// (ICU's spoof checker's skeleton), and stripped and folded again, since a skeleton may hold marks and capitals.
 UnicodeString Lookalike(const UnicodeString& text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
@@ -113,10 +150,11 @@ UnicodeString Lookalike(const UnicodeString& text) {
         Check(status);
         return checker;
     }();
-    const UnicodeString folded = folding->normalize(text, status);
+    const UnicodeString folded = WithoutMarks(folding->normalize(text, status));
+    Check(status);
     UnicodeString skeleton;
     uspoof_getSkeletonUnicodeString(confusables.get(), 0, folded, skeleton, &status);
-    UnicodeString lookalike = folding->normalize(skeleton, status);
+    UnicodeString lookalike = folding->normalize(WithoutMarks(skeleton), status);
     Check(status);
     return lookalike;
 }
@@ -164,11 +202,12 @@ bool IsShowable(std::string_view text) {
     EachLetter(text, [&](std::string_view letter) {
         int marks = 0;
         int codePoints = 0;
+        const bool isTagSequence = IsEmojiTagSequence(letter);
         fits = AllCodePoints(letter, [&](UChar32 c) {
             visible = visible || IsVisible(c);
             // A spacing mark takes room of its own, beside its letter.
             marks += IsMark(c) && u_charType(c) != U_COMBINING_SPACING_MARK;
-            return !IsRefused(c) && marks <= MaxMarksPerLetter && ++codePoints <= MaxCodePointsPerLetter;
+            return !IsRefused(c, isTagSequence) && marks <= MaxMarksPerLetter && ++codePoints <= MaxCodePointsPerLetter;
         });
         return fits;
     });

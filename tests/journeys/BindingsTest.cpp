@@ -22,7 +22,7 @@ TEST_F(Bindings, EveryDependencyOfEveryServiceCommandAndMediatorIsBound) {
 
 TEST_F(Bindings, EveryNavigatorStateHasAMediatorForItsView) {
     const std::set<NS> neverEntered{// Nothing sends their events.
-                                    NS::Reconnecting, NS::GDPRDlg, NS::MultiplayerChatDlg, NS::LoseCheerupDlg,
+                                    NS::GDPRDlg, NS::MultiplayerChatDlg, NS::LoseCheerupDlg,
                                     // Dialogs of the classic lobby, which is not in the scene.
                                     NS::StartCPUGame, NS::AdSkippedDlg};
     LaunchToLobby();

@@ -45,6 +45,10 @@ void ChessJourney::TakeTutorialGift(const std::string& card) {
     Until([this] { return IsTappable("tapToOpenButton"); });
     Wait(1);
     Look("tutorial-results");
+    ChooseTutorialSet(card);
+}
+
+void ChessJourney::ChooseTutorialSet(const std::string& card) {
     Until(NavigatorViewId::ONBOARDING_REWARD_DLG);
     Wait(2.5);
     Look("tutorial-gift");

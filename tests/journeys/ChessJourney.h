@@ -17,6 +17,8 @@ protected:
     void PlayTutorial(const std::function<void()>& beforeTap = [] {});
     /// From the end of the tutorial's game to the lobby, taking "darkCard" or "woodCard" and any daily reward.
     void TakeTutorialGift(const std::string& card = "woodCard");
+    /// From the gift's opening on.
+    void ChooseTutorialSet(const std::string& card = "woodCard");
     /// All of these: from a first `Launch` to the lobby.
     void FinishTutorial();
 

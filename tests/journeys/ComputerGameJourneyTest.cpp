@@ -2,6 +2,7 @@
 #include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
+#include "contracts/models/ISettingsModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/model/IChessboardModel.h"
@@ -179,6 +180,22 @@ TEST_F(ComputerGameJourney, AHintCostsGemsUnlessTheEngineFails) {
     EXPECT_TRUE(IsVisible("gemsCost"));
 }
 
+TEST_F(ComputerGameJourney, TheLastHintOfAGameTakesItsPriceAway) {
+    StartScripted(WHITE, {"g8f6", "b8c6", "e7e5", "e5d4", "f8c5"}, 5000);
+    const int allowed = Get<ISettingsModel>().hintsAllowedPerGame;
+    ASSERT_EQ(allowed, 5);
+    for (const char* move : {"g1f3", "b1c3", "e2e4", "d2d4", "f1c4"}) {
+        EXPECT_TRUE(IsVisible("gemsCost")) << move;
+        computer.hint = move;
+        Tap("specialHintButton");
+        UntilVisible("coachView");
+        Play({move});
+    }
+    Look("computer-hints-used-up");
+    EXPECT_FALSE(Screen().aids.hints.specialHint.GetBool("usable"));
+    EXPECT_FALSE(IsVisible("gemsCost")) << "no price for what is no longer sold";
+}
+
 TEST_F(ComputerGameJourney, TheComputerHasOneNameEverywhereAndItsLockedLevelsLookLocked) {
     LaunchToLobby();
     SwipeToCard("CPUCardView");
@@ -296,6 +313,8 @@ TEST_F(ComputerGameJourney, EachUndoSpendsASafeMoveAndTheLastEndsThem) {
         EXPECT_EQ(OnServer().inventory["PowerUpSafeMove"], left);
     }
     EXPECT_FALSE(safeMove.GetBool("on"));
+    Look("computer-no-safe-moves");
+    EXPECT_EQ(TextOf("safeMoveButton/safeMoveCount"), "0") << "none left, and nothing on sale here";
     Tap("safeMoveButton");
     TapMove("e2e4");
     AwaitComputer();

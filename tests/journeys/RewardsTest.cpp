@@ -7,6 +7,7 @@
 #include "contracts/economy/RewardDlgSignals.h"
 #include "contracts/economy/RewardSignals.h"
 #include "contracts/lobby/LobbySignals.h"
+#include "contracts/models/IInboxModel.h"
 #include "contracts/models/ILeaguesModel.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
@@ -483,6 +484,71 @@ TEST_F(RewardsJourney, ChestInfoListsHintsAndBoostersOnlyWhenThereAreAny) {
     update.Dispatch({.chestType = "common", .gems = 10});
     EXPECT_TRUE(IsVisible("x10"));
     EXPECT_FALSE(IsVisible("x2") || IsVisible("x0"));
+}
+
+// Away from the lobby the inbox lists its messages: each row opens its own dialog, which pays and comes back.
+TEST_F(RewardsJourney, EachInboxRowOpensItsDialogAndTheInboxComesBackAfterIt) {
+    struct Row {
+        const char* name;
+        Server::InboxMessage message;
+        const char* button;
+        V dialog;
+        const char* collect;
+        std::int64_t gems;
+    };
+    const Row rows[] = {
+        {"daily", {}, "Collect", V::DAILY_REWARD_DLG, "DailyRewardDlgView/collectButton", 0},
+        {"promotion",
+         {.type = MessageType::LeaguePromotion, .reward = {{"gems", 20}}},
+         "View",
+         V::LEAGUE_PROMOTION_DLG,
+         "LeaguePromotionDlgView/collectButton",
+         20},
+        {"stars",
+         {.type = MessageType::StarLevel, .reward = {{"gems", 30}}},
+         "View",
+         V::SOCIAL_STARS_LEVEL_UP_DLG,
+         "SocialStarsLevelUpDlgView/collectButton",
+         30},
+        {"tournament",
+         {.type = MessageType::TournamentEnd, .reward = {{"gems", 40}}, .tournamentId = "unassigned"},
+         "Collect",
+         V::CHAMPIONSHIP_RESULT_DLG,
+         "Collect reward",
+         40},
+    };
+    Prepare([](Player& player) { player.entitlements.dailyRewardAt = TimeUtil::unixTimestampMilliseconds() + DAY; });
+    LaunchToLobby();
+    // In the lobby the same messages would open by themselves, one after another.
+    Tap("shopButton");
+    Until(V::SHOP);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.message.type.empty()) {
+            Prepare([](Player& player) { player.entitlements.dailyRewardAt = TimeUtil::unixTimestampMilliseconds(); });
+        } else {
+            server->Post(PlayerId(), row.message);
+        }
+        Get<IInboxModel>().lastFetchedTime = DateTime::MinValue();
+        const std::int64_t gems = Get<IPlayerModel>().gems;
+        Tap("inboxButton");
+        Until(V::INBOX_VIEW);
+        Wait(0.5);
+        Look(std::string("inbox-") + row.name);
+        Tap(row.button);
+        Until(row.dialog);
+        Wait(1.5);
+        Look(std::string("inbox-") + row.name + "-dialog");
+        Tap(row.collect);
+        if (row.gems) ExpectPage(row.gems);
+        Until(V::INBOX_VIEW);
+        Wait(1);
+        EXPECT_EQ(CurrentView(), V::INBOX_VIEW);
+        EXPECT_FALSE(IsVisible(row.button)) << "the message is collected";
+        if (row.gems) EXPECT_EQ(Get<IPlayerModel>().gems, gems + row.gems);
+        Tap("InboxView/backButton");
+        Until(V::SHOP);
+    }
 }
 
 } // namespace

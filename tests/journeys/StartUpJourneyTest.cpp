@@ -3,6 +3,8 @@
 #include "journeys/Journey.h"
 #include "platform/storage/Files.h"
 
+#include <functional>
+
 namespace Quorvex {
 namespace {
 
@@ -137,6 +139,38 @@ TEST_F(StartUpJourney, OnlyMoreThanAMinuteAwayFetchesEverythingAgain) {
         Wait(3);
         EXPECT_EQ(server->Requests("GetMetaData"), fetches) << secondsAway;
         EXPECT_TRUE(IsTappable("CareerCardView/playButton")) << secondsAway;
+    }
+}
+
+// A long absence signs in again and starts over in the lobby, also from a screen or a dialog that has no way there.
+TEST_F(StartUpJourney, ALongAbsenceStartsOverInTheLobbyWhateverWasOpen) {
+    LaunchToLobby();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the inbox",
+         [this] {
+             Tap("inboxButton");
+             Until(V::INBOX_VIEW);
+         }},
+        {"the computer game's help",
+         [this] {
+             SwipeToCard("CPUCardView");
+             Tap("CPUCardView/playButton");
+             Until(V::CPU_POWER_MODE);
+             Tap("startButton");
+             Until(V::CPU);
+             Tap("infoButton");
+             Until(V::CPU_INFO_DLG);
+         }},
+    };
+    for (const auto& [name, open] : ways) {
+        SCOPED_TRACE(name);
+        open();
+        const int fetches = server->Requests("GetMetaData");
+        Pause();
+        Clock::Advance(61, 0.1);
+        Resume();
+        Until([&] { return server->Requests("GetMetaData") > fetches; }, 30, "a new sign-in");
+        Until([this] { return CurrentView() == V::LOBBY && IsTappable("CareerCardView/playButton"); }, 30, "the lobby");
     }
 }
 

@@ -97,6 +97,24 @@ TEST_F(TutorialJourney, SkippingWhileTheCoachThinksStillEndsInTheGift) {
     ExpectRewardCreditedOnce();
 }
 
+TEST_F(TutorialJourney, TheFirstVictoryShowsItsGiftFromTheStartAndATapOpensIt) {
+    AwaitStep(TapToSelect);
+    Tap("exitOnboardingButton");
+    Until(NavigatorViewId::CPU_RESULTS_MIRROR_DLG);
+    // The panel has arrived, and the rewards are still counting up.
+    Wait(2);
+    Look("tutorial-results-counting");
+    const auto gift = Find("CPUResultsMirrorDlgView/gift");
+    ASSERT_TRUE(gift);
+    EXPECT_GT(gift->size.y, 100);
+    EXPECT_TRUE(IsVisible("CPUResultsMirrorDlgView/tapToOpenText"));
+    ASSERT_TRUE(IsTappable("tapToOpenButton")) << "a tap moves on at once";
+    Tap("tapToOpenButton");
+    Until(NavigatorViewId::ONBOARDING_REWARD_DLG, 0.5);
+    ChooseTutorialSet();
+    ExpectRewardCreditedOnce();
+}
+
 using SkippableTutorialJourney = ChessJourney;
 
 TEST_F(SkippableTutorialJourney, OneTestGroupMaySkipFromTheWelcome) {

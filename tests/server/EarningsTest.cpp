@@ -1,5 +1,7 @@
+#include "app/shared-server/ComputerPlayer.h"
 #include "server/ServerFixture.h"
 #include "server/support/Time.h"
+#include "wire/Bots.h"
 
 // A client that names its own amounts, skips its videos and declares its own wins.
 namespace Quorvex::Server {
@@ -258,14 +260,51 @@ TEST_F(BotGameTest, ADrawNeedsTheMovesAndThePositionAndTheBotAcceptsNone) {
     EXPECT_TRUE(Ends(match, ann.Bot(), "CHECKMATE", Json::array())) << "a player may always lose";
 }
 
+/// A game of `plies` from the start in which the bot, as white, plays what its level against a player rated 800 would
+/// choose, and the player answers as the computer at its weakest.
+Json BotPlaysAsItWould(std::size_t plies) {
+    const auto computer = NewComputerPlayer();
+    std::vector<std::string> moves;
+    while (moves.size() < plies) {
+        const bool botToMove = moves.size() % 2 == 0;
+        const auto choices =
+            computer->Choices(moves, botToMove ? Wire::Bots::DifficultyFor(800) : 0.f, botToMove, false);
+        if (choices.empty()) break;
+        moves.push_back(choices.front());
+    }
+    return moves;
+}
+
 TEST_F(BotGameTest, ABotRunsOutOfTimeOnlyOnceItsClockCanHaveRunDown) {
     const std::string match = Start({{"betValue", 100}}, 800, MinuteMs);
     const Json moves = {"e2e4", "e7e5"};
     Skip(50 * SecondMs);
     EXPECT_FALSE(Ends(match, ann.id, "TIMER_EXPIRED", moves));
     EXPECT_FALSE(Ends(match, ann.id, "TIMER_EXPIRED", {"e2e4"})) << "the player was to move";
-    Skip(10 * SecondMs);
-    EXPECT_TRUE(Ends(match, ann.id, "TIMER_EXPIRED", moves));
+    Skip(11 * SecondMs);
+    EXPECT_FALSE(Ends(match, ann.id, "TIMER_EXPIRED", moves)) << "one move of the bot cannot take a minute";
+}
+
+// The bot never thinks longer than its pace allows, so its flag falls only after enough moves to use up its clock.
+TEST_F(BotGameTest, ABotLosesOnTimeOnlyAfterMovesThatCouldHaveUsedItsClock) {
+    ann.Edit([](Player& player) { player.coins = 10'000; });
+    const Json played = BotPlaysAsItWould(48);
+    ASSERT_EQ(played.size(), 48u);
+    const Json fifteenMoves(std::vector<Json>(played.begin(), played.begin() + 30));
+    const auto ends = [&](const Json& moves) {
+        const std::string match = Start({{"betValue", 1000}}, 800, MinuteMs);
+        Skip(61 * SecondMs);
+        const Player before = ann.State();
+        const bool accepted = Ends(match, ann.id, "TIMER_EXPIRED", moves);
+        const Player after = ann.State();
+        EXPECT_EQ(after.coins > before.coins, accepted);
+        EXPECT_EQ(after.info.eloScore > before.info.eloScore, accepted);
+        EXPECT_EQ(after.info.trophies > before.info.trophies, accepted);
+        return accepted;
+    };
+    EXPECT_FALSE(ends({"e2e4", "e7e5"}));
+    EXPECT_FALSE(ends(fifteenMoves)) << "fifteen moves of at most 3 s";
+    EXPECT_TRUE(ends(played)) << "24 moves can have taken the bot its minute";
 }
 
 TEST_F(BotGameTest, APlayerStartsAtMostFortyBotGamesAnHour) {

@@ -23,6 +23,7 @@ std::string Escaped(const std::string& text) {
 }
 
 const std::string Family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+const std::string EnglandFlag = "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
 
 TEST_F(NamesTest, ANameIsRefusedWhenItHidesOrTurnsWhatItShowsOrPilesUp) {
     const struct {
@@ -41,6 +42,10 @@ TEST_F(NamesTest, ANameIsRefusedWhenItHidesOrTurnsWhatItShowsOrPilesUp) {
         {"שָׁלוֹם", true},                                        // a letter with a dot and a vowel
         {"\u2665\uFE0F", true},                                // a selector that asks for the emoji's picture
         {Times(5, Family), true},                              // 35 code points, 5 letters
+        {EnglandFlag, true},                                   // an emoji tag sequence
+        {"a\U000E0067\U000E0062\U000E007F", false},            // tags on no emoji
+        {"\U0001F3F4\U000E0067\U000E0062", false},             // tags left open
+        {"\U0001F3F4\U000E007Fx\U000E0067", false},            // a tag outside the sequence
         {"a\u0301\u0302\u0303\u0304", true},                   // as many marks as a letter may carry
         {"a\u0301\u0302\u0303\u0304\u0305", false},            // one more
         {"\u0628" + Times(30, "\u064E"), false},               // an Arabic letter under 30 harakat
@@ -89,7 +94,11 @@ TEST_F(NamesTest, TheWordFilterSeesThroughDisguises) {
         {"sh\U000E0100it", true},
         {"\uFF53\uFF48\uFF49\uFF54", true}, // fullwidth
         {"SHIT", true},
-        {"b\u0430stard", true}, // a Cyrillic "а"
+        {"b\u0430stard", true},                 // a Cyrillic "а"
+        {"s\u0337h\u0337i\u0337t\u0337", true}, // struck through by marks
+        {"\u015Dhit", true},                    // a letter that holds a mark
+        {"shit\u0301", true},
+        {"Ca\u0301t", false},
         {"bustard", false},
         {"Sh it", false},
         {"Class act", false},

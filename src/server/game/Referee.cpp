@@ -187,6 +187,23 @@ BotGame Play(IChessRules& rules, const Json& moves) {
     return game;
 }
 
+/// The most time that the bot can have used of its clock, thinking no longer than its pace allows before each of its
+/// moves and before the move that it is still to make. A bot asked for by name paces as its own table says.
+std::int64_t MostTimeUsedByBot(const World& world, const Match& match, std::int64_t botMoves) {
+    const int minutes = static_cast<int>(match.duration / MinuteMs);
+    const auto& bets = world.config.economy.BettingIncrements;
+    const bool mayBeBotRequest = match.sides.front().betValue <= (bets.empty() ? 0 : bets.front());
+    double seconds = 0;
+    for (int move = 1; move <= botMoves + 1; ++move) {
+        double longest = Wire::Bots::LongestThinkSeconds(Wire::Bots::PaceOf(minutes, false), move);
+        if (mayBeBotRequest)
+            longest =
+                std::max<double>(longest, Wire::Bots::LongestThinkSeconds(Wire::Bots::PaceOf(minutes, true), move));
+        seconds += longest;
+    }
+    return static_cast<std::int64_t>(seconds * SecondMs);
+}
+
 /// What keeps the position from bearing out the ending, or nothing.
 std::optional<std::string> EndingObjection(const World& world, const Match& match, const BotGame& game,
                                            const std::string& reason, bool playerWins) {
@@ -197,12 +214,15 @@ std::optional<std::string> EndingObjection(const World& world, const Match& matc
     const std::int64_t elapsed = world.now - match.startedAt;
     const bool playerCanMate = playerIsWhite ? game.position.whiteCanMate : game.position.blackCanMate;
     const std::int64_t increment = match.isSpeedChess ? world.config.game.Common.speedChessTimeIncrement * SecondMs : 0;
-    const bool botRanOut = botToMove && elapsed + ClockToleranceMs >= match.duration + botMoves * increment;
+    const std::int64_t botTime = match.duration + botMoves * increment;
+    const bool botRanOut = botToMove && elapsed + ClockToleranceMs >= botTime;
     const int lead = playerIsWhite ? game.position.whiteMaterial - game.position.blackMaterial
                                    : game.position.blackMaterial - game.position.whiteMaterial;
     if (playerWins) {
         if (reason == "CHECKMATE" && !(game.position.isMate && botToMove)) return "the bot is not mated";
         if (reason == "TIMER_EXPIRED" && !(botRanOut && playerCanMate)) return "the bot's time has not run out";
+        if (reason == "TIMER_EXPIRED" && MostTimeUsedByBot(world, match, botMoves) + ClockToleranceMs < botTime)
+            return "the bot's moves cannot have used its time";
         // The game's bot gives up only a hopeless game.
         if (reason == "RESIGNATION" && lead < Wire::Bots::ResignDeficit) return "the bot is not lost enough to resign";
         if (reason != "CHECKMATE" && reason != "TIMER_EXPIRED" && reason != "RESIGNATION") return "no such win";

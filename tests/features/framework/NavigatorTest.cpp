@@ -73,7 +73,9 @@ void ExpectRowIsTaken(NS state, const Transition& row) {
     const bool reloads = rig.hooks.loadEvents.contains(row.also);
     const NS expected = reloads ? StateOpenedBy(rig.hooks.loadEvents.at(row.also)) : row.next.value_or(state);
     EXPECT_EQ(ToString(rig.model.currentState), ToString(expected));
-    EXPECT_EQ(rig.model.CurrentViewId(), InfoOf(expected).view);
+    // A state that shows nothing of its own leaves the view stack as it was.
+    const bool shows = InfoOf(expected).presentation != Presentation::Nothing;
+    EXPECT_EQ(rig.model.CurrentViewId(), shows ? InfoOf(expected).view : InfoOf(state).view);
     switch (row.also) {
     case Also::Nothing: EXPECT_THAT(rig.hooks.effects, IsEmpty()); break;
     case Also::HideOwnView: EXPECT_EQ(rig.shown.at(0), "-" + ToString(InfoOf(state).view)); break;
@@ -91,7 +93,7 @@ TEST(Navigator, EveryRowCanBeTaken) {
     }
 }
 
-TEST(Navigator, EveryStateButOneIsReachedFromTheStart) {
+TEST(Navigator, EveryStateIsReachedFromTheStart) {
     std::set<NS> unreached;
     for (NS state : EnumValues<NS>())
         unreached.insert(state);
@@ -102,7 +104,7 @@ TEST(Navigator, EveryStateButOneIsReachedFromTheStart) {
         for (const Transition& row : Transitions().at(state))
             open.push_back(row.next.value_or(state));
     }
-    EXPECT_THAT(unreached, ElementsAre(NS::Reconnecting));
+    EXPECT_THAT(unreached, IsEmpty());
 }
 
 TEST(Navigator, RoutesFromTheLobby) {
@@ -162,6 +164,25 @@ TEST(Navigator, AHardReconnectionReachesTheLobbyOverTheDialogsOfTheShopAndTheSet
         rig.Send({SHOW_LOBBY});
         EXPECT_EQ(rig.model.viewStack, std::vector{V::LOBBY}) << ToString(way.back());
         EXPECT_THAT(Log::TakeFaults(), IsEmpty());
+    }
+}
+
+// A session started over passes through the reconnecting state, which shows nothing, to the lobby.
+TEST(Navigator, ASessionStartedOverReachesTheLobbyFromEveryStateButTheStopScreen) {
+    for (const StateInfo& info : AllStates()) {
+        Rig rig;
+        rig.model.currentState = info.state;
+        if (info.presentation != Presentation::Nothing) rig.model.viewStack = {info.view};
+        rig.Send({SHOW_RECONNECTING, SHOW_LOBBY});
+        if (info.state == NS::HardStop) {
+            EXPECT_EQ(rig.model.currentState, NS::HardStop);
+            EXPECT_THAT(Log::TakeFaults(), ElementsAre("Navigator: SHOW_RECONNECTING has no row in state HardStop",
+                                                       "Navigator: SHOW_LOBBY has no row in state HardStop"));
+            continue;
+        }
+        EXPECT_EQ(ToString(rig.model.currentState), ToString(NS::Lobby)) << ToString(info.state);
+        EXPECT_EQ(rig.model.viewStack, std::vector{V::LOBBY}) << ToString(info.state);
+        EXPECT_THAT(Log::TakeFaults(), IsEmpty()) << ToString(info.state);
     }
 }
 

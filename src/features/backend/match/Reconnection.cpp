@@ -73,7 +73,7 @@ void Reconnection::OnConnectionSuccess() {
 void Reconnection::LeaveLostMatch() {
     if (!session->Board()) return getGameStartTimeFailedSignal->Dispatch();
     session->Drop();
-    loadLobbySignal->Dispatch();
+    StartFromTheLobby();
     // Only the backend knows what became of the bet and the rating.
     getInitDataSignal->Dispatch(true);
 }
@@ -104,8 +104,14 @@ Routine Reconnection::ProcessHardReconnect() {
     co_await NextFrame();
     ProcessSoftReconnect();
     if (onboardingModel->isOnboardingInProgress) co_return;
-    loadLobbySignal->Dispatch();
+    StartFromTheLobby();
     receptionSignal->Dispatch(true);
+}
+
+// Whatever screen or dialog was up, the reconnecting state is the one that takes the player to the lobby.
+void Reconnection::StartFromTheLobby() {
+    navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_RECONNECTING);
+    loadLobbySignal->Dispatch();
 }
 
 Promise<BackendResult> Reconnection::ReloadInitData() {

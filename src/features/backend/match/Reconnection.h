@@ -8,6 +8,7 @@
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/match/FindMatchSignals.h"
 #include "contracts/models/IAppInfoModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
 #include "features/backend/FirstSessionAnalytics.h"
 #include "features/backend/match/MatchSession.h"
 
@@ -28,6 +29,7 @@ private:
     void OnPlayerHardDisconnect();
     void OnConnectionSuccess();
     void LeaveLostMatch();
+    void StartFromTheLobby();
     void ProcessSoftReconnect();
     Routine ProcessHardReconnect();
     Promise<BackendResult> ReloadInitData();
@@ -57,6 +59,7 @@ private:
     Inject<FindMatchAbandonedSignal> findMatchAbandonedSignal;
     Inject<GetGameStartTimeFailedSignal> getGameStartTimeFailedSignal;
     Inject<LoadLobbySignal> loadLobbySignal;
+    Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<ReceptionSignal> receptionSignal;
 };
 

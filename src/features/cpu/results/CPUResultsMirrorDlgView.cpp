@@ -13,11 +13,14 @@ constexpr float TRANSITION_DURATION = 0.5f;
 constexpr double REWARDS_TO_RESULTS_DELAY_TIME = 1;
 constexpr float LEVEL_TEXT_START_SCALE = 4;
 constexpr float LEVEL_TEXT_WAITING_ALPHA = 0.25f;
+/// The first game's gift waits in its place, faint and a little small, until the rewards have counted up.
+constexpr float GIFT_WAITING_ALPHA = 0.4f;
+constexpr float GIFT_WAITING_SCALE = 0.8f;
 
 } // namespace
 
 void CPUResultsMirrorDlgView::PostConstruct() {
-    OnTap(*this, tapToOpenButton, &CPUResultsMirrorDlgView::OpenGift);
+    OnTap(*this, tapToOpenButton, &CPUResultsMirrorDlgView::SkipToGift);
 }
 
 void CPUResultsMirrorDlgView::UpdateView(const CPU::ResultsVO& vo, int level) {
@@ -39,10 +42,13 @@ void CPUResultsMirrorDlgView::UpdateView(const CPU::ResultsVO& vo, int level) {
         Tr("ComputerTable", "computerLevelUnlocked", Tr("ComputerTable", "computerBoardLevel"), vo.unlockedLevel));
     unlockedLevelText.SetAlpha(LEVEL_TEXT_WAITING_ALPHA);
 
-    gift.SetScale(0);
+    // The first game's gift shows from the start, and a tap opens it at once.
+    gift.KillTweens();
+    gift.SetScale(GIFT_WAITING_SCALE);
+    gift.SetAlpha(GIFT_WAITING_ALPHA);
     giftRays.SetActive(false);
-    tapToOpenText.SetAlpha(0);
-    tapToOpenButton.SetEnabled(false);
+    tapToOpenText.SetAlpha(1);
+    tapToOpenButton.SetEnabled(vo.isOnboarding);
     continueButton.SetActive(false);
     panel.SetOffset({0, Canvas().Size().y});
     DisableBlurBlg();
@@ -113,10 +119,9 @@ Routine CPUResultsMirrorDlgView::AnnounceLevel() {
 
 Routine CPUResultsMirrorDlgView::PresentGift() {
     audioService->Play(Sound::SFX_GIFT_BOUNCE);
+    gift.Tween().Fade(1, 0.2f);
     co_await gift.Tween().Scale(1, 0.5f).Ease(Ease::OutBack);
     giftRays.SetActive(true);
-    tapToOpenButton.SetEnabled(true);
-    tapToOpenText.Tween().Fade(1, 0.5f);
     co_await Seconds(0.5);
     Fireworks();
     co_await Seconds(4);
@@ -126,6 +131,20 @@ Routine CPUResultsMirrorDlgView::PresentGift() {
 void CPUResultsMirrorDlgView::Fireworks() {
     audioService->Play(Sound::SFX_FIREWORK_EXPLOSION);
     particles.Confetti();
+}
+
+void CPUResultsMirrorDlgView::SkipToGift() {
+    // What was still counting up shows its sum before the gift opens.
+    if (results.playerWins) {
+        for (const auto& [amount, sum] : {std::pair(coinsAmount, results.coins), {gemsAmount, results.gems}}) {
+            amount.KillTweens();
+            amount.SetText(FormatUtil::WithThousandsSeparators(sum));
+        }
+    }
+    gift.KillTweens();
+    gift.SetScale(1);
+    gift.SetAlpha(1);
+    OpenGift();
 }
 
 void CPUResultsMirrorDlgView::OpenGift() {

@@ -31,6 +31,7 @@ private:
     Routine PresentGift();
     void Fireworks();
     void OpenGift();
+    void SkipToGift();
     void HandleMatchEnd();
 
     CPU::ResultsVO results;

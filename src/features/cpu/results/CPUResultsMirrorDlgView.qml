@@ -44,14 +44,16 @@ Dialog {
         width: parent.width
         height: 420
 
-        Rays { id: giftRays; anchors.centerIn: gift; size: 520 }
-        Art { id: gift; anchors.horizontalCenter: parent.horizontalCenter; y: 40; name: "Gift"; size: 290 }
-        Caption {
-            id: tapToOpenText
+        Rays { id: giftRays; anchors.centerIn: gift; size: 460 }
+        Art { id: gift; anchors.horizontalCenter: parent.horizontalCenter; y: 20; name: "Gift"; size: 260 }
+        // What the gift holds, and that a tap opens it.
+        Stack {
             anchors.bottom: parent.bottom
             width: parent.width
-            centered: true
-            text: qsTranslate("ComputerTable", "onboardingTapContinue")
+            spacing: 8
+
+            Label { text: qsTranslate("ComputerTable", "onboardingRewardsSelect"); centered: true; bold: true }
+            Caption { id: tapToOpenText; centered: true; text: qsTranslate("ComputerTable", "onboardingTapContinue") }
         }
     }
     Button { id: continueButton; text: qsTranslate("GlobalTable", "btnContinue") }

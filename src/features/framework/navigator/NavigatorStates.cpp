@@ -15,7 +15,8 @@ constexpr StateInfo STATES[] = {
     {NS::Splash, Screen, V::SPLASH, SHOW_SPLASH},
     {NS::Update, Screen, V::UPDATE, SHOW_UPDATE},
     {NS::Maintenance, Dialog, V::SHOW_MAINTENANCE_SCREEN, SHOW_MAINTENANCE_SCREEN},
-    {NS::Reconnecting, Screen, V::RECONNECTING, SHOW_RECONNECTING},
+    // Between a session and the next: the reconnecting popup covers whatever shows until the lobby trims it away.
+    {NS::Reconnecting, Nothing, V::RECONNECTING, SHOW_RECONNECTING},
     {NS::HardStop, Screen, V::HARD_STOP, SHOW_HARD_STOP},
     {NS::SkillLevelDlg, Dialog, V::SKILL_LEVEL_DLG, SHOW_SKILL_LEVEL_DLG},
     {NS::GDPRDlg, Dialog, V::GDPR_DLG, SHOW_GDPR_DLG},

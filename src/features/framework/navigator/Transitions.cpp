@@ -204,7 +204,7 @@ void AddSocial(TransitionTable& table) {
         .YieldsToMatch(V::MULTIPLAYER)
         .BackTo({V::LOBBY, V::MULTIPLAYER});
     Rows(table, {NS::SocialConnectionDlg}).BackTo({V::LOBBY});
-    Rows(table, {NS::SocialStarsLevelUpDlg}).Opens({SHOW_MULTIPLAYER, SHOW_LOBBY}).BackTo({V::LOBBY});
+    Rows(table, {NS::SocialStarsLevelUpDlg}).Opens({SHOW_MULTIPLAYER, SHOW_LOBBY}).BackTo({V::LOBBY, V::INBOX_VIEW});
 }
 
 void AddCompetition(TransitionTable& table) {
@@ -225,9 +225,11 @@ void AddCompetition(TransitionTable& table) {
                 SHOW_TOURNAMENT_LEADERBOARDS, SHOW_INBOX})
         .BackTo({V::LOBBY})
         .BackReloads({V::ARENA_VIEW});
-    Rows(table, {NS::LeaguePromotionDlg}).Opens({SHOW_REWARD_DLG_V2}).BackTo({V::LOBBY});
+    Rows(table, {NS::LeaguePromotionDlg}).Opens({SHOW_REWARD_DLG_V2}).BackTo({V::LOBBY, V::INBOX_VIEW});
     Rows(table, {NS::LeaderboardView}).Opens({SHOW_LOBBY, SHOW_MULTIPLAYER, SHOW_CHAT}).BackReloads({V::LOBBY});
-    Rows(table, {NS::ChampionshipResultDlg}).Opens({SHOW_REWARD_DLG_V2, SHOW_LOBBY}).BackTo({V::LOBBY, V::TOURNAMENT_LEADERBOARD_VIEW});
+    Rows(table, {NS::ChampionshipResultDlg})
+        .Opens({SHOW_REWARD_DLG_V2, SHOW_LOBBY})
+        .BackTo({V::LOBBY, V::TOURNAMENT_LEADERBOARD_VIEW, V::INBOX_VIEW});
     Rows(table, {NS::ChampionshipNewRankDlg})
         .Opens({SHOW_REWARD_DLG_V2, SHOW_LOBBY, SHOW_MULTIPLAYER})
         .Opens({SHOW_LOSE_CHEERUP_DLG}, HideOwnView);
@@ -247,7 +249,7 @@ void AddCompetition(TransitionTable& table) {
 void AddRewards(TransitionTable& table) {
     Rows(table, {NS::RewardDlg})
         .Opens({SHOW_CHAT})
-        .BackTo({V::LOBBY, V::SHOP, V::TOURNAMENT_LEADERBOARD_VIEW, V::LESSONS_VIEW, V::TOPICS_VIEW})
+        .BackTo({V::LOBBY, V::SHOP, V::TOURNAMENT_LEADERBOARD_VIEW, V::LESSONS_VIEW, V::TOPICS_VIEW, V::INBOX_VIEW})
         .BackTo({V::CPU, V::CPU_RESULTS_MIRROR_DLG, V::RATE_APP_DLG, V::SPOT_COIN_PURCHASE_DLG, V::REWARD_DLG,
                  V::SELECT_TIME_MODE, V::CHAMPIONSHIP_RESULT_DLG, V::CHAMPIONSHIP_NEW_RANK_DLG, V::DAILY_REWARD_DLG,
                  V::LEAGUE_PROMOTION_DLG, V::FLOATING_HOTCHEST_ONBOARDING_DLG}, HideOwnView);
@@ -257,6 +259,7 @@ void AddRewards(TransitionTable& table) {
                 HideOwnView)
         .Add({.event = ESCAPE, .also = HideOwnView});
     Rows(table, {NS::DailyRewardDlg, NS::WelcomeGiftReward}).Opens({SHOW_REWARD_DLG_V2, SHOW_LOBBY}).BackTo({V::LOBBY});
+    Rows(table, {NS::DailyRewardDlg}).BackTo({V::INBOX_VIEW});
     Rows(table, {NS::PaydayRewardDlg, NS::SkinAnnouncementDlg, NS::AnnouncementDlg, NS::NewUpdateAnnouncementDlg})
         .Opens({SHOW_LOBBY})
         .BackTo({V::LOBBY});
@@ -280,9 +283,12 @@ void AddStore(TransitionTable& table) {
     Rows(table, {NS::Inventory}).Opens({SHOW_SHOP, SHOW_SPOT_INVENTORY});
     // A hard reconnection reloads the lobby over the confirmation too: the coins are paid already.
     Rows(table, {NS::PurchaseSuccessDlg}).Opens({SHOW_CHAT, SHOW_LOBBY}).Back(NS::Shop);
+    // Each row opens its message's dialog, which comes back here when it closes, and the reward it pays after it.
     Rows(table, {NS::InboxView})
         .Opens({SHOW_INVENTORY, SHOW_CHAT, SHOW_SETTINGS, SHOW_SHOP, SHOW_ARENA, SHOW_TOURNAMENT_LEADERBOARDS,
                 SHOW_REWARD_DLG})
+        .Opens({SHOW_DAILY_REWARD_DLG, SHOW_LEAGUE_PROMOTION_DLG, SHOW_SOCIAL_STARS_LEVEL_UP_DLG,
+                SHOW_CHAMPIONSHIP_RESULT_DLG, SHOW_REWARD_DLG_V2})
         .BackTo({V::LOBBY, V::FRIENDS, V::TOPICS_VIEW, V::SHOP, V::INVENTORY})
         .BackReloads({V::ARENA_VIEW});
     Rows(table, {NS::SpotCoinPurchaseDlg})
@@ -336,6 +342,10 @@ TransitionTable BuildTable() {
     for (const StateInfo& info : AllStates()) {
         // The gems tooltip answers it over whatever shows (gems are earned, never sold), and the state stays.
         Rows(table, {info.state}).Ignores({SHOW_SPOT_PURCHASE});
+        // A session started over (a long absence, a link given up) passes through the reconnecting state on its way
+        // to the lobby, whatever showed before. The stop screen of a banned account stays.
+        if (info.state != NS::Reconnecting && info.state != NS::HardStop)
+            Rows(table, {info.state}).Opens({SHOW_RECONNECTING});
     }
     for (auto* add : {AddSystem, AddLobby, AddComputerGame, AddOnlineGame, AddAfterMatch, AddSocial, AddCompetition,
                       AddRewards, AddStore, AddLessons, AddSettings}) {

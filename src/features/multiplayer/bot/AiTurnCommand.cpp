@@ -23,20 +23,36 @@ struct Pacing {
     float factor = 1;
 };
 
+int MinutesOf(GameTimeMode mode) {
+    switch (mode) {
+    case GameTimeMode::OneMin: return 1;
+    case GameTimeMode::ThreeMin: return 3;
+    case GameTimeMode::TenMin: return 10;
+    case GameTimeMode::ThirtyMin: return 30;
+    default: return 5;
+    }
+}
+
+AiMoveDelay DelayKindOf(GameTimeMode mode, bool isBotRequest) {
+    if (isBotRequest) return AiMoveDelay::ONLINE_BOT;
+    switch (mode) {
+    case GameTimeMode::OneMin: return AiMoveDelay::ONLINE_1M;
+    case GameTimeMode::ThreeMin: return AiMoveDelay::ONLINE_3M;
+    case GameTimeMode::TenMin: return AiMoveDelay::ONLINE_10M;
+    case GameTimeMode::ThirtyMin: return AiMoveDelay::ONLINE_30M;
+    default: return AiMoveDelay::ONLINE_5M;
+    }
+}
+
 Pacing PacingOf(const Chessboard& board, GameTimeMode mode, bool isBotRequest) {
     using namespace AiMoveTimes;
-    const int move = board.aiMoveNumber;
-    if (isBotRequest) return {AiMoveDelay::ONLINE_BOT, M_3[move]};
-    if (board.backendOpponentTimer < 10'000) return {AiMoveDelay::LESS_10_S, LAST_10_S};
-    if (board.backendOpponentTimer < 20'000) return {AiMoveDelay::LESS_20_S, LAST_20_S};
-    if (board.backendOpponentTimer < 30'000) return {AiMoveDelay::CPU, {M_CPU, M_CPU}};
-    switch (mode) {
-    case GameTimeMode::OneMin: return {AiMoveDelay::ONLINE_1M, M_1[move], ONE_MINUTE_PACE};
-    case GameTimeMode::ThreeMin: return {AiMoveDelay::ONLINE_3M, M_3[move]};
-    case GameTimeMode::TenMin: return {AiMoveDelay::ONLINE_10M, M_10[move]};
-    case GameTimeMode::ThirtyMin: return {AiMoveDelay::ONLINE_30M, M_30[move]};
-    default: return {AiMoveDelay::ONLINE_5M, M_5[move]};
+    if (!isBotRequest) {
+        if (board.backendOpponentTimer < 10'000) return {AiMoveDelay::LESS_10_S, LAST_10_S};
+        if (board.backendOpponentTimer < 20'000) return {AiMoveDelay::LESS_20_S, LAST_20_S};
+        if (board.backendOpponentTimer < 30'000) return {AiMoveDelay::CPU, {M_CPU, M_CPU}};
     }
+    const Pace pace = PaceOf(MinutesOf(mode), isBotRequest);
+    return {DelayKindOf(mode, isBotRequest), (*pace.table)[board.aiMoveNumber], pace.factor};
 }
 
 /// One move of the bot, made after a think time like a person's.
