@@ -235,7 +235,9 @@ private:
     }
 
     bool OnOwnThread() {
-        const auto* own = stream.get_executor().target<asio::io_context::executor_type>();
+        // The stream hands out a copy of its executor, which must outlive the look inside it.
+        const auto executor = stream.get_executor();
+        const auto* own = executor.target<asio::io_context::executor_type>();
         return own && own->running_in_this_thread();
     }
 
