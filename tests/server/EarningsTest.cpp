@@ -305,6 +305,7 @@ TEST_F(BotGameTest, ABotLosesOnTimeOnlyAfterMovesThatCouldHaveUsedItsClock) {
     EXPECT_FALSE(ends({"e2e4", "e7e5"}));
     EXPECT_FALSE(ends(fifteenMoves)) << "fifteen moves of at most 3 s";
     EXPECT_TRUE(ends(played)) << "24 moves can have taken the bot its minute";
+    EXPECT_TRUE(ends(BotPlaysAsItWould(49))) << "a 25th move that landed after the bot's flag fell";
 }
 
 TEST_F(BotGameTest, APlayerStartsAtMostFortyBotGamesAnHour) {

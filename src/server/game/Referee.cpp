@@ -215,7 +215,9 @@ std::optional<std::string> EndingObjection(const World& world, const Match& matc
     const bool playerCanMate = playerIsWhite ? game.position.whiteCanMate : game.position.blackCanMate;
     const std::int64_t increment = match.isSpeedChess ? world.config.game.Common.speedChessTimeIncrement * SecondMs : 0;
     const std::int64_t botTime = match.duration + botMoves * increment;
-    const bool botRanOut = botToMove && elapsed + ClockToleranceMs >= botTime;
+    // The bot need not be to move: its last move may land between its flag's fall and the game's next clock tick,
+    // and the game then ends on the bot's time with the player to move.
+    const bool botRanOut = elapsed + ClockToleranceMs >= botTime;
     const int lead = playerIsWhite ? game.position.whiteMaterial - game.position.blackMaterial
                                    : game.position.blackMaterial - game.position.whiteMaterial;
     if (playerWins) {
