@@ -3,6 +3,7 @@
 #include "contracts/chess/IChessAiService.h"
 #include "contracts/chess/IChessService.h"
 #include "contracts/match/FindMatchAction.h"
+#include "contracts/match/TimeControl.h"
 #include "contracts/multiplayer/Promotions.h"
 #include "core/Random.h"
 #include "features/multiplayer/MatchCommand.h"
@@ -23,16 +24,6 @@ struct Pacing {
     float factor = 1;
 };
 
-int MinutesOf(GameTimeMode mode) {
-    switch (mode) {
-    case GameTimeMode::OneMin: return 1;
-    case GameTimeMode::ThreeMin: return 3;
-    case GameTimeMode::TenMin: return 10;
-    case GameTimeMode::ThirtyMin: return 30;
-    default: return 5;
-    }
-}
-
 AiMoveDelay DelayKindOf(GameTimeMode mode, bool isBotRequest) {
     if (isBotRequest) return AiMoveDelay::ONLINE_BOT;
     switch (mode) {
@@ -51,7 +42,7 @@ Pacing PacingOf(const Chessboard& board, GameTimeMode mode, bool isBotRequest) {
         if (board.backendOpponentTimer < 20'000) return {AiMoveDelay::LESS_20_S, LAST_20_S};
         if (board.backendOpponentTimer < 30'000) return {AiMoveDelay::CPU, {M_CPU, M_CPU}};
     }
-    const Pace pace = PaceOf(MinutesOf(mode), isBotRequest);
+    const Pace pace = PaceOf(TimeControl::Of(mode).minutes, isBotRequest);
     return {DelayKindOf(mode, isBotRequest), (*pace.table)[board.aiMoveNumber], pace.factor};
 }
 
