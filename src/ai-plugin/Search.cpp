@@ -28,6 +28,8 @@ constexpr int CAPTURE_MARGIN = 200;
 constexpr int FULL_WIDTH_DEPTH = 3;
 /// The longest run of captures, checks and their answers that quiescence follows.
 constexpr int MAX_CAPTURES = 8;
+/// The depth at which the table keeps what quiescence found, below that of any full search.
+constexpr int QUIESCENCE_DEPTH = 0;
 /// From this depth on, a table's move that no other move comes near is searched a ply deeper.
 constexpr int SINGULAR_DEPTH = 8;
 
@@ -376,25 +378,50 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
     // Where every capture makes another possible, as among many pawns about to promote, the exchanges are cut off.
     if (ply >= MAX_PLY || captures >= MAX_CAPTURES) return Evaluate(position);
 
+    // The shallowest searches leave the table to the full-width search alone, so that what they find does not
+    // depend on the searches before them: the server's referee repeats them from an empty table. Only the first ply
+    // of the captures tries the quiet checks, which makes its results worth more than later ones.
+    if (iteration <= FULL_WIDTH_DEPTH) return Exchanges(position, ply, alpha, beta, captures, {}).score;
+    const int depth = captures == 0 ? QUIESCENCE_DEPTH : QUIESCENCE_DEPTH - 1;
+    const std::uint64_t key = position.Key();
+    const auto known = table.Find(key);
+    if (known && beta - alpha == 1 && known->depth >= depth) {
+        const int score = ShiftMate(known->score, -ply);
+        if (known->Settles(score, alpha, beta)) return score;
+    }
+    const auto [move, score] = Exchanges(position, ply, alpha, beta, captures, known ? known->move : Move{});
+    if (isAborted) return 0;
+    table.Store({.key = key,
+                 .score = static_cast<std::int16_t>(ShiftMate(score, ply)),
+                 .move = move,
+                 .depth = static_cast<std::int8_t>(depth),
+                 .bound = score >= beta   ? Bound::Lower
+                          : score > alpha ? Bound::Exact
+                                          : Bound::Upper});
+    return score;
+}
+
+ScoredMove Search::Exchanges(const Position& position, int ply, int alpha, int beta, int captures, Move tableMove) {
     const bool isInCheck = position.IsInCheck(position.side);
     const int standing = isInCheck ? -MATE + ply : Evaluate(position);
-    if (standing >= beta) return standing;
+    ScoredMove best{{}, standing};
+    if (standing >= beta) return best;
 
-    int best = standing;
-    MovePicker picker(position, isInCheck ? MoveScope::All : MoveScope::Tactical, {}, {}, history);
+    MovePicker picker(position, isInCheck ? MoveScope::All : MoveScope::Tactical, tableMove, {}, history);
     while (const auto move = picker.Next()) {
-        alpha = std::max(alpha, best);
+        alpha = std::max(alpha, best.score);
         if (!isInCheck && !move->IsPromotion() && iteration > FULL_WIDTH_DEPTH) {
             const int hope = standing + PIECE_VALUES[position.Victim(*move)] + CAPTURE_MARGIN;
             if (hope <= alpha) {
-                best = std::max(best, hope);
+                best.score = std::max(best.score, hope);
                 continue;
             }
         }
         Position child = position;
         if (!child.Play(*move)) continue;
-        best = std::max(best, -Quiescence(child, ply + 1, -beta, -alpha, captures + 1));
-        if (best >= beta || isAborted) return best;
+        const int score = -Quiescence(child, ply + 1, -beta, -alpha, captures + 1);
+        if (score > best.score) best = {*move, score};
+        if (best.score >= beta || isAborted) return best;
     }
     // Where the search ends, a quiet check that loses nothing may still win: a fork, or a mate.
     if (isInCheck || captures > 0 || iteration <= FULL_WIDTH_DEPTH) return best;
@@ -410,9 +437,10 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
         if (!(reach & king) || LosesMaterial(position, move)) continue;
         Position child = position;
         if (!child.Play(move)) continue;
-        alpha = std::max(alpha, best);
-        best = std::max(best, -Quiescence(child, ply + 1, -beta, -alpha, captures + 1));
-        if (best >= beta || isAborted) break;
+        alpha = std::max(alpha, best.score);
+        const int score = -Quiescence(child, ply + 1, -beta, -alpha, captures + 1);
+        if (score > best.score) best = {move, score};
+        if (best.score >= beta || isAborted) break;
     }
     return best;
 }

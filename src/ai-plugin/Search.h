@@ -101,6 +101,9 @@ private:
     void Playing(int ply, const Position& position, Move move);
     void RememberRefutation(const Node& node, Move move, std::span<const Move> failedMoves);
     int Quiescence(const Position& position, int ply, int alpha, int beta, int captures = 0);
+    /// Quiescence's moves, the table's first: the captures, the escapes from a check, and where it starts the quiet
+    /// checks.
+    ScoredMove Exchanges(const Position& position, int ply, int alpha, int beta, int captures, Move tableMove);
 
     bool IsDraw(const Position& position, int ply) const;
     /// What a draw is worth to the side to move.

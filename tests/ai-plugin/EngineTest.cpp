@@ -229,13 +229,13 @@ TEST(Engine, AnswersEveryGoWhateverCameBefore) {
     // Moves that the position does not allow leave nothing to search.
     for (const char* moves : {"e2e5", "e2e4 e2e4", "e2e4 e7e5 x", "e7e5"})
         EXPECT_THAT(Answers({"position startpos moves " + std::string(moves), "go depth 2"}), bareLabels) << moves;
-    EXPECT_THAT(Answers({"position startpos moves", "go depth 1"}), Contains(MatchesRegex("bestmove ....")));
+    EXPECT_THAT(Answers({"position startpos moves", "go depth 2"}), Contains(MatchesRegex("bestmove ....")));
 }
 
 TEST(Engine, AGameIsTheStartAndTheMovesSinceIt) {
     // Every move and its score, one ply deep, where the history can make no difference.
     const auto best = [](const std::string& position) {
-        return Answers({"setoption name MultiPV value 99", position, "go depth 1"});
+        return Answers({"setoption name MultiPV value 99", position, "go depth 2"});
     };
     const std::string fen = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
     EXPECT_EQ(best("position startpos moves e2e4 e7e5 g1f3 b8c6"), best("position fen " + fen));
@@ -356,6 +356,38 @@ TEST(Engine, RepeatsItselfUnderANodeLimit) {
     const std::vector<std::string> commands = {"setoption name Nodes value 50000", "setoption name MultiPV value 20",
                                                "position fen " + START, "go depth 12"};
     EXPECT_EQ(Answers(commands), Answers(commands));
+}
+
+// The server's referee repeats the shallowest level's searches each from an empty table, and must find what the game
+// found after the searches of its earlier moves and of the player's hints: here, the engine's game against itself.
+TEST(Engine, TheShallowestRankingIsTheSameAfterEarlierSearches) {
+    std::vector<std::string> lines;
+    std::promise<void> ready;
+    Engine engine([&](const std::string& line) {
+        if (line == "readyok")
+            ready.set_value();
+        else if (!line.starts_with("info"))
+            lines.push_back(line);
+    });
+    const auto ask = [&](const std::vector<std::string>& commands) {
+        lines.clear();
+        ready = {};
+        for (const std::string& command : commands)
+            engine.Send(command);
+        engine.Send("isready");
+        ready.get_future().wait();
+        return lines;
+    };
+    std::string position = "position startpos moves";
+    for (int ply = 0; ply < 80 && !HasFailure(); ++ply) {
+        ask({"setoption name Nodes value 20000", "setoption name MultiPV value 20", position, "go depth 12"});
+        const std::vector<std::string> answers =
+            ask({"setoption name Nodes value 0", "setoption name MultiPV value 10", position, "go depth 0"});
+        ASSERT_EQ(answers.size(), 3u);
+        EXPECT_EQ(answers, Answers({"setoption name MultiPV value 10", position, "go depth 0"})) << position;
+        if (answers.back() == "bestmove") break;
+        position += answers.back().substr(std::string("bestmove").size());
+    }
 }
 
 } // namespace
