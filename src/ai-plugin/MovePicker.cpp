@@ -36,7 +36,7 @@ bool LosesMaterial(const Position& position, Move move) {
 }
 
 MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove, const Killers& killers,
-                       const History& history, const Continuations& continuations)
+                       const History& history, const Continuations& continuations, Move counter)
     : position(position), scope(scope) {
     GenerateMoves(position, scope, list);
     for (int index = 0; index < list.size; ++index) {
@@ -48,6 +48,8 @@ MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove
             ranks[index] = CAPTURE_RANK + 8 * gain - position.KindAt(move.from);
         } else if (move == killers[0] || move == killers[1]) {
             ranks[index] = KILLER_RANK + (move == killers[0]);
+        } else if (move == counter) {
+            ranks[index] = KILLER_RANK - 1;
         } else {
             const int piece = ContinuationHistory::Piece(position.side, position.KindAt(move.from));
             ranks[index] = history.Of(position.side, move) + ContinuationHistory::Of(continuations[0], piece, move) +

@@ -60,8 +60,9 @@ using Killers = std::array<Move, 2>;
 /// by history, losing captures. A `Tactical` picker leaves the losing captures out.
 class MovePicker {
 public:
+    /// `counter` is the quiet move that last refuted the opponent's last move, tried right after the killers.
     MovePicker(const Position& position, MoveScope scope, Move tableMove, const Killers& killers,
-               const History& history, const Continuations& continuations = {});
+               const History& history, const Continuations& continuations = {}, Move counter = {});
 
     std::optional<Move> Next();
     /// Drops the quiet moves not yet handed out.

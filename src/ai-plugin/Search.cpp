@@ -257,6 +257,7 @@ std::optional<int> Search::CutOffEarly(const Node& node, int beta, bool mayPass)
     Position passed = node.position;
     passed.Pass();
     played[node.ply] = nullptr;
+    playedMoves[node.ply].reset();
     const int score = -AlphaBeta(passed, node.depth - 4 - node.depth / 4, node.ply + 1, -beta, -beta + 1, false);
     if (score < beta) return std::nullopt;
     return score < MATE_BOUND ? score : beta;
@@ -266,7 +267,8 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
     const Position& position = node.position;
     const bool isShallow = node.mayPrune && node.depth <= SHALLOW_DEPTH;
     const bool isFutile = node.staticScore + FUTILITY_MARGIN_PER_DEPTH * node.depth <= alpha;
-    MovePicker picker(position, MoveScope::All, node.tableMove, killers[node.ply], history, ContinuationsAt(node.ply));
+    MovePicker picker(position, MoveScope::All, node.tableMove, killers[node.ply], history, ContinuationsAt(node.ply),
+                      CounterAt(node.ply));
     MoveList failedQuietMoves;
     ScoredMove best{{}, -INFINITE};
     int movesTried = 0;
@@ -352,12 +354,20 @@ ContinuationHistory::Table* Search::PlayedAt(int ply) const {
 }
 
 void Search::Playing(int ply, const Position& position, Move move) {
-    played[ply] = &continuation.After(ContinuationHistory::Piece(position.side, position.KindAt(move.from)), move.to);
+    const int piece = ContinuationHistory::Piece(position.side, position.KindAt(move.from));
+    played[ply] = &continuation.After(piece, move.to);
+    playedMoves[ply] = {piece, move.to};
+}
+
+Move Search::CounterAt(int ply) const {
+    const auto& last = playedMoves[ply - 1];
+    return last ? counters[last->first][last->second] : Move{};
 }
 
 void Search::RememberRefutation(const Node& node, Move move, std::span<const Move> failedMoves) {
     Killers& latest = killers[node.ply];
     if (latest[0] != move) latest = {move, latest[0]};
+    if (const auto& last = playedMoves[node.ply - 1]) counters[last->first][last->second] = move;
     const int bonus = std::min(24 * node.depth * node.depth, History::LIMIT / 8);
     const Color side = node.position.side;
     ContinuationHistory::Table* const before[] = {PlayedAt(node.ply - 1), PlayedAt(node.ply - 2)};

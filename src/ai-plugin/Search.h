@@ -99,6 +99,8 @@ private:
     ContinuationHistory::Table* PlayedAt(int ply) const;
     /// Notes the move played at `ply`, whose replies are then scored after it.
     void Playing(int ply, const Position& position, Move move);
+    /// The refutation of the opponent's last move, if any.
+    Move CounterAt(int ply) const;
     void RememberRefutation(const Node& node, Move move, std::span<const Move> failedMoves);
     int Quiescence(const Position& position, int ply, int alpha, int beta, int captures = 0);
     /// Quiescence's moves, the table's first: the captures, the escapes from a check, and where it starts the quiet
@@ -121,6 +123,10 @@ private:
     ContinuationHistory continuation;
     /// The continuation table of the move played at each distance from the root, none for a passed turn.
     std::array<ContinuationHistory::Table*, MAX_PLY> played{};
+    /// The piece and the target of the move played at each distance from the root, none for a passed turn.
+    std::array<std::optional<std::pair<int, int>>, MAX_PLY> playedMoves{};
+    /// The quiet move that last refuted each piece's move to each square.
+    std::array<std::array<Move, SQUARE_COUNT>, 2 * KIND_COUNT> counters{};
 
     /// The keys of the positions from the game's start to the current one. The root's is at `rootIndex`.
     std::vector<std::uint64_t> path;
