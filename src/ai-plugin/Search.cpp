@@ -24,6 +24,9 @@ constexpr int SHALLOW_DEPTH = 5;
 constexpr int STANDING_MARGIN_PER_DEPTH = 90;
 constexpr int FUTILITY_MARGIN_PER_DEPTH = 110;
 constexpr int CAPTURE_MARGIN = 200;
+/// Up to this depth, a position whose evaluation lies this much a ply below the bar gets only its captures searched.
+constexpr int RAZOR_DEPTH = 2;
+constexpr int RAZOR_MARGIN_PER_DEPTH = 250;
 /// The first iterations prune nothing, so that no short mate is overlooked.
 constexpr int FULL_WIDTH_DEPTH = 3;
 /// The longest run of captures, checks and their answers that quiescence follows.
@@ -248,7 +251,13 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
 
 // A side that is far ahead, or still ahead after passing its turn, needs no move to prove it.
 std::optional<int> Search::CutOffEarly(const Node& node, int beta, bool mayPass) {
-    if (!node.mayPrune || node.staticScore < beta) return std::nullopt;
+    if (!node.mayPrune) return std::nullopt;
+    // And a side far behind near the leaves, whose captures do not make up for it, will not by a quiet move.
+    if (node.depth <= RAZOR_DEPTH && node.staticScore + RAZOR_MARGIN_PER_DEPTH * node.depth < beta) {
+        const int score = Quiescence(node.position, node.ply, beta - 1, beta);
+        if (score < beta || isAborted) return score;
+    }
+    if (node.staticScore < beta) return std::nullopt;
     if (node.depth <= SHALLOW_DEPTH && node.staticScore - STANDING_MARGIN_PER_DEPTH * node.depth >= beta)
         return node.staticScore;
 
