@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <future>
 #include <gmock/gmock.h>
+#include <random>
 #include <thread>
 
 namespace Quorvex::Ai {
@@ -76,6 +77,20 @@ TEST(Engine, AgreesWithTheRulesLibraryThroughRandomGames) {
             game.MakeAMove(move.name, *move.piece, *move.to);
         }
         ASSERT_EQ(position.Key(), Position::FromFen(Rules::Fen::GetBoardPosition(game))->Key());
+    }
+}
+
+// Boards from nearly empty to nearly full, on every square.
+TEST(Engine, TheSlidersTablesAgreeWithTheirRays) {
+    std::mt19937_64 generator;
+    for (int square = 0; square < SQUARE_COUNT; ++square) {
+        for (int round = 0; round < 3000; ++round) {
+            const Bitboard occupied = round % 3 == 0   ? generator() & generator() & generator()
+                                      : round % 3 == 1 ? generator()
+                                                       : generator() | generator();
+            ASSERT_EQ(BishopAttacks(square, occupied), Detail::TracedBishopAttacks(square, occupied)) << square;
+            ASSERT_EQ(RookAttacks(square, occupied), Detail::TracedRookAttacks(square, occupied)) << square;
+        }
     }
 }
 
