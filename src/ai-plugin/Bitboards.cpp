@@ -59,7 +59,8 @@ SliderTable Build(const Bitboard (&factors)[SQUARE_COUNT], Slider slide, std::ve
     std::size_t offset = 0;
     for (int square = 0; square < SQUARE_COUNT; ++square) {
         SliderSquare& entry = table[square];
-        entry.mask = RelevantOccupancy(square, slide(square, 0));
+        entry.lines = slide(square, 0);
+        entry.mask = RelevantOccupancy(square, entry.lines);
         entry.factor = factors[square];
         entry.shift = 64 - Count(entry.mask);
         Bitboard* const slots = attacks.data() + offset;

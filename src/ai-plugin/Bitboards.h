@@ -130,6 +130,8 @@ constexpr Bitboard TracedRookAttacks(int square, Bitboard occupied) {
 /// A slider's attacks from one square for every occupancy of the squares that can block it, each found by one
 /// multiplication: the product's top bits number the occupancies apart, or together where they block alike.
 struct SliderSquare {
+    /// The attacks on an empty board.
+    Bitboard lines;
     Bitboard mask;
     Bitboard factor;
     const Bitboard* attacks;

@@ -121,8 +121,16 @@ Bitboard Position::AttackersTo(int square, Bitboard occupied) const {
            (RookAttacks(square, occupied) & (byKind[Rook] | byKind[Queen])) | (KingAttacks(square) & byKind[King]);
 }
 
+// The cheap leaps first; a slider's attacks are looked up only when one of its kind stands on its lines.
 bool Position::IsAttacked(int square, Color by) const {
-    return AttackersTo(square, Occupied()) & byColor[by];
+    const Bitboard theirs = byColor[by];
+    if ((PawnAttacks(Other(by), Bit(square)) & byKind[Pawn] & theirs) ||
+        (KnightAttacks(square) & byKind[Knight] & theirs) || (KingAttacks(square) & byKind[King] & theirs))
+        return true;
+    const Bitboard diagonal = (byKind[Bishop] | byKind[Queen]) & theirs;
+    if (diagonal & Detail::BISHOP_TABLE[square].lines && BishopAttacks(square, Occupied()) & diagonal) return true;
+    const Bitboard straight = (byKind[Rook] | byKind[Queen]) & theirs;
+    return straight & Detail::ROOK_TABLE[square].lines && RookAttacks(square, Occupied()) & straight;
 }
 
 bool Position::Play(Move move) {
