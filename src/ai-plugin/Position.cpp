@@ -162,6 +162,7 @@ void Position::Toggle(Color color, Kind kind, int square) {
     byKind[kind] ^= Bit(square);
     kinds[square] = kinds[square] == NoKind ? kind : NoKind;
     placementKey ^= keys.piece[color][kind][square];
+    if (kind == Pawn) pawnKey ^= keys.piece[color][Pawn][square];
 }
 
 void Position::OfferEnPassant(int square, Color capturer) {

@@ -54,6 +54,8 @@ public:
     Bitboard Officers(Color color) const { return byColor[color] & ~(byKind[Pawn] | byKind[King]); }
     int KingSquare(Color color) const { return First(Pieces(color, King)); }
     std::uint64_t Key() const;
+    /// Identifies where the pawns stand, and nothing else.
+    std::uint64_t PawnKey() const { return pawnKey; }
 
     /// The attackers of both colours, given that only `occupied` blocks lines.
     Bitboard AttackersTo(int square, Bitboard occupied) const;
@@ -80,6 +82,7 @@ private:
     std::array<Bitboard, KIND_COUNT> byKind{};
     std::array<Kind, SQUARE_COUNT> kinds{};
     std::uint64_t placementKey = 0;
+    std::uint64_t pawnKey = 0;
 };
 
 } // namespace Quorvex::Ai

@@ -1,5 +1,6 @@
 #include "ai-plugin/Engine.h"
 #include "ai-plugin/Evaluation.h"
+#include "ai-plugin/EvaluationWeights.h"
 
 #include "chessboard/Playing.h"
 #include "core/Random.h"
@@ -76,7 +77,9 @@ TEST(Engine, AgreesWithTheRulesLibraryThroughRandomGames) {
             position.Play(*std::ranges::find(ours, rulesCode(move), engineCode));
             game.MakeAMove(move.name, *move.piece, *move.to);
         }
-        ASSERT_EQ(position.Key(), Position::FromFen(Rules::Fen::GetBoardPosition(game))->Key());
+        const Position written = Position::FromFen(Rules::Fen::GetBoardPosition(game)).value();
+        ASSERT_EQ(position.Key(), written.Key());
+        ASSERT_EQ(position.PawnKey(), written.PawnKey());
     }
 }
 
@@ -132,6 +135,20 @@ TEST(Engine, TheEvaluationSeesBothColoursAlike) {
             game.MakeAMove(move.name, *move.piece, *move.to);
         }
     }
+}
+
+// What the evaluation remembers of the pawns goes with the weights it was found under.
+TEST(Engine, TheEvaluationFollowsNewWeights) {
+    const Position position = Position::FromFen("4k3/pp3ppp/8/8/8/8/P1P2PPP/4K3 w - - 0 1").value();
+    const EvaluationWeights start = Weights();
+    const int before = Evaluate(position);
+    EvaluationWeights changed = start;
+    changed.isolatedPawn += Tapered{-40, -40};
+    UseWeights(changed);
+    const int after = Evaluate(position);
+    UseWeights(start);
+    EXPECT_EQ(after, before - 80) << "two isolated pawns";
+    EXPECT_EQ(Evaluate(position), before);
 }
 
 TEST(Engine, FindsMatesAndCountsThemInHalfMoves) {
