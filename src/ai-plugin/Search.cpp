@@ -254,6 +254,7 @@ std::optional<int> Search::CutOffEarly(const Node& node, int beta, bool mayPass)
     if (!mayPass || node.depth < 3 || !node.position.Officers(node.position.side)) return std::nullopt;
     Position passed = node.position;
     passed.Pass();
+    table.Prefetch(passed.Key());
     played[node.ply] = nullptr;
     const int score = -AlphaBeta(passed, node.depth - 4 - node.depth / 4, node.ply + 1, -beta, -beta + 1, false);
     if (score < beta) return std::nullopt;
@@ -291,6 +292,7 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
 
         const int reduction = isCalm ? Reduction(node, *move, movesTried) : 0;
         const int extension = *move == node.tableMove ? node.tableMoveExtension : 0;
+        table.Prefetch(child.Key());
         Playing(node.ply, position, *move);
         const int score = SearchChild(node, child, reduction - extension, movesTried++ == 0, alpha, beta);
         if (isAborted) break;
