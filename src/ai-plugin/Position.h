@@ -15,7 +15,10 @@ struct Move {
     /// `Pawn` when the move promotes nothing.
     Kind promotion;
 
-    bool operator==(const Move&) const = default;
+    /// All three fields at once, without a branch for each: the move pickers compare every move they rank.
+    bool operator==(const Move& other) const {
+        return ((from ^ other.from) | (to ^ other.to) | (promotion ^ other.promotion)) == 0;
+    }
     bool IsPromotion() const { return promotion != Pawn; }
     /// "e2e4" or "e7e8q".
     std::string ToString() const;
