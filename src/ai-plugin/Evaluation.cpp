@@ -249,7 +249,7 @@ int AgainstBareKing(const Position& position, Color winner) {
     const Color loser = Other(winner);
     const int hunter = position.KingSquare(winner);
     const int prey = position.KingSquare(loser);
-    if (position.side == loser && !position.IsInCheck(loser) && LegalMoves(position).empty()) return 0;
+    if (position.side == loser && !position.IsInCheck(loser) && !HasLegalMove(position)) return 0;
 
     int score = KNOWN_WIN + OfficerMaterial(position, winner);
     for (Bitboard pawns = position.Pieces(winner, Pawn); pawns;)

@@ -69,4 +69,10 @@ std::vector<Move> LegalMoves(const Position& position) {
     return legal;
 }
 
+bool HasLegalMove(const Position& position) {
+    MoveList list;
+    GenerateMoves(position, MoveScope::All, list);
+    return std::ranges::any_of(list, [&](Move move) { return Position(position).Play(move); });
+}
+
 } // namespace Quorvex::Ai

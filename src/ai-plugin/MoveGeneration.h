@@ -28,5 +28,7 @@ enum class MoveScope { All, Tactical };
 void GenerateMoves(const Position& position, MoveScope scope, MoveList& list);
 
 std::vector<Move> LegalMoves(const Position& position);
+/// Whether the side to move has any move at all, found without listing them.
+bool HasLegalMove(const Position& position);
 
 } // namespace Quorvex::Ai

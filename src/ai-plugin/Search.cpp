@@ -173,7 +173,7 @@ int Search::ExactRootScore(const Position& child, int depth, int guess) {
 
 int Search::RootScore(const Position& child, int depth, int alpha, int beta) {
     // Quiescence knows no stalemate, and even the shallowest ranking should.
-    if (depth == 1 && !child.IsInCheck(child.side) && LegalMoves(child).empty()) return DrawScore(0);
+    if (depth == 1 && !child.IsInCheck(child.side) && !HasLegalMove(child)) return DrawScore(0);
     return -AlphaBeta(child, depth - 1, 1, -beta, -alpha);
 }
 
@@ -421,7 +421,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
 
 bool Search::IsDraw(const Position& position, int ply) const {
     // Mate comes before the move limit.
-    if (position.halfMoveClock >= limits.drawClock) return !LegalMoves(position).empty();
+    if (position.halfMoveClock >= limits.drawClock) return HasLegalMove(position);
     const int index = rootIndex + ply;
     for (int back = 4; back <= std::min(index, position.halfMoveClock); back += 2)
         if (path[index - back] == path[index]) return true;
