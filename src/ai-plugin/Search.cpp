@@ -401,7 +401,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
     // Where the search ends, a quiet check that loses nothing may still win: a fork, or a mate.
     if (isInCheck || captures > 0 || iteration <= FULL_WIDTH_DEPTH) return best;
     MoveList moves;
-    GenerateMoves(position, MoveScope::All, moves);
+    GenerateQuietChecks(position, moves);
     const Bitboard king = position.Pieces(Other(position.side), King);
     for (const Move move : moves) {
         const Kind kind = position.KindAt(move.from);

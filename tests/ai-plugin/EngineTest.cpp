@@ -41,6 +41,28 @@ std::vector<std::string> Answers(const std::vector<std::string>& commands) {
     return lines;
 }
 
+std::vector<Move> QuietChecks(const Position& position) {
+    MoveList list;
+    GenerateQuietChecks(position, list);
+    return {list.begin(), list.end()};
+}
+
+/// The same moves picked out of all, by the piece on its target square.
+std::vector<Move> QuietChecksAmongAll(const Position& position) {
+    MoveList all;
+    GenerateMoves(position, MoveScope::All, all);
+    std::vector<Move> checks;
+    for (const Move move : all) {
+        const Kind kind = position.KindAt(move.from);
+        const Bitboard occupied = (position.Occupied() ^ Bit(move.from)) | Bit(move.to);
+        const Bitboard reach =
+            kind == Pawn ? PawnAttacks(position.side, Bit(move.to)) : Attacks(kind, move.to, occupied);
+        if (kind != King && position.IsQuiet(move) && reach & position.Pieces(Other(position.side), King))
+            checks.push_back(move);
+    }
+    return checks;
+}
+
 TEST(Engine, AgreesWithTheRulesLibraryThroughRandomGames) {
     const auto code = [](int from, int to, char promotion) { return (from * 64 + to) * 128 + promotion; };
     const auto engineCode = [&](Move move) { return code(move.from, move.to, "PNBRQ"[move.promotion]); };
@@ -72,6 +94,7 @@ TEST(Engine, AgreesWithTheRulesLibraryThroughRandomGames) {
             std::sort(actual.data(), actual.data() + actual.size());
             ASSERT_EQ(actual, expected) << Rules::Fen::GetBoardPosition(game);
             if (ours.empty()) break;
+            ASSERT_EQ(QuietChecks(position), QuietChecksAmongAll(position)) << Rules::Fen::GetBoardPosition(game);
 
             const Rules::Move& move = Random::Pick(theirs);
             position.Play(*std::ranges::find(ours, rulesCode(move), engineCode));
