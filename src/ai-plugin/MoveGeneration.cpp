@@ -44,19 +44,27 @@ void GenerateCastling(const Position& position, MoveList& list) {
     }
 }
 
+/// One kind at a time, so that each finds its attacks without asking what it is.
+template <Kind Piece>
+void AddPieceMoves(const Position& position, Bitboard allowed, MoveList& list) {
+    for (Bitboard pieces = position.Pieces(position.side, Piece); pieces;) {
+        const int from = PopFirst(pieces);
+        for (Bitboard targets = Attacks(Piece, from, position.Occupied()) & allowed; targets;)
+            list.Add(from, PopFirst(targets));
+    }
+}
+
 } // namespace
 
 void GenerateMoves(const Position& position, MoveScope scope, MoveList& list) {
     const Color us = position.side;
     const Bitboard allowed = scope == MoveScope::All ? ~position.Pieces(us) : position.Pieces(Other(us));
     GeneratePawnMoves(position, scope, list);
-    for (const Kind kind : {Knight, Bishop, Rook, Queen, King}) {
-        for (Bitboard pieces = position.Pieces(us, kind); pieces;) {
-            const int from = PopFirst(pieces);
-            for (Bitboard targets = Attacks(kind, from, position.Occupied()) & allowed; targets;)
-                list.Add(from, PopFirst(targets));
-        }
-    }
+    AddPieceMoves<Knight>(position, allowed, list);
+    AddPieceMoves<Bishop>(position, allowed, list);
+    AddPieceMoves<Rook>(position, allowed, list);
+    AddPieceMoves<Queen>(position, allowed, list);
+    AddPieceMoves<King>(position, allowed, list);
     if (scope == MoveScope::All && position.castlingRights) GenerateCastling(position, list);
 }
 
