@@ -1,7 +1,5 @@
 #include "ai-plugin/Bitboards.h"
 
-#include <vector>
-
 namespace Quorvex::Ai::Detail {
 namespace {
 
@@ -39,7 +37,7 @@ constexpr Bitboard ROOK_FACTORS[SQUARE_COUNT] = {
 };
 
 /// The squares whose occupancy matters to a slider: its empty-board attacks, leaving out the edges that end a ray.
-Bitboard RelevantOccupancy(int square, Bitboard emptyBoardAttacks) {
+constexpr Bitboard RelevantOccupancy(int square, Bitboard emptyBoardAttacks) {
     constexpr Bitboard rankEdges = 0xFF000000000000FF;
     constexpr Bitboard fileEdges = FILE_A | FILE_H;
     const Bitboard edges =
@@ -47,19 +45,26 @@ Bitboard RelevantOccupancy(int square, Bitboard emptyBoardAttacks) {
     return emptyBoardAttacks & ~edges;
 }
 
-template <typename Slider>
-SliderTable Build(const Bitboard (&factors)[SQUARE_COUNT], Slider slide, std::vector<Bitboard>& attacks) {
+/// One slot for each occupancy of each square's mask.
+template <Bitboard (*Slide)(int, Bitboard)>
+constexpr std::size_t SLOT_COUNT = [] {
+    std::size_t count = 0;
+    for (int square = 0; square < SQUARE_COUNT; ++square)
+        count += std::size_t{1} << Count(RelevantOccupancy(square, Slide(square, 0)));
+    return count;
+}();
+
+// Plain arrays, which nothing takes down at exit while a search may still read them.
+std::array<Bitboard, SLOT_COUNT<TracedBishopAttacks>> bishopAttacks;
+std::array<Bitboard, SLOT_COUNT<TracedRookAttacks>> rookAttacks;
+
+template <Bitboard (*Slide)(int, Bitboard)>
+SliderTable Build(const Bitboard (&factors)[SQUARE_COUNT], std::array<Bitboard, SLOT_COUNT<Slide>>& attacks) {
     SliderTable table{};
-    std::size_t size = 0;
-    for (int square = 0; square < SQUARE_COUNT; ++square) {
-        const Bitboard mask = RelevantOccupancy(square, slide(square, 0));
-        size += std::size_t{1} << Count(mask);
-    }
-    attacks.resize(size);
     std::size_t offset = 0;
     for (int square = 0; square < SQUARE_COUNT; ++square) {
         SliderSquare& entry = table[square];
-        entry.lines = slide(square, 0);
+        entry.lines = Slide(square, 0);
         entry.mask = RelevantOccupancy(square, entry.lines);
         entry.factor = factors[square];
         entry.shift = 64 - Count(entry.mask);
@@ -69,18 +74,16 @@ SliderTable Build(const Bitboard (&factors)[SQUARE_COUNT], Slider slide, std::ve
         // Every subset of the mask, by the carry-rippler.
         Bitboard occupied = 0;
         do {
-            slots[entry.Index(occupied)] = slide(square, occupied);
+            slots[entry.Index(occupied)] = Slide(square, occupied);
             occupied = (occupied - entry.mask) & entry.mask;
         } while (occupied);
     }
     return table;
 }
 
-std::vector<Bitboard> bishopAttacks, rookAttacks;
-
 } // namespace
 
-const SliderTable BISHOP_TABLE = Build(BISHOP_FACTORS, TracedBishopAttacks, bishopAttacks);
-const SliderTable ROOK_TABLE = Build(ROOK_FACTORS, TracedRookAttacks, rookAttacks);
+const SliderTable BISHOP_TABLE = Build<TracedBishopAttacks>(BISHOP_FACTORS, bishopAttacks);
+const SliderTable ROOK_TABLE = Build<TracedRookAttacks>(ROOK_FACTORS, rookAttacks);
 
 } // namespace Quorvex::Ai::Detail
