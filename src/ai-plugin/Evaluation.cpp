@@ -3,6 +3,9 @@
 #include "ai-plugin/EvaluationWeights.h"
 #include "ai-plugin/MoveGeneration.h"
 
+#include <atomic>
+#include <memory>
+
 namespace Quorvex::Ai {
 namespace {
 
@@ -79,12 +82,20 @@ Tapered PassedPawn(const Position& position, int square) {
     return score;
 }
 
+/// What one side's pawns make of their placement against the other side's pawns, which nothing else changes.
+struct PawnStructure {
+    Tapered score;
+    Bitboard passed = 0;
+};
+
+/// Kept by the pawns' key: a term that looks at anything but the pawns belongs in `Pawns`.
 template <Color Us>
-Tapered Pawns(const Position& position) {
+PawnStructure PawnsAlone(const Position& position) {
     const Bitboard ours = position.Pieces(Us, Pawn);
     const Bitboard theirs = position.Pieces(Other(Us), Pawn);
     const Bitboard theirAttacks = PawnAttacks(Other(Us), theirs);
-    Tapered score = weights.connectedPawn * Count(ours & (Sideways(ours) | PawnAttacks(Us, ours)));
+    PawnStructure structure{.score = weights.connectedPawn * Count(ours & (Sideways(ours) | PawnAttacks(Us, ours)))};
+    Tapered& score = structure.score;
     for (Bitboard pawns = ours; pawns;) {
         const int square = PopFirst(pawns);
         const Bitboard ahead = Ahead(Us, square);
@@ -98,8 +109,45 @@ Tapered Pawns(const Position& position) {
         if (ours & ahead)
             score += weights.doubledPawn;
         else if (!(theirs & (ahead | Sideways(ahead))))
-            score += PassedPawn<Us>(position, square);
+            structure.passed |= Bit(square);
     }
+    return structure;
+}
+
+/// The pawn structures of recent positions, by their pawns' key. Each thread that evaluates keeps its own, and drops
+/// it when the weights change.
+class PawnCache {
+public:
+    const PawnStructure* Find(const Position& position) {
+        if (const unsigned current = weightsGeneration.load(std::memory_order_relaxed); generation != current) {
+            // An emptied entry's key, 0, is that of a board without pawns, whose structure is empty under any weights.
+            entries.fill({});
+            generation = current;
+        }
+        Entry& entry = entries[position.PawnKey() % SIZE];
+        if (entry.key != position.PawnKey())
+            entry = {position.PawnKey(), {PawnsAlone<White>(position), PawnsAlone<Black>(position)}};
+        return entry.sides;
+    }
+
+    /// Counts the changes of the weights.
+    static inline std::atomic<unsigned> weightsGeneration = 0;
+
+private:
+    static constexpr std::size_t SIZE = 1 << 12;
+    struct Entry {
+        std::uint64_t key = 0;
+        PawnStructure sides[2];
+    };
+    std::array<Entry, SIZE> entries{};
+    unsigned generation = weightsGeneration.load(std::memory_order_relaxed);
+};
+
+template <Color Us>
+Tapered Pawns(const Position& position, const PawnStructure& structure) {
+    Tapered score = structure.score;
+    for (Bitboard passed = structure.passed; passed;)
+        score += PassedPawn<Us>(position, PopFirst(passed));
     return score;
 }
 
@@ -153,9 +201,9 @@ Tapered KingAndShield(const Position& position) {
 }
 
 template <Color Us>
-Tapered Side(const Position& position, AttackMaps& attacked) {
+Tapered Side(const Position& position, const PawnStructure& pawns, AttackMaps& attacked) {
     int pressure = 0;
-    Tapered score = Pawns<Us>(position) + KingAndShield<Us>(position);
+    Tapered score = Pawns<Us>(position, pawns) + KingAndShield<Us>(position);
     score += Officers<Us, Knight>(position, pressure, attacked);
     score += Officers<Us, Bishop>(position, pressure, attacked);
     score += Officers<Us, Rook>(position, pressure, attacked);
@@ -201,7 +249,7 @@ int AgainstBareKing(const Position& position, Color winner) {
     const Color loser = Other(winner);
     const int hunter = position.KingSquare(winner);
     const int prey = position.KingSquare(loser);
-    if (position.side == loser && !position.IsInCheck(loser) && LegalMoves(position).empty()) return 0;
+    if (position.side == loser && !position.IsInCheck(loser) && !HasLegalMove(position)) return 0;
 
     int score = KNOWN_WIN + OfficerMaterial(position, winner);
     for (Bitboard pawns = position.Pieces(winner, Pawn); pawns;)
@@ -243,7 +291,9 @@ int ForWhite(const Position& position) {
     AttackMaps attacked;
     attacked.byPawns[White] = PawnAttacks(White, position.Pieces(White, Pawn));
     attacked.byPawns[Black] = PawnAttacks(Black, position.Pieces(Black, Pawn));
-    Tapered lead = Side<White>(position, attacked) + Side<Black>(position, attacked) * -1;
+    thread_local const std::unique_ptr<PawnCache> pawnCache = std::make_unique<PawnCache>();
+    const PawnStructure* const pawns = pawnCache->Find(position);
+    Tapered lead = Side<White>(position, pawns[White], attacked) + Side<Black>(position, pawns[Black], attacked) * -1;
     lead += Threats<White>(position, attacked) + Threats<Black>(position, attacked) * -1;
     const int blended = (lead.middle * phase + lead.end * (FULL_PHASE - phase)) / FULL_PHASE;
     const int tempo = position.side == White ? TEMPO : -TEMPO;
@@ -259,6 +309,7 @@ const EvaluationWeights& Weights() {
 void UseWeights(const EvaluationWeights& chosen) {
     weights = chosen;
     SQUARE_VALUES = SquareValuesOf(chosen);
+    ++PawnCache::weightsGeneration;
 }
 
 int Evaluate(const Position& position) {
