@@ -33,7 +33,8 @@ SquareValues SquareValuesOf(const EvaluationWeights& weights) {
     for (int kind = Pawn; kind <= King; ++kind) {
         const Placement& row = weights.placements[kind];
         for (int square = 0; square < SQUARE_COUNT; ++square) {
-            table[kind][square] = row.material + row.byFile[FromEdge(FileOf(square))] + row.byRank[RankOf(square)];
+            const int file = FromEdge(FileOf(square)), rank = RankOf(square);
+            table[kind][square] = row.material + row.byFile[file] + row.byRank[rank] + row.bySquare[rank][file];
             if (kind == Pawn && Bit(square) & CENTRE) table[kind][square] += weights.centrePawn;
         }
     }

@@ -21,6 +21,8 @@ struct Placement {
     Tapered material;
     Tapered byFile[4];
     Tapered byRank[8];
+    /// What a square adds beyond its file and its rank, by rank from home and file from the nearer edge.
+    Tapered bySquare[8][4];
 };
 
 /// The weights of the evaluation's terms, one place for them all, so that a fit to game results can move them.
