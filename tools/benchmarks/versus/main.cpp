@@ -267,6 +267,8 @@ struct Sample {
     /// The game it comes from, so that one game's positions stay on one side of the held-out line.
     std::int32_t game;
 };
+// The samples' file holds them as they lie in memory: only a build with the same `Position` reads it.
+static_assert(std::is_trivially_copyable_v<Sample>);
 
 /// The evaluation for white.
 int WhiteScore(const Position& position) {
@@ -559,17 +561,23 @@ int RunTuning(const Options& options) {
         return offset;
     };
 
-    // The strength of the pull toward the old values is the one that foretells the held-out games best, unless given.
+    // Unless given, the pull toward the old values is the strongest of a few that keeps nine tenths of the best gain
+    // on the held-out games: a weaker pull gains little more there and moves rarely seen weights far on little.
     double strength = options.strength;
     const Linearised first = Linearise(samples, jobs, options);
     if (strength < 0) {
-        double bestHeldOut = 1;
+        std::vector<std::pair<double, double>> tried;
+        double bestHeldOut = heldOutBefore;
         for (const double candidate : {0.0, 1e-8, 3e-8, 1e-7, 3e-7, 1e-6}) {
             double heldOut = 1;
             fit(first, std::vector<double>(count), candidate, options.steps, heldOut);
             fmt::print(stderr, "  pull {:g}: held out {:.5f}\n", candidate, heldOut);
-            if (heldOut < bestHeldOut) bestHeldOut = heldOut, strength = candidate;
+            tried.emplace_back(candidate, heldOut);
+            bestHeldOut = std::min(bestHeldOut, heldOut);
         }
+        strength = 0;
+        for (const auto& [candidate, heldOut] : tried)
+            if (heldOutBefore - heldOut >= 0.9 * (heldOutBefore - bestHeldOut)) strength = candidate;
     }
     double heldOut = 1;
     apply(fit(first, std::vector<double>(count), strength, options.steps, heldOut));
