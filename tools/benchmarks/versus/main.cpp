@@ -120,6 +120,11 @@ std::vector<std::string> Opening(unsigned seed) {
             SearchLimits limits{.depth = isLast ? 8 : 4, .lines = isLast ? 1 : 6, .time = std::nullopt};
             table.Clear();
             const SearchResult result = Search(position, limits, table).Run();
+            // A side mated or stalemated within a few plies is no opening to play from.
+            if (result.lines.empty()) {
+                isEven = false;
+                break;
+            }
             if (isLast) {
                 isEven = std::abs(result.lines.front().score) <= 60;
                 break;
@@ -314,6 +319,11 @@ std::vector<Sample> SelfPlayGame(const std::vector<std::string>& opening, int ga
         if (IsQuiet(position)) seen.push_back(position);
         SearchLimits limits{.depth = Search::MAX_DEPTH, .nodes = options.nodes, .drawClock = 100, .time = std::nullopt};
         const SearchResult found = Search(position, limits, table, keys).Run();
+        if (found.lines.empty()) {
+            fmt::print(stderr, "game {}: the search found no move at ply {} after the opening; the game is left out\n",
+                       game, ply);
+            return {};
+        }
         const ScoredMove best = found.lines.front();
         const bool isWhite = position.side == White;
         losing[isWhite] = best.score <= -RESIGN_SCORE ? losing[isWhite] + 1 : 0;
