@@ -263,6 +263,15 @@ Tapered Threats(const Position& position, const AttackMaps& attacked) {
     const Bitboard bigger = position.Pieces(them, Rook) | position.Pieces(them, Queen);
     Tapered score = weights.attackedByMinor * Count(attacked.byMinors[Us] & bigger);
     score += weights.queenAttackedByRook * Count(attacked.byRooks[Us] & position.Pieces(them, Queen));
+
+    // A step of a pawn, one square or two from its first rank, to a square the enemy's pawns do not guard and that
+    // is ours as much as theirs.
+    const Bitboard empty = ~position.Occupied();
+    Bitboard pushes = Forward(Us, position.Pieces(Us, Pawn)) & empty;
+    pushes |= Forward(Us, pushes & RelativeRankMask(Us, 2)) & empty;
+    pushes &= ~attacked.byPawns[them] & (attacked.all[Us] | ~attacked.all[them]);
+    score += weights.pawnPushThreat * Count(PawnAttacks(Us, pushes) & position.Officers(them));
+
     // The side to move can take care of one threat itself.
     if (position.side == them) {
         const Bitboard loose =

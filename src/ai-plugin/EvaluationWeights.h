@@ -47,6 +47,8 @@ struct EvaluationWeights {
     Tapered queenAttackedByRook;
     /// A piece of the side not to move that is attacked and not defended.
     Tapered hanging;
+    /// An officer or a queen that a pawn could attack by a safe step forward.
+    Tapered pawnPushThreat;
     Tapered shieldPawnAdvanced;
     Tapered shieldPawnMissing;
     /// By `Kind`, for each safe square beyond the usual number.
@@ -101,6 +103,7 @@ inline constexpr EvaluationWeights DEFAULT_WEIGHTS{
     .attackedByMinor = {20, 15},
     .queenAttackedByRook = {20, 10},
     .hanging = {15, 25},
+    .pawnPushThreat = {16, 12},
     .shieldPawnAdvanced = {-9, 0},
     .shieldPawnMissing = {-24, 0},
     .mobilityStep = {{}, {5, 4}, {5, 5}, {2, 4}, {1, 3}},
