@@ -117,6 +117,35 @@ constexpr Bitboard Slide(int square, Bitboard occupied) {
     return ray[square] ^ ray[blocker];
 }
 
+/// The attacks of a slider traced ray by ray: what the tables below are built from.
+constexpr Bitboard TracedBishopAttacks(int square, Bitboard occupied) {
+    return Slide<1, 1>(square, occupied) | Slide<-1, 1>(square, occupied) | Slide<1, -1>(square, occupied) |
+           Slide<-1, -1>(square, occupied);
+}
+constexpr Bitboard TracedRookAttacks(int square, Bitboard occupied) {
+    return Slide<1, 0>(square, occupied) | Slide<-1, 0>(square, occupied) | Slide<0, 1>(square, occupied) |
+           Slide<0, -1>(square, occupied);
+}
+
+/// A slider's attacks from one square for every occupancy of the squares that can block it, each found by one
+/// multiplication: the product's top bits number the occupancies apart, or together where they block alike.
+struct SliderSquare {
+    /// The attacks on an empty board.
+    Bitboard lines;
+    Bitboard mask;
+    Bitboard factor;
+    const Bitboard* attacks;
+    int shift;
+
+    std::size_t Index(Bitboard occupied) const { return ((occupied & mask) * factor) >> shift; }
+};
+using SliderTable = std::array<SliderSquare, SQUARE_COUNT>;
+
+/// Filled when the program starts, before anything can search: nothing may ask for a slider's attacks while static
+/// objects are being made.
+extern const SliderTable BISHOP_TABLE;
+extern const SliderTable ROOK_TABLE;
+
 } // namespace Detail
 
 constexpr Bitboard KnightAttacks(int square) {
@@ -126,20 +155,18 @@ constexpr Bitboard KingAttacks(int square) {
     return Detail::KING_LEAPS[square];
 }
 
-constexpr Bitboard BishopAttacks(int square, Bitboard occupied) {
-    using Detail::Slide;
-    return Slide<1, 1>(square, occupied) | Slide<-1, 1>(square, occupied) | Slide<1, -1>(square, occupied) |
-           Slide<-1, -1>(square, occupied);
+inline Bitboard BishopAttacks(int square, Bitboard occupied) {
+    const Detail::SliderSquare& entry = Detail::BISHOP_TABLE[square];
+    return entry.attacks[entry.Index(occupied)];
 }
 
-constexpr Bitboard RookAttacks(int square, Bitboard occupied) {
-    using Detail::Slide;
-    return Slide<1, 0>(square, occupied) | Slide<-1, 0>(square, occupied) | Slide<0, 1>(square, occupied) |
-           Slide<0, -1>(square, occupied);
+inline Bitboard RookAttacks(int square, Bitboard occupied) {
+    const Detail::SliderSquare& entry = Detail::ROOK_TABLE[square];
+    return entry.attacks[entry.Index(occupied)];
 }
 
 /// For every kind but the pawn.
-constexpr Bitboard Attacks(Kind kind, int square, Bitboard occupied) {
+inline Bitboard Attacks(Kind kind, int square, Bitboard occupied) {
     switch (kind) {
     case Knight: return KnightAttacks(square);
     case Bishop: return BishopAttacks(square, occupied);

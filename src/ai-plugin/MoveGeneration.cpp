@@ -44,20 +44,50 @@ void GenerateCastling(const Position& position, MoveList& list) {
     }
 }
 
+/// One kind at a time, so that each finds its attacks without asking what it is.
+template <Kind Piece>
+void AddPieceMoves(const Position& position, Bitboard allowed, MoveList& list) {
+    for (Bitboard pieces = position.Pieces(position.side, Piece); pieces;) {
+        const int from = PopFirst(pieces);
+        for (Bitboard targets = Attacks(Piece, from, position.Occupied()) & allowed; targets;)
+            list.Add(from, PopFirst(targets));
+    }
+}
+
 } // namespace
 
 void GenerateMoves(const Position& position, MoveScope scope, MoveList& list) {
     const Color us = position.side;
     const Bitboard allowed = scope == MoveScope::All ? ~position.Pieces(us) : position.Pieces(Other(us));
     GeneratePawnMoves(position, scope, list);
-    for (const Kind kind : {Knight, Bishop, Rook, Queen, King}) {
+    AddPieceMoves<Knight>(position, allowed, list);
+    AddPieceMoves<Bishop>(position, allowed, list);
+    AddPieceMoves<Rook>(position, allowed, list);
+    AddPieceMoves<Queen>(position, allowed, list);
+    AddPieceMoves<King>(position, allowed, list);
+    if (scope == MoveScope::All && position.castlingRights) GenerateCastling(position, list);
+}
+
+void GenerateQuietChecks(const Position& position, MoveList& list) {
+    const Color us = position.side;
+    const int forward = ForwardStep(us);
+    const int king = position.KingSquare(Other(us));
+    const Bitboard occupied = position.Occupied();
+    const Bitboard steps = Forward(us, position.Pieces(us, Pawn)) & ~occupied;
+    // The squares from which a pawn of ours would attack the king.
+    const Bitboard pawnChecks = PawnAttacks(Other(us), Bit(king));
+    AddPawnMoves(us, steps & ~RelativeRankMask(us, 7) & pawnChecks, forward, MoveScope::All, list);
+    AddPawnMoves(us, Forward(us, steps & RelativeRankMask(us, 2)) & ~occupied & pawnChecks, 2 * forward, MoveScope::All,
+                 list);
+    for (const Kind kind : {Knight, Bishop, Rook, Queen}) {
         for (Bitboard pieces = position.Pieces(us, kind); pieces;) {
             const int from = PopFirst(pieces);
-            for (Bitboard targets = Attacks(kind, from, position.Occupied()) & allowed; targets;)
+            // A piece reaches the king from where the king would reach it, once the piece has left its square.
+            const Bitboard checks = Attacks(kind, king, occupied ^ Bit(from));
+            for (Bitboard targets = Attacks(kind, from, occupied) & ~occupied & checks; targets;)
                 list.Add(from, PopFirst(targets));
         }
     }
-    if (scope == MoveScope::All && position.castlingRights) GenerateCastling(position, list);
 }
 
 std::vector<Move> LegalMoves(const Position& position) {
@@ -67,6 +97,12 @@ std::vector<Move> LegalMoves(const Position& position) {
     for (const Move move : list)
         if (Position(position).Play(move)) legal.push_back(move);
     return legal;
+}
+
+bool HasLegalMove(const Position& position) {
+    MoveList list;
+    GenerateMoves(position, MoveScope::All, list);
+    return std::ranges::any_of(list, [&](Move move) { return Position(position).Play(move); });
 }
 
 } // namespace Quorvex::Ai

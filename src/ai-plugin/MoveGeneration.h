@@ -27,6 +27,12 @@ enum class MoveScope { All, Tactical };
 /// Appends moves that may still leave the mover in check, which `Position::Play` finds out.
 void GenerateMoves(const Position& position, MoveScope scope, MoveList& list);
 
+/// The quiet moves of every piece but the king whose piece attacks the enemy king from its target, in the order
+/// `GenerateMoves` gives them.
+void GenerateQuietChecks(const Position& position, MoveList& list);
+
 std::vector<Move> LegalMoves(const Position& position);
+/// Whether the side to move has any move at all, found without listing them.
+bool HasLegalMove(const Position& position);
 
 } // namespace Quorvex::Ai

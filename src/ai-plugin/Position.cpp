@@ -30,6 +30,25 @@ struct KeyTable {
 
 const KeyTable keys;
 
+/// For each square, the castling rights that survive a move from it and those that survive a move to it: any move of
+/// the king or a rook ends its rights, and so does a capture of the rook.
+struct CastlingKept {
+    std::array<std::uint8_t, SQUARE_COUNT> from, to;
+
+    constexpr CastlingKept() : from(), to() {
+        from.fill(0xF);
+        to.fill(0xF);
+        for (const Castling& way : CASTLINGS) {
+            const auto right = static_cast<std::uint8_t>(1 << (&way - CASTLINGS));
+            from[way.king] &= ~right;
+            from[way.rook] &= ~right;
+            to[way.rook] &= ~right;
+        }
+    }
+};
+
+constexpr CastlingKept CASTLING_KEPT;
+
 std::string SquareName(int square) {
     return {static_cast<char>('a' + FileOf(square)), static_cast<char>('1' + RankOf(square))};
 }
@@ -102,8 +121,16 @@ Bitboard Position::AttackersTo(int square, Bitboard occupied) const {
            (RookAttacks(square, occupied) & (byKind[Rook] | byKind[Queen])) | (KingAttacks(square) & byKind[King]);
 }
 
+// The cheap leaps first; a slider's attacks are looked up only when one of its kind stands on its lines.
 bool Position::IsAttacked(int square, Color by) const {
-    return AttackersTo(square, Occupied()) & byColor[by];
+    const Bitboard theirs = byColor[by];
+    if ((PawnAttacks(Other(by), Bit(square)) & byKind[Pawn] & theirs) ||
+        (KnightAttacks(square) & byKind[Knight] & theirs) || (KingAttacks(square) & byKind[King] & theirs))
+        return true;
+    const Bitboard diagonal = (byKind[Bishop] | byKind[Queen]) & theirs;
+    if (diagonal & Detail::BISHOP_TABLE[square].lines && BishopAttacks(square, Occupied()) & diagonal) return true;
+    const Bitboard straight = (byKind[Rook] | byKind[Queen]) & theirs;
+    return straight & Detail::ROOK_TABLE[square].lines && RookAttacks(square, Occupied()) & straight;
 }
 
 bool Position::Play(Move move) {
@@ -135,6 +162,7 @@ void Position::Toggle(Color color, Kind kind, int square) {
     byKind[kind] ^= Bit(square);
     kinds[square] = kinds[square] == NoKind ? kind : NoKind;
     placementKey ^= keys.piece[color][kind][square];
+    if (kind == Pawn) pawnKey ^= keys.piece[color][Pawn][square];
 }
 
 void Position::OfferEnPassant(int square, Color capturer) {
@@ -142,14 +170,15 @@ void Position::OfferEnPassant(int square, Color capturer) {
 }
 
 void Position::UpdateCastling(Move move, Kind moved) {
-    for (const Castling& way : CASTLINGS) {
-        if (moved == King && move.from == way.king && move.to == way.kingTo) {
-            Toggle(way.color, Rook, way.rook);
-            Toggle(way.color, Rook, way.rookTo);
+    if (moved == King && Distance(move.from, move.to) == 2) {
+        for (const Castling& way : CASTLINGS) {
+            if (move.from == way.king && move.to == way.kingTo) {
+                Toggle(way.color, Rook, way.rook);
+                Toggle(way.color, Rook, way.rookTo);
+            }
         }
-        if (move.from == way.king || move.from == way.rook || move.to == way.rook)
-            castlingRights &= ~(1 << (&way - CASTLINGS));
     }
+    castlingRights &= CASTLING_KEPT.from[move.from] & CASTLING_KEPT.to[move.to];
 }
 
 } // namespace Quorvex::Ai

@@ -15,7 +15,10 @@ struct Move {
     /// `Pawn` when the move promotes nothing.
     Kind promotion;
 
-    bool operator==(const Move&) const = default;
+    /// All three fields at once, without a branch for each: the move pickers compare every move they rank.
+    bool operator==(const Move& other) const {
+        return ((from ^ other.from) | (to ^ other.to) | (promotion ^ other.promotion)) == 0;
+    }
     bool IsPromotion() const { return promotion != Pawn; }
     /// "e2e4" or "e7e8q".
     std::string ToString() const;
@@ -54,6 +57,8 @@ public:
     Bitboard Officers(Color color) const { return byColor[color] & ~(byKind[Pawn] | byKind[King]); }
     int KingSquare(Color color) const { return First(Pieces(color, King)); }
     std::uint64_t Key() const;
+    /// Identifies where the pawns stand, and nothing else.
+    std::uint64_t PawnKey() const { return pawnKey; }
 
     /// The attackers of both colours, given that only `occupied` blocks lines.
     Bitboard AttackersTo(int square, Bitboard occupied) const;
@@ -80,6 +85,7 @@ private:
     std::array<Bitboard, KIND_COUNT> byKind{};
     std::array<Kind, SQUARE_COUNT> kinds{};
     std::uint64_t placementKey = 0;
+    std::uint64_t pawnKey = 0;
 };
 
 } // namespace Quorvex::Ai

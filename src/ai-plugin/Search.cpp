@@ -173,7 +173,7 @@ int Search::ExactRootScore(const Position& child, int depth, int guess) {
 
 int Search::RootScore(const Position& child, int depth, int alpha, int beta) {
     // Quiescence knows no stalemate, and even the shallowest ranking should.
-    if (depth == 1 && !child.IsInCheck(child.side) && LegalMoves(child).empty()) return DrawScore(0);
+    if (depth == 1 && !child.IsInCheck(child.side) && !HasLegalMove(child)) return DrawScore(0);
     return -AlphaBeta(child, depth - 1, 1, -beta, -alpha);
 }
 
@@ -254,6 +254,7 @@ std::optional<int> Search::CutOffEarly(const Node& node, int beta, bool mayPass)
     if (!mayPass || node.depth < 3 || !node.position.Officers(node.position.side)) return std::nullopt;
     Position passed = node.position;
     passed.Pass();
+    table.Prefetch(passed.Key());
     played[node.ply] = nullptr;
     const int score = -AlphaBeta(passed, node.depth - 4 - node.depth / 4, node.ply + 1, -beta, -beta + 1, false);
     if (score < beta) return std::nullopt;
@@ -291,6 +292,7 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
 
         const int reduction = isCalm ? Reduction(node, *move, movesTried) : 0;
         const int extension = *move == node.tableMove ? node.tableMoveExtension : 0;
+        table.Prefetch(child.Key());
         Playing(node.ply, position, *move);
         const int score = SearchChild(node, child, reduction - extension, movesTried++ == 0, alpha, beta);
         if (isAborted) break;
@@ -399,7 +401,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
     // Where the search ends, a quiet check that loses nothing may still win: a fork, or a mate.
     if (isInCheck || captures > 0 || iteration <= FULL_WIDTH_DEPTH) return best;
     MoveList moves;
-    GenerateMoves(position, MoveScope::All, moves);
+    GenerateQuietChecks(position, moves);
     const Bitboard king = position.Pieces(Other(position.side), King);
     for (const Move move : moves) {
         const Kind kind = position.KindAt(move.from);
@@ -419,7 +421,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
 
 bool Search::IsDraw(const Position& position, int ply) const {
     // Mate comes before the move limit.
-    if (position.halfMoveClock >= limits.drawClock) return !LegalMoves(position).empty();
+    if (position.halfMoveClock >= limits.drawClock) return HasLegalMove(position);
     const int index = rootIndex + ply;
     for (int back = 4; back <= std::min(index, position.halfMoveClock); back += 2)
         if (path[index - back] == path[index]) return true;

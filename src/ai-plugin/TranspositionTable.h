@@ -42,6 +42,14 @@ public:
         return std::nullopt;
     }
 
+    /// Starts bringing in the slot of a position that is about to be looked up, which the table's size keeps far from
+    /// the processor's caches. Both of its entries, since a slot may straddle two lines of the cache.
+    void Prefetch(std::uint64_t key) const {
+        const Entry* slot = &entries[Slot(key)];
+        __builtin_prefetch(slot);
+        __builtin_prefetch(slot + WAYS - 1);
+    }
+
     /// A much deeper result for the same position is kept, and so is its move when the new result has none. A new
     /// position takes the place of the shallower entry, or of one left by an earlier search.
     void Store(Entry entry) {

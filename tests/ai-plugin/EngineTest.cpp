@@ -1,5 +1,6 @@
 #include "ai-plugin/Engine.h"
 #include "ai-plugin/Evaluation.h"
+#include "ai-plugin/EvaluationWeights.h"
 
 #include "chessboard/Playing.h"
 #include "core/Random.h"
@@ -7,6 +8,7 @@
 #include <fmt/format.h>
 #include <future>
 #include <gmock/gmock.h>
+#include <random>
 #include <thread>
 
 namespace Quorvex::Ai {
@@ -37,6 +39,28 @@ std::vector<std::string> Answers(const std::vector<std::string>& commands) {
     engine.Send("isready");
     done.get_future().wait();
     return lines;
+}
+
+std::vector<Move> QuietChecks(const Position& position) {
+    MoveList list;
+    GenerateQuietChecks(position, list);
+    return {list.begin(), list.end()};
+}
+
+/// The same moves picked out of all, by the piece on its target square.
+std::vector<Move> QuietChecksAmongAll(const Position& position) {
+    MoveList all;
+    GenerateMoves(position, MoveScope::All, all);
+    std::vector<Move> checks;
+    for (const Move move : all) {
+        const Kind kind = position.KindAt(move.from);
+        const Bitboard occupied = (position.Occupied() ^ Bit(move.from)) | Bit(move.to);
+        const Bitboard reach =
+            kind == Pawn ? PawnAttacks(position.side, Bit(move.to)) : Attacks(kind, move.to, occupied);
+        if (kind != King && position.IsQuiet(move) && reach & position.Pieces(Other(position.side), King))
+            checks.push_back(move);
+    }
+    return checks;
 }
 
 TEST(Engine, AgreesWithTheRulesLibraryThroughRandomGames) {
@@ -70,12 +94,29 @@ TEST(Engine, AgreesWithTheRulesLibraryThroughRandomGames) {
             std::sort(actual.data(), actual.data() + actual.size());
             ASSERT_EQ(actual, expected) << Rules::Fen::GetBoardPosition(game);
             if (ours.empty()) break;
+            ASSERT_EQ(QuietChecks(position), QuietChecksAmongAll(position)) << Rules::Fen::GetBoardPosition(game);
 
             const Rules::Move& move = Random::Pick(theirs);
             position.Play(*std::ranges::find(ours, rulesCode(move), engineCode));
             game.MakeAMove(move.name, *move.piece, *move.to);
         }
-        ASSERT_EQ(position.Key(), Position::FromFen(Rules::Fen::GetBoardPosition(game))->Key());
+        const Position written = Position::FromFen(Rules::Fen::GetBoardPosition(game)).value();
+        ASSERT_EQ(position.Key(), written.Key());
+        ASSERT_EQ(position.PawnKey(), written.PawnKey());
+    }
+}
+
+// Boards from nearly empty to nearly full, on every square.
+TEST(Engine, TheSlidersTablesAgreeWithTheirRays) {
+    std::mt19937_64 generator;
+    for (int square = 0; square < SQUARE_COUNT; ++square) {
+        for (int round = 0; round < 3000; ++round) {
+            const Bitboard occupied = round % 3 == 0   ? generator() & generator() & generator()
+                                      : round % 3 == 1 ? generator()
+                                                       : generator() | generator();
+            ASSERT_EQ(BishopAttacks(square, occupied), Detail::TracedBishopAttacks(square, occupied)) << square;
+            ASSERT_EQ(RookAttacks(square, occupied), Detail::TracedRookAttacks(square, occupied)) << square;
+        }
     }
 }
 
@@ -116,6 +157,52 @@ TEST(Engine, TheEvaluationSeesBothColoursAlike) {
             const Rules::Move& move = Random::Pick(moves);
             game.MakeAMove(move.name, *move.piece, *move.to);
         }
+    }
+}
+
+// What the evaluation remembers of the pawns goes with the weights it was found under.
+TEST(Engine, TheEvaluationFollowsNewWeights) {
+    const Position position = Position::FromFen("4k3/pp3ppp/8/8/8/8/P1P2PPP/4K3 w - - 0 1").value();
+    const EvaluationWeights start = Weights();
+    const int before = Evaluate(position);
+    EvaluationWeights changed = start;
+    changed.isolatedPawn += Tapered{-40, -40};
+    UseWeights(changed);
+    const int after = Evaluate(position);
+    UseWeights(start);
+    EXPECT_EQ(after, before - 80) << "two isolated pawns";
+    EXPECT_EQ(Evaluate(position), before);
+}
+
+// Each term counts where it should, and for the side that it should: the position's score for the side to move with
+// the term and without it.
+TEST(Engine, EachTermOfTheEvaluationCountsTheSoundWay) {
+    using Without = void (*)(EvaluationWeights&);
+    const struct {
+        const char* fen;
+        Without without;
+        int forTheSideToMove; ///< The sign of what the term adds.
+        const char* why;
+    } cases[] = {
+        {"r1b2rk1/ppp2p1p/2n3pQ/8/8/2N3R1/PPP2PPP/R5K1 w", [](EvaluationWeights& w) { w.kingDangerCap = 0; }, 1,
+         "a queen and a rook at the enemy king"},
+        {"r1b2rk1/ppp2p1p/2n3pQ/8/8/2N3R1/PPP2PPP/R5K1 b", [](EvaluationWeights& w) { w.kingDangerCap = 0; }, -1,
+         "the same, for the king's side"},
+        {"r1b2rk1/ppp2ppp/2n5/6N1/8/8/PPP2PPP/R4RK1 w", [](EvaluationWeights& w) { w.kingDangerCap = 0; }, 0,
+         "a knight alone at the king, without the queen"},
+        {"6k1/5ppp/2n5/8/3P4/8/5PPP/6K1 w", [](EvaluationWeights& w) { w.pawnPushThreat = {}; }, 1,
+         "a pawn step that would attack a knight"},
+    };
+    const EvaluationWeights all = Weights();
+    for (const auto& [fen, without, sign, why] : cases) {
+        const Position position = Position::FromFen(fen).value();
+        const int with = Evaluate(position);
+        EvaluationWeights fewer = all;
+        without(fewer);
+        UseWeights(fewer);
+        const int before = Evaluate(position);
+        UseWeights(all);
+        EXPECT_EQ((with > before) - (with < before), sign) << why << ": " << with << " against " << before;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <future>
 #include <numeric>
 
@@ -57,6 +58,8 @@ void Once(benchmark::internal::Benchmark* run) {
 struct Measured {
     std::vector<double> wall, cpu, depth;
     std::uint64_t nodes = 0;
+    /// Each position's own, which any change to how fast the search runs must leave as they are.
+    std::vector<std::uint64_t> nodesByPosition;
 
     void Report(State& state) const {
         state.counters["wall_median_s"] = Median(wall);
@@ -65,6 +68,8 @@ struct Measured {
         state.counters["depth_mean"] = Mean(depth);
         state.counters["depth_min"] = std::ranges::min(depth);
         state.counters["nodes_per_cpu_s"] = static_cast<double>(nodes) / std::accumulate(cpu.begin(), cpu.end(), 0.0);
+        state.counters["nodes"] = static_cast<double>(nodes);
+        state.SetLabel(fmt::format("nodes by position {}", fmt::join(nodesByPosition, " ")));
     }
 };
 
@@ -81,6 +86,7 @@ Measured SearchAll(Ai::SearchLimits limits) {
         measured.wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
         measured.depth.push_back(result.depth);
         measured.nodes += result.nodes;
+        measured.nodesByPosition.push_back(result.nodes);
     }
     return measured;
 }
