@@ -14,11 +14,9 @@ constexpr Tapered UNSTOPPABLE_PAWN{0, 350};
 
 // By `Kind`.
 constexpr int USUAL_MOBILITY[] = {0, 4, 6, 6, 12};
-constexpr int KING_PRESSURE[] = {0, 3, 2, 3, 4};
 constexpr int PHASE_WEIGHT[] = {0, 1, 1, 2, 4};
 
 constexpr int FULL_PHASE = 24;
-constexpr int MAX_KING_DANGER = 450;
 constexpr int FULL_SCALE = 16;
 constexpr int KNOWN_WIN = 400;
 constexpr Bitboard CENTRE = 0x0000001818000000;
@@ -36,7 +34,8 @@ SquareValues SquareValuesOf(const EvaluationWeights& weights) {
     for (int kind = Pawn; kind <= King; ++kind) {
         const Placement& row = weights.placements[kind];
         for (int square = 0; square < SQUARE_COUNT; ++square) {
-            table[kind][square] = row.material + row.byFile[FromEdge(FileOf(square))] + row.byRank[RankOf(square)];
+            const int file = FromEdge(FileOf(square)), rank = RankOf(square);
+            table[kind][square] = row.material + row.byFile[file] + row.byRank[rank] + row.bySquare[rank][file];
             if (kind == Pawn && Bit(square) & CENTRE) table[kind][square] += weights.centrePawn;
         }
     }
@@ -54,8 +53,20 @@ struct AttackMaps {
     Bitboard byPawns[2]{};
     Bitboard byMinors[2]{};
     Bitboard byRooks[2]{};
+    Bitboard byKind[2][KIND_COUNT]{};
     Bitboard all[2]{};
+    /// Of the officers that reach the squares around the other side's king: how many, their units, and how many
+    /// squares of its ring they attack.
+    int kingAttackers[2]{};
+    int kingAttackUnits[2]{};
+    int kingRingAttacks[2]{};
 };
+
+/// The king's ring and the squares in front of it, where an attack on the king begins.
+Bitboard KingZone(Color color, int king) {
+    const Bitboard ring = KingAttacks(king) | Bit(king);
+    return ring | Forward(color, ring);
+}
 
 template <Color Us>
 Tapered PassedPawn(const Position& position, int square) {
@@ -151,26 +162,32 @@ Tapered Pawns(const Position& position, const PawnStructure& structure) {
     return score;
 }
 
-/// Scores one kind of officer and adds its attacks near the enemy king to `pressure`.
+/// Scores one kind of officer and notes its attacks near the enemy king.
 template <Color Us, Kind Officer>
-Tapered Officers(const Position& position, int& pressure, AttackMaps& attacked) {
+Tapered Officers(const Position& position, AttackMaps& attacked) {
     constexpr Color them = Other(Us);
     const Bitboard ourPawns = position.Pieces(Us, Pawn);
     const Bitboard theirPawns = position.Pieces(them, Pawn);
     const Bitboard unsafe = attacked.byPawns[them];
     const Bitboard kingRing = KingAttacks(position.KingSquare(them));
+    const Bitboard kingZone = KingZone(them, position.KingSquare(them));
 
     Tapered score;
     for (Bitboard pieces = position.Pieces(Us, Officer); pieces;) {
         const int square = PopFirst(pieces);
         const Bitboard attacks = Attacks(Officer, square, position.Occupied());
         attacked.all[Us] |= attacks;
+        attacked.byKind[Us][Officer] |= attacks;
         if (Officer == Knight || Officer == Bishop) attacked.byMinors[Us] |= attacks;
         if (Officer == Rook) attacked.byRooks[Us] |= attacks;
         score += SQUARE_VALUES[Officer][Relative(Us, square)];
         score +=
             weights.mobilityStep[Officer] * (Count(attacks & ~unsafe & ~position.Pieces(Us)) - USUAL_MOBILITY[Officer]);
-        if (attacks & kingRing) pressure += KING_PRESSURE[Officer] + Count(attacks & kingRing);
+        if (attacks & kingZone) {
+            ++attacked.kingAttackers[Us];
+            attacked.kingAttackUnits[Us] += weights.kingAttackerUnits[Officer];
+            attacked.kingRingAttacks[Us] += Count(attacks & kingRing);
+        }
         if (Bit(square) & unsafe) score += weights.officerAttackedByPawn;
 
         if (Officer == Rook && !(ourPawns & FileMask(square)))
@@ -202,17 +219,42 @@ Tapered KingAndShield(const Position& position) {
 
 template <Color Us>
 Tapered Side(const Position& position, const PawnStructure& pawns, AttackMaps& attacked) {
-    int pressure = 0;
     Tapered score = Pawns<Us>(position, pawns) + KingAndShield<Us>(position);
-    score += Officers<Us, Knight>(position, pressure, attacked);
-    score += Officers<Us, Bishop>(position, pressure, attacked);
-    score += Officers<Us, Rook>(position, pressure, attacked);
-    score += Officers<Us, Queen>(position, pressure, attacked);
+    score += Officers<Us, Knight>(position, attacked);
+    score += Officers<Us, Bishop>(position, attacked);
+    score += Officers<Us, Rook>(position, attacked);
+    score += Officers<Us, Queen>(position, attacked);
     attacked.all[Us] |= attacked.byPawns[Us] | KingAttacks(position.KingSquare(Us));
     if (Count(position.Pieces(Us, Bishop)) >= 2) score += weights.bishopPair;
-    // Attackers are worth more together than apart, and little without the queen.
-    score.middle += std::min(MAX_KING_DANGER, pressure * pressure / (position.Pieces(Us, Queen) ? 2 : 6));
     return score;
+}
+
+/// The danger that `Us` makes for the other king, once both sides' attacks are known. Attackers are worth more
+/// together than apart: one alone, without the queen, counts for nothing.
+template <Color Us>
+int KingDanger(const Position& position, const AttackMaps& attacked) {
+    constexpr Color them = Other(Us);
+    const bool hasQueen = position.Pieces(Us, Queen) != 0;
+    if (attacked.kingAttackers[Us] < (hasQueen ? 1 : 2)) return 0;
+    const int king = position.KingSquare(them);
+    const Bitboard ring = KingAttacks(king);
+    const Bitboard defended = attacked.byPawns[them] | attacked.byMinors[them] | attacked.byRooks[them];
+    const Bitboard weak = ring & attacked.all[Us] & ~defended;
+
+    // A check from a square that is ours to take and that no enemy piece guards.
+    const Bitboard safe = ~position.Pieces(Us) & ~attacked.all[them];
+    const Bitboard occupied = position.Occupied();
+    const Bitboard diagonal = BishopAttacks(king, occupied);
+    const Bitboard straight = RookAttacks(king, occupied);
+    const Bitboard checks[] = {0, KnightAttacks(king), diagonal, straight, diagonal | straight};
+
+    int units = attacked.kingAttackUnits[Us] + weights.kingRingAttackUnits * attacked.kingRingAttacks[Us] +
+                weights.kingWeakSquareUnits * Count(weak);
+    for (const Kind kind : {Knight, Bishop, Rook, Queen})
+        if (checks[kind] & attacked.byKind[Us][kind] & safe) units += weights.kingSafeCheckUnits[kind];
+    if (!hasQueen) units -= weights.kingNoQueenUnits;
+    if (units <= 0) return 0;
+    return std::min(weights.kingDangerCap, units * units / std::max(1, weights.kingDangerDivisor));
 }
 
 /// What `Us` threatens of the other side's pieces, once both sides' attacks are known.
@@ -222,6 +264,15 @@ Tapered Threats(const Position& position, const AttackMaps& attacked) {
     const Bitboard bigger = position.Pieces(them, Rook) | position.Pieces(them, Queen);
     Tapered score = weights.attackedByMinor * Count(attacked.byMinors[Us] & bigger);
     score += weights.queenAttackedByRook * Count(attacked.byRooks[Us] & position.Pieces(them, Queen));
+
+    // A step of a pawn, one square or two from its first rank, to a square the enemy's pawns do not guard and that
+    // is ours as much as theirs.
+    const Bitboard empty = ~position.Occupied();
+    Bitboard pushes = Forward(Us, position.Pieces(Us, Pawn)) & empty;
+    pushes |= Forward(Us, pushes & RelativeRankMask(Us, 2)) & empty;
+    pushes &= ~attacked.byPawns[them] & (attacked.all[Us] | ~attacked.all[them]);
+    score += weights.pawnPushThreat * Count(PawnAttacks(Us, pushes) & position.Officers(them));
+
     // The side to move can take care of one threat itself.
     if (position.side == them) {
         const Bitboard loose =
@@ -295,6 +346,7 @@ int ForWhite(const Position& position) {
     const PawnStructure* const pawns = pawnCache->Find(position);
     Tapered lead = Side<White>(position, pawns[White], attacked) + Side<Black>(position, pawns[Black], attacked) * -1;
     lead += Threats<White>(position, attacked) + Threats<Black>(position, attacked) * -1;
+    lead.middle += KingDanger<White>(position, attacked) - KingDanger<Black>(position, attacked);
     const int blended = (lead.middle * phase + lead.end * (FULL_PHASE - phase)) / FULL_PHASE;
     const int tempo = position.side == White ? TEMPO : -TEMPO;
     return (blended + tempo) * WinningChances(position, blended > 0 ? White : Black) / FULL_SCALE;

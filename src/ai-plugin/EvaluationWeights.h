@@ -21,6 +21,8 @@ struct Placement {
     Tapered material;
     Tapered byFile[4];
     Tapered byRank[8];
+    /// What a square adds beyond its file and its rank, by rank from home and file from the nearer edge.
+    Tapered bySquare[8][4];
 };
 
 /// The weights of the evaluation's terms, one place for them all, so that a fit to game results can move them.
@@ -47,10 +49,23 @@ struct EvaluationWeights {
     Tapered queenAttackedByRook;
     /// A piece of the side not to move that is attacked and not defended.
     Tapered hanging;
+    /// An officer or a queen that a pawn could attack by a safe step forward.
+    Tapered pawnPushThreat;
     Tapered shieldPawnAdvanced;
     Tapered shieldPawnMissing;
     /// By `Kind`, for each safe square beyond the usual number.
     Tapered mobilityStep[5];
+    /// The danger to a king, in units that count for more the more there are of them: by `Kind`, each officer that
+    /// attacks the squares around the king, each attack on its ring, each ring square defended by nothing or by the
+    /// king or queen alone, and each kind of officer that can give a safe check.
+    int kingAttackerUnits[5];
+    int kingRingAttackUnits;
+    int kingWeakSquareUnits;
+    int kingSafeCheckUnits[5];
+    int kingNoQueenUnits;
+    /// The middle-game score is units² / `kingDangerDivisor`, up to `kingDangerCap`.
+    int kingDangerDivisor;
+    int kingDangerCap;
 
     /// The weights one by one, middle and ending, for a fit that treats them all alike.
     std::span<int> Values() { return {&placements[0].material.middle, sizeof(*this) / sizeof(int)}; }
@@ -90,9 +105,17 @@ inline constexpr EvaluationWeights DEFAULT_WEIGHTS{
     .attackedByMinor = {20, 15},
     .queenAttackedByRook = {20, 10},
     .hanging = {15, 25},
+    .pawnPushThreat = {16, 12},
     .shieldPawnAdvanced = {-9, 0},
     .shieldPawnMissing = {-24, 0},
     .mobilityStep = {{}, {5, 4}, {5, 5}, {2, 4}, {1, 3}},
+    .kingAttackerUnits = {0, 20, 20, 40, 80},
+    .kingRingAttackUnits = 8,
+    .kingWeakSquareUnits = 12,
+    .kingSafeCheckUnits = {0, 50, 35, 60, 45},
+    .kingNoQueenUnits = 120,
+    .kingDangerDivisor = 256,
+    .kingDangerCap = 500,
 };
 // clang-format on
 

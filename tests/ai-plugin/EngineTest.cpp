@@ -174,6 +174,38 @@ TEST(Engine, TheEvaluationFollowsNewWeights) {
     EXPECT_EQ(Evaluate(position), before);
 }
 
+// Each term counts where it should, and for the side that it should: the position's score for the side to move with
+// the term and without it.
+TEST(Engine, EachTermOfTheEvaluationCountsTheSoundWay) {
+    using Without = void (*)(EvaluationWeights&);
+    const struct {
+        const char* fen;
+        Without without;
+        int forTheSideToMove; ///< The sign of what the term adds.
+        const char* why;
+    } cases[] = {
+        {"r1b2rk1/ppp2p1p/2n3pQ/8/8/2N3R1/PPP2PPP/R5K1 w", [](EvaluationWeights& w) { w.kingDangerCap = 0; }, 1,
+         "a queen and a rook at the enemy king"},
+        {"r1b2rk1/ppp2p1p/2n3pQ/8/8/2N3R1/PPP2PPP/R5K1 b", [](EvaluationWeights& w) { w.kingDangerCap = 0; }, -1,
+         "the same, for the king's side"},
+        {"r1b2rk1/ppp2ppp/2n5/6N1/8/8/PPP2PPP/R4RK1 w", [](EvaluationWeights& w) { w.kingDangerCap = 0; }, 0,
+         "a knight alone at the king, without the queen"},
+        {"6k1/5ppp/2n5/8/3P4/8/5PPP/6K1 w", [](EvaluationWeights& w) { w.pawnPushThreat = {}; }, 1,
+         "a pawn step that would attack a knight"},
+    };
+    const EvaluationWeights all = Weights();
+    for (const auto& [fen, without, sign, why] : cases) {
+        const Position position = Position::FromFen(fen).value();
+        const int with = Evaluate(position);
+        EvaluationWeights fewer = all;
+        without(fewer);
+        UseWeights(fewer);
+        const int before = Evaluate(position);
+        UseWeights(all);
+        EXPECT_EQ((with > before) - (with < before), sign) << why << ": " << with << " against " << before;
+    }
+}
+
 TEST(Engine, FindsMatesAndCountsThemInHalfMoves) {
     const struct {
         const char *fen, *move;

@@ -12,9 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Black mates the computer's first level, which plays white: 16 of its moves, each among those it could choose.
-const Json HonestWin = {"g2g3", "b8c6", "b1a3", "e7e5", "d2d3", "f8a3", "g1h3", "a3c5", "e2e3", "d7d5", "a2a4",
-                        "g8f6", "c2c4", "d5c4", "d1d2", "c4d3", "h1g1", "e8g8", "g1h1", "h7h6", "h1g1", "c8e6",
-                        "g1h1", "f8e8", "h3g1", "a7a6", "g3g4", "a8b8", "d2d1", "e5e4", "e1d2", "c5b4"};
+const Json HonestWin = {"g2g3", "b8c6", "b1a3", "e7e5", "d2d3", "f8a3", "g1h3", "a3c5", "e2e4", "d7d5", "f1g2",
+                        "d5e4", "h1f1", "e4d3", "c2c3", "g8f6", "a1b1", "e8g8", "h3g1", "e5e4", "g1h3", "c8g4",
+                        "c1f4", "g4d1", "h3g1", "d1c2", "f4d6", "d8d6", "g1f3", "e4f3", "h2h3", "d3d2"};
 /// The first moves of `HonestWin`, after which the player is to move.
 Json Opening(int plies) {
     return Json(std::vector<Json>(HonestWin.begin(), HonestWin.begin() + plies));

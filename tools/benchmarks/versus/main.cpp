@@ -6,11 +6,13 @@
 // played twice with the colours swapped. Both run as child processes (`versus --engine` speaks the engine's commands
 // on its standard input and output), on fixed work by default, so that a match repeats whatever the load.
 //
-//     versus --tune [--games N] [--nodes N] [--jobs N] [--seed N] [--samples FILE] [--keep-squares]
+//     versus --tune [--games N] [--nodes N] [--jobs N] [--seed N] [--samples FILE] [--per-game N] [--pull X]
+//                   [--steps N] [--keep-squares | --lines-only]
 //
 // fits the evaluation's weights to game results: the engine plays itself, and the weights are moved so that the
-// evaluation of the quiet positions of those games foretells their results as well as it can (a logistic fit). It
-// prints the weights it found, to be put in place of the defaults.
+// evaluation of the quiet positions of those games foretells their results as well as it can (a logistic fit, each
+// weight pulled toward its old value, the pawn's middle-game value held). It prints the weights it found, in the
+// order of `EvaluationWeights::Values()`, to be put in place of the defaults.
 #include "ai-plugin/Engine.h"
 #include "ai-plugin/Evaluation.h"
 #include "ai-plugin/EvaluationWeights.h"
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <iostream>
 #include <mutex>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -52,8 +55,16 @@ struct Options {
     unsigned seed = 1;
     /// Whether the tuning leaves the pieces' squares as they are.
     bool keepsSquares = false;
+    /// Whether it moves what the pieces' files and ranks add but leaves what single squares add beyond them.
+    bool keepsSingleSquares = false;
     /// Where the tuning's positions are kept between runs.
     std::string samples;
+    /// How many quiet positions the tuning keeps of each game.
+    int perGame = 10;
+    /// The pull of each weight toward its old value; below zero, the one that foretells the held-out games best.
+    double strength = -1;
+    /// The steps of each round of the fit.
+    int steps = 600;
 };
 
 /// One engine in a child process.
@@ -109,6 +120,11 @@ std::vector<std::string> Opening(unsigned seed) {
             SearchLimits limits{.depth = isLast ? 8 : 4, .lines = isLast ? 1 : 6, .time = std::nullopt};
             table.Clear();
             const SearchResult result = Search(position, limits, table).Run();
+            // A side mated or stalemated within a few plies is no opening to play from.
+            if (result.lines.empty()) {
+                isEven = false;
+                break;
+            }
             if (isLast) {
                 isEven = std::abs(result.lines.front().score) <= 60;
                 break;
@@ -253,7 +269,11 @@ struct Sample {
     Position position;
     /// The game's result for white: 1, 0.5 or 0.
     float result;
+    /// The game it comes from, so that one game's positions stay on one side of the held-out line.
+    std::int32_t game;
 };
+// The samples' file holds them as they lie in memory: only a build with the same `Position` reads it.
+static_assert(std::is_trivially_copyable_v<Sample>);
 
 /// The evaluation for white.
 int WhiteScore(const Position& position) {
@@ -274,8 +294,10 @@ bool IsQuiet(const Position& position) {
     return std::abs(Evaluate(position)) < 1500;
 }
 
-/// One game of the engine against itself from `opening`; its quiet positions after the opening, with the result.
-std::vector<Sample> SelfPlayGame(const std::vector<std::string>& opening, int nodes, TranspositionTable& table) {
+/// Game `game` of the engine against itself from `opening`: a few of its quiet positions after the opening, picked
+/// at random so that the near-copies of neighbouring moves do not weigh as many, with the result.
+std::vector<Sample> SelfPlayGame(const std::vector<std::string>& opening, int game, const Options& options,
+                                 TranspositionTable& table) {
     Position position = *Position::FromFen(START);
     std::vector<std::uint64_t> keys;
     for (const std::string& name : opening) {
@@ -295,8 +317,13 @@ std::vector<Sample> SelfPlayGame(const std::vector<std::string>& opening, int no
         if (position.halfMoveClock >= 100 || IsDeadDraw(position) || std::ranges::count(keys, position.Key()) >= 2)
             break;
         if (IsQuiet(position)) seen.push_back(position);
-        SearchLimits limits{.depth = Search::MAX_DEPTH, .nodes = nodes, .drawClock = 100, .time = std::nullopt};
+        SearchLimits limits{.depth = Search::MAX_DEPTH, .nodes = options.nodes, .drawClock = 100, .time = std::nullopt};
         const SearchResult found = Search(position, limits, table, keys).Run();
+        if (found.lines.empty()) {
+            fmt::print(stderr, "game {}: the search found no move at ply {} after the opening; the game is left out\n",
+                       game, ply);
+            return {};
+        }
         const ScoredMove best = found.lines.front();
         const bool isWhite = position.side == White;
         losing[isWhite] = best.score <= -RESIGN_SCORE ? losing[isWhite] + 1 : 0;
@@ -307,9 +334,12 @@ std::vector<Sample> SelfPlayGame(const std::vector<std::string>& opening, int no
         keys.push_back(position.Key());
         position.Play(best.move);
     }
+    std::mt19937 random(options.seed * 15'485'863u + static_cast<unsigned>(game));
+    std::shuffle(seen.begin(), seen.end(), random);
+    seen.resize(std::min<std::size_t>(seen.size(), options.perGame));
     std::vector<Sample> samples;
     for (const Position& each : seen)
-        samples.push_back({each, result});
+        samples.push_back({each, result, game});
     return samples;
 }
 
@@ -338,13 +368,18 @@ struct Linearised {
     std::vector<std::vector<std::pair<int, float>>> slopes;
 };
 
-/// Whether the fit may move a weight: with `keepsSquares`, the material of each kind but not what its squares add.
-bool IsFitted(int weight, bool keepsSquares) {
+/// Whether the fit may move a weight. The pawn's middle-game value never moves: it holds the scale of the scores.
+/// With `keepsSquares`, the material of each kind moves but not what its squares add; with `keepsSingleSquares`,
+/// what its files and ranks add moves too, but not what single squares add beyond them.
+bool IsFitted(int weight, const Options& options) {
     constexpr int perKind = sizeof(Placement) / sizeof(int);
-    return !keepsSquares || weight >= perKind * KIND_COUNT || weight % perKind < 2;
+    constexpr int singleSquares = offsetof(Placement, bySquare) / sizeof(int);
+    if (weight == 0) return false;
+    if (weight >= perKind * KIND_COUNT) return true;
+    return weight % perKind < (options.keepsSquares ? 2 : options.keepsSingleSquares ? singleSquares : perKind);
 }
 
-Linearised Linearise(const std::vector<Sample>& samples, int jobs, bool keepsSquares) {
+Linearised Linearise(const std::vector<Sample>& samples, int jobs, const Options& options) {
     constexpr int STEP = 8;
     Linearised model;
     model.base.resize(samples.size());
@@ -354,7 +389,7 @@ Linearised Linearise(const std::vector<Sample>& samples, int jobs, bool keepsSqu
     const EvaluationWeights start = Weights();
     const auto count = static_cast<int>(EvaluationWeights(start).Values().size());
     for (int weight = 0; weight < count; ++weight) {
-        if (!IsFitted(weight, keepsSquares)) continue;
+        if (!IsFitted(weight, options)) continue;
         EvaluationWeights moved = start;
         moved.Values()[weight] += STEP;
         UseWeights(moved);
@@ -367,112 +402,145 @@ Linearised Linearise(const std::vector<Sample>& samples, int jobs, bool keepsSqu
     return model;
 }
 
-double MeanError(const Linearised& model, const std::vector<Sample>& samples, const std::vector<double>& change,
-                 double k, int from, int to) {
-    double total = 0;
-    for (int index = from; index < to; ++index) {
-        double score = model.base[index];
-        for (const auto& [weight, slope] : model.slopes[index])
-            score += slope * change[weight];
-        total += std::pow(samples[index].result - Sigmoid(k, score), 2);
-    }
-    return total / (to - from);
+/// The linearised evaluation of sample `index` after `change`.
+double Score(const Linearised& model, const std::vector<double>& change, int index) {
+    double score = model.base[index];
+    for (const auto& [weight, slope] : model.slopes[index])
+        score += slope * change[weight];
+    return score;
 }
 
-/// Self-play games from varied openings, their quiet positions in the order of the games.
-std::vector<Sample> PlayForSamples(const Options& options) {
-    const int pairs = (options.games + 1) / 2;
-    std::vector<std::vector<std::string>> openings(pairs);
-    InParallel(options.jobs, pairs, [&](int index) { openings[index] = Opening(options.seed * 7919 + index); });
+/// The mean squared error of the logistic of the linearised evaluation against the results of samples `from` to `to`.
+double MeanError(const Linearised& model, const std::vector<Sample>& samples, const std::vector<double>& change,
+                 double k, int from, int to, int jobs) {
+    std::vector<double> totals(jobs);
+    const int slice = (to - from + jobs - 1) / jobs;
+    InParallel(jobs, jobs, [&](int job) {
+        for (int index = from + job * slice; index < std::min(to, from + (job + 1) * slice); ++index)
+            totals[job] += std::pow(samples[index].result - Sigmoid(k, Score(model, change, index)), 2);
+    });
+    return std::accumulate(totals.begin(), totals.end(), 0.0) / std::max(1, to - from);
+}
+
+/// The same with the evaluation itself and the weights in use, to check the linearised figures.
+double ExactError(const std::vector<Sample>& samples, double k, int from, int to, int jobs) {
+    std::vector<double> errors(to - from);
+    InParallel(jobs, to - from, [&](int index) {
+        errors[index] =
+            std::pow(samples[from + index].result - Sigmoid(k, WhiteScore(samples[from + index].position)), 2);
+    });
+    return std::accumulate(errors.begin(), errors.end(), 0.0) / std::max(1, to - from);
+}
+
+/// The positions kept in `path`, if any; a record cut short by a run that was stopped is left out.
+std::vector<Sample> ReadSamples(const std::string& path) {
     std::vector<Sample> samples;
-    std::mutex mutex;
-    std::atomic<int> played = 0;
-    std::vector<std::unique_ptr<TranspositionTable>> tables;
-    for (int job = 0; job < options.jobs; ++job)
-        tables.push_back(std::make_unique<TranspositionTable>());
-    std::atomic<int> nextTable = 0;
-    {
-        std::atomic<int> next = 0;
-        std::vector<std::thread> threads;
-        for (int job = 0; job < options.jobs; ++job)
-            threads.emplace_back([&] {
-                TranspositionTable& table = *tables[nextTable++];
-                for (int game; (game = next++) < 2 * pairs;) {
-                    // Each opening twice, the second time a little apart, so that the games differ.
-                    std::vector<std::string> opening = openings[game / 2];
-                    if (game % 2 == 1) opening = Opening(options.seed * 104'729 + game);
-                    std::vector<Sample> found = SelfPlayGame(opening, options.nodes, table);
-                    const std::scoped_lock lock(mutex);
-                    samples.insert(samples.end(), found.begin(), found.end());
-                    if (++played % 100 == 0)
-                        fmt::print(stderr, "{} games, {} positions\n", played.load(), samples.size());
-                }
-            });
-        for (std::thread& thread : threads)
-            thread.join();
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        for (Sample sample; std::fread(&sample, sizeof sample, 1, file) == 1;)
+            samples.push_back(sample);
+        std::fclose(file);
     }
     return samples;
 }
 
+/// Self-play games from varied openings, numbered from 0 to `options.games`, those that `samples` lacks; each game's
+/// positions go to `options.samples` as it ends, so that a long run can be stopped and carried on later.
+void PlayForSamples(const Options& options, std::vector<Sample>& samples) {
+    std::vector<bool> isPlayed(options.games, false);
+    for (const Sample& sample : samples)
+        if (sample.game >= 0 && sample.game < options.games) isPlayed[sample.game] = true;
+    std::vector<int> games;
+    for (int game = 0; game < options.games; ++game)
+        if (!isPlayed[game]) games.push_back(game);
+    if (games.empty()) return;
+    FILE* file = nullptr;
+    if (!options.samples.empty() && !(file = std::fopen(options.samples.c_str(), "ab")))
+        throw std::runtime_error("cannot write " + options.samples);
+    std::mutex mutex;
+    int played = 0;
+    std::vector<std::unique_ptr<TranspositionTable>> tables;
+    for (int job = 0; job < options.jobs; ++job)
+        tables.push_back(std::make_unique<TranspositionTable>());
+    std::atomic<int> nextTable = 0;
+    std::atomic<int> next = 0;
+    std::vector<std::thread> threads;
+    for (int job = 0; job < options.jobs; ++job)
+        threads.emplace_back([&] {
+            TranspositionTable& table = *tables[nextTable++];
+            for (int index; (index = next++) < static_cast<int>(games.size());) {
+                const int game = games[index];
+                std::vector<Sample> found = SelfPlayGame(Opening(options.seed * 104'729 + game), game, options, table);
+                const std::scoped_lock lock(mutex);
+                if (file) {
+                    std::fwrite(found.data(), sizeof(Sample), found.size(), file);
+                    std::fflush(file);
+                }
+                samples.insert(samples.end(), found.begin(), found.end());
+                if (++played % 200 == 0) fmt::print(stderr, "{} games, {} positions\n", played, samples.size());
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    if (file) std::fclose(file);
+}
+
 int RunTuning(const Options& options) {
     std::vector<Sample> samples;
-    if (!options.samples.empty()) {
-        if (FILE* file = std::fopen(options.samples.c_str(), "rb")) {
-            for (Sample sample; std::fread(&sample, sizeof sample, 1, file) == 1;)
-                samples.push_back(sample);
-            std::fclose(file);
-        }
-    }
-    if (samples.empty()) {
-        samples = PlayForSamples(options);
-        if (!options.samples.empty()) {
-            FILE* file = std::fopen(options.samples.c_str(), "wb");
-            if (!file) throw std::runtime_error("cannot write " + options.samples);
-            std::fwrite(samples.data(), sizeof(Sample), samples.size(), file);
-            std::fclose(file);
-        }
-    }
-    // The positions of one game are alike, so the last tenth of the games is kept apart to check the fit against.
+    if (!options.samples.empty()) samples = ReadSamples(options.samples);
+    PlayForSamples(options, samples);
+    // The positions of one game are alike, so every tenth game is kept apart, whole, to check the fit against.
+    std::ranges::stable_partition(samples, [](const Sample& sample) { return sample.game % 10 != 0; });
     const int total = static_cast<int>(samples.size());
-    const int fitted = total * 9 / 10;
+    const int fitted = static_cast<int>(std::ranges::count_if(samples, [](const Sample& s) { return s.game % 10; }));
+    if (fitted == 0 || fitted == total) throw std::runtime_error("too few games to fit and to check the fit");
+    const int jobs = options.jobs;
 
-    for (int round = 0; round < 2; ++round) {
-        const Linearised model = Linearise(samples, options.jobs, options.keepsSquares);
-        const auto count = static_cast<int>(EvaluationWeights(Weights()).Values().size());
-        std::vector<double> change(count, 0.0);
-        double k = 0.004, kError = 1;
-        for (double candidate = 0.001; candidate < 0.012; candidate += 0.0002) {
-            const double error = MeanError(model, samples, change, candidate, 0, fitted);
-            if (error < kError) kError = error, k = candidate;
-        }
-        fmt::print(stderr, "round {}: {} positions, k {:.4f}, error {:.5f}, held out {:.5f}\n", round + 1, total, k,
-                   kError, MeanError(model, samples, change, k, fitted, total));
+    const EvaluationWeights start = Weights();
+    const auto count = static_cast<int>(EvaluationWeights(start).Values().size());
 
-        // Adam on the mean squared error of the fitted positions.
-        std::vector<double> first(count), second(count);
+    // The logistic's constant first, with the weights as they are: it sets what a centipawn is worth in results,
+    // and stays while the weights move, which with the pawn's middle-game value held keeps the scale of the scores.
+    double low = 0.0005, high = 0.02;
+    for (int step = 0; step < 40; ++step) {
+        const double a = low + (high - low) * 0.382, b = low + (high - low) * 0.618;
+        if (ExactError(samples, a, 0, fitted, jobs) < ExactError(samples, b, 0, fitted, jobs))
+            high = b;
+        else
+            low = a;
+    }
+    const double k = (low + high) / 2;
+    const double errorBefore = ExactError(samples, k, 0, fitted, jobs);
+    const double heldOutBefore = ExactError(samples, k, fitted, total, jobs);
+    fmt::print(stderr, "{} positions of {} games, {} held out; k {:.5f}; error {:.5f}, held out {:.5f}\n", total,
+               std::ranges::max(samples, {}, &Sample::game).game + 1, total - fitted, k, errorBefore, heldOutBefore);
+
+    // Adam on the mean squared error of the fitted positions plus `strength` times the squared change of every
+    // weight from where it started, so that a weight the positions seldom move stays near its old value. The fit
+    // stops where the held-out games are foretold best.
+    const auto fit = [&](const Linearised& model, const std::vector<double>& offset, double strength, int steps,
+                         double& bestHeldOut) {
+        std::vector<double> change(count, 0.0), first(count), second(count);
         std::vector<double> best = change;
-        double bestHeldOut = MeanError(model, samples, change, k, fitted, total);
+        bestHeldOut = MeanError(model, samples, change, k, fitted, total, jobs);
         constexpr double RATE = 0.5, BETA1 = 0.9, BETA2 = 0.999;
-        for (int step = 1; step <= 600; ++step) {
-            std::vector<std::vector<double>> gradients(options.jobs, std::vector<double>(count));
-            const int slice = (fitted + options.jobs - 1) / options.jobs;
-            InParallel(options.jobs, options.jobs, [&](int job) {
+        const int slice = (fitted + jobs - 1) / jobs;
+        for (int step = 1; step <= steps; ++step) {
+            std::vector<std::vector<double>> gradients(jobs, std::vector<double>(count));
+            InParallel(jobs, jobs, [&](int job) {
                 std::vector<double>& gradient = gradients[job];
                 for (int index = job * slice; index < std::min(fitted, (job + 1) * slice); ++index) {
-                    double score = model.base[index];
-                    for (const auto& [weight, slope] : model.slopes[index])
-                        score += slope * change[weight];
-                    const double predicted = Sigmoid(k, score);
+                    const double predicted = Sigmoid(k, Score(model, change, index));
                     const double factor = -2 * (samples[index].result - predicted) * predicted * (1 - predicted) * k;
                     for (const auto& [weight, slope] : model.slopes[index])
                         gradient[weight] += factor * slope;
                 }
             });
             for (int weight = 0; weight < count; ++weight) {
+                if (!IsFitted(weight, options)) continue;
                 double gradient = 0;
                 for (const auto& part : gradients)
                     gradient += part[weight];
-                gradient /= fitted;
+                gradient = gradient / fitted + 2 * strength * (offset[weight] + change[weight]);
                 first[weight] = BETA1 * first[weight] + (1 - BETA1) * gradient;
                 second[weight] = BETA2 * second[weight] + (1 - BETA2) * gradient * gradient;
                 const double corrected = first[weight] / (1 - std::pow(BETA1, step));
@@ -480,20 +548,56 @@ int RunTuning(const Options& options) {
                 change[weight] -= RATE * corrected / (std::sqrt(scale) + 1e-12);
             }
             if (step % 10 == 0) {
-                // The fit stops where the held-out games are foretold best.
-                const double heldOut = MeanError(model, samples, change, k, fitted, total);
+                const double heldOut = MeanError(model, samples, change, k, fitted, total, jobs);
                 if (heldOut < bestHeldOut) bestHeldOut = heldOut, best = change;
                 if (step % 100 == 0)
-                    fmt::print(stderr, "  step {}: error {:.5f}, held out {:.5f}\n", step,
-                               MeanError(model, samples, change, k, 0, fitted), heldOut);
+                    fmt::print(stderr, "    step {}: error {:.5f}, held out {:.5f}\n", step,
+                               MeanError(model, samples, change, k, 0, fitted, jobs), heldOut);
             }
         }
-        change = best;
-        EvaluationWeights tuned = Weights();
+        return best;
+    };
+    const auto apply = [&](const std::vector<double>& change) {
+        EvaluationWeights moved = Weights();
         for (int weight = 0; weight < count; ++weight)
-            tuned.Values()[weight] += static_cast<int>(std::lround(change[weight]));
-        UseWeights(tuned);
+            moved.Values()[weight] += static_cast<int>(std::lround(change[weight]));
+        UseWeights(moved);
+    };
+    const auto offsetFromStart = [&] {
+        std::vector<double> offset(count);
+        EvaluationWeights now = Weights(), from = start;
+        for (int weight = 0; weight < count; ++weight)
+            offset[weight] = now.Values()[weight] - from.Values()[weight];
+        return offset;
+    };
+
+    // Unless given, the pull toward the old values is the strongest of a few that keeps nine tenths of the best gain
+    // on the held-out games: a weaker pull gains little more there and moves rarely seen weights far on little.
+    double strength = options.strength;
+    const Linearised first = Linearise(samples, jobs, options);
+    if (strength < 0) {
+        std::vector<std::pair<double, double>> tried;
+        double bestHeldOut = heldOutBefore;
+        for (const double candidate : {0.0, 1e-8, 3e-8, 1e-7, 3e-7, 1e-6}) {
+            double heldOut = 1;
+            fit(first, std::vector<double>(count), candidate, options.steps, heldOut);
+            fmt::print(stderr, "  pull {:g}: held out {:.5f}\n", candidate, heldOut);
+            tried.emplace_back(candidate, heldOut);
+            bestHeldOut = std::min(bestHeldOut, heldOut);
+        }
+        strength = 0;
+        for (const auto& [candidate, heldOut] : tried)
+            if (heldOutBefore - heldOut >= 0.9 * (heldOutBefore - bestHeldOut)) strength = candidate;
     }
+    double heldOut = 1;
+    apply(fit(first, std::vector<double>(count), strength, options.steps, heldOut));
+    fmt::print(stderr, "round 1, pull {:g}: error {:.5f}, held out {:.5f}\n", strength,
+               ExactError(samples, k, 0, fitted, jobs), ExactError(samples, k, fitted, total, jobs));
+    // Once more about the new weights, where the evaluation's slopes may differ.
+    apply(fit(Linearise(samples, jobs, options), offsetFromStart(), strength, options.steps, heldOut));
+    fmt::print(stderr, "round 2: error {:.5f}, held out {:.5f} (before the fit {:.5f}, {:.5f})\n",
+               ExactError(samples, k, 0, fitted, jobs), ExactError(samples, k, fitted, total, jobs), errorBefore,
+               heldOutBefore);
 
     EvaluationWeights tuned = Weights();
     std::string text;
@@ -523,8 +627,16 @@ Options Parse(int argc, char** argv) {
             options.jobs = std::max(1, value());
         else if (argument == "--samples" && index + 1 < argc)
             options.samples = argv[++index];
+        else if (argument == "--per-game")
+            options.perGame = std::max(1, value());
+        else if (argument == "--pull" && index + 1 < argc)
+            options.strength = std::stod(argv[++index]);
+        else if (argument == "--steps")
+            options.steps = std::max(10, value());
         else if (argument == "--keep-squares")
             options.keepsSquares = true;
+        else if (argument == "--lines-only")
+            options.keepsSingleSquares = true;
         else if (argument == "--tune")
             options.isTuning = true;
         else if (argument == "--seed")
