@@ -752,7 +752,7 @@ double RatingAt(int elo, double share) {
 void ReportMatch(const Options& options, const std::vector<std::string>& lines) {
     struct Step {
         int won = 0, drawn = 0, lost = 0, failed = 0;
-        double points = 0, squares = 0, slowest = 0;
+        double points = 0, squares = 0, slowest = -1;
     };
     std::map<int, Step> steps;
     for (const std::string& line : lines) {
@@ -788,8 +788,9 @@ void ReportMatch(const Options& options, const std::vector<std::string>& lines) 
             : share == 0 ? fmt::format("below {}", elo)
                          : fmt::format("{:.0f} ({:.0f} to {:.0f})", RatingAt(elo, share),
                                        RatingAt(elo, share - 1.96 * spread), RatingAt(elo, share + 1.96 * spread));
-        fmt::print("| {} | {} | {}-{}-{} | {}/{} | {} | {} | {:.1f} s |\n", elo, games, step.won, step.drawn, step.lost,
-                   step.points, games, rating, step.failed, step.slowest);
+        fmt::print("| {} | {} | {}-{}-{} | {}/{} | {} | {} | {} |\n", elo, games, step.won, step.drawn, step.lost,
+                   step.points, games, rating, step.failed,
+                   step.slowest < 0 ? "-" : fmt::format("{:.1f} s", step.slowest));
     }
 }
 
