@@ -13,8 +13,10 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <numeric>
 #include <set>
 #include <thread>
@@ -199,6 +201,71 @@ std::string MoveText(const ChessMove& move) {
     return text;
 }
 
+/// The last commands that our engine was sent and the lines that it wrote, with the seconds since the first, kept so
+/// that a game in which it gave no move can show what passed between the service and the engine.
+class Exchange {
+public:
+    /// Our engine's entry points, with every command and line written down on the way.
+    static EngineEntryPoints Load() {
+        real = LoadEnginePlugin();
+        EngineEntryPoints logged = real;
+        logged.setOutFuncPtr = [](EngineEntryPoints::EngineOutDelegate out) {
+            written = out;
+            real.setOutFuncPtr([](const char* line) {
+                Note("< ", line);
+                written(line);
+            });
+        };
+        logged.init = [] {
+            Note("", "(engine started)");
+            real.init();
+        };
+        logged.cmd = [](const char* command) {
+            Note("> ", command);
+            real.cmd(command);
+        };
+        logged.shutdown = [] {
+            Note("", "(engine ended)");
+            real.shutdown();
+        };
+        return logged;
+    }
+
+    static std::string Text() {
+        const std::scoped_lock lock(mutex);
+        return fmt::format("{}", fmt::join(notes, "\n"));
+    }
+
+private:
+    static void Note(const char* direction, std::string_view text) {
+        static const auto start = Clock::now();
+        const std::scoped_lock lock(mutex);
+        // The lines of a search are long; their start says enough.
+        notes.push_back(fmt::format("{:9.3f} {}{}", std::chrono::duration<double>(Clock::now() - start).count(),
+                                    direction, text.substr(0, 160)));
+        if (notes.size() > KEPT) notes.pop_front();
+    }
+
+    static constexpr std::size_t KEPT = 60;
+    static inline EngineEntryPoints real{};
+    static inline EngineEntryPoints::EngineOutDelegate written = nullptr;
+    static inline std::mutex mutex;
+    static inline std::deque<std::string> notes;
+};
+
+/// How long the judge waits for a search of ours. On fixed work a search ends by its nodes, not by the engine's
+/// clock, and a depth of 12 may then take minutes (more on a loaded machine); the game's own limit, a few seconds
+/// for a clock of 750 ms, would give up on it, and so did five minutes. The judge waits for the work to be done, as
+/// long as a slow machine takes over the node limit, and only an engine that hangs ends a game without a move.
+std::chrono::milliseconds SearchTimeOut() {
+    constexpr double SLOWEST_NODES_A_SECOND = 100'000;
+    constexpr auto LEAST = std::chrono::minutes(5);
+    const char* nodes = std::getenv("QUORVEX_ENGINE_NODES");
+    if (!nodes) return LEAST;
+    const auto seconds = std::chrono::duration<double>(std::strtod(nodes, nullptr) / SLOWEST_NODES_A_SECOND);
+    return std::max<std::chrono::milliseconds>(LEAST, std::chrono::duration_cast<std::chrono::milliseconds>(seconds));
+}
+
 /// The game's own services around one game: the rules, the computer opponent, and the board that both read.
 class Table : Owner {
     Injector injector;
@@ -232,8 +299,8 @@ public:
 
     ChessAiService& Ai() {
         if (!ai) {
-            ai = injector.Create<ChessAiService>();
-            ai->searchTimeOut = std::chrono::minutes(5);
+            ai = injector.Create<ChessAiService>(&Exchange::Load);
+            ai->searchTimeOut = SearchTimeOut();
             ai->AiMoveRequestInit();
             ai->NewGame(ChessAiConfig::ENGINE_MULTIPV);
         }
@@ -246,8 +313,11 @@ public:
     std::tuple<Values...> Await(const Promise<Values...>& promise) {
         std::optional<std::tuple<Values...>> answer;
         promise.Then(*this, [&](const Values&... values) { answer.emplace(values...); });
-        while (!answer)
+        while (!answer) {
             Quorvex::Clock::Advance(Quorvex::Clock::FRAME_SECONDS);
+            // A search that holds the clock for long lets its frames run free; they need not take a core of their own.
+            if (!answer) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         return *answer;
     }
 
@@ -291,6 +361,16 @@ int Clamped(int score) {
 }
 
 // --- Parts: each work item prints one line of results, which the first process gathers ---
+
+/// A line of results: to the first process, and at once to the error output, where a run cut short leaves those that
+/// it finished for `judge report`.
+template <class... Values>
+void Result(fmt::format_string<Values...> format, Values&&... values) {
+    const std::string line = fmt::format(format, std::forward<Values>(values)...);
+    fmt::print("{}", line);
+    fflush(stdout);
+    fmt::print(stderr, "{}", line);
+}
 
 /// "hint INDEX KIND HINT SECONDS JUDGE_MOVE FIRST_LINE TIES LOSS... | GRADES (ours by the judge's) | DROP_ERRORS |
 /// JUDGE_BEST MOVE:OUR_SCORE:JUDGE_SCORE...", the twenty lines in order.
@@ -357,12 +437,14 @@ void HintItem(const Options& options, const Item& item, int index, Uci& judge) {
         const int judgeDrop = best - (judgeScores.contains(lineMoves[line]) ? judgeScores[lineMoves[line]] : -DECIDED);
         dropErrors.push_back(std::abs(ourDrop - judgeDrop));
     }
-    fmt::print("hint {} {} {} {:.4f} {} {} {}{} | {} | {} | {} {}\n", index, item.kind, hint, seconds, judgeMove,
-               lineMoves.empty() ? "-" : lineMoves.front(), ties, losses, fmt::join(confusion, " "),
-               fmt::join(dropErrors, " "), best, fmt::join(scores, " "));
+    Result("hint {} {} {} {:.4f} {} {} {}{} | {} | {} | {} {}\n", index, item.kind, hint, seconds, judgeMove,
+           lineMoves.empty() ? "-" : lineMoves.front(), ties, losses, fmt::join(confusion, " "),
+           fmt::join(dropErrors, " "), best, fmt::join(scores, " "));
 }
 
-/// "match ELO GAME OUR_COLOUR POINTS REASON HALF_MOVES": our top level against the judge at a strength.
+/// "match ELO GAME OUR_COLOUR POINTS REASON HALF_MOVES SLOWEST@PLY MOVES": our top level against the judge at a
+/// strength; SLOWEST@PLY is the longest that our engine took over a move, in seconds, and the count of half-moves
+/// before it. POINTS "-" and REASON NO_MOVE: our engine gave no move, and the game counts for neither side.
 void MatchItem(const Options& options, const std::vector<std::string>& opening, int elo, int game, Uci& judge) {
     Table table;
     table.SetUp(START, opening);
@@ -373,6 +455,8 @@ void MatchItem(const Options& options, const std::vector<std::string>& opening, 
     GameEndReason reason = GameEndReason::NONE;
     ChessColor mover = ChessColor::NONE;
     int aiMoveNumber = 0;
+    double slowest = 0;
+    std::ptrdiff_t slowestPly = 0;
     while (reason == GameEndReason::NONE && std::ssize(moves) < LONGEST_GAME) {
         mover = table.chess.GetNextMoveColor();
         std::string move;
@@ -381,8 +465,22 @@ void MatchItem(const Options& options, const std::vector<std::string>& opening, 
             vo.aiMoveDelay = AiMoveDelay::CPU;
             vo.aiMoveNumber = ++aiMoveNumber;
             vo.cpuStrengthPct = TOP_LEVEL;
+            const auto asked = Clock::now();
             const auto [from, to, promo] = table.Await(table.Ai().GetAiMove(vo));
-            if (promo == BOT_MOVE_CRASHED) throw std::runtime_error("our engine gave no move");
+            if (const double seconds = std::chrono::duration<double>(Clock::now() - asked).count(); seconds > slowest) {
+                slowest = seconds;
+                slowestPly = std::ssize(moves);
+            }
+            if (promo == BOT_MOVE_CRASHED) {
+                // The game is left out of the score, not the run: the line says so, and the error output why.
+                fmt::print(stderr,
+                           "match {} {}: our engine gave no move in {}\nmoves {}\nthe last of the exchange:\n{}\n", elo,
+                           game, vo.fen, fmt::join(moves, " "), Exchange::Text());
+                Result("match {} {} {} - NO_MOVE {} {:.2f}@{} {}\n", elo, game,
+                       ours == ChessColor::WHITE ? "white" : "black", moves.size(), slowest, slowestPly,
+                       fmt::join(moves, " "));
+                return;
+            }
             move = MoveText({from, to, std::nullopt, promo});
         } else {
             move = judge.Go(Item{"", START, moves}.Command(), fmt::format("movetime {}", options.moveTime));
@@ -395,8 +493,9 @@ void MatchItem(const Options& options, const std::vector<std::string>& opening, 
                                                              : GameEndReason::NONE;
     }
     const double points = reason != GameEndReason::CHECKMATE ? 0.5 : mover == ours ? 1 : 0;
-    fmt::print("match {} {} {} {} {} {} {}\n", elo, game, ours == ChessColor::WHITE ? "white" : "black", points,
-               reason == GameEndReason::NONE ? "LONG" : ToString(reason), moves.size(), fmt::join(moves, " "));
+    Result("match {} {} {} {} {} {} {:.2f}@{} {}\n", elo, game, ours == ChessColor::WHITE ? "white" : "black", points,
+           reason == GameEndReason::NONE ? "LONG" : ToString(reason), moves.size(), slowest, slowestPly,
+           fmt::join(moves, " "));
 }
 
 /// "ladder LEVEL GAME POINTS": a level against the one two below, on the ladder's fixed work.
@@ -412,7 +511,7 @@ void LadderItem(const std::vector<std::string>& opening, int level, int game) {
     const auto outcome =
         own == ChessColor::WHITE ? SelfPlay().Play(fen, level, level - 2) : SelfPlay().Play(fen, level - 2, level);
     const double points = outcome.winner == own ? 1 : outcome.winner == ChessColor::NONE ? 0.5 : 0;
-    fmt::print("ladder {} {} {} {}\n", level, game, points, ToString(outcome.reason));
+    Result("ladder {} {} {} {}\n", level, game, points, ToString(outcome.reason));
 }
 
 /// "candidate KIND GAME PLY FEN | MOVES": positions from a game between two weakened judges, sorted by what they are.
@@ -544,6 +643,45 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+/// The positions where the hint lost most at the judge's deepest depth, so that one may look at them: the hint's move
+/// and the judge's. `items` are the benchmark positions, in the order of the result lines' indices.
+void ReportWorstHints(const Options& options, const std::vector<Item>& items, const std::vector<std::string>& lines) {
+    constexpr std::size_t SHOWN = 12;
+    struct Worst {
+        int index;
+        std::string kind, hint, judgesMove;
+        std::vector<int> losses;
+    };
+    std::vector<Worst> worst;
+    const std::size_t depths = std::min<std::size_t>(options.depths.size(), 2);
+    for (const std::string& line : lines) {
+        const auto words = Words(line);
+        if (words.size() < 10 || words[0] != "hint") continue;
+        Worst entry{std::stoi(words[1]), words[2], words[3], words[5], {}};
+        for (std::size_t depth = 0; depth < depths; ++depth)
+            entry.losses.push_back(std::stoi(words[8 + depth]));
+        if (entry.losses.back() > 0) worst.push_back(entry);
+    }
+    std::ranges::stable_sort(worst, std::greater{}, [](const Worst& entry) { return entry.losses.back(); });
+    if (worst.size() > SHOWN) worst.resize(SHOWN);
+    if (worst.empty()) return;
+    fmt::print("\nThe largest losses of the hint, at the judge's depth {} (and {}):\n\n| position | kind | hint | the "
+               "judge's move | loss | FEN |\n|---|---|---|---|---|---|\n",
+               options.depths.at(depths - 1), options.depths.at(0));
+    for (const Worst& entry : worst) {
+        // A quick run took every fourth position.
+        const std::size_t at = static_cast<std::size_t>(options.quick ? entry.index * 4 : entry.index);
+        std::string fen = "?";
+        if (at < items.size()) {
+            Table table;
+            table.SetUp(items[at].fen, items[at].moves);
+            fen = table.chess.GetFen();
+        }
+        fmt::print("| {} | {} | {} | {} | {} cp ({} cp) | `{}` |\n", at + 1, entry.kind, entry.hint, entry.judgesMove,
+                   entry.losses.back(), entry.losses.front(), fen);
+    }
+}
+
 void ReportHints(const Options& options, const std::vector<std::string>& lines) {
     struct Group {
         std::vector<double> seconds, losses[2], dropErrors;
@@ -605,25 +743,54 @@ void ReportHints(const Options& options, const std::vector<std::string>& lines) 
     }
 }
 
+/// The rating at which a score of `share` against `elo` is expected.
+double RatingAt(int elo, double share) {
+    share = std::clamp(share, 0.01, 0.99);
+    return elo + 400 * std::log10(share / (1 - share));
+}
+
 void ReportMatch(const Options& options, const std::vector<std::string>& lines) {
-    std::map<int, std::array<double, 4>> steps; // won, drawn, lost, points
+    struct Step {
+        int won = 0, drawn = 0, lost = 0, failed = 0;
+        double points = 0, squares = 0, slowest = -1;
+    };
+    std::map<int, Step> steps;
     for (const std::string& line : lines) {
         const auto words = Words(line);
         if (words.size() < 7 || words[0] != "match") continue;
-        auto& step = steps[std::stoi(words[1])];
+        Step& step = steps[std::stoi(words[1])];
+        // Lines of older runs go from the count of half-moves straight to the moves.
+        if (std::isdigit(static_cast<unsigned char>(words[7].front())))
+            step.slowest = std::max(step.slowest, std::stod(words[7]));
+        if (words[4] == "-") {
+            ++step.failed;
+            continue;
+        }
         const double points = std::stod(words[4]);
-        ++step[points == 1 ? 0 : points == 0.5 ? 1 : 2];
-        step[3] += points;
+        ++(points == 1 ? step.won : points == 0.5 ? step.drawn : step.lost);
+        step.points += points;
+        step.squares += points * points;
     }
     if (steps.empty()) return;
-    fmt::print("\nThe top level against the judge at UCI_Elo, {} ms a move:\n\n| UCI_Elo | games | won-drawn-lost | "
-               "points | the level's rating by the result |\n|---|---|---|---|---|\n",
-               options.moveTime);
+    fmt::print(
+        "\nThe top level against the judge at UCI_Elo, {} ms a move (the rating that the score implies, with its "
+        "95 % range from the spread of the games' points):\n\n| UCI_Elo | games | won-drawn-lost | points | "
+        "the level's rating | games without a move of ours | our slowest move |\n|---|---|---|---|---|---|---|\n",
+        options.moveTime);
     for (const auto& [elo, step] : steps) {
-        const double games = step[0] + step[1] + step[2];
-        const double share = std::clamp(step[3] / games, 0.01, 0.99);
-        fmt::print("| {} | {} | {}-{}-{} | {}/{} | {:.0f} |\n", elo, games, step[0], step[1], step[2], step[3], games,
-                   elo + 400 * std::log10(share / (1 - share)));
+        const int games = step.won + step.drawn + step.lost;
+        const double share = games ? step.points / games : 0.5;
+        const double spread = games ? std::sqrt(std::max(0.0, step.squares / games - share * share) / games) : 0;
+        // A score of all or nothing says only on which side of the step the level lies.
+        const std::string rating =
+            games == 0   ? "-"
+            : share == 1 ? fmt::format("above {}", elo)
+            : share == 0 ? fmt::format("below {}", elo)
+                         : fmt::format("{:.0f} ({:.0f} to {:.0f})", RatingAt(elo, share),
+                                       RatingAt(elo, share - 1.96 * spread), RatingAt(elo, share + 1.96 * spread));
+        fmt::print("| {} | {} | {}-{}-{} | {}/{} | {} | {} | {} |\n", elo, games, step.won, step.drawn, step.lost,
+                   step.points, games, rating, step.failed,
+                   step.slowest < 0 ? "-" : fmt::format("{:.1f} s", step.slowest));
     }
 }
 
@@ -706,7 +873,8 @@ int Run(int argc, char** argv) {
     if (!options.cache.empty()) Uci::UseCache(options.cache);
     Work work;
     work.openings = ReadOpenings(options.openings);
-    if (options.part == "hint") work.items = ReadItems(options.positions);
+    if (options.part == "hint" || options.part == "report" || options.part == "all")
+        work.items = ReadItems(options.positions);
 
     if (options.part == "report") {
         std::ifstream file(options.output);
@@ -714,6 +882,7 @@ int Run(int argc, char** argv) {
         for (std::string line; std::getline(file, line);)
             lines.push_back(line);
         ReportHints(options, lines);
+        ReportWorstHints(options, work.items, lines);
         ReportMatch(options, lines);
         ReportLadder(lines);
         return 0;
@@ -732,10 +901,10 @@ int Run(int argc, char** argv) {
     for (const std::string& part : parts) {
         options.part = part;
         const auto lines = RunWorkers(options, part);
-        if (part != "positions")
-            for (const std::string& line : lines)
-                fmt::print(stderr, "{}\n", line);
-        if (part == "hint") ReportHints(options, lines);
+        if (part == "hint") {
+            ReportHints(options, lines);
+            ReportWorstHints(options, work.items, lines);
+        }
         if (part == "match") ReportMatch(options, lines);
         if (part == "ladder") ReportLadder(lines);
         if (part == "positions") WritePositions(options.output.empty() ? options.positions : options.output, lines);
