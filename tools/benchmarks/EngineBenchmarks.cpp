@@ -63,6 +63,7 @@ struct Measured {
 
     void Report(State& state) const {
         state.counters["wall_median_s"] = Median(wall);
+        state.counters["wall_worst_s"] = std::ranges::max(wall);
         state.counters["cpu_median_s"] = Median(cpu);
         state.counters["cpu_mean_s"] = Mean(cpu);
         state.counters["depth_mean"] = Mean(depth);
