@@ -1,6 +1,7 @@
 #include "ai-plugin/Engine.h"
 #include "ai-plugin/Evaluation.h"
 #include "ai-plugin/EvaluationWeights.h"
+#include "ai-plugin/MovePicker.h"
 
 #include "chessboard/Playing.h"
 #include "core/Random.h"
@@ -294,6 +295,35 @@ TEST(Engine, JudgesExchanges) {
     };
     for (const auto& [fen, loses] : rookTakesOnD5)
         EXPECT_EQ(LosesMaterial(*Position::FromFen(fen), {11, 35, Pawn}), loses) << fen;
+}
+
+TEST(Engine, HandsOutTheMostPromisingMovesFirst) {
+    // A knight that can take either of two loose pawns, a rook that can take a defended one, and quiet moves.
+    const Position position = *Position::FromFen("4k1n1/8/7p/8/4N3/2p3p1/8/4K2R w");
+    const Move tableMove{28, 45, Pawn}, takesC3{28, 18, Pawn}, takesG3{28, 22, Pawn}, takesH6{7, 47, Pawn};
+    const Killers killers{Move{7, 31, Pawn}, Move{4, 3, Pawn}};
+    // One quiet move did well anywhere, another a little less well as a reply to the opponent's last move.
+    const Move rewarded{4, 12, Pawn}, reply{7, 23, Pawn};
+    History history;
+    history.Reward(White, rewarded, 1'000);
+    ContinuationHistory continuation;
+    ContinuationHistory::Table& lastMove = continuation.After(ContinuationHistory::Piece(Black, Pawn), 22);
+    ContinuationHistory::Reward(&lastMove, ContinuationHistory::Piece(White, Rook), reply, 600);
+
+    MovePicker picker(position, MoveScope::All, tableMove, killers, history, {&lastMove, nullptr});
+    std::vector<Move> order;
+    while (const auto move = picker.Next())
+        order.push_back(*move);
+    ASSERT_GE(order.size(), 8u);
+    EXPECT_EQ(order[0], tableMove);
+    EXPECT_THAT(std::span(order).subspan(1, 2), UnorderedElementsAre(takesC3, takesG3));
+    EXPECT_THAT(std::span(order).subspan(3, 4), ElementsAre(killers[0], killers[1], rewarded, reply));
+    EXPECT_EQ(order.back(), takesH6);
+
+    // Quiescence's picker leaves the quiet moves and the losing capture out.
+    MovePicker tactical(position, MoveScope::Tactical, {}, {}, History{});
+    EXPECT_THAT((std::array{*tactical.Next(), *tactical.Next()}), UnorderedElementsAre(takesC3, takesG3));
+    EXPECT_EQ(tactical.Next(), std::nullopt);
 }
 
 TEST(Engine, AnswersEveryGoWhateverCameBefore) {
