@@ -104,9 +104,9 @@ public:
             weighed.couldChoose = after && *after >= judged.openBand->bar;
         }
         if (!isUndecided || !weighed.couldChoose) return weighed;
-        // A listed line's score below the first is often only the bound that a narrow window proved, which may
-        // hide a mate in reply: the position after the move is searched too, and where that finds the mover mated,
-        // the mate stands over the listed score.
+        // The lines below the first are searched less deeply than the first, which in a shallow list may miss a
+        // mate in reply: the position after the move is searched too, and where that finds the mover mated, the
+        // mate stands over the listed score.
         std::optional<int> score = ListedScore(*judged.wide, move);
         if (!(after && judged.openBand->depth == judged.wide->depth))
             after = ScoreAfter(moves, move, judged.wide->depth - 1, isBot);
