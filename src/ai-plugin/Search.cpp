@@ -48,6 +48,17 @@ int ShiftMate(int score, int plies) {
     return score > MATE_BOUND ? score + plies : score < -MATE_BOUND ? score - plies : score;
 }
 
+/// Keeps what a search of the window (alpha, beta) found, with the bound that the window gives it.
+void Remember(TranspositionTable& table, std::uint64_t key, ScoredMove found, int depth, int ply, int alpha, int beta) {
+    table.Store({.key = key,
+                 .score = static_cast<std::int16_t>(ShiftMate(found.score, ply)),
+                 .move = found.move,
+                 .depth = static_cast<std::int8_t>(depth),
+                 .bound = found.score >= beta   ? Bound::Lower
+                          : found.score > alpha ? Bound::Exact
+                                                : Bound::Upper});
+}
+
 bool HasBareKing(const Position& position) {
     return std::has_single_bit(position.Pieces(White)) || std::has_single_bit(position.Pieces(Black));
 }
@@ -239,13 +250,7 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
 
     const auto [move, score] = SearchMoves(node, alpha, beta);
     if (isAborted) return 0;
-    table.Store({.key = key,
-                 .score = static_cast<std::int16_t>(ShiftMate(score, ply)),
-                 .move = move,
-                 .depth = static_cast<std::int8_t>(depth),
-                 .bound = score >= beta   ? Bound::Lower
-                          : score > alpha ? Bound::Exact
-                                          : Bound::Upper});
+    Remember(table, key, ScoredMove{move, score}, depth, ply, alpha, beta);
     return score;
 }
 
@@ -420,13 +425,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
     }
     const auto [move, score] = Exchanges(position, ply, alpha, beta, captures, known ? known->move : Move{});
     if (isAborted) return 0;
-    table.Store({.key = key,
-                 .score = static_cast<std::int16_t>(ShiftMate(score, ply)),
-                 .move = move,
-                 .depth = static_cast<std::int8_t>(depth),
-                 .bound = score >= beta   ? Bound::Lower
-                          : score > alpha ? Bound::Exact
-                                          : Bound::Upper});
+    Remember(table, key, ScoredMove{move, score}, depth, ply, alpha, beta);
     return score;
 }
 
