@@ -48,6 +48,17 @@ int ShiftMate(int score, int plies) {
     return score > MATE_BOUND ? score + plies : score < -MATE_BOUND ? score - plies : score;
 }
 
+/// Keeps what a search of the window (alpha, beta) found, with the bound that the window gives it.
+void Remember(TranspositionTable& table, std::uint64_t key, ScoredMove found, int depth, int ply, int alpha, int beta) {
+    table.Store({.key = key,
+                 .score = static_cast<std::int16_t>(ShiftMate(found.score, ply)),
+                 .move = found.move,
+                 .depth = static_cast<std::int8_t>(depth),
+                 .bound = found.score >= beta   ? Bound::Lower
+                          : found.score > alpha ? Bound::Exact
+                                                : Bound::Upper});
+}
+
 bool HasBareKing(const Position& position) {
     return std::has_single_bit(position.Pieces(White)) || std::has_single_bit(position.Pieces(Black));
 }
@@ -179,7 +190,8 @@ int Search::ExactRootScore(const Position& child, int depth, int guess) {
 int Search::RootScore(const Position& child, int depth, int alpha, int beta) {
     // Quiescence knows no stalemate, and even the shallowest ranking should.
     if (depth == 1 && !child.IsInCheck(child.side) && !HasLegalMove(child)) return DrawScore(0);
-    return -AlphaBeta(child, depth - 1, 1, -beta, -alpha);
+    const bool isCheck = iteration > 1 && child.IsInCheck(child.side);
+    return -AlphaBeta(child, isCheck ? depth : depth - 1, 1, -beta, -alpha);
 }
 
 int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, int beta, bool mayPass, Move excluded) {
@@ -187,7 +199,6 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
     const std::uint64_t key = path[rootIndex + ply] = position.Key();
     if (IsDraw(position, ply)) return DrawScore(ply);
     const bool isInCheck = position.IsInCheck(position.side);
-    if (isInCheck && iteration > 1) ++depth;
     if (depth <= 0) return Quiescence(position, ply, alpha, beta);
     if (Visit()) return 0;
 
@@ -239,13 +250,7 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
 
     const auto [move, score] = SearchMoves(node, alpha, beta);
     if (isAborted) return 0;
-    table.Store({.key = key,
-                 .score = static_cast<std::int16_t>(ShiftMate(score, ply)),
-                 .move = move,
-                 .depth = static_cast<std::int8_t>(depth),
-                 .bound = score >= beta   ? Bound::Lower
-                          : score > alpha ? Bound::Exact
-                                          : Bound::Upper});
+    Remember(table, key, ScoredMove{move, score}, depth, ply, alpha, beta);
     return score;
 }
 
@@ -304,7 +309,8 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
         }
 
         const int reduction = isCalm ? Reduction(node, *move, movesTried) : 0;
-        const int extension = *move == node.tableMove ? node.tableMoveExtension : 0;
+        const int extension =
+            std::max(*move == node.tableMove ? node.tableMoveExtension : 0, ChecksSafely(node, *move, child) ? 1 : 0);
         table.Prefetch(child.Key());
         Playing(node.ply, position, *move);
         const int score = SearchChild(node, child, reduction - extension, movesTried++ == 0, alpha, beta);
@@ -337,6 +343,13 @@ int Search::SearchChild(const Node& node, const Position& child, int reduction, 
         if (score <= alpha || score >= beta) return score;
     }
     return search(full, beta);
+}
+
+// A check that keeps its material is searched a ply deeper, but only so far from the root: where both queens can
+// check, every check extended would keep the depth from falling for as long as they find new squares.
+bool Search::ChecksSafely(const Node& node, Move move, const Position& child) const {
+    return iteration > 1 && node.ply < 2 * iteration && child.IsInCheck(child.side) &&
+           !LosesMaterial(node.position, move);
 }
 
 int Search::Reduction(const Node& node, Move move, int movesTried) const {
@@ -412,13 +425,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
     }
     const auto [move, score] = Exchanges(position, ply, alpha, beta, captures, known ? known->move : Move{});
     if (isAborted) return 0;
-    table.Store({.key = key,
-                 .score = static_cast<std::int16_t>(ShiftMate(score, ply)),
-                 .move = move,
-                 .depth = static_cast<std::int8_t>(depth),
-                 .bound = score >= beta   ? Bound::Lower
-                          : score > alpha ? Bound::Exact
-                                          : Bound::Upper});
+    Remember(table, key, ScoredMove{move, score}, depth, ply, alpha, beta);
     return score;
 }
 

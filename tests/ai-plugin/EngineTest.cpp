@@ -432,6 +432,16 @@ TEST(Engine, EveryIterationKeepsToItsBounds) {
     EXPECT_LT(onTheClock.lines.at(0).score, 0);
 }
 
+// Both queens give check after check here. With every check extended, however far from the root and whatever it
+// cost, depth 10 took about 2 M nodes, and depth 12 more than 8 M where most positions need well under one.
+TEST(Engine, ChecksOnBothSidesDoNotHoldTheDepth) {
+    const Position queens = Position::FromFen("r3k2r/p1P1n1pp/8/2Q1p3/4N1p1/5q2/PPB2P1P/1K1R4 b - - 0 28").value();
+    TranspositionTable table;
+    const SearchResult result = Search(queens, {.depth = 10, .nodes = 1'200'000, .time = std::nullopt}, table).Run();
+    EXPECT_EQ(result.depth, 10);
+    EXPECT_LT(result.nodes, 1'200'000);
+}
+
 // Only a depth on its own keeps a hint's clock; a move time sets it, and without either the search waits for "stop".
 TEST(Engine, GoesOnForAsLongAsItIsTold) {
     using Clock = std::chrono::steady_clock;

@@ -82,12 +82,21 @@ class Coach {
 public:
     Coach() { engine.Send("setoption name Nodes value 40000"); }
 
-    std::string BestMove(const std::string& fen) {
+    /// With the game's moves, the coach sees a repetition coming and, ahead, plays on as a player would.
+    std::string BestMove(const std::string& fen, const GameHistory& history = {}) {
         {
             const std::scoped_lock lock(mutex);
             best.reset();
         }
-        engine.Send("position fen " + fen);
+        std::string position = "position fen " + fen;
+        if (!history.startFen.empty()) {
+            position = "position fen " + history.startFen + " moves";
+            for (const ChessMove& move : history.moves) {
+                position += ' ' + move.MoveToString();
+                if (move.promo) position += static_cast<char>(std::tolower(move.promo->front()));
+            }
+        }
+        engine.Send(position);
         engine.Send("go depth 6");
         std::unique_lock lock(mutex);
         found.wait(lock, [this] { return best.has_value(); });
@@ -144,7 +153,8 @@ TEST_P(HonestBotGame, IsPaidAtTheRatingsOfEveryDepth) {
     Coach coach;
     for (int move = 0; move < 200 && !results; ++move) {
         AwaitTurn();
-        if (!results) TapMove(coach.BestMove(Get<IChessService>().GetFen()));
+        auto& chess = Get<IChessService>();
+        if (!results) TapMove(coach.BestMove(chess.GetFen(), chess.GetHistory()));
     }
     const auto reason = AwaitResults(60).reason;
     ASSERT_TRUE(results->playerWins) << ToString(reason);

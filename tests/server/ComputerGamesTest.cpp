@@ -11,15 +11,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Black mates the computer's first level, which plays white: 16 of its moves, each among those it could choose.
-const Json HonestWin = {"g2g3", "b8c6", "b1a3", "e7e5", "d2d3", "f8a3", "g1h3", "a3c5", "e2e4", "d7d5", "f1g2",
-                        "d5e4", "h1f1", "e4d3", "c2c3", "g8f6", "a1b1", "e8g8", "h3g1", "e5e4", "g1h3", "c8g4",
-                        "c1f4", "g4d1", "h3g1", "d1c2", "f4d6", "d8d6", "g1f3", "e4f3", "h2h3", "d3d2"};
+/// Black mates the computer's first level, which plays white: 19 of its moves, each among those it could choose.
+const Json HonestWin = {"a2a3", "e7e5", "b2b3", "d7d5", "a3a4", "b8c6", "c2c3", "h7h5", "b1a3", "g8f6",
+                        "a1b1", "f8c5", "g2g3", "f6e4", "d2d3", "e4c3", "g1f3", "c3d1", "f1g2", "d1c3",
+                        "h1g1", "c3b1", "a3c4", "d5c4", "h2h3", "c4b3", "f3g5", "c6b4", "g2f3", "d8d4",
+                        "c1d2", "b4c2", "e1d1", "d4f2", "g5f7", "f2g1", "d2e1", "g1e1"};
 /// The first moves of `HonestWin`, after which the player is to move.
 Json Opening(int plies) {
     return Json(std::vector<Json>(HonestWin.begin(), HonestWin.begin() + plies));
 }
-constexpr std::int64_t HonestWinTakes = 16 * SecondMs;
+constexpr std::int64_t HonestWinTakes = 19 * SecondMs;
 /// The first twelve moves of computer level 8 itself as white, on a device's clock, after which black resigns.
 const Json LevelEightsMoves = {"d2d4", "c7c6", "h2h3", "e7e6", "b1c3", "g8e7", "e2e4", "b7b6",
                                "g1f3", "h7h5", "f1d3", "g7g5", "f3g5", "b6b5", "d3e2", "h5h4",
@@ -79,7 +80,7 @@ TEST_F(ComputerGameTest, OnlyALevelThatThePlayerHasWonTheWayToOpens) {
 TEST_F(ComputerGameTest, AGameIsPaidOnceAndOnlyForMovesThatEndItThatWayAtTheComputersPace) {
     const std::string game = Opened(1);
     Skip(HonestWinTakes - SecondMs);
-    EXPECT_FALSE(Paid(End(game, 1, "CHECKMATE", HonestWin, true))) << "16 moves of the computer in 15 s";
+    EXPECT_FALSE(Paid(End(game, 1, "CHECKMATE", HonestWin, true))) << "19 moves of the computer in 18 s";
     Skip(SecondMs);
     const struct {
         const char* reason;
@@ -95,7 +96,9 @@ TEST_F(ComputerGameTest, AGameIsPaidOnceAndOnlyForMovesThatEndItThatWayAtTheComp
         {"RESIGNATION", Opening(4), true},
         {"TIMER_EXPIRED", Opening(4), false},
         {"DRAW_BY_DRAW_OFFERED", Opening(4), false},
-        {"CHECKMATE", FoolsMate, true},
+        // The first level may walk into the shortest mate itself, as its search is too shallow to see it, but not
+        // into this one.
+        {"CHECKMATE", {"g2g4", "e7e6", "f2f4", "d8h4"}, true},
         {"CHECKMATE", {"g2g3", "b8c6", 7}, true},
     };
     for (const auto& [reason, moves, playerWins] : refused)

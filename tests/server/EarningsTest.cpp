@@ -206,17 +206,17 @@ TEST_F(BotGameTest, AWinStandsOnlyOnMovesThatEndTheGameThatWayInTime) {
         {"RESIGNATION", Json::array()},
         {"RESIGNATION", Opening(2)},
     };
-    Skip(8 * SecondMs);
+    Skip(12 * SecondMs);
     for (const auto& [reason, moves] : refused)
         EXPECT_FALSE(Ends(match, ann.id, reason, moves)) << reason << " " << moves.dump();
     EXPECT_FALSE(Ends(match, "", "STALEMATE", HonestMate));
     EXPECT_TRUE(Ends(match, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().coins, 2100);
 
-    // Eight bot moves take the bot eight seconds, and it resigns only a hopeless game: eleven points behind.
+    // Twelve bot moves take the bot twelve seconds, and it resigns only a hopeless game: eleven points behind.
     const std::string quick = Start();
-    Skip(7 * SecondMs);
-    EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", HonestMate)) << "eight bot moves in 7 s";
+    Skip(11 * SecondMs);
+    EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", HonestMate)) << "twelve bot moves in 11 s";
     EXPECT_FALSE(Ends(quick, ann.id, "RESIGNATION", Opening(14))) << "level in material";
 }
 
@@ -322,10 +322,10 @@ TEST_F(BotGameTest, TheServerBoundsTheBotsRatingTheBetAndPowerMode) {
     EXPECT_TRUE(Start({{"betValue", 5000}}).empty()) << "more than the balance";
 
     const std::string strong = Start({{"betValue", 100}}, 3500);
-    Skip(8 * SecondMs);
+    Skip(12 * SecondMs);
     ASSERT_TRUE(Ends(strong, ann.id, "CHECKMATE", HonestMate));
     const std::string near = Start({{"betValue", 100}}, 1000, 3 * MinuteMs, &bob);
-    Skip(8 * SecondMs);
+    Skip(12 * SecondMs);
     ASSERT_TRUE(Ends(near, bob.id, "CHECKMATE", HonestMate, &bob));
     const Player afterStrong = ann.State();
     EXPECT_GT(afterStrong.info.eloScore, 800);
@@ -335,14 +335,14 @@ TEST_F(BotGameTest, TheServerBoundsTheBotsRatingTheBetAndPowerMode) {
     const auto rated800 = [](Player& player) { player.info.eloScore = 800; };
     ann.Edit(rated800);
     const std::string unpaid = Start({{"betValue", 100}, {"powerMode", true}});
-    Skip(8 * SecondMs);
+    Skip(12 * SecondMs);
     ASSERT_TRUE(Ends(unpaid, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10) << "power mode was not bought";
 
     ann.ClaimWatched("powerPlayReward");
     ann.Edit(rated800);
     const std::string earned = Start({{"betValue", 100}, {"powerMode", true}});
-    Skip(8 * SecondMs);
+    Skip(12 * SecondMs);
     ASSERT_TRUE(Ends(earned, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10 + 20);
 }

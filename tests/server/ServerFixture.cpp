@@ -13,8 +13,9 @@ Json ResultOf(const Wire::HttpResponse& response) {
 } // namespace
 
 const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
-const Json HonestMate = {"b2b4", "e7e5", "a2a3", "g8f6", "h2h4", "d7d5", "f2f3", "f8e7",
-                         "c2c3", "f6e4", "f3e4", "e7h4", "h1h4", "d8h4", "g2g3", "h4g3"};
+const Json HonestMate = {"d2d4", "d7d5", "g1f3", "c8f5", "h2h3", "h7h5", "c1d2", "g8f6",
+                         "a2a4", "e7e6", "b2b3", "b8c6", "d2f4", "f6e4", "b1d2", "f8b4",
+                         "g2g3", "b4c3", "a1c1", "c6d4", "f3d4", "e4d2", "f4e5", "d2f3"};
 
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');

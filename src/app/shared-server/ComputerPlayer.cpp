@@ -104,10 +104,13 @@ public:
             weighed.couldChoose = after && *after >= judged.openBand->bar;
         }
         if (!isUndecided || !weighed.couldChoose) return weighed;
+        // The lines below the first are searched less deeply than the first, which in a shallow list may miss a
+        // mate in reply: the position after the move is searched too, and where that finds the mover mated, the
+        // mate stands over the listed score.
         std::optional<int> score = ListedScore(*judged.wide, move);
-        if (!score && !(after && judged.openBand->depth == judged.wide->depth))
+        if (!(after && judged.openBand->depth == judged.wide->depth))
             after = ScoreAfter(moves, move, judged.wide->depth - 1, isBot);
-        if (!score) score = after;
+        if (!score || (after && *after <= -DECIDED)) score = after;
         if (score) weighed.loss = std::max(0, Bounded(judged.wide->reachScore) - *score);
         return weighed;
     }
