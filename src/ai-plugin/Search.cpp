@@ -455,14 +455,8 @@ ScoredMove Search::Exchanges(const Position& position, int ply, int alpha, int b
     if (isInCheck || captures > 0 || iteration <= FULL_WIDTH_DEPTH) return best;
     MoveList moves;
     GenerateQuietChecks(position, moves);
-    const Bitboard king = position.Pieces(Other(position.side), King);
     for (const Move move : moves) {
-        const Kind kind = position.KindAt(move.from);
-        if (kind == King || !position.IsQuiet(move)) continue;
-        const Bitboard occupied = (position.Occupied() ^ Bit(move.from)) | Bit(move.to);
-        const Bitboard reach =
-            kind == Pawn ? PawnAttacks(position.side, Bit(move.to)) : Attacks(kind, move.to, occupied);
-        if (!(reach & king) || LosesMaterial(position, move)) continue;
+        if (LosesMaterial(position, move)) continue;
         Position child = position;
         if (!child.Play(move)) continue;
         alpha = std::max(alpha, best.score);
