@@ -51,10 +51,10 @@ Bitboard FileMask(int square) {
 /// What each side attacks, gathered while its pieces are scored.
 struct AttackMaps {
     Bitboard byPawns[2]{};
-    Bitboard byMinors[2]{};
-    Bitboard byRooks[2]{};
     Bitboard byKind[2][KIND_COUNT]{};
     Bitboard all[2]{};
+
+    Bitboard ByMinors(Color color) const { return byKind[color][Knight] | byKind[color][Bishop]; }
     /// Of the officers that reach the squares around the other side's king: how many, their units, and how many
     /// squares of its ring they attack.
     int kingAttackers[2]{};
@@ -178,8 +178,6 @@ Tapered Officers(const Position& position, AttackMaps& attacked) {
         const Bitboard attacks = Attacks(Officer, square, position.Occupied());
         attacked.all[Us] |= attacks;
         attacked.byKind[Us][Officer] |= attacks;
-        if (Officer == Knight || Officer == Bishop) attacked.byMinors[Us] |= attacks;
-        if (Officer == Rook) attacked.byRooks[Us] |= attacks;
         score += SQUARE_VALUES[Officer][Relative(Us, square)];
         score +=
             weights.mobilityStep[Officer] * (Count(attacks & ~unsafe & ~position.Pieces(Us)) - USUAL_MOBILITY[Officer]);
@@ -238,7 +236,7 @@ int KingDanger(const Position& position, const AttackMaps& attacked) {
     if (attacked.kingAttackers[Us] < (hasQueen ? 1 : 2)) return 0;
     const int king = position.KingSquare(them);
     const Bitboard ring = KingAttacks(king);
-    const Bitboard defended = attacked.byPawns[them] | attacked.byMinors[them] | attacked.byRooks[them];
+    const Bitboard defended = attacked.byPawns[them] | attacked.ByMinors(them) | attacked.byKind[them][Rook];
     const Bitboard weak = ring & attacked.all[Us] & ~defended;
 
     // A check from a square that is ours to take and that no enemy piece guards.
@@ -262,8 +260,8 @@ template <Color Us>
 Tapered Threats(const Position& position, const AttackMaps& attacked) {
     constexpr Color them = Other(Us);
     const Bitboard bigger = position.Pieces(them, Rook) | position.Pieces(them, Queen);
-    Tapered score = weights.attackedByMinor * Count(attacked.byMinors[Us] & bigger);
-    score += weights.queenAttackedByRook * Count(attacked.byRooks[Us] & position.Pieces(them, Queen));
+    Tapered score = weights.attackedByMinor * Count(attacked.ByMinors(Us) & bigger);
+    score += weights.queenAttackedByRook * Count(attacked.byKind[Us][Rook] & position.Pieces(them, Queen));
 
     // A step of a pawn, one square or two from its first rank, to a square the enemy's pawns do not guard and that
     // is ours as much as theirs.
