@@ -27,7 +27,19 @@ int NumberOr(std::string_view text, int fallback) {
     return fallback;
 }
 
+/// Where the stretch of the reported scores ends.
+constexpr int STRETCHED_UP_TO = 150;
+/// Scores beyond this are mates, which are reported as they are.
+constexpr int MATE_BOUND = MATE - 1000;
+
 } // namespace
+
+int ReportedScore(int score) {
+    const int size = std::abs(score);
+    if (size > MATE_BOUND) return score;
+    const int stretched = std::min(size <= STRETCHED_UP_TO ? size * 3 / 2 : size + STRETCHED_UP_TO / 2, MATE_BOUND);
+    return score < 0 ? -stretched : stretched;
+}
 
 Engine::Engine(Output output) : output(std::move(output)) {}
 
@@ -144,7 +156,7 @@ void Engine::Go(std::string_view arguments) {
     std::string scores = "moveScores";
     for (const ScoredMove& line : result.lines) {
         moves += ',' + line.move.ToString();
-        scores += ',' + std::to_string(line.score);
+        scores += ',' + std::to_string(ReportedScore(line.score));
     }
     output(fmt::format("info depth {} nodes {}", result.depth, result.nodes));
     output(moves);

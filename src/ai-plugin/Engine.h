@@ -10,6 +10,14 @@
 
 namespace Quorvex::Ai {
 
+/// A search's score as the engine reports it. The evaluation is fitted to game results, and at that scale it puts
+/// about two thirds as many centipawns between the moves of a quiet position as a deeper analysis finds there, while
+/// a piece won counts about as much. Scores up to 150 are stretched by half as much again and those beyond count one
+/// for one from 225 on, so that a line's drop from the best means what the grades' thresholds take it to mean;
+/// mates are reported as found. The search itself keeps its own scale, and so do its options: a draw that Contempt
+/// puts at -100 is reported as -150.
+int ReportedScore(int score);
+
 /// Carries out text commands in order on a thread of its own, from which it also writes its answers.
 ///
 ///     ucinewgame                       forgets what earlier searches found
@@ -22,7 +30,7 @@ namespace Quorvex::Ai {
 ///     position startpos [moves M ...]  leaves no moves; the moves lead from the position to the one to search
 ///                                      and make up the history in which repetitions are looked for
 ///     go depth N                       answers "moveOptions,e2e4,...", "moveScores,31,..." and "bestmove e2e4",
-///                                      within the time that a hint may take
+///                                      within the time that a hint may take; the scores as `ReportedScore` gives them
 ///     go movetime N                    the same within N milliseconds, whatever the depth
 ///     go nodes N                       the same after about N nodes, like the option Nodes for one search
 ///     go infinite, go                  the same once "stop" comes or the deepest search is done

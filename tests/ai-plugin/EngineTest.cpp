@@ -366,6 +366,20 @@ TEST(Engine, AGameIsTheStartAndTheMovesSinceIt) {
               best("position fen N3k3/8/8/8/8/8/8/4K3 b - - 0 1"));
 }
 
+TEST(Engine, ReportsSmallScoresStretchedAndMatesAsFound) {
+    // Neither the order of the lines nor the sides' view of a score may change.
+    for (int score = -3000; score < 3000; ++score) {
+        ASSERT_LE(ReportedScore(score), ReportedScore(score + 1)) << score;
+        ASSERT_EQ(ReportedScore(-score), -ReportedScore(score)) << score;
+    }
+    // A drop of 80 in a quiet position is a mistake's 120; a piece counts one for one.
+    for (const auto& [found, reported] : std::vector<std::pair<int, int>>{
+             {0, 0}, {80, 120}, {150, 225}, {151, 226}, {1000, 1075}, {MATE - 5, MATE - 5}, {-MATE + 8, -MATE + 8}})
+        EXPECT_EQ(ReportedScore(found), reported) << found;
+    EXPECT_THAT(Answers({"position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go depth 3"}),
+                Contains(StartsWith(fmt::format("moveScores,{}", MATE - 1))));
+}
+
 // Black is ahead in a minor-piece ending and has twice gone back and forth between g6 and h6 while White's bishop
 // did the same between c7 and d8.
 TEST(Engine, TheSideAheadAvoidsARepetitionAndTheSideBehindSeeksIt) {
@@ -380,7 +394,8 @@ TEST(Engine, TheSideAheadAvoidsARepetitionAndTheSideBehindSeeksIt) {
     for (const int contempt : {0, 100}) {
         EXPECT_THAT(search(contempt, start + shuffle), Not(EndsWith("g6h6"))) << contempt;
         // White, to move after Black's king has come back to h6, repeats the position with the bishop.
-        EXPECT_EQ(search(contempt, start + "g6h6 c7d8 h6g6 d8c7 g6h6"), fmt::format("{} bestmove c7d8", -contempt));
+        EXPECT_EQ(search(contempt, start + "g6h6 c7d8 h6g6 d8c7 g6h6"),
+                  fmt::format("{} bestmove c7d8", ReportedScore(-contempt)));
     }
 }
 
