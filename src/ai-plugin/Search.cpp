@@ -470,9 +470,13 @@ ScoredMove Search::Exchanges(const Position& position, int ply, int alpha, int b
 bool Search::IsDraw(const Position& position, int ply) const {
     // Mate comes before the move limit.
     if (position.halfMoveClock >= limits.drawClock) return HasLegalMove(position);
+    // A position that the search has already passed through since the root is a draw at its first return: the side
+    // that chose to come back can choose it again. One that the game passed through (the root included) was chosen by
+    // the players, and either may go another way now; it draws only at its third time, as the rules say.
     const int index = rootIndex + ply;
+    int inTheGame = 0;
     for (int back = 4; back <= std::min(index, position.halfMoveClock); back += 2)
-        if (path[index - back] == path[index]) return true;
+        if (path[index - back] == path[index] && (back < ply || ++inTheGame == 2)) return true;
     return IsDeadDraw(position);
 }
 

@@ -52,7 +52,7 @@ public:
     static constexpr int MAX_DEPTH = 40;
 
     /// `history` holds the keys of the positions that came before the root, oldest first. A position that repeats
-    /// one of them, or one on the way to it, is a draw.
+    /// one on the way from the root is a draw, and so is one that the history and the root hold twice.
     Search(const Position& root, SearchLimits limits, TranspositionTable& table,
            std::span<const std::uint64_t> history = {});
 

@@ -71,7 +71,7 @@ void ChessAiPlugin::NewGame(const std::string& multiPV) {
         if (const char* nodes = std::getenv(NODE_LIMIT_VARIABLE)) SetOption("Nodes", nodes);
     }
     Send("ucinewgame");
-    SetOption("Contempt", ChessAiConfig::ENGINE_CONTEMPT);
+    SetContempt(ChessAiConfig::ENGINE_CONTEMPT);
     SetOption("Ponder", ChessAiConfig::ENGINE_PONDER);
     SetLines(multiPV);
     SetOption("Skill Level", ChessAiConfig::ENGINE_SKILL_LEVEL);
@@ -85,6 +85,10 @@ void ChessAiPlugin::SetPosition(const std::string& fen, const GameHistory& histo
         if (move.promo) command += static_cast<char>(std::tolower(move.promo->front()));
     }
     Send(command);
+}
+
+void ChessAiPlugin::SetContempt(const std::string& centipawns) {
+    SetOption("Contempt", centipawns);
 }
 
 void ChessAiPlugin::SetDrawClock(int halfMoves) {

@@ -46,6 +46,8 @@ public:
     void NewGame(const std::string& multiPV);
     /// The position to search: `fen`, or where the history's moves lead, which the engine then knows of.
     void SetPosition(const std::string& fen, const GameHistory& history = {});
+    /// What a draw costs the side to move at the root, in centipawns.
+    void SetContempt(const std::string& centipawns);
     /// The half-move clock at which a position counts as drawn.
     void SetDrawClock(int halfMoves);
     /// The number of lines that the next searches rank.

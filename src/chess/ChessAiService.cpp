@@ -122,6 +122,8 @@ bool ChessAiService::StartSearch(const AiMoveRequest& request) {
             plugin.NewGame(moveLines);
         else
             plugin.SetLines(moveLines);
+        plugin.SetContempt(request.isAppraisal ? ChessAiConfig::ENGINE_APPRAISAL_CONTEMPT
+                                               : ChessAiConfig::ENGINE_CONTEMPT);
         // The half-move clock at which the rules let a player claim the draw, or end the game.
         plugin.SetDrawClock(request.inputVO.mayClaimFiftyMoveDraw ? Rules::Move::FiftyMoveLimit
                                                                   : Rules::Move::SeventyFiveMoveLimit);

@@ -382,7 +382,7 @@ TEST(Engine, ReportsSmallScoresStretchedAndMatesAsFound) {
 
 // Black is ahead in a minor-piece ending and has twice gone back and forth between g6 and h6 while White's bishop
 // did the same between c7 and d8.
-TEST(Engine, TheSideAheadAvoidsARepetitionAndTheSideBehindSeeksIt) {
+TEST(Engine, APositionOfTheGameDrawsAtItsThirdTime) {
     const std::string start = "position fen 8/2B5/6k1/p4p1p/5P1r/4p3/6K1/3B4 b - - 3 55 moves ";
     const std::string shuffle = "g6h6 c7d8 h6g6 d8c7 g6h6 c7d8 h6g6 d8c7";
     const auto search = [](int contempt, const std::string& position) {
@@ -391,12 +391,20 @@ TEST(Engine, TheSideAheadAvoidsARepetitionAndTheSideBehindSeeksIt) {
                      fmt::format("setoption name Contempt value {}", contempt), position, "go depth 10"});
         return lines.at(1).substr(std::string_view("moveScores,").size()) + " " + lines.at(2);
     };
-    for (const int contempt : {0, 100}) {
+    for (const int contempt : {0, 100})
         EXPECT_THAT(search(contempt, start + shuffle), Not(EndsWith("g6h6"))) << contempt;
-        // White, to move after Black's king has come back to h6, repeats the position with the bishop.
-        EXPECT_EQ(search(contempt, start + "g6h6 c7d8 h6g6 d8c7 g6h6"),
-                  fmt::format("{} bestmove c7d8", ReportedScore(-contempt)));
-    }
+    // White, to move after Black's king has come back to h6 once, may repeat the position with the bishop; but that
+    // is its second time, and Black may go another way, so White stays the exchange behind.
+    const std::string once = search(0, start + "g6h6 c7d8 h6g6 d8c7 g6h6");
+    EXPECT_LT(std::stoi(once), -50) << once;
+}
+
+// A queen and two rooks behind, White checks on e8 and h5 for ever: from the position alone, the search's own
+// return to a position draws.
+TEST(Engine, APerpetualCheckDraws) {
+    const ScoredMove best = Analyse("6k1/6p1/8/8/8/rr6/q4PPP/4Q1K1 w - - 0 1", 10, 1).lines.at(0);
+    EXPECT_EQ(best.move.ToString(), "e1e8");
+    EXPECT_EQ(best.score, 0);
 }
 
 // Positions that share a slot: the deepest result of the current search stays, a shallower one gives way, and a

@@ -78,14 +78,20 @@ protected:
     std::vector<std::string> answers;
 };
 
-/// The MultiPV in force when the engine last began a search.
-std::string LinesOfLastSearch() {
-    std::string lines, atSearch;
+/// The value of an option in force when the engine last began a search.
+std::string OptionOfLastSearch(const std::string& name) {
+    const std::string prefix = "setoption name " + name + " value ";
+    std::string value, atSearch;
     for (const std::string& command : ScriptedEngine::commands) {
-        if (command.starts_with("setoption name MultiPV value ")) lines = command.substr(command.rfind(' ') + 1);
-        if (command.starts_with("go")) atSearch = lines;
+        if (command.starts_with(prefix)) value = command.substr(prefix.size());
+        if (command.starts_with("go")) atSearch = value;
     }
     return atSearch;
+}
+
+/// The MultiPV in force when the engine last began a search.
+std::string LinesOfLastSearch() {
+    return OptionOfLastSearch("MultiPV");
 }
 
 TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
@@ -94,7 +100,7 @@ TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
     EXPECT_THAT(ScriptedEngine::commands,
                 ElementsAre("ucinewgame", "setoption name Contempt value 100", "setoption name Ponder value false",
                             "setoption name MultiPV value 20", "setoption name Skill Level value 19",
-                            "setoption name DrawClock value 150",
+                            "setoption name Contempt value 0", "setoption name DrawClock value 150",
                             "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "go depth 12"));
 
     for (const auto& [level, depth] : {std::pair{5, 0}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 12}}) {
@@ -137,15 +143,17 @@ TEST_F(ChessAiServiceTest, TheTopLevelSearchesItsDepthAndLinesAgainstTheComputer
     }
 }
 
-// A level's strength does not depend on whether the player asked for a hint or an analysis in between.
+// A level's strength does not depend on whether the player asked for a hint or an analysis in between. Only the
+// computer's own moves shun a draw; a hint or a grade scores it as nothing.
 TEST_F(ChessAiServiceTest, TheComputersMovesAreChosenFromTheGamesOwnLines) {
-    const std::pair<bool AiMoveInputVO::*, const char*> requests[] = {{nullptr, "10"},
-                                                                      {&AiMoveInputVO::isHint, "20"},
-                                                                      {nullptr, "10"},
-                                                                      {&AiMoveInputVO::analyse, "20"},
-                                                                      {&AiMoveInputVO::isStrength, "20"},
-                                                                      {nullptr, "10"}};
-    for (const auto& [kind, lines] : requests) {
+    const std::tuple<bool AiMoveInputVO::*, const char*, const char*> requests[] = {
+        {nullptr, "10", "100"},
+        {&AiMoveInputVO::isHint, "20", "0"},
+        {nullptr, "10", "100"},
+        {&AiMoveInputVO::analyse, "20", "0"},
+        {&AiMoveInputVO::isStrength, "20", "0"},
+        {nullptr, "10", "100"}};
+    for (const auto& [kind, lines, contempt] : requests) {
         if (!kind)
             Await(ai->GetAiMove(Request()));
         else if (kind == &AiMoveInputVO::analyse)
@@ -153,6 +161,7 @@ TEST_F(ChessAiServiceTest, TheComputersMovesAreChosenFromTheGamesOwnLines) {
         else
             Await(ai->GetAiMoveStrength(Request(kind)));
         EXPECT_EQ(LinesOfLastSearch(), lines);
+        EXPECT_EQ(OptionOfLastSearch("Contempt"), contempt);
     }
     ai->NewGame("6");
     Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint)));

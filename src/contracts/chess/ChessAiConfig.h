@@ -4,6 +4,9 @@
 namespace Quorvex::ChessAiConfig {
 
 inline constexpr char ENGINE_CONTEMPT[] = "100";
+/// A hint or a grade tells the player what a move is worth, and a draw is worth nothing to either side: the
+/// computer's wish to win is its own.
+inline constexpr char ENGINE_APPRAISAL_CONTEMPT[] = "0";
 inline constexpr char ENGINE_PONDER[] = "false";
 inline constexpr char ENGINE_MULTIPV[] = "10";
 inline constexpr char ENGINE_SKILL_LEVEL[] = "19";
