@@ -41,6 +41,13 @@ int ReportedScore(int score) {
     return score < 0 ? -stretched : stretched;
 }
 
+int SearchScore(int reported) {
+    const int size = std::abs(reported);
+    if (size > MATE_BOUND) return reported;
+    const int found = size <= ReportedScore(STRETCHED_UP_TO) ? size * 2 / 3 : size - STRETCHED_UP_TO / 2;
+    return reported < 0 ? -found : found;
+}
+
 Engine::Engine(Output output) : output(std::move(output)) {}
 
 Engine::~Engine() {

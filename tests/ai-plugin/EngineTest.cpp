@@ -366,11 +366,12 @@ TEST(Engine, AGameIsTheStartAndTheMovesSinceIt) {
               best("position fen N3k3/8/8/8/8/8/8/4K3 b - - 0 1"));
 }
 
-TEST(Engine, ReportsSmallScoresStretchedAndMatesAsFound) {
+TEST(Engine, ReportsSmallScoresStretchedAndMatesAsFoundAndReadsThemBack) {
     // Neither the order of the lines nor the sides' view of a score may change.
     for (int score = -3000; score < 3000; ++score) {
         ASSERT_LE(ReportedScore(score), ReportedScore(score + 1)) << score;
         ASSERT_EQ(ReportedScore(-score), -ReportedScore(score)) << score;
+        ASSERT_NEAR(SearchScore(ReportedScore(score)), score, 1) << score;
     }
     // A drop of 80 in a quiet position is a mistake's 120; a piece counts one for one.
     for (const auto& [found, reported] : std::vector<std::pair<int, int>>{

@@ -285,6 +285,8 @@ private:
         std::unique_lock lock(mutex);
         answered.wait(lock, [this] { return isAnswered; });
         RankedMoves ranked(results);
+        // The tolerance and the limits of a game's losses were measured in the search's own centipawns.
+        std::ranges::transform(ranked.scores, ranked.scores.begin(), Ai::SearchScore);
         return {std::move(ranked.moves), std::move(ranked.scores), {}, reachedDepth};
     }
 
