@@ -350,6 +350,35 @@ int ForWhite(const Position& position) {
     return (blended + tempo) * WinningChances(position, blended > 0 ? White : Black) / FULL_SCALE;
 }
 
+/// The evaluations of recent positions, by the position's key, which holds everything that the evaluation looks at.
+/// Searches meet the same positions again: in the next iteration, and when a move is searched a second time with a
+/// wider window or at its full depth. Each thread keeps its own, and drops it when the weights change.
+class EvaluationCache {
+public:
+    template <typename Compute>
+    int Find(const Position& position, Compute compute) {
+        if (const unsigned current = PawnCache::weightsGeneration.load(std::memory_order_relaxed);
+            generation != current) {
+            entries.fill({});
+            generation = current;
+        }
+        const std::uint64_t key = position.Key();
+        Entry& entry = entries[key % SIZE];
+        if (entry.key != key || !entry.isFilled) entry = {key, compute(position), true};
+        return entry.forWhite;
+    }
+
+private:
+    static constexpr std::size_t SIZE = 1 << 14;
+    struct Entry {
+        std::uint64_t key = 0;
+        std::int32_t forWhite = 0;
+        bool isFilled = false;
+    };
+    std::array<Entry, SIZE> entries{};
+    unsigned generation = PawnCache::weightsGeneration.load(std::memory_order_relaxed);
+};
+
 } // namespace
 
 const EvaluationWeights& Weights() {
@@ -363,7 +392,9 @@ void UseWeights(const EvaluationWeights& chosen) {
 }
 
 int Evaluate(const Position& position) {
-    return position.side == White ? ForWhite(position) : -ForWhite(position);
+    thread_local const std::unique_ptr<EvaluationCache> cache = std::make_unique<EvaluationCache>();
+    const int forWhite = cache->Find(position, ForWhite);
+    return position.side == White ? forWhite : -forWhite;
 }
 
 bool IsDeadDraw(const Position& position) {

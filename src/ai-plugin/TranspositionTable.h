@@ -28,7 +28,7 @@ public:
     };
 
     void Clear() {
-        std::ranges::fill(entries, Entry{});
+        std::ranges::fill(slots, Slot{});
         age = 0;
     }
 
@@ -36,26 +36,22 @@ public:
     void Age() { ++age; }
 
     std::optional<Entry> Find(std::uint64_t key) const {
-        const Entry* slot = &entries[Slot(key)];
+        const Entry* slot = SlotOf(key);
         for (int way = 0; way < WAYS; ++way)
             if (slot[way].key == key) return slot[way];
         return std::nullopt;
     }
 
     /// Starts bringing in the slot of a position that is about to be looked up, which the table's size keeps far from
-    /// the processor's caches. Both of its entries, since a slot may straddle two lines of the cache.
-    void Prefetch(std::uint64_t key) const {
-        const Entry* slot = &entries[Slot(key)];
-        __builtin_prefetch(slot);
-        __builtin_prefetch(slot + WAYS - 1);
-    }
+    /// the processor's caches. A slot lies within one line of the cache.
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(SlotOf(key)); }
 
     /// A much deeper result for the same position is kept, and so is its move when the new result has none. A new
     /// position takes the place of the shallower entry, or of one left by an earlier search.
     void Store(Entry entry) {
         constexpr int muchDeeper = 3;
         entry.age = age;
-        Entry* slot = &entries[Slot(entry.key)];
+        Entry* slot = SlotOf(entry.key);
         for (int way = 0; way < WAYS; ++way) {
             Entry& same = slot[way];
             if (same.key != entry.key) continue;
@@ -78,9 +74,17 @@ private:
     static constexpr std::size_t SIZE = 1 << 19;
     static constexpr int WAYS = 2;
 
-    static std::size_t Slot(std::uint64_t key) { return key % (SIZE / WAYS) * WAYS; }
+    /// Aligned to its size, which divides a line of the cache.
+    struct alignas(32) Slot {
+        Entry ways[WAYS];
+    };
+    static_assert(sizeof(Slot) == 32);
 
-    std::vector<Entry> entries = std::vector<Entry>(SIZE);
+    Entry* SlotOf(std::uint64_t key) { return slots[key % SLOT_COUNT].ways; }
+    const Entry* SlotOf(std::uint64_t key) const { return slots[key % SLOT_COUNT].ways; }
+
+    static constexpr std::size_t SLOT_COUNT = SIZE / WAYS;
+    std::vector<Slot> slots = std::vector<Slot>(SLOT_COUNT);
     std::uint8_t age = 0;
 };
 
