@@ -44,7 +44,8 @@ int ReportedScore(int score) {
 int SearchScore(int reported) {
     const int size = std::abs(reported);
     if (size > MATE_BOUND) return reported;
-    const int found = size <= ReportedScore(STRETCHED_UP_TO) ? size * 2 / 3 : size - STRETCHED_UP_TO / 2;
+    // Rounded up, so that every score that `ReportedScore` gives comes back as the one it was made from.
+    const int found = size <= ReportedScore(STRETCHED_UP_TO) ? (size * 2 + 2) / 3 : size - STRETCHED_UP_TO / 2;
     return reported < 0 ? -found : found;
 }
 

@@ -17,8 +17,8 @@ namespace Quorvex::Ai {
 /// mates are reported as found. The search itself keeps its own scale, and so do its options: a draw that Contempt
 /// puts at -100 is reported as -150.
 int ReportedScore(int score);
-/// The search's score that `ReportedScore` reports as `reported`, within a centipawn: for a reader whose limits were
-/// set in the search's own scale.
+/// The search's score that `ReportedScore` reports as `reported`: for a reader whose limits were set in the search's
+/// own scale.
 int SearchScore(int reported);
 
 /// Carries out text commands in order on a thread of its own, from which it also writes its answers.

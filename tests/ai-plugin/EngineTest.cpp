@@ -367,12 +367,15 @@ TEST(Engine, AGameIsTheStartAndTheMovesSinceIt) {
 }
 
 TEST(Engine, ReportsSmallScoresStretchedAndMatesAsFoundAndReadsThemBack) {
-    // Neither the order of the lines nor the sides' view of a score may change.
+    // Neither the order of the lines nor the sides' view of a score may change, and a reader in the search's scale
+    // (the server's referee) gets back exactly what the search found.
     for (int score = -3000; score < 3000; ++score) {
         ASSERT_LE(ReportedScore(score), ReportedScore(score + 1)) << score;
         ASSERT_EQ(ReportedScore(-score), -ReportedScore(score)) << score;
-        ASSERT_NEAR(SearchScore(ReportedScore(score)), score, 1) << score;
+        ASSERT_EQ(SearchScore(ReportedScore(score)), score) << score;
     }
+    for (const int mate : {MATE - 5, -MATE + 8})
+        EXPECT_EQ(SearchScore(ReportedScore(mate)), mate);
     // A drop of 80 in a quiet position is a mistake's 120; a piece counts one for one.
     for (const auto& [found, reported] : std::vector<std::pair<int, int>>{
              {0, 0}, {80, 120}, {150, 225}, {151, 226}, {1000, 1075}, {MATE - 5, MATE - 5}, {-MATE + 8, -MATE + 8}})
