@@ -155,7 +155,7 @@ std::pair<std::string, int> BestOf(const std::vector<std::string>& commands) {
 }
 
 /// A minor-piece ending in which Black is ahead and has twice shuffled its king between g6 and h6. Going back to h6
-/// would repeat a position for the third time; White, behind, is then glad of it.
+/// would repeat a position for the third time; White, behind, is glad of it once Black has, for then c7d8 draws too.
 constexpr char SHUFFLE_START[] = "8/2B5/6k1/p4p1p/5P1r/4p3/6K1/3B4 b - - 3 55";
 constexpr char SHUFFLE[] = "g6h6 c7d8 h6g6 d8c7 g6h6 c7d8 h6g6 d8c7";
 
@@ -174,8 +174,8 @@ void Repetition(State& state) {
         // Only the position, as the game told the engine before it sent the moves.
         const auto [alone, aloneScore] = ask("position fen 8/2B5/6k1/p4p1p/5P1r/4p3/6K1/3B4 b - - 11 59");
         const auto [ahead, aheadScore] = ask(withHistory);
-        const auto [behind, behindScore] =
-            ask(fmt::format("position fen {} moves g6h6 c7d8 h6g6 d8c7 g6h6", SHUFFLE_START));
+        // Only a third time draws: c7d8 after the first shuffle and g6h6 would be the second, which Black may avoid.
+        const auto [behind, behindScore] = ask(withHistory + " g6h6");
         state.counters["ahead_avoids"] = ahead != "g6h6";
         state.counters["ahead_score"] = aheadScore;
         state.counters["behind_repeats"] = behind == "c7d8";
