@@ -9,7 +9,6 @@
 namespace Quorvex::Ai {
 namespace {
 
-constexpr int TEMPO = 10;
 constexpr Tapered UNSTOPPABLE_PAWN{0, 350};
 
 // By `Kind`.
@@ -346,7 +345,7 @@ int ForWhite(const Position& position) {
     lead += Threats<White>(position, attacked) + Threats<Black>(position, attacked) * -1;
     lead.middle += KingDanger<White>(position, attacked) - KingDanger<Black>(position, attacked);
     const int blended = (lead.middle * phase + lead.end * (FULL_PHASE - phase)) / FULL_PHASE;
-    const int tempo = position.side == White ? TEMPO : -TEMPO;
+    const int tempo = position.side == White ? weights.tempo : -weights.tempo;
     return (blended + tempo) * WinningChances(position, blended > 0 ? White : Black) / FULL_SCALE;
 }
 

@@ -66,6 +66,8 @@ struct EvaluationWeights {
     /// The middle-game score is units² / `kingDangerDivisor`, up to `kingDangerCap`.
     int kingDangerDivisor;
     int kingDangerCap;
+    /// What the move is worth to the side that has it.
+    int tempo;
 
     /// The weights one by one, middle and ending, for a fit that treats them all alike.
     std::span<int> Values() { return {&placements[0].material.middle, sizeof(*this) / sizeof(int)}; }
@@ -164,6 +166,7 @@ inline constexpr EvaluationWeights DEFAULT_WEIGHTS{
     .kingNoQueenUnits = 111,
     .kingDangerDivisor = 253,
     .kingDangerCap = 502,
+    .tempo = 10,
 };
 // clang-format on
 

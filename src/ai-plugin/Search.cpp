@@ -33,10 +33,6 @@ constexpr int FULL_WIDTH_DEPTH = 3;
 constexpr int MAX_CAPTURES = 8;
 /// The depth at which the table keeps what quiescence found, below that of any full search.
 constexpr int QUIESCENCE_DEPTH = 0;
-/// From this depth on, a capture that clears the bar by this margin at this many plies less ends the node.
-constexpr int PROBE_DEPTH = 5;
-constexpr int PROBE_MARGIN = 200;
-constexpr int PROBE_REDUCTION = 4;
 /// From this depth on, a table's move that no other move comes near is searched a ply deeper.
 constexpr int SINGULAR_DEPTH = 8;
 
@@ -236,10 +232,6 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
         return isAborted ? 0 : score;
     }
     if (const auto score = CutOffEarly(node, beta, mayPass)) return *score;
-    if (const auto score = WinsByCapture(node, beta, known)) {
-        Remember(table, key, *score, depth - PROBE_REDUCTION + 1, ply, beta - 1, beta);
-        return score->score;
-    }
 
     // Where the table's move was found good enough at nearly this depth, the others are searched less deeply and
     // against a bar a little below its score. If none reaches it, the move stands alone and is looked at a ply
@@ -284,33 +276,6 @@ std::optional<int> Search::CutOffEarly(const Node& node, int beta, bool mayPass)
     const int score = -AlphaBeta(passed, node.depth - 4 - node.depth / 4, node.ply + 1, -beta, -beta + 1, false);
     if (score < beta) return std::nullopt;
     return score < MATE_BOUND ? score : beta;
-}
-
-// A capture that, searched a few plies less deeply, clears a bar well above this node's is taken to clear this
-// node's bar at the full depth as well.
-std::optional<ScoredMove> Search::WinsByCapture(const Node& node, int beta,
-                                                const std::optional<TranspositionTable::Entry>& known) {
-    if (!node.mayPrune || node.depth < PROBE_DEPTH) return std::nullopt;
-    const int bar = beta + PROBE_MARGIN;
-    // The table may already know that the shallower search would not clear it.
-    if (known && known->depth >= node.depth - PROBE_REDUCTION + 1 && ShiftMate(known->score, -node.ply) < bar &&
-        known->bound != Bound::Lower)
-        return std::nullopt;
-    const Position& position = node.position;
-    MovePicker picker(position, MoveScope::Tactical, node.tableMove, {}, history);
-    while (const auto move = picker.Next()) {
-        if (!move->IsPromotion() && node.staticScore + PIECE_VALUES[position.Victim(*move)] < bar) continue;
-        Position child = position;
-        if (!child.Play(*move)) continue;
-        table.Prefetch(child.Key());
-        Playing(node.ply, position, *move);
-        int score = -Quiescence(child, node.ply + 1, -bar, -bar + 1);
-        if (score >= bar && !isAborted)
-            score = -AlphaBeta(child, node.depth - PROBE_REDUCTION, node.ply + 1, -bar, -bar + 1);
-        if (isAborted) return std::nullopt;
-        if (score >= bar) return ScoredMove{*move, score};
-    }
-    return std::nullopt;
 }
 
 ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {

@@ -89,9 +89,6 @@ private:
     int AlphaBeta(const Position& position, int depth, int ply, int alpha, int beta, bool mayPass = true,
                   Move excluded = {});
     std::optional<int> CutOffEarly(const Node& node, int beta, bool mayPass);
-    /// A capture that refutes the node by a wide margin at a shallower depth, if any.
-    std::optional<ScoredMove> WinsByCapture(const Node& node, int beta,
-                                            const std::optional<TranspositionTable::Entry>& known);
     ScoredMove SearchMoves(const Node& node, int alpha, int beta);
     int SearchChild(const Node& node, const Position& child, int reduction, bool isFirst, int alpha, int beta);
     /// Whether `move`, which led to `child`, is a check worth a ply more.
