@@ -101,7 +101,10 @@ void Engine::Execute(std::string_view command) {
         const int nodes = NumberOr(command, 0);
         limits.nodes = nodes > 0 ? std::optional<std::uint64_t>(nodes) : std::nullopt;
     } else if (Consume(command, "setoption name Contempt value ")) {
-        limits.contempt = std::clamp(NumberOr(command, 0), -MAX_CONTEMPT, MAX_CONTEMPT);
+        const int contempt = std::clamp(NumberOr(command, 0), -MAX_CONTEMPT, MAX_CONTEMPT);
+        // The table's scores were found with the draws' old price.
+        if (contempt != limits.contempt) table->Clear();
+        limits.contempt = contempt;
     } else if (Consume(command, "setoption name DrawClock value ")) {
         limits.drawClock = std::max(1, NumberOr(command, SEVENTY_FIVE_MOVES));
     } else if (Consume(command, "position")) {

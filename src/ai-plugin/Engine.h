@@ -27,6 +27,7 @@ int SearchScore(int reported);
 ///     setoption name MultiPV value N   how many moves to list
 ///     setoption name Nodes value N     ends searches by node count instead of the clock; 0 turns that off
 ///     setoption name Contempt value N  centipawns that a draw costs the side to move at the root
+///                                      (a new value also forgets what earlier searches found)
 ///     setoption name DrawClock value N the half-move clock that draws: 100 where the fifty-move draw may be
 ///                                      claimed, 150 (the default) where only the seventy-five-move rule ends a game
 ///     position fen FEN [moves M ...]   a position that cannot be searched, or a move that it does not allow,

@@ -403,6 +403,21 @@ TEST(Engine, APositionOfTheGameDrawsAtItsThirdTime) {
     EXPECT_LT(std::stoi(once), -50) << once;
 }
 
+// A hint searches with Contempt 0 and the computer's next move with 100: what the first found of a draw must not
+// stand in the second, which sees as a fresh engine does.
+TEST(Engine, ASearchUnderAnotherContemptKeepsNothingOfTheLast) {
+    const std::string perpetual = "position fen 6k1/6p1/8/8/8/rr6/q4PPP/4Q1K1 w - - 0 1";
+    const std::vector<std::string> computer = {"setoption name MultiPV value 10", "setoption name Contempt value 100",
+                                               perpetual, "go depth 8"};
+    std::vector<std::string> afterHint = {"setoption name MultiPV value 20", "setoption name Contempt value 0",
+                                          perpetual, "go depth 10"};
+    afterHint.insert(afterHint.end(), computer.begin(), computer.end());
+    const std::vector<std::string> fresh = Answers(computer);
+    const std::vector<std::string> both = Answers(afterHint);
+    ASSERT_EQ(both.size(), 2 * fresh.size());
+    EXPECT_EQ(std::vector(both.begin() + std::ssize(fresh), both.end()), fresh);
+}
+
 // A queen and two rooks behind, White checks on e8 and h5 for ever: from the position alone, the search's own
 // return to a position draws.
 TEST(Engine, APerpetualCheckDraws) {

@@ -80,7 +80,11 @@ TEST_F(BotMatchJourney, AServerThatReplaysTheMovesPaysTheWinAndTheRating) {
 /// The game's engine at full strength, to find the player's moves against a weaker bot.
 class Coach {
 public:
-    Coach() { engine.Send("setoption name Nodes value 40000"); }
+    /// Like a player out to win, it counts a draw as a loss of a pawn.
+    Coach() {
+        engine.Send("setoption name Nodes value 40000");
+        engine.Send("setoption name Contempt value 100");
+    }
 
     /// With the game's moves, the coach sees a repetition coming and, ahead, plays on as a player would.
     std::string BestMove(const std::string& fen, const GameHistory& history = {}) {
