@@ -29,8 +29,6 @@ int NumberOr(std::string_view text, int fallback) {
 
 /// Where the stretch of the reported scores ends.
 constexpr int STRETCHED_UP_TO = 150;
-/// Scores beyond this are mates, which are reported as they are.
-constexpr int MATE_BOUND = MATE - 1000;
 
 } // namespace
 

@@ -10,8 +10,6 @@ namespace {
 using Bound = TranspositionTable::Bound;
 
 constexpr int INFINITE = MATE + 1;
-/// Scores beyond this are mates.
-constexpr int MATE_BOUND = MATE - 1000;
 constexpr int NODES_BETWEEN_CHECKS = 512;
 /// The lines after the first are searched this much less deeply. Their scores serve to rank and to grade moves,
 /// which the first line's depth would make several times dearer and hardly better.

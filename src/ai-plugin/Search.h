@@ -11,6 +11,8 @@ namespace Quorvex::Ai {
 
 /// Mate in n half-moves scores `MATE` - n.
 inline constexpr int MATE = 20'000;
+/// Scores beyond this are mates.
+inline constexpr int MATE_BOUND = MATE - 1000;
 /// The half-move clock at which a game that nobody claims a draw in ends drawn, unless the move mates.
 inline constexpr int SEVENTY_FIVE_MOVES = 150;
 
