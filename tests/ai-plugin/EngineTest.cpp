@@ -25,21 +25,34 @@ SearchResult Analyse(const std::string& fen, int depth, int lines, int drawClock
     return Search(Position::FromFen(fen).value(), {depth, lines, NODE_LIMIT, {}, drawClock}, table).Run();
 }
 
-/// Everything but the information lines that an engine answers before it shuts down.
-std::vector<std::string> Answers(const std::vector<std::string>& commands) {
+/// An engine that is asked one list of commands after another.
+class Session {
+public:
+    /// Everything but the information lines that the engine answers to `commands`.
+    std::vector<std::string> Ask(const std::vector<std::string>& commands) {
+        lines.clear();
+        ready = {};
+        for (const std::string& command : commands)
+            engine.Send(command);
+        engine.Send("isready");
+        ready.get_future().wait();
+        return lines;
+    }
+
+private:
     std::vector<std::string> lines;
-    std::promise<void> done;
-    Engine engine([&](const std::string& line) {
+    std::promise<void> ready;
+    Engine engine{[this](const std::string& line) {
         if (line == "readyok")
-            done.set_value();
+            ready.set_value();
         else if (!line.starts_with("info"))
             lines.push_back(line);
-    });
-    for (const std::string& command : commands)
-        engine.Send(command);
-    engine.Send("isready");
-    done.get_future().wait();
-    return lines;
+    }};
+};
+
+/// Everything but the information lines that a new engine answers before it shuts down.
+std::vector<std::string> Answers(const std::vector<std::string>& commands) {
+    return Session().Ask(commands);
 }
 
 std::vector<Move> QuietChecks(const Position& position) {
@@ -530,28 +543,12 @@ TEST(Engine, RepeatsItselfUnderANodeLimit) {
 // The server's referee repeats the shallowest level's searches each from an empty table, and must find what the game
 // found after the searches of its earlier moves and of the player's hints: here, the engine's game against itself.
 TEST(Engine, TheShallowestRankingIsTheSameAfterEarlierSearches) {
-    std::vector<std::string> lines;
-    std::promise<void> ready;
-    Engine engine([&](const std::string& line) {
-        if (line == "readyok")
-            ready.set_value();
-        else if (!line.starts_with("info"))
-            lines.push_back(line);
-    });
-    const auto ask = [&](const std::vector<std::string>& commands) {
-        lines.clear();
-        ready = {};
-        for (const std::string& command : commands)
-            engine.Send(command);
-        engine.Send("isready");
-        ready.get_future().wait();
-        return lines;
-    };
+    Session game;
     std::string position = "position startpos moves";
     for (int ply = 0; ply < 80 && !HasFailure(); ++ply) {
-        ask({"setoption name Nodes value 20000", "setoption name MultiPV value 20", position, "go depth 12"});
+        game.Ask({"setoption name Nodes value 20000", "setoption name MultiPV value 20", position, "go depth 12"});
         const std::vector<std::string> answers =
-            ask({"setoption name Nodes value 0", "setoption name MultiPV value 10", position, "go depth 0"});
+            game.Ask({"setoption name Nodes value 0", "setoption name MultiPV value 10", position, "go depth 0"});
         ASSERT_EQ(answers.size(), 3u);
         EXPECT_EQ(answers, Answers({"setoption name MultiPV value 10", position, "go depth 0"})) << position;
         if (answers.back() == "bestmove") break;
