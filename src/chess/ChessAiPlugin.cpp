@@ -77,14 +77,18 @@ void ChessAiPlugin::NewGame(const std::string& multiPV) {
     SetOption("Skill Level", ChessAiConfig::ENGINE_SKILL_LEVEL);
 }
 
-void ChessAiPlugin::SetPosition(const std::string& fen, const GameHistory& history) {
-    if (history.startFen.empty()) return Send("position fen " + fen);
+std::string PositionCommand(const std::string& fen, const GameHistory& history) {
+    if (history.startFen.empty()) return "position fen " + fen;
     std::string command = "position fen " + history.startFen + " moves";
     for (const ChessMove& move : history.moves) {
         command += ' ' + move.MoveToString();
         if (move.promo) command += static_cast<char>(std::tolower(move.promo->front()));
     }
-    Send(command);
+    return command;
+}
+
+void ChessAiPlugin::SetPosition(const std::string& fen, const GameHistory& history) {
+    Send(PositionCommand(fen, history));
 }
 
 void ChessAiPlugin::SetContempt(const std::string& centipawns) {

@@ -21,6 +21,9 @@ struct EngineEntryPoints {
 /// Finds the plug-in in the `lib` folder beside the program's own, or else on the system's path. Throws if it cannot.
 EngineEntryPoints LoadEnginePlugin();
 
+/// The engine's command for the position to search: `fen`, or where the history's moves lead from its start.
+std::string PositionCommand(const std::string& fen, const GameHistory& history = {});
+
 /// The three lines with which the engine answers a search.
 struct AiResults {
     std::string aiSearchResultMovesStr;

@@ -1,4 +1,5 @@
 #include "ai-plugin/Engine.h"
+#include "chess/ChessAiPlugin.h"
 #include "contracts/chess/IChessService.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
@@ -92,15 +93,7 @@ public:
             const std::scoped_lock lock(mutex);
             best.reset();
         }
-        std::string position = "position fen " + fen;
-        if (!history.startFen.empty()) {
-            position = "position fen " + history.startFen + " moves";
-            for (const ChessMove& move : history.moves) {
-                position += ' ' + move.MoveToString();
-                if (move.promo) position += static_cast<char>(std::tolower(move.promo->front()));
-            }
-        }
-        engine.Send(position);
+        engine.Send(PositionCommand(fen, history));
         engine.Send("go depth 6");
         std::unique_lock lock(mutex);
         found.wait(lock, [this] { return best.has_value(); });
