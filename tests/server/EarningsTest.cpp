@@ -9,6 +9,9 @@ namespace {
 
 using namespace testing;
 
+/// The bot's twelve moves of `HonestMate`, a second each.
+constexpr std::int64_t HonestMateTakes = 12 * SecondMs;
+
 using EarningsTest = ServerTest;
 
 Json Grant(const char* currency, int amount, Json reason) {
@@ -206,7 +209,7 @@ TEST_F(BotGameTest, AWinStandsOnlyOnMovesThatEndTheGameThatWayInTime) {
         {"RESIGNATION", Json::array()},
         {"RESIGNATION", Opening(2)},
     };
-    Skip(12 * SecondMs);
+    Skip(HonestMateTakes);
     for (const auto& [reason, moves] : refused)
         EXPECT_FALSE(Ends(match, ann.id, reason, moves)) << reason << " " << moves.dump();
     EXPECT_FALSE(Ends(match, "", "STALEMATE", HonestMate));
@@ -215,7 +218,7 @@ TEST_F(BotGameTest, AWinStandsOnlyOnMovesThatEndTheGameThatWayInTime) {
 
     // Twelve bot moves take the bot twelve seconds, and it resigns only a hopeless game: eleven points behind.
     const std::string quick = Start();
-    Skip(11 * SecondMs);
+    Skip(HonestMateTakes - SecondMs);
     EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", HonestMate)) << "twelve bot moves in 11 s";
     EXPECT_FALSE(Ends(quick, ann.id, "RESIGNATION", Opening(14))) << "level in material";
 }
@@ -322,10 +325,10 @@ TEST_F(BotGameTest, TheServerBoundsTheBotsRatingTheBetAndPowerMode) {
     EXPECT_TRUE(Start({{"betValue", 5000}}).empty()) << "more than the balance";
 
     const std::string strong = Start({{"betValue", 100}}, 3500);
-    Skip(12 * SecondMs);
+    Skip(HonestMateTakes);
     ASSERT_TRUE(Ends(strong, ann.id, "CHECKMATE", HonestMate));
     const std::string near = Start({{"betValue", 100}}, 1000, 3 * MinuteMs, &bob);
-    Skip(12 * SecondMs);
+    Skip(HonestMateTakes);
     ASSERT_TRUE(Ends(near, bob.id, "CHECKMATE", HonestMate, &bob));
     const Player afterStrong = ann.State();
     EXPECT_GT(afterStrong.info.eloScore, 800);
@@ -335,14 +338,14 @@ TEST_F(BotGameTest, TheServerBoundsTheBotsRatingTheBetAndPowerMode) {
     const auto rated800 = [](Player& player) { player.info.eloScore = 800; };
     ann.Edit(rated800);
     const std::string unpaid = Start({{"betValue", 100}, {"powerMode", true}});
-    Skip(12 * SecondMs);
+    Skip(HonestMateTakes);
     ASSERT_TRUE(Ends(unpaid, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10) << "power mode was not bought";
 
     ann.ClaimWatched("powerPlayReward");
     ann.Edit(rated800);
     const std::string earned = Start({{"betValue", 100}, {"powerMode", true}});
-    Skip(12 * SecondMs);
+    Skip(HonestMateTakes);
     ASSERT_TRUE(Ends(earned, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().info.trophies, afterStrong.info.trophies + 10 + 20);
 }
