@@ -573,6 +573,11 @@ struct Work {
     std::vector<std::vector<std::string>> openings;
 };
 
+/// The position of the hint's `index`-th item: a quick run takes every fourth, so that it keeps the set's mix.
+std::size_t HintPosition(const Options& options, int index) {
+    return static_cast<std::size_t>(options.quick ? index * 4 : index);
+}
+
 int ItemCount(const Options& options, const Work& work) {
     if (options.part == "hint") {
         const int all = static_cast<int>(work.items.size());
@@ -591,8 +596,7 @@ void RunShard(const Options& options, const Work& work) {
     if (options.part != "ladder") judge.emplace();
     const int perPair = options.quick ? 2 : 10;
     for (int index = options.shard; index < count; index += options.shards) {
-        // A quick run takes every fourth position, so that it keeps the set's mix.
-        if (options.part == "hint") HintItem(options, work.items[options.quick ? index * 4 : index], index, *judge);
+        if (options.part == "hint") HintItem(options, work.items[HintPosition(options, index)], index, *judge);
         if (options.part == "match") {
             const int game = index % options.games;
             const auto& opening = work.openings[static_cast<std::size_t>(game / 2) % work.openings.size()];
@@ -670,8 +674,7 @@ void ReportWorstHints(const Options& options, const std::vector<Item>& items, co
                "judge's move | loss | FEN |\n|---|---|---|---|---|---|\n",
                options.depths.at(depths - 1), options.depths.at(0));
     for (const Worst& entry : worst) {
-        // A quick run took every fourth position.
-        const std::size_t at = static_cast<std::size_t>(options.quick ? entry.index * 4 : entry.index);
+        const std::size_t at = HintPosition(options, entry.index);
         std::string fen = "?";
         if (at < items.size()) {
             Table table;

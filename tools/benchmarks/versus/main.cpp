@@ -489,9 +489,10 @@ int RunTuning(const Options& options) {
     if (!options.samples.empty()) samples = ReadSamples(options.samples);
     PlayForSamples(options, samples);
     // The positions of one game are alike, so every tenth game is kept apart, whole, to check the fit against.
-    std::ranges::stable_partition(samples, [](const Sample& sample) { return sample.game % 10 != 0; });
+    const auto keptApart =
+        std::ranges::stable_partition(samples, [](const Sample& sample) { return sample.game % 10 != 0; });
     const int total = static_cast<int>(samples.size());
-    const int fitted = static_cast<int>(std::ranges::count_if(samples, [](const Sample& s) { return s.game % 10; }));
+    const int fitted = static_cast<int>(keptApart.begin() - samples.begin());
     if (fitted == 0 || fitted == total) throw std::runtime_error("too few games to fit and to check the fit");
     const int jobs = options.jobs;
 
