@@ -458,6 +458,10 @@ void MatchItem(const Options& options, const std::vector<std::string>& opening, 
     int aiMoveNumber = 0;
     double slowest = 0;
     std::ptrdiff_t slowestPly = 0;
+    const auto report = [&](std::string_view points, std::string_view why) {
+        Result("match {} {} {} {} {} {} {:.2f}@{} {}\n", elo, game, ours == ChessColor::WHITE ? "white" : "black",
+               points, why, moves.size(), slowest, slowestPly, fmt::join(moves, " "));
+    };
     while (reason == GameEndReason::NONE && std::ssize(moves) < LONGEST_GAME) {
         mover = table.chess.GetNextMoveColor();
         std::string move;
@@ -477,9 +481,7 @@ void MatchItem(const Options& options, const std::vector<std::string>& opening, 
                 fmt::print(stderr,
                            "match {} {}: our engine gave no move in {}\nmoves {}\nthe last of the exchange:\n{}\n", elo,
                            game, vo.fen, fmt::join(moves, " "), Exchange::Text());
-                Result("match {} {} {} - NO_MOVE {} {:.2f}@{} {}\n", elo, game,
-                       ours == ChessColor::WHITE ? "white" : "black", moves.size(), slowest, slowestPly,
-                       fmt::join(moves, " "));
+                report("-", "NO_MOVE");
                 return;
             }
             move = MoveText({from, to, std::nullopt, promo});
@@ -494,9 +496,7 @@ void MatchItem(const Options& options, const std::vector<std::string>& opening, 
                                                              : GameEndReason::NONE;
     }
     const double points = reason != GameEndReason::CHECKMATE ? 0.5 : mover == ours ? 1 : 0;
-    Result("match {} {} {} {} {} {} {:.2f}@{} {}\n", elo, game, ours == ChessColor::WHITE ? "white" : "black", points,
-           reason == GameEndReason::NONE ? "LONG" : ToString(reason), moves.size(), slowest, slowestPly,
-           fmt::join(moves, " "));
+    report(fmt::format("{}", points), reason == GameEndReason::NONE ? "LONG" : ToString(reason));
 }
 
 /// "ladder LEVEL GAME POINTS": a level against the one two below, on the ladder's fixed work.
