@@ -352,7 +352,7 @@ bool Search::ChecksSafely(const Node& node, Move move, const Position& child) co
 
 int Search::Reduction(const Node& node, Move move, int movesTried) const {
     if (node.depth < 3 || movesTried < 2 || node.isInCheck) return 0;
-    int reduction = static_cast<int>(0.8f + LOGARITHMS[node.depth] * LOGARITHMS[movesTried] / 2.2f);
+    int reduction = static_cast<int>(0.8f + LOGARITHMS[node.depth] * LOGARITHMS[movesTried] / 2.35f);
     if (node.isPrincipal || HasBareKing(node.position)) --reduction;
     if (move == killers[node.ply][0] || move == killers[node.ply][1]) --reduction;
     reduction -= 2 * QuietScore(node, move) / (3 * History::LIMIT);
