@@ -178,8 +178,9 @@ Tapered Officers(const Position& position, AttackMaps& attacked) {
         attacked.all[Us] |= attacks;
         attacked.byKind[Us][Officer] |= attacks;
         score += SQUARE_VALUES[Officer][Relative(Us, square)];
-        score +=
-            weights.mobilityStep[Officer] * (Count(attacks & ~unsafe & ~position.Pieces(Us)) - USUAL_MOBILITY[Officer]);
+        const int mobility = Count(attacks & ~unsafe & ~position.Pieces(Us));
+        score += weights.mobilityStep[Officer] * (mobility - USUAL_MOBILITY[Officer]);
+        score += weights.mobilityByCount[Officer - Knight][mobility];
         if (attacks & kingZone) {
             ++attacked.kingAttackers[Us];
             attacked.kingAttackUnits[Us] += weights.kingAttackerUnits[Officer];
@@ -201,6 +202,7 @@ Tapered Officers(const Position& position, AttackMaps& attacked) {
 
 template <Color Us>
 Tapered KingAndShield(const Position& position) {
+    constexpr Color them = Other(Us);
     const int king = position.KingSquare(Us);
     Tapered score = SQUARE_VALUES[King][Relative(Us, king)];
     for (Bitboard beside = Bit(king) | Sideways(Bit(king)); beside;) {
@@ -210,8 +212,17 @@ Tapered KingAndShield(const Position& position) {
             score += weights.shieldPawnMissing;
         else if (!(shield & KingAttacks(king)))
             score += weights.shieldPawnAdvanced;
+        int stormRank = 0;
+        for (Bitboard storm = position.Pieces(them, Pawn) & FileMask(square); storm;)
+            stormRank = std::max(stormRank, RankOf(Relative(them, PopFirst(storm))));
+        if (stormRank) score += weights.pawnStorm[stormRank];
     }
-    return score;
+    int nearest = 0;
+    for (Bitboard pawns = position.Pieces(Pawn); pawns;) {
+        const int distance = Distance(king, PopFirst(pawns));
+        if (!nearest || distance < nearest) nearest = distance;
+    }
+    return score + weights.kingPawnDistance * nearest;
 }
 
 template <Color Us>
@@ -270,11 +281,42 @@ Tapered Threats(const Position& position, const AttackMaps& attacked) {
     pushes &= ~attacked.byPawns[them] & (attacked.all[Us] | ~attacked.all[them]);
     score += weights.pawnPushThreat * Count(PawnAttacks(Us, pushes) & position.Officers(them));
 
+    const Bitboard safePawns = position.Pieces(Us, Pawn) & (attacked.all[Us] | ~attacked.all[them]);
+    score += weights.threatBySafePawn * Count(PawnAttacks(Us, safePawns) & position.Officers(them));
+
     // The side to move can take care of one threat itself.
     if (position.side == them) {
         const Bitboard loose =
             position.Pieces(them) & ~position.Pieces(them, King) & attacked.all[Us] & ~attacked.all[them];
         score += weights.hanging * Count(loose);
+    }
+    return score;
+}
+
+/// The centre files of each side's second to fourth ranks.
+constexpr Bitboard SPACE_AREA[] = {0x000000003C3C3C00, 0x003C3C3C00000000};
+
+/// The room behind the pawns, and what the passed pawns make of the pieces around them, once both sides' attacks
+/// are known.
+template <Color Us>
+Tapered RoomAndPassers(const Position& position, const PawnStructure& structure, const AttackMaps& attacked) {
+    constexpr Color them = Other(Us);
+    const Bitboard ourPawns = position.Pieces(Us, Pawn);
+    const Bitboard area = SPACE_AREA[Us] & ~ourPawns & ~attacked.byPawns[them];
+    Bitboard behind = Forward(them, ourPawns);
+    behind |= Forward(them, behind);
+    behind |= Forward(them, behind);
+    Tapered score = weights.space * (Count(area) + Count(area & behind));
+
+    const Bitboard occupied = position.Occupied();
+    for (Bitboard passed = structure.passed; passed;) {
+        const int square = PopFirst(passed);
+        const int advance = std::max(0, RankOf(Relative(Us, square)) - 2);
+        if (RookAttacks(square, occupied) & Ahead(them, square) & position.Pieces(Us, Rook))
+            score += weights.rookBehindPassed;
+        const Bitboard stop = Bit(square + ForwardStep(Us));
+        if (!(occupied & stop) && (stop & attacked.all[Us] || !(stop & attacked.all[them])))
+            score += weights.passedFree * advance;
     }
     return score;
 }
@@ -343,6 +385,8 @@ int ForWhite(const Position& position) {
     const PawnStructure* const pawns = pawnCache->Find(position);
     Tapered lead = Side<White>(position, pawns[White], attacked) + Side<Black>(position, pawns[Black], attacked) * -1;
     lead += Threats<White>(position, attacked) + Threats<Black>(position, attacked) * -1;
+    lead += RoomAndPassers<White>(position, pawns[White], attacked) +
+            RoomAndPassers<Black>(position, pawns[Black], attacked) * -1;
     lead.middle += KingDanger<White>(position, attacked) - KingDanger<Black>(position, attacked);
     const int blended = (lead.middle * phase + lead.end * (FULL_PHASE - phase)) / FULL_PHASE;
     const int tempo = position.side == White ? weights.tempo : -weights.tempo;

@@ -55,6 +55,21 @@ struct EvaluationWeights {
     Tapered shieldPawnMissing;
     /// By `Kind`, for each safe square beyond the usual number.
     Tapered mobilityStep[5];
+    /// What an officer's number of safe squares adds beyond its steps, by `Kind` from the knight on.
+    Tapered mobilityByCount[4][28];
+    /// An officer or a queen attacked by a pawn that stands safely: guarded, or attacked by nothing.
+    Tapered threatBySafePawn;
+    /// For each file of the king and beside it, the enemy pawn nearest to it there, by its rank from its home.
+    Tapered pawnStorm[8];
+    /// Each square of the centre files on the second to fourth ranks where no pawn of ours stands and no enemy pawn
+    /// reaches, counted twice behind a pawn of ours.
+    Tapered space;
+    /// Each step from the king to the nearest pawn of either side.
+    Tapered kingPawnDistance;
+    /// A passed pawn with a rook of its side behind it on its file, and one whose stop is empty and not held by the
+    /// enemy, by its ranks beyond the third.
+    Tapered rookBehindPassed;
+    Tapered passedFree;
     /// The danger to a king, in units that count for more the more there are of them: by `Kind`, each officer that
     /// attacks the squares around the king, each attack on its ring, each ring square defended by nothing or by the
     /// king or queen alone, and each kind of officer that can give a safe check.
@@ -159,6 +174,13 @@ inline constexpr EvaluationWeights DEFAULT_WEIGHTS{
     .shieldPawnAdvanced = {-16, 4},
     .shieldPawnMissing = {-39, 10},
     .mobilityStep = {{0, 0}, {5, 4}, {3, 5}, {2, 4}, {-1, 4}},
+    .mobilityByCount = {},
+    .threatBySafePawn = {0, 0},
+    .pawnStorm = {},
+    .space = {0, 0},
+    .kingPawnDistance = {0, 0},
+    .rookBehindPassed = {0, 0},
+    .passedFree = {0, 0},
     .kingAttackerUnits = {0, 31, 26, 54, 43},
     .kingRingAttackUnits = 9,
     .kingWeakSquareUnits = 16,

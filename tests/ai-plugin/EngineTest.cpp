@@ -220,6 +220,56 @@ TEST(Engine, EachTermOfTheEvaluationCountsTheSoundWay) {
     }
 }
 
+// The terms that start at nothing, each given a weight alone: what it adds for the side to move is the weight as
+// many times as the term is found, and the same for black in the mirrored position.
+TEST(Engine, EachTermThatStartsAtNothingCountsWhatItShould) {
+    using Set = void (*)(EvaluationWeights&, Tapered);
+    const struct {
+        const char* fen;
+        Set set;
+        int times;
+        const char* why;
+    } cases[] = {
+        {"4k3/p7/8/3n4/4P3/8/7P/4K3 w - - 0 1", [](EvaluationWeights& w, Tapered v) { w.threatBySafePawn = v; }, 1,
+         "a pawn that nothing attacks at a knight"},
+        {"4k3/p7/8/2nn4/4P3/8/7P/4K3 w - - 0 1", [](EvaluationWeights& w, Tapered v) { w.threatBySafePawn = v; }, 0,
+         "the same pawn attacked and not guarded"},
+        {"4k3/8/8/8/6p1/8/5PPP/6K1 w - - 0 1", [](EvaluationWeights& w, Tapered v) { w.pawnStorm[4] = v; }, 1,
+         "an enemy pawn on the fourth rank before the king, of three files near it"},
+        {"4k3/8/8/8/3PP3/8/8/4K3 w - - 0 1", [](EvaluationWeights& w, Tapered v) { w.space = v; }, 6,
+         "ten squares and four behind the pawns, against eight that the pawns leave"},
+        {"4k3/8/8/8/8/8/P7/4K3 w - - 0 1", [](EvaluationWeights& w, Tapered v) { w.kingPawnDistance = v; }, -2,
+         "the kings four and six steps from the pawn"},
+        {"4k2r/8/8/P7/8/8/8/R3K3 w - - 0 1", [](EvaluationWeights& w, Tapered v) { w.rookBehindPassed = v; }, 1,
+         "a rook behind its passed pawn"},
+        {"4k2r/8/8/P7/8/8/N7/R3K3 w - - 0 1", [](EvaluationWeights& w, Tapered v) { w.rookBehindPassed = v; }, 0,
+         "a knight between them"},
+        {"4k2r/8/8/P7/8/8/8/R3K3 w - - 0 1", [](EvaluationWeights& w, Tapered v) { w.passedFree = v; }, 2,
+         "a passed pawn on the fifth whose stop is free"},
+        {"4k3/8/7r/P7/8/8/8/R3K3 w - - 0 1", [](EvaluationWeights& w, Tapered v) { w.passedFree = v; }, 0,
+         "its stop held by the enemy rook"},
+        {"4k3/p7/8/8/3N4/8/7P/4K3 w - - 0 1", [](EvaluationWeights& w, Tapered v) { w.mobilityByCount[0][8] = v; }, 1,
+         "a knight with all its eight squares"},
+        {"4k3/p7/8/8/3N4/8/7P/4K3 w - - 0 1", [](EvaluationWeights& w, Tapered v) { w.mobilityByCount[0][7] = v; }, 0,
+         "the same knight, not counted at seven"},
+    };
+    const EvaluationWeights all = Weights();
+    // A weight alike in the middle game and the ending, and a multiple of the phases, adds to the blended score
+    // whole, but for the rounding of the rest.
+    constexpr Tapered WEIGHT{24, 24};
+    for (const auto& [fen, set, times, why] : cases)
+        for (const std::string& each : {std::string(fen), Mirrored(fen)}) {
+            const Position position = Position::FromFen(each).value();
+            const int without = Evaluate(position);
+            EvaluationWeights with = all;
+            set(with, WEIGHT);
+            UseWeights(with);
+            const int added = Evaluate(position) - without;
+            UseWeights(all);
+            EXPECT_NEAR(added, times * WEIGHT.middle, 1) << why << ": " << each;
+        }
+}
+
 TEST(Engine, FindsMatesAndCountsThemInHalfMoves) {
     const struct {
         const char *fen, *move;

@@ -6,7 +6,7 @@
 // played twice with the colours swapped. Both run as child processes (`versus --engine` speaks the engine's commands
 // on its standard input and output), on fixed work by default, so that a match repeats whatever the load.
 //
-//     versus --tune [--games N] [--nodes N] [--jobs N] [--seed N] [--samples FILE] [--per-game N] [--pull X]
+//     versus --tune [--games N] [--nodes N] [--jobs N] [--seed N] [--samples FILE]... [--per-game N] [--pull X]
 //                   [--steps N] [--keep-squares | --lines-only]
 //
 // fits the evaluation's weights to game results: the engine plays itself, and the weights are moved so that the
@@ -57,8 +57,9 @@ struct Options {
     bool keepsSquares = false;
     /// Whether it moves what the pieces' files and ranks add but leaves what single squares add beyond them.
     bool keepsSingleSquares = false;
-    /// Where the tuning's positions are kept between runs.
-    std::string samples;
+    /// Where the tuning's positions are kept between runs: games are played for the first and added to it; the
+    /// others are only read.
+    std::vector<std::string> samples;
     /// How many quiet positions the tuning keeps of each game.
     int perGame = 10;
     /// The pull of each weight toward its old value; below zero, the one that foretells the held-out games best.
@@ -422,22 +423,56 @@ double MeanError(const Linearised& model, const std::vector<Sample>& samples, co
     return std::accumulate(totals.begin(), totals.end(), 0.0) / std::max(1, to - from);
 }
 
-/// The same with the evaluation itself and the weights in use, to check the linearised figures.
-double ExactError(const std::vector<Sample>& samples, double k, int from, int to, int jobs) {
-    std::vector<double> errors(to - from);
-    InParallel(jobs, to - from, [&](int index) {
-        errors[index] =
-            std::pow(samples[from + index].result - Sigmoid(k, WhiteScore(samples[from + index].position)), 2);
-    });
-    return std::accumulate(errors.begin(), errors.end(), 0.0) / std::max(1, to - from);
+/// The evaluation for white of every sample, with the weights in use.
+std::vector<int> WhiteScores(const std::vector<Sample>& samples, int jobs) {
+    std::vector<int> scores(samples.size());
+    InParallel(jobs, static_cast<int>(samples.size()),
+               [&](int index) { scores[index] = WhiteScore(samples[index].position); });
+    return scores;
 }
 
-/// The positions kept in `path`, if any; a record cut short by a run that was stopped is left out.
-std::vector<Sample> ReadSamples(const std::string& path) {
+/// The mean squared error of the logistic of `scores` against the results of samples `from` to `to`.
+double ErrorOf(const std::vector<int>& scores, const std::vector<Sample>& samples, double k, int from, int to) {
+    double total = 0;
+    for (int index = from; index < to; ++index)
+        total += std::pow(samples[index].result - Sigmoid(k, scores[index]), 2);
+    return total / std::max(1, to - from);
+}
+
+/// The same with the evaluation itself and the weights in use, to check the linearised figures.
+double ExactError(const std::vector<Sample>& samples, double k, int from, int to, int jobs) {
+    return ErrorOf(WhiteScores(samples, jobs), samples, k, from, to);
+}
+
+/// Whether a record read from a file can be a sample of this build: a file of another `Position` reads as noise.
+bool IsSound(const Sample& sample) {
+    const Position& position = sample.position;
+    if (sample.game < 0 || (sample.result != 0 && sample.result != 0.5f && sample.result != 1) ||
+        position.side > Black || position.Pieces(White) & position.Pieces(Black) ||
+        !std::has_single_bit(position.Pieces(White, King)) || !std::has_single_bit(position.Pieces(Black, King)))
+        return false;
+    for (int square = 0; square < SQUARE_COUNT; ++square) {
+        const Kind kind = position.KindAt(square);
+        if (kind == NoKind ? (position.Occupied() & Bit(square)) != 0 : !(position.Pieces(kind) & Bit(square)))
+            return false;
+    }
+    return true;
+}
+
+/// The positions kept in `path`, if any, their games numbered from `firstGame` on; a record cut short by a run that
+/// was stopped is left out.
+std::vector<Sample> ReadSamples(const std::string& path, int firstGame = 0) {
     std::vector<Sample> samples;
     if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        for (Sample sample; std::fread(&sample, sizeof sample, 1, file) == 1;)
+        for (Sample sample; std::fread(&sample, sizeof sample, 1, file) == 1;) {
+            if (!IsSound(sample)) {
+                std::fclose(file);
+                throw std::runtime_error(
+                    fmt::format("{}: record {} is no position of this build's layout", path, samples.size()));
+            }
+            sample.game += firstGame;
             samples.push_back(sample);
+        }
         std::fclose(file);
     }
     return samples;
@@ -454,8 +489,8 @@ void PlayForSamples(const Options& options, std::vector<Sample>& samples) {
         if (!isPlayed[game]) games.push_back(game);
     if (games.empty()) return;
     FILE* file = nullptr;
-    if (!options.samples.empty() && !(file = std::fopen(options.samples.c_str(), "ab")))
-        throw std::runtime_error("cannot write " + options.samples);
+    if (!options.samples.empty() && !(file = std::fopen(options.samples.front().c_str(), "ab")))
+        throw std::runtime_error("cannot write " + options.samples.front());
     std::mutex mutex;
     int played = 0;
     std::vector<std::unique_ptr<TranspositionTable>> tables;
@@ -486,8 +521,14 @@ void PlayForSamples(const Options& options, std::vector<Sample>& samples) {
 
 int RunTuning(const Options& options) {
     std::vector<Sample> samples;
-    if (!options.samples.empty()) samples = ReadSamples(options.samples);
+    if (!options.samples.empty()) samples = ReadSamples(options.samples.front());
     PlayForSamples(options, samples);
+    // The games of each further file are numbered after those read so far, so that none is taken for another.
+    for (std::size_t each = 1; each < options.samples.size(); ++each) {
+        const int firstGame = samples.empty() ? 0 : std::ranges::max(samples, {}, &Sample::game).game + 1;
+        const std::vector<Sample> more = ReadSamples(options.samples[each], firstGame);
+        samples.insert(samples.end(), more.begin(), more.end());
+    }
     // The positions of one game are alike, so every tenth game is kept apart, whole, to check the fit against.
     const auto keptApart =
         std::ranges::stable_partition(samples, [](const Sample& sample) { return sample.game % 10 != 0; });
@@ -501,17 +542,19 @@ int RunTuning(const Options& options) {
 
     // The logistic's constant first, with the weights as they are: it sets what a centipawn is worth in results,
     // and stays while the weights move, which with the pawn's middle-game value held keeps the scale of the scores.
+    // The positions are evaluated once: only the constant changes while it is sought.
+    const std::vector<int> scoresBefore = WhiteScores(samples, jobs);
     double low = 0.0005, high = 0.02;
     for (int step = 0; step < 40; ++step) {
         const double a = low + (high - low) * 0.382, b = low + (high - low) * 0.618;
-        if (ExactError(samples, a, 0, fitted, jobs) < ExactError(samples, b, 0, fitted, jobs))
+        if (ErrorOf(scoresBefore, samples, a, 0, fitted) < ErrorOf(scoresBefore, samples, b, 0, fitted))
             high = b;
         else
             low = a;
     }
     const double k = (low + high) / 2;
-    const double errorBefore = ExactError(samples, k, 0, fitted, jobs);
-    const double heldOutBefore = ExactError(samples, k, fitted, total, jobs);
+    const double errorBefore = ErrorOf(scoresBefore, samples, k, 0, fitted);
+    const double heldOutBefore = ErrorOf(scoresBefore, samples, k, fitted, total);
     fmt::print(stderr, "{} positions of {} games, {} held out; k {:.5f}; error {:.5f}, held out {:.5f}\n", total,
                std::ranges::max(samples, {}, &Sample::game).game + 1, total - fitted, k, errorBefore, heldOutBefore);
 
@@ -574,24 +617,34 @@ int RunTuning(const Options& options) {
 
     // Unless given, the pull toward the old values is the strongest of a few that keeps nine tenths of the best gain
     // on the held-out games: a weaker pull gains little more there and moves rarely seen weights far on little.
+    // The first round's change for the pull taken is the one found while choosing it.
     double strength = options.strength;
     const Linearised first = Linearise(samples, jobs, options);
+    double heldOut = 1;
+    std::vector<double> chosen;
     if (strength < 0) {
-        std::vector<std::pair<double, double>> tried;
+        struct Tried {
+            double strength;
+            double heldOut;
+            std::vector<double> change;
+        };
+        std::vector<Tried> tried;
         double bestHeldOut = heldOutBefore;
         for (const double candidate : {0.0, 1e-8, 3e-8, 1e-7, 3e-7, 1e-6}) {
-            double heldOut = 1;
-            fit(first, std::vector<double>(count), candidate, options.steps, heldOut);
+            std::vector<double> change = fit(first, std::vector<double>(count), candidate, options.steps, heldOut);
             fmt::print(stderr, "  pull {:g}: held out {:.5f}\n", candidate, heldOut);
-            tried.emplace_back(candidate, heldOut);
+            tried.push_back({candidate, heldOut, std::move(change)});
             bestHeldOut = std::min(bestHeldOut, heldOut);
         }
         strength = 0;
-        for (const auto& [candidate, heldOut] : tried)
-            if (heldOutBefore - heldOut >= 0.9 * (heldOutBefore - bestHeldOut)) strength = candidate;
+        chosen.assign(count, 0.0);
+        for (Tried& each : tried)
+            if (heldOutBefore - each.heldOut >= 0.9 * (heldOutBefore - bestHeldOut))
+                strength = each.strength, chosen = std::move(each.change);
+    } else {
+        chosen = fit(first, std::vector<double>(count), strength, options.steps, heldOut);
     }
-    double heldOut = 1;
-    apply(fit(first, std::vector<double>(count), strength, options.steps, heldOut));
+    apply(chosen);
     fmt::print(stderr, "round 1, pull {:g}: error {:.5f}, held out {:.5f}\n", strength,
                ExactError(samples, k, 0, fitted, jobs), ExactError(samples, k, fitted, total, jobs));
     // Once more about the new weights, where the evaluation's slopes may differ.
@@ -627,7 +680,7 @@ Options Parse(int argc, char** argv) {
         else if (argument == "--jobs")
             options.jobs = std::max(1, value());
         else if (argument == "--samples" && index + 1 < argc)
-            options.samples = argv[++index];
+            options.samples.emplace_back(argv[++index]);
         else if (argument == "--per-game")
             options.perGame = std::max(1, value());
         else if (argument == "--pull" && index + 1 < argc)
