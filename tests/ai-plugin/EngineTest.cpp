@@ -220,9 +220,9 @@ TEST(Engine, EachTermOfTheEvaluationCountsTheSoundWay) {
     }
 }
 
-// The terms that start at nothing, each given a weight alone: what it adds for the side to move is the weight as
-// many times as the term is found, and the same for black in the mirrored position.
-TEST(Engine, EachTermThatStartsAtNothingCountsWhatItShould) {
+// Each of these terms, given a weight where it had none: what it adds for the side to move is the weight as many
+// times as the term is found, and the same for black in the mirrored position.
+TEST(Engine, EachTermCountsAsOftenAsItIsFound) {
     using Set = void (*)(EvaluationWeights&, Tapered);
     const struct {
         const char* fen;
@@ -260,8 +260,10 @@ TEST(Engine, EachTermThatStartsAtNothingCountsWhatItShould) {
     for (const auto& [fen, set, times, why] : cases)
         for (const std::string& each : {std::string(fen), Mirrored(fen)}) {
             const Position position = Position::FromFen(each).value();
-            const int without = Evaluate(position);
             EvaluationWeights with = all;
+            set(with, {});
+            UseWeights(with);
+            const int without = Evaluate(position);
             set(with, WEIGHT);
             UseWeights(with);
             const int added = Evaluate(position) - without;
