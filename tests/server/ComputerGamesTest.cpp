@@ -11,16 +11,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Black mates the computer's first level, which plays white: 19 of its moves, each among those it could choose.
-const Json HonestWin = {"a2a3", "e7e5", "b2b3", "d7d5", "a3a4", "b8c6", "c2c3", "h7h5", "b1a3", "g8f6",
-                        "a1b1", "f8c5", "g2g3", "f6e4", "d2d3", "e4c3", "g1f3", "c3d1", "f1g2", "d1c3",
-                        "h1g1", "c3b1", "a3c4", "d5c4", "h2h3", "c4b3", "f3g5", "c6b4", "g2f3", "d8d4",
-                        "c1d2", "b4c2", "e1d1", "d4f2", "g5f7", "f2g1", "d2e1", "g1e1"};
+/// Black mates the computer's first level, which plays white: 30 of its moves, each among those it could choose.
+const Json HonestWin = {"d2d4", "d7d5", "e2e3", "c8f5", "f1d3", "g8h6", "a2a3", "e7e6", "g1h3", "f5h3", "g2h3", "c7c5",
+                        "h1g1", "b8d7", "b2b4", "c5d4", "e3d4", "d8h4", "c1h6", "h4h6", "d1g4", "f7f5", "g4g2", "h6f4",
+                        "c2c3", "f4c1", "e1e2", "c1b2", "b1d2", "b2c3", "d2f3", "c3b2", "e2e3", "f8d6", "f3g5", "f5f4",
+                        "e3f3", "b2d4", "g2h1", "d4d3", "f3g2", "f4f3", "g5f3", "e8g8", "a1a2", "d3f3", "g2f1", "f3d3",
+                        "a2e2", "a8c8", "h1e4", "d5e4", "g1g7", "g8g7", "f1g2", "d3f3", "g2g1", "c8c1", "e2e1", "c1e1"};
 /// The first moves of `HonestWin`, after which the player is to move.
 Json Opening(int plies) {
     return Json(std::vector<Json>(HonestWin.begin(), HonestWin.begin() + plies));
 }
-constexpr std::int64_t HonestWinTakes = 19 * SecondMs;
+constexpr std::int64_t HonestWinTakes = 30 * SecondMs;
 /// The first twelve moves of computer level 8 itself as white, on a device's clock, after which black resigns.
 const Json LevelEightsMoves = {"d2d4", "c7c6", "h2h3", "e7e6", "b1c3", "g8e7", "e2e4", "b7b6",
                                "g1f3", "h7h5", "f1d3", "g7g5", "f3g5", "b6b5", "d3e2", "h5h4",
@@ -80,7 +81,7 @@ TEST_F(ComputerGameTest, OnlyALevelThatThePlayerHasWonTheWayToOpens) {
 TEST_F(ComputerGameTest, AGameIsPaidOnceAndOnlyForMovesThatEndItThatWayAtTheComputersPace) {
     const std::string game = Opened(1);
     Skip(HonestWinTakes - SecondMs);
-    EXPECT_FALSE(Paid(End(game, 1, "CHECKMATE", HonestWin, true))) << "19 moves of the computer in 18 s";
+    EXPECT_FALSE(Paid(End(game, 1, "CHECKMATE", HonestWin, true))) << "30 moves of the computer in 29 s";
     Skip(SecondMs);
     const struct {
         const char* reason;

@@ -11,7 +11,7 @@ namespace Quorvex::Server {
 
 /// The shortest game: black mates. No bot plays white's moves.
 extern const Json FoolsMate;
-/// Black mates a bot that plays only what its level, against a player rated 800, chooses among: 12 bot moves.
+/// Black mates a bot that plays only what its level, against a player rated 800, chooses among: 17 bot moves.
 extern const Json HonestMate;
 
 /// The client's end of a socket, which keeps what the server sends.
