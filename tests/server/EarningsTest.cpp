@@ -239,13 +239,15 @@ TEST_F(BotGameTest, AGameInWhichTheBotPlaysWhatNoBotWouldEarnsNothing) {
     EXPECT_EQ(farmer.info.trophies, 0);
 }
 
-// Above the least depth the check cannot replay the device's search, yet a blunder is still no move of its level.
+// Above the least depth the check cannot replay the device's search, yet a blunder is still no move of its level:
+// the bot's second move lets black mate at once.
 TEST_F(BotGameTest, AtALevelThatSearchesABotThatWalksIntoMateEarnsNothing) {
+    const Json intoMate = {"g2g4", "e7e5", "f2f3", "d8h4"};
     for (const int rating : {1200, 1800, 2200}) {
         ann.Edit([rating](Player& player) { player.info.eloScore = rating; });
         const std::string match = Start();
         Skip(10 * SecondMs);
-        EXPECT_FALSE(Ends(match, ann.id, "CHECKMATE", FoolsMate)) << rating;
+        EXPECT_FALSE(Ends(match, ann.id, "CHECKMATE", intoMate)) << rating;
     }
     EXPECT_EQ(ann.State().info.gamesWon, 0);
 }
