@@ -206,9 +206,13 @@ private:
             }
             if (!searches || deepest.candidates.empty()) continue;
             // What a shallower search could pick stands only as a candidate of the deepest one that is not far worse
-            // than the level's worst choice, unlike a move that walks into a mate.
+            // than the level's worst choice, unlike a move that walks into a mate. A side already lost beyond the
+            // undecided band may walk into one too: a search that its nodes cut short before it looked at a move as
+            // deeply as at the best gives that move the best one's score, and the lost side plays any move that its
+            // own search found no worse.
             const int reachScore = deepest.scores[Reach(vo, deepest.candidates.size())];
-            const int bar = Bounded(reachScore) - scoreTolerance;
+            const bool isLost = Bounded(deepest.scores.front()) < -UNDECIDED;
+            const int bar = isLost ? -DECIDED : Bounded(reachScore) - scoreTolerance;
             for (std::size_t index = 0; index < deepest.candidates.size(); ++index)
                 if (isShortOfTime || Bounded(deepest.scores[index]) >= bar) add(deepest.candidates[index].Name());
             const bool isFull = std::to_string(deepest.candidates.size()) == lines;
