@@ -33,6 +33,8 @@ constexpr int MAX_CAPTURES = 8;
 constexpr int QUIESCENCE_DEPTH = 0;
 /// From this depth on, a table's move that no other move comes near is searched a ply deeper.
 constexpr int SINGULAR_DEPTH = 8;
+/// How far a ply of depth puts the others' bar below the table's score.
+constexpr int SINGULAR_MARGIN_PER_DEPTH = 3;
 
 const auto LOGARITHMS = [] {
     std::array<float, MoveList::CAPACITY> table{};
@@ -236,7 +238,7 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
     // deeper; if the bar already refutes this node, so do several of its moves.
     if (known && known->move != Move{} && depth >= SINGULAR_DEPTH && ply < 2 * iteration &&
         known->bound != Bound::Upper && known->depth >= depth - 3 && std::abs(known->score) < MATE_BOUND) {
-        const int bar = ShiftMate(known->score, -ply) - 2 * depth;
+        const int bar = ShiftMate(known->score, -ply) - SINGULAR_MARGIN_PER_DEPTH * depth;
         const int score = AlphaBeta(position, (depth - 1) / 2, ply, bar - 1, bar, false, known->move);
         if (isAborted) return 0;
         path[rootIndex + ply] = key;
