@@ -216,6 +216,8 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
         if (known->Settles(score, alpha, beta)) return score;
     }
 
+    const int staticScore = isInCheck ? -INFINITE : Evaluate(position);
+    staticScores[ply] = staticScore;
     Node node{.position = position,
               .depth = depth,
               .ply = ply,
@@ -223,7 +225,8 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
               .isInCheck = isInCheck,
               .mayPrune = !isPrincipal && !isInCheck && iteration > FULL_WIDTH_DEPTH && std::abs(beta) < MATE_BOUND &&
                           !HasBareKing(position),
-              .staticScore = isInCheck ? -INFINITE : Evaluate(position),
+              .staticScore = staticScore,
+              .isImproving = ply < 2 || staticScore > staticScores[ply - 2],
               .tableMove = known ? known->move : Move{},
               .tableMoveExtension = 0,
               .excluded = excluded};
@@ -295,7 +298,9 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
         const bool isQuiet = position.IsQuiet(*move);
         const bool isCalm = isQuiet && !child.IsInCheck(child.side);
         if (isCalm && isShallow && best.score > -MATE_BOUND) {
-            if (movesTried > 3 + node.depth * node.depth) picker.SkipQuietMoves();
+            // Where the evaluation falls from the side's last turn, half as many quiet moves are worth a look.
+            const int quietMoves = 3 + node.depth * node.depth;
+            if (movesTried > (node.isImproving ? quietMoves : quietMoves / 2)) picker.SkipQuietMoves();
             if (isFutile || LosesMaterial(position, *move)) {
                 ++movesTried;
                 continue;

@@ -73,6 +73,8 @@ private:
         /// Whether unpromising moves may be skipped unseen.
         bool mayPrune;
         int staticScore;
+        /// Whether the evaluation stands above that of the same side's last position on the path.
+        bool isImproving;
         Move tableMove;
         /// Plies more for the table's move, when it stands alone above the others.
         int tableMoveExtension;
@@ -124,6 +126,8 @@ private:
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     History history;
     std::array<Killers, MAX_PLY> killers{};
+    /// The evaluation of the position at each distance from the root, below any score for one in check.
+    std::array<int, MAX_PLY> staticScores{};
     ContinuationHistory continuation;
     /// The continuation table of the move played at each distance from the root, none for a passed turn.
     std::array<ContinuationHistory::Table*, MAX_PLY> played{};
