@@ -439,9 +439,12 @@ double ErrorOf(const std::vector<int>& scores, const std::vector<Sample>& sample
     return total / std::max(1, to - from);
 }
 
-/// The same with the evaluation itself and the weights in use, to check the linearised figures.
-double ExactError(const std::vector<Sample>& samples, double k, int from, int to, int jobs) {
-    return ErrorOf(WhiteScores(samples, jobs), samples, k, from, to);
+/// The same with the evaluation itself and the weights in use, to check the linearised figures: on the fitted
+/// samples (up to `fitted`) and on those held out, the positions evaluated once for both.
+std::pair<double, double> ExactErrors(const std::vector<Sample>& samples, double k, int fitted, int jobs) {
+    const std::vector<int> scores = WhiteScores(samples, jobs);
+    return {ErrorOf(scores, samples, k, 0, fitted),
+            ErrorOf(scores, samples, k, fitted, static_cast<int>(scores.size()))};
 }
 
 /// Whether a record read from a file can be a sample of this build: a file of another `Position` reads as noise.
@@ -645,13 +648,13 @@ int RunTuning(const Options& options) {
         chosen = fit(first, std::vector<double>(count), strength, options.steps, heldOut);
     }
     apply(chosen);
-    fmt::print(stderr, "round 1, pull {:g}: error {:.5f}, held out {:.5f}\n", strength,
-               ExactError(samples, k, 0, fitted, jobs), ExactError(samples, k, fitted, total, jobs));
+    const auto [error1, heldOut1] = ExactErrors(samples, k, fitted, jobs);
+    fmt::print(stderr, "round 1, pull {:g}: error {:.5f}, held out {:.5f}\n", strength, error1, heldOut1);
     // Once more about the new weights, where the evaluation's slopes may differ.
     apply(fit(Linearise(samples, jobs, options), offsetFromStart(), strength, options.steps, heldOut));
-    fmt::print(stderr, "round 2: error {:.5f}, held out {:.5f} (before the fit {:.5f}, {:.5f})\n",
-               ExactError(samples, k, 0, fitted, jobs), ExactError(samples, k, fitted, total, jobs), errorBefore,
-               heldOutBefore);
+    const auto [error2, heldOut2] = ExactErrors(samples, k, fitted, jobs);
+    fmt::print(stderr, "round 2: error {:.5f}, held out {:.5f} (before the fit {:.5f}, {:.5f})\n", error2, heldOut2,
+               errorBefore, heldOutBefore);
 
     EvaluationWeights tuned = Weights();
     std::string text;
