@@ -55,6 +55,9 @@ constexpr int DECIDED = 2000;
 /// towards a game's loss.
 constexpr int UNDECIDED = 1000;
 
+/// Two searches may score moves that are equally good this far apart.
+constexpr int EQUALLY_GOOD = 5;
+
 int Bounded(int score) {
     return std::clamp(score, -DECIDED, DECIDED);
 }
@@ -104,13 +107,19 @@ public:
             weighed.couldChoose = after && *after >= judged.openBand->bar;
         }
         if (!isUndecided || !weighed.couldChoose) return weighed;
-        // The lines below the first are searched less deeply than the first, which in a shallow list may miss a
-        // mate in reply: the position after the move is searched too, and where that finds the mover mated, the
-        // mate stands over the listed score.
+        // The lines below the first are searched four half-moves less deeply than the first, so the position after
+        // the move is searched too, as deeply as the first line. A shallow list may miss a mate in reply: where that
+        // search finds the mover mated, the mate stands over the listed score. It may also miss what makes a move as
+        // good as the best, which the device's own first line, searched deeper, may have seen in the move: where the
+        // search after it scores it with the best, the move may have been the device's first line, and the better
+        // score stands.
         std::optional<int> score = ListedScore(*judged.wide, move);
         if (!(after && judged.openBand->depth == judged.wide->depth))
             after = ScoreAfter(moves, move, judged.wide->depth - 1, isBot);
-        if (!score || (after && *after <= -DECIDED)) score = after;
+        const bool isMated = after && *after <= -DECIDED;
+        const bool isWithTheBest = after && *after >= Bounded(judged.wide->bestScore) - EQUALLY_GOOD;
+        if (!score || isMated) score = after;
+        if (isWithTheBest) score = std::max(*score, *after);
         if (score) weighed.loss = std::max(0, Bounded(judged.wide->reachScore) - *score);
         return weighed;
     }
