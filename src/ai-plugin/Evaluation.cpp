@@ -43,6 +43,21 @@ SquareValues SquareValuesOf(const EvaluationWeights& weights) {
 
 SquareValues SQUARE_VALUES = SquareValuesOf(DEFAULT_WEIGHTS);
 
+/// For each square, the squares at each distance from it in king steps.
+constexpr auto DISTANCE_RINGS = [] {
+    std::array<std::array<Bitboard, 8>, SQUARE_COUNT> rings{};
+    for (int from = 0; from < SQUARE_COUNT; ++from)
+        for (int to = 0; to < SQUARE_COUNT; ++to)
+            rings[from][Distance(from, to)] |= Bit(to);
+    return rings;
+}();
+
+/// Of some squares on one file, the one furthest up the board as `Us` sees it.
+template <Color Us>
+int MostAdvanced(Bitboard squares) {
+    return Us == White ? 63 - std::countl_zero(squares) : First(squares);
+}
+
 Bitboard FileMask(int square) {
     return FILE_A << FileOf(square);
 }
@@ -212,16 +227,15 @@ Tapered KingAndShield(const Position& position) {
             score += weights.shieldPawnMissing;
         else if (!(shield & KingAttacks(king)))
             score += weights.shieldPawnAdvanced;
-        int stormRank = 0;
-        for (Bitboard storm = position.Pieces(them, Pawn) & FileMask(square); storm;)
-            stormRank = std::max(stormRank, RankOf(Relative(them, PopFirst(storm))));
-        if (stormRank) score += weights.pawnStorm[stormRank];
+        if (const Bitboard storm = position.Pieces(them, Pawn) & FileMask(square))
+            if (const int stormRank = RankOf(Relative(them, MostAdvanced<them>(storm))))
+                score += weights.pawnStorm[stormRank];
     }
+    // The nearest pawn lies on the first ring around the king that holds one.
     int nearest = 0;
-    for (Bitboard pawns = position.Pieces(Pawn); pawns;) {
-        const int distance = Distance(king, PopFirst(pawns));
-        if (!nearest || distance < nearest) nearest = distance;
-    }
+    if (const Bitboard pawns = position.Pieces(Pawn))
+        for (nearest = 1; !(pawns & DISTANCE_RINGS[king][nearest]); ++nearest) {
+        }
     return score + weights.kingPawnDistance * nearest;
 }
 
