@@ -43,6 +43,7 @@ MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove
         const Move move = list.moves[index];
         if (move == tableMove) {
             ranks[index] = TABLE_MOVE_RANK;
+            tableMoveIndex = index;
         } else if (!position.IsQuiet(move)) {
             const int gain = PIECE_VALUES[position.Victim(move)] + PIECE_VALUES[move.promotion];
             ranks[index] = CAPTURE_RANK + 8 * gain - position.KindAt(move.from);
@@ -60,8 +61,23 @@ MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove
 
 // Most nodes are refuted by one of their first moves, so the list is never sorted and exchanges are judged late.
 std::optional<Move> MovePicker::Next() {
+    // The table's move outranks every other, so the first call needs no search for the best.
+    if (tableMoveIndex >= 0) {
+        const Move move = list.moves[tableMoveIndex];
+        Remove(tableMoveIndex);
+        tableMoveIndex = -1;
+        return move;
+    }
     while (list.size > 0) {
-        const auto best = static_cast<int>(std::max_element(ranks.begin(), ranks.begin() + list.size) - ranks.begin());
+        // The first of the best-ranked, as the list stands.
+        int best = 0;
+        int bestRank = ranks[0];
+        for (int index = 1; index < list.size; ++index) {
+            if (ranks[index] > bestRank) {
+                best = index;
+                bestRank = ranks[index];
+            }
+        }
         const Move move = list.moves[best];
         const bool isLosing =
             ranks[best] >= CAPTURE_RANK && ranks[best] < TABLE_MOVE_RANK && LosesMaterial(position, move);
@@ -76,6 +92,7 @@ std::optional<Move> MovePicker::Next() {
 }
 
 void MovePicker::SkipQuietMoves() {
+    tableMoveIndex = -1;
     for (int index = list.size - 1; index >= 0; --index)
         if (position.IsQuiet(list.moves[index])) Remove(index);
 }

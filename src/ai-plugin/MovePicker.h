@@ -75,6 +75,8 @@ private:
     const MoveScope scope;
     MoveList list;
     std::array<int, MoveList::CAPACITY> ranks;
+    /// Where the table's move waits to be handed out first, if it is among the moves.
+    int tableMoveIndex = -1;
 };
 
 } // namespace Quorvex::Ai
