@@ -39,6 +39,10 @@ MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove
                        const History& history, const Continuations& continuations, Move counter)
     : position(position), scope(scope) {
     GenerateMoves(position, scope, list);
+    // A missing table of continuations scores every move 0.
+    static constexpr ContinuationHistory::Table NONE{};
+    const ContinuationHistory::Table& reply = continuations[0] ? *continuations[0] : NONE;
+    const ContinuationHistory::Table& followUp = continuations[1] ? *continuations[1] : NONE;
     for (int index = 0; index < list.size; ++index) {
         const Move move = list.moves[index];
         if (move == tableMove) {
@@ -53,8 +57,7 @@ MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove
             ranks[index] = KILLER_RANK - 1;
         } else {
             const int piece = ContinuationHistory::Piece(position.side, position.KindAt(move.from));
-            ranks[index] = history.Of(position.side, move) + ContinuationHistory::Of(continuations[0], piece, move) +
-                           ContinuationHistory::Of(continuations[1], piece, move);
+            ranks[index] = history.Of(position.side, move) + reply[piece][move.to] + followUp[piece][move.to];
         }
     }
 }
