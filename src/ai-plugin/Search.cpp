@@ -198,8 +198,8 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
     if (ply >= MAX_PLY) return Evaluate(position);
     const std::uint64_t key = path[rootIndex + ply] = position.Key();
     if (IsDraw(position, ply)) return DrawScore(ply);
-    const bool isInCheck = position.IsInCheck(position.side);
     if (depth <= 0) return Quiescence(position, ply, alpha, beta);
+    const bool isInCheck = position.IsInCheck(position.side);
     if (Visit()) return 0;
 
     const bool isPrincipal = beta - alpha > 1;
