@@ -296,7 +296,8 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
         Position child = position;
         if (!child.Play(*move)) continue;
         const bool isQuiet = position.IsQuiet(*move);
-        const bool isCalm = isQuiet && !child.IsInCheck(child.side);
+        const bool givesCheck = child.IsInCheck(child.side);
+        const bool isCalm = isQuiet && !givesCheck;
         if (isCalm && isShallow && best.score > -MATE_BOUND) {
             // Where the evaluation falls from the side's last turn, half as many quiet moves are worth a look.
             const int quietMoves = 3 + node.depth * node.depth;
@@ -307,15 +308,15 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
             }
         }
         // Nor is a capture that loses material worth a search near the leaves.
-        if (!isQuiet && isShallow && node.depth <= 3 && best.score > -MATE_BOUND && !child.IsInCheck(child.side) &&
+        if (!isQuiet && isShallow && node.depth <= 3 && best.score > -MATE_BOUND && !givesCheck &&
             LosesMaterial(position, *move)) {
             ++movesTried;
             continue;
         }
 
         const int reduction = isCalm ? Reduction(node, *move, movesTried) : 0;
-        const int extension =
-            std::max(*move == node.tableMove ? node.tableMoveExtension : 0, ChecksSafely(node, *move, child) ? 1 : 0);
+        const int extension = std::max(*move == node.tableMove ? node.tableMoveExtension : 0,
+                                       ChecksSafely(node, *move, givesCheck) ? 1 : 0);
         table.Prefetch(child.Key());
         Playing(node.ply, position, *move);
         const int score = SearchChild(node, child, reduction - extension, movesTried++ == 0, alpha, beta);
@@ -352,9 +353,8 @@ int Search::SearchChild(const Node& node, const Position& child, int reduction, 
 
 // A check that keeps its material is searched a ply deeper, but only so far from the root: where both queens can
 // check, every check extended would keep the depth from falling for as long as they find new squares.
-bool Search::ChecksSafely(const Node& node, Move move, const Position& child) const {
-    return iteration > 1 && node.ply < 2 * iteration && child.IsInCheck(child.side) &&
-           !LosesMaterial(node.position, move);
+bool Search::ChecksSafely(const Node& node, Move move, bool givesCheck) const {
+    return iteration > 1 && node.ply < 2 * iteration && givesCheck && !LosesMaterial(node.position, move);
 }
 
 int Search::Reduction(const Node& node, Move move, int movesTried) const {

@@ -95,8 +95,8 @@ private:
     std::optional<int> CutOffEarly(const Node& node, int beta, bool mayPass);
     ScoredMove SearchMoves(const Node& node, int alpha, int beta);
     int SearchChild(const Node& node, const Position& child, int reduction, bool isFirst, int alpha, int beta);
-    /// Whether `move`, which led to `child`, is a check worth a ply more.
-    bool ChecksSafely(const Node& node, Move move, const Position& child) const;
+    /// Whether `move`, which may give check, is a check worth a ply more.
+    bool ChecksSafely(const Node& node, Move move, bool givesCheck) const;
     int Reduction(const Node& node, Move move, int movesTried) const;
     /// The history of a quiet move, here and after the moves that led to this position.
     int QuietScore(const Node& node, Move move) const;
