@@ -43,6 +43,21 @@ SquareValues SquareValuesOf(const EvaluationWeights& weights) {
 
 SquareValues SQUARE_VALUES = SquareValuesOf(DEFAULT_WEIGHTS);
 
+/// What an officer's number of safe squares adds, by `Kind` from the knight on: its steps beyond the usual number and
+/// what the number itself adds, in one.
+using MobilityValues = std::array<std::array<Tapered, 28>, 4>;
+
+MobilityValues MobilityValuesOf(const EvaluationWeights& weights) {
+    MobilityValues table{};
+    for (int kind = Knight; kind <= Queen; ++kind)
+        for (int mobility = 0; mobility < std::ssize(table[kind - Knight]); ++mobility)
+            table[kind - Knight][mobility] = weights.mobilityStep[kind] * (mobility - USUAL_MOBILITY[kind]) +
+                                             weights.mobilityByCount[kind - Knight][mobility];
+    return table;
+}
+
+MobilityValues MOBILITY_VALUES = MobilityValuesOf(DEFAULT_WEIGHTS);
+
 /// For each square, the squares at each distance from it in king steps.
 constexpr auto DISTANCE_RINGS = [] {
     std::array<std::array<Bitboard, 8>, SQUARE_COUNT> rings{};
@@ -194,8 +209,7 @@ Tapered Officers(const Position& position, AttackMaps& attacked) {
         attacked.byKind[Us][Officer] |= attacks;
         score += SQUARE_VALUES[Officer][Relative(Us, square)];
         const int mobility = Count(attacks & ~unsafe & ~position.Pieces(Us));
-        score += weights.mobilityStep[Officer] * (mobility - USUAL_MOBILITY[Officer]);
-        score += weights.mobilityByCount[Officer - Knight][mobility];
+        score += MOBILITY_VALUES[Officer - Knight][mobility];
         if (attacks & kingZone) {
             ++attacked.kingAttackers[Us];
             attacked.kingAttackUnits[Us] += weights.kingAttackerUnits[Officer];
@@ -445,6 +459,7 @@ const EvaluationWeights& Weights() {
 void UseWeights(const EvaluationWeights& chosen) {
     weights = chosen;
     SQUARE_VALUES = SquareValuesOf(chosen);
+    MOBILITY_VALUES = MobilityValuesOf(chosen);
     ++PawnCache::weightsGeneration;
 }
 
