@@ -19,9 +19,13 @@ bool LosesMaterial(const Position& position, Move move) {
     if (balance >= PIECE_VALUES[exposed] || exposed == King) return false;
 
     Bitboard occupied = position.Occupied() ^ Bit(move.from);
+    // A capture can only open lines: the leaps stay as they are, and the sliders behind the piece that has gone join.
+    Bitboard allAttackers = position.AttackersTo(move.to, occupied);
+    const Bitboard diagonal = position.Pieces(Bishop) | position.Pieces(Queen);
+    const Bitboard straight = position.Pieces(Rook) | position.Pieces(Queen);
     for (Color side = Other(position.side);; side = Other(side)) {
         const bool isMover = side == position.side;
-        const Bitboard attackers = position.AttackersTo(move.to, occupied) & occupied & position.Pieces(side);
+        const Bitboard attackers = allAttackers & occupied & position.Pieces(side);
         if (!attackers) return isMover;
 
         // The mover needs to break even, its opponent to gain. A side that cannot even by capturing has lost.
@@ -32,6 +36,7 @@ bool LosesMaterial(const Position& position, Move move) {
         while (!(attackers & position.Pieces(exposed)))
             exposed = static_cast<Kind>(exposed + 1);
         occupied ^= Bit(First(attackers & position.Pieces(exposed)));
+        allAttackers |= (BishopAttacks(move.to, occupied) & diagonal) | (RookAttacks(move.to, occupied) & straight);
     }
 }
 
