@@ -138,8 +138,7 @@ bool Position::Play(Move move) {
     const Kind moved = kinds[move.from];
     const Kind victim = Victim(move);
     if (victim != NoKind) Toggle(Other(mover), victim, IsEnPassant(move) ? move.to - ForwardStep(mover) : move.to);
-    Toggle(mover, moved, move.from);
-    Toggle(mover, move.IsPromotion() ? move.promotion : moved, move.to);
+    Shift(mover, moved, move.IsPromotion() ? move.promotion : moved, move.from, move.to);
     if (castlingRights) UpdateCastling(move, moved);
 
     halfMoveClock = moved == Pawn || victim != NoKind ? 0 : halfMoveClock + 1;
@@ -163,6 +162,17 @@ void Position::Toggle(Color color, Kind kind, int square) {
     kinds[square] = kinds[square] == NoKind ? kind : NoKind;
     placementKey ^= keys.piece[color][kind][square];
     if (kind == Pawn) pawnKey ^= keys.piece[color][Pawn][square];
+}
+
+void Position::Shift(Color color, Kind kind, Kind arriving, int from, int to) {
+    byColor[color] ^= Bit(from) | Bit(to);
+    byKind[kind] ^= Bit(from);
+    byKind[arriving] ^= Bit(to);
+    kinds[from] = NoKind;
+    kinds[to] = arriving;
+    placementKey ^= keys.piece[color][kind][from] ^ keys.piece[color][arriving][to];
+    if (kind == Pawn) pawnKey ^= keys.piece[color][Pawn][from];
+    if (arriving == Pawn) pawnKey ^= keys.piece[color][Pawn][to];
 }
 
 void Position::OfferEnPassant(int square, Color capturer) {

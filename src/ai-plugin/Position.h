@@ -77,6 +77,8 @@ public:
 private:
     /// Puts the piece on an empty square, or takes it off its own.
     void Toggle(Color color, Kind kind, int square);
+    /// Takes the piece from its square to an empty one, where it may arrive as another kind.
+    void Shift(Color color, Kind kind, Kind arriving, int from, int to);
     void OfferEnPassant(int square, Color capturer);
     void UpdateCastling(Move move, Kind moved);
     bool ReadPlacement(std::string_view field);
