@@ -247,9 +247,11 @@ Tapered KingAndShield(const Position& position) {
     }
     // The nearest pawn lies on the first ring around the king that holds one.
     int nearest = 0;
-    if (const Bitboard pawns = position.Pieces(Pawn))
-        for (nearest = 1; !(pawns & DISTANCE_RINGS[king][nearest]); ++nearest) {
-        }
+    if (const Bitboard pawns = position.Pieces(Pawn)) {
+        nearest = 1;
+        while (!(pawns & DISTANCE_RINGS[king][nearest]))
+            ++nearest;
+    }
     return score + weights.kingPawnDistance * nearest;
 }
 
