@@ -216,7 +216,8 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
         if (known->Settles(score, alpha, beta)) return score;
     }
 
-    const int staticScore = isInCheck ? -INFINITE : Evaluate(position);
+    const int evaluation = isInCheck ? -INFINITE : Evaluate(position);
+    const int staticScore = isInCheck ? -INFINITE : CorrectedScore(position, evaluation);
     staticScores[ply] = staticScore;
     Node node{.position = position,
               .depth = depth,
@@ -254,7 +255,25 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
     const auto [move, score] = SearchMoves(node, alpha, beta);
     if (isAborted) return 0;
     Remember(table, key, ScoredMove{move, score}, depth, ply, alpha, beta);
+    Correct(node, evaluation, ScoredMove{move, score}, alpha, beta);
     return score;
+}
+
+// The shallowest iterations go without the corrections, so that what they find does not depend on the searches
+// before them, as with the table.
+int Search::CorrectedScore(const Position& position, int evaluation) const {
+    if (iteration <= FULL_WIDTH_DEPTH) return evaluation;
+    return std::clamp(evaluation + corrections.Of(position), -MATE_BOUND + 1, MATE_BOUND - 1);
+}
+
+// A capture's result tells of the material it wins rather than of the structure. A bound tells only that the
+// evaluation lay too high, where the result is an upper bound below it, or too low, where it is a lower bound above it.
+void Search::Correct(const Node& node, int evaluation, ScoredMove found, int alpha, int beta) {
+    if (node.isInCheck || std::abs(found.score) >= MATE_BOUND) return;
+    if (found.move != Move{} && !node.position.IsQuiet(found.move)) return;
+    if (found.score >= beta && found.score <= node.staticScore) return;
+    if (found.score <= alpha && found.score >= node.staticScore) return;
+    corrections.Learn(node.position, found.score - evaluation, node.depth);
 }
 
 // A side that is far ahead, or still ahead after passing its turn, needs no move to prove it.
@@ -436,7 +455,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
 
 ScoredMove Search::Exchanges(const Position& position, int ply, int alpha, int beta, int captures, Move tableMove) {
     const bool isInCheck = position.IsInCheck(position.side);
-    const int standing = isInCheck ? -MATE + ply : Evaluate(position);
+    const int standing = isInCheck ? -MATE + ply : CorrectedScore(position, Evaluate(position));
     ScoredMove best{{}, standing};
     if (standing >= beta) return best;
 

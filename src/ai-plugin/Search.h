@@ -47,6 +47,41 @@ struct SearchResult {
     std::uint64_t nodes = 0;
 };
 
+/// How far the search's results have lain from the evaluation, by the side to move and where the pawns stand: what
+/// the evaluation misjudges in a pawn structure tends to hold for every position that shares it.
+class CorrectionHistory {
+public:
+    /// Entries for each side.
+    static constexpr int SIZE = 16'384;
+    /// An entry's units in a centipawn.
+    static constexpr int GRAIN = 256;
+    /// The largest correction, in centipawns.
+    static constexpr int LIMIT = 100;
+
+    /// Centipawns to add to the evaluation of `position`.
+    int Of(const Position& position) const { return Entry(position) / GRAIN; }
+    /// Moves the entry towards `difference`, the searched score less the evaluation, the more so the deeper the search
+    /// that found it. Each new result weighs against the old, which thus fade.
+    void Learn(const Position& position, int difference, int depth) {
+        std::int32_t& entry = Entry(position);
+        const int weight = std::min(depth + 1, MAX_WEIGHT);
+        const int target = std::clamp(difference, -LIMIT, LIMIT) * GRAIN;
+        entry = (entry * (WEIGHT_SCALE - weight) + target * weight) / WEIGHT_SCALE;
+    }
+
+private:
+    static constexpr int MAX_WEIGHT = 16;
+    static constexpr int WEIGHT_SCALE = 128;
+
+    std::int32_t& Entry(const Position& position) { return (*entries)[position.side][position.PawnKey() % SIZE]; }
+    const std::int32_t& Entry(const Position& position) const {
+        return (*entries)[position.side][position.PawnKey() % SIZE];
+    }
+
+    std::unique_ptr<std::array<std::array<std::int32_t, SIZE>, 2>> entries =
+        std::make_unique<std::array<std::array<std::int32_t, SIZE>, 2>>();
+};
+
 /// One search of one position: iterative deepening over a principal-variation alpha-beta with quiescence.
 /// The best move is searched to the full depth; further lines are ranked and scored some plies less deep.
 class Search {
@@ -108,6 +143,10 @@ private:
     /// The refutation of the opponent's last move, if any.
     Move CounterAt(int ply) const;
     void RememberRefutation(const Node& node, Move move, std::span<const Move> failedMoves);
+    /// The evaluation of `position`, not in check, with what the search has learnt of its pawn structure.
+    int CorrectedScore(const Position& position, int evaluation) const;
+    /// Learns from a node's result how far its evaluation was off, where the result says something of it.
+    void Correct(const Node& node, int evaluation, ScoredMove found, int alpha, int beta);
     int Quiescence(const Position& position, int ply, int alpha, int beta, int captures = 0);
     /// Quiescence's moves, the table's first: the captures, the escapes from a check, and where it starts the quiet
     /// checks.
@@ -129,6 +168,7 @@ private:
     /// The evaluation of the position at each distance from the root, below any score for one in check.
     std::array<int, MAX_PLY> staticScores{};
     ContinuationHistory continuation;
+    CorrectionHistory corrections;
     /// The continuation table of the move played at each distance from the root, none for a passed turn.
     std::array<ContinuationHistory::Table*, MAX_PLY> played{};
     /// The piece and the target of the move played at each distance from the root, none for a passed turn.

@@ -391,6 +391,38 @@ TEST(Engine, HandsOutTheMostPromisingMovesFirst) {
     EXPECT_EQ(tactical.Next(), std::nullopt);
 }
 
+TEST(Engine, CorrectsTheEvaluationByWhatTheSearchFoundOfThePawns) {
+    const Position position = *Position::FromFen("4k3/pp3ppp/8/3p4/3P4/8/PP3PPP/4K3 w - - 0 1");
+    // The same pawns with other pieces, the same pawns with the other side to move, and other pawns.
+    const Position samePawns = *Position::FromFen("r3k3/pp3ppp/8/3p4/3P4/8/PP3PPP/R3K3 w - - 0 1");
+    const Position otherSide = *Position::FromFen("4k3/pp3ppp/8/3p4/3P4/8/PP3PPP/4K3 b - - 0 1");
+    const Position otherPawns = *Position::FromFen("4k3/pp3ppp/8/3p4/8/3P4/PP3PPP/4K3 w - - 0 1");
+
+    CorrectionHistory shallow, deep;
+    EXPECT_EQ(shallow.Of(position), 0);
+    std::vector<int> learnt, learntDeeply;
+    for (int time = 0; time < 200; ++time) {
+        shallow.Learn(position, 60, 1);
+        deep.Learn(position, 60, 12);
+        learnt.push_back(shallow.Of(position));
+        learntDeeply.push_back(deep.Of(position));
+    }
+    // It comes nearer to what the search found with each result, the sooner the deeper the search, and stops there.
+    EXPECT_TRUE(std::ranges::is_sorted(learnt));
+    EXPECT_GT(learnt[10], 0);
+    EXPECT_GT(learntDeeply[10], learnt[10]);
+    EXPECT_THAT(learnt.back(), AllOf(Ge(50), Le(60)));
+    EXPECT_THAT(learntDeeply.back(), AllOf(Ge(59), Le(60)));
+    EXPECT_EQ(shallow.Of(samePawns), shallow.Of(position));
+    EXPECT_EQ(shallow.Of(otherSide), 0);
+    EXPECT_EQ(shallow.Of(otherPawns), 0);
+
+    // Results the other way take it back, and no result takes it beyond its limit.
+    for (int time = 0; time < 200; ++time)
+        deep.Learn(position, -5'000, 12);
+    EXPECT_THAT(deep.Of(position), AllOf(Ge(-CorrectionHistory::LIMIT), Le(1 - CorrectionHistory::LIMIT)));
+}
+
 TEST(Engine, AnswersEveryGoWhateverCameBefore) {
     const auto bareLabels = ElementsAre("moveOptions", "moveScores", "bestmove");
     EXPECT_THAT(Answers({"", "nonsense", "setoption name MultiPV value x", "go depth x"}), bareLabels);
