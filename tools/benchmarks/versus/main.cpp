@@ -439,12 +439,17 @@ double ErrorOf(const std::vector<int>& scores, const std::vector<Sample>& sample
     return total / std::max(1, to - from);
 }
 
-/// The same with the evaluation itself and the weights in use, to check the linearised figures: on the fitted
-/// samples (up to `fitted`) and on those held out, the positions evaluated once for both.
-std::pair<double, double> ExactErrors(const std::vector<Sample>& samples, double k, int fitted, int jobs) {
-    const std::vector<int> scores = WhiteScores(samples, jobs);
+/// The error on the fitted samples (up to `fitted`) and on those held out.
+std::pair<double, double> ErrorsOf(const std::vector<int>& scores, const std::vector<Sample>& samples, double k,
+                                   int fitted) {
     return {ErrorOf(scores, samples, k, 0, fitted),
             ErrorOf(scores, samples, k, fitted, static_cast<int>(scores.size()))};
+}
+
+/// The same with the evaluation itself and the weights in use, to check the linearised figures; the positions are
+/// evaluated once for both.
+std::pair<double, double> ExactErrors(const std::vector<Sample>& samples, double k, int fitted, int jobs) {
+    return ErrorsOf(WhiteScores(samples, jobs), samples, k, fitted);
 }
 
 /// Whether a record read from a file can be a sample of this build: a file of another `Position` reads as noise.
@@ -556,8 +561,7 @@ int RunTuning(const Options& options) {
             low = a;
     }
     const double k = (low + high) / 2;
-    const double errorBefore = ErrorOf(scoresBefore, samples, k, 0, fitted);
-    const double heldOutBefore = ErrorOf(scoresBefore, samples, k, fitted, total);
+    const auto [errorBefore, heldOutBefore] = ErrorsOf(scoresBefore, samples, k, fitted);
     fmt::print(stderr, "{} positions of {} games, {} held out; k {:.5f}; error {:.5f}, held out {:.5f}\n", total,
                std::ranges::max(samples, {}, &Sample::game).game + 1, total - fitted, k, errorBefore, heldOutBefore);
 
