@@ -20,7 +20,7 @@ inline constexpr Bitboard FILE_H = FILE_A << 7;
 inline constexpr Bitboard DARK_SQUARES = 0xAA55AA55AA55AA55;
 
 constexpr Color Other(Color color) {
-    return color == White ? Black : White;
+    return static_cast<Color>(color ^ 1);
 }
 constexpr int FileOf(int square) {
     return square & 7;
@@ -106,6 +106,15 @@ template <int FileStep, int RankStep>
 inline constexpr SquareTable RAY = Steps(FileStep, RankStep, 7);
 inline constexpr SquareTable KNIGHT_LEAPS = Leaps(5, 5);
 inline constexpr SquareTable KING_LEAPS = Leaps(1, 2);
+/// By colour, the squares that a pawn on each square attacks.
+inline constexpr std::array<SquareTable, 2> PAWN_CAPTURES = [] {
+    std::array<SquareTable, 2> table{};
+    for (int square = 0; square < SQUARE_COUNT; ++square) {
+        table[White][square] = PawnAttacks(White, Bit(square));
+        table[Black][square] = PawnAttacks(Black, Bit(square));
+    }
+    return table;
+}();
 
 /// The ray up to and including its first occupied square. The far corner stands in for a missing blocker, since
 /// no ray goes on from there.
@@ -153,6 +162,10 @@ constexpr Bitboard KnightAttacks(int square) {
 }
 constexpr Bitboard KingAttacks(int square) {
     return Detail::KING_LEAPS[square];
+}
+/// What a pawn of the colour on the square attacks: `PawnAttacks` of that one square, by a lookup.
+constexpr Bitboard PawnAttacksFrom(Color color, int square) {
+    return Detail::PAWN_CAPTURES[color][square];
 }
 
 inline Bitboard BishopAttacks(int square, Bitboard occupied) {

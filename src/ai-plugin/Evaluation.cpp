@@ -126,6 +126,10 @@ Tapered PassedPawn(const Position& position, int square) {
 struct PawnStructure {
     Tapered score;
     Bitboard passed = 0;
+    /// The king's placement with its shelter and storm, which depend on the pawns and the king's square alone: kept
+    /// for the square it was last found for, as the king seldom moves while the pawns stay.
+    Tapered shelter;
+    int shelterSquare = Position::NO_SQUARE;
 };
 
 /// Kept by the pawns' key: a term that looks at anything but the pawns belongs in `Pawns`.
@@ -158,7 +162,7 @@ PawnStructure PawnsAlone(const Position& position) {
 /// it when the weights change.
 class PawnCache {
 public:
-    const PawnStructure* Find(const Position& position) {
+    PawnStructure* Find(const Position& position) {
         if (const unsigned current = weightsGeneration.load(std::memory_order_relaxed); generation != current) {
             // An emptied entry's key, 0, is that of a board without pawns, whose structure is empty under any weights.
             entries.fill({});
@@ -230,9 +234,8 @@ Tapered Officers(const Position& position, AttackMaps& attacked) {
 }
 
 template <Color Us>
-Tapered KingAndShield(const Position& position) {
+Tapered KingAndShield(const Position& position, int king) {
     constexpr Color them = Other(Us);
-    const int king = position.KingSquare(Us);
     Tapered score = SQUARE_VALUES[King][Relative(Us, king)];
     for (Bitboard beside = Bit(king) | Sideways(Bit(king)); beside;) {
         const int square = PopFirst(beside);
@@ -256,8 +259,12 @@ Tapered KingAndShield(const Position& position) {
 }
 
 template <Color Us>
-Tapered Side(const Position& position, const PawnStructure& pawns, AttackMaps& attacked) {
-    Tapered score = Pawns<Us>(position, pawns) + KingAndShield<Us>(position);
+Tapered Side(const Position& position, PawnStructure& pawns, AttackMaps& attacked) {
+    if (const int king = position.KingSquare(Us); pawns.shelterSquare != king) {
+        pawns.shelter = KingAndShield<Us>(position, king);
+        pawns.shelterSquare = king;
+    }
+    Tapered score = Pawns<Us>(position, pawns) + pawns.shelter;
     score += Officers<Us, Knight>(position, attacked);
     score += Officers<Us, Bishop>(position, attacked);
     score += Officers<Us, Rook>(position, attacked);
@@ -412,7 +419,7 @@ int ForWhite(const Position& position) {
     attacked.byPawns[White] = PawnAttacks(White, position.Pieces(White, Pawn));
     attacked.byPawns[Black] = PawnAttacks(Black, position.Pieces(Black, Pawn));
     thread_local const std::unique_ptr<PawnCache> pawnCache = std::make_unique<PawnCache>();
-    const PawnStructure* const pawns = pawnCache->Find(position);
+    PawnStructure* const pawns = pawnCache->Find(position);
     Tapered lead = Side<White>(position, pawns[White], attacked) + Side<Black>(position, pawns[Black], attacked) * -1;
     lead += Threats<White>(position, attacked) + Threats<Black>(position, attacked) * -1;
     lead += RoomAndPassers<White>(position, pawns[White], attacked) +
@@ -429,13 +436,12 @@ int ForWhite(const Position& position) {
 class EvaluationCache {
 public:
     template <typename Compute>
-    int Find(const Position& position, Compute compute) {
+    int Find(const Position& position, std::uint64_t key, Compute compute) {
         if (const unsigned current = PawnCache::weightsGeneration.load(std::memory_order_relaxed);
             generation != current) {
             entries.fill({});
             generation = current;
         }
-        const std::uint64_t key = position.Key();
         Entry& entry = entries[key % SIZE];
         if (entry.key != key || !entry.isFilled) entry = {key, compute(position), true};
         return entry.forWhite;
@@ -466,8 +472,12 @@ void UseWeights(const EvaluationWeights& chosen) {
 }
 
 int Evaluate(const Position& position) {
+    return Evaluate(position, position.Key());
+}
+
+int Evaluate(const Position& position, std::uint64_t key) {
     thread_local const std::unique_ptr<EvaluationCache> cache = std::make_unique<EvaluationCache>();
-    const int forWhite = cache->Find(position, ForWhite);
+    const int forWhite = cache->Find(position, key, ForWhite);
     return position.side == White ? forWhite : -forWhite;
 }
 

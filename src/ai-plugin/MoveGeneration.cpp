@@ -75,7 +75,7 @@ void GenerateQuietChecks(const Position& position, MoveList& list) {
     const Bitboard occupied = position.Occupied();
     const Bitboard steps = Forward(us, position.Pieces(us, Pawn)) & ~occupied;
     // The squares from which a pawn of ours would attack the king.
-    const Bitboard pawnChecks = PawnAttacks(Other(us), Bit(king));
+    const Bitboard pawnChecks = PawnAttacksFrom(Other(us), king);
     AddPawnMoves(us, steps & ~RelativeRankMask(us, 7) & pawnChecks, forward, MoveScope::All, list);
     AddPawnMoves(us, Forward(us, steps & RelativeRankMask(us, 2)) & ~occupied & pawnChecks, 2 * forward, MoveScope::All,
                  list);

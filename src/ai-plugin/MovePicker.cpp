@@ -48,17 +48,20 @@ MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove
     static constexpr ContinuationHistory::Table NONE{};
     const ContinuationHistory::Table& reply = continuations[0] ? *continuations[0] : NONE;
     const ContinuationHistory::Table& followUp = continuations[1] ? *continuations[1] : NONE;
+    // Most moves go to none of the targets of the four moves ranked apart, and need not be compared with them.
+    const Bitboard namedTargets = Bit(tableMove.to) | Bit(killers[0].to) | Bit(killers[1].to) | Bit(counter.to);
     for (int index = 0; index < list.size; ++index) {
         const Move move = list.moves[index];
-        if (move == tableMove) {
+        const bool mayBeNamed = namedTargets & Bit(move.to);
+        if (mayBeNamed && move == tableMove) {
             ranks[index] = TABLE_MOVE_RANK;
             tableMoveIndex = index;
         } else if (!position.IsQuiet(move)) {
             const int gain = PIECE_VALUES[position.Victim(move)] + PIECE_VALUES[move.promotion];
             ranks[index] = CAPTURE_RANK + 8 * gain - position.KindAt(move.from);
-        } else if (move == killers[0] || move == killers[1]) {
+        } else if (mayBeNamed && (move == killers[0] || move == killers[1])) {
             ranks[index] = KILLER_RANK + (move == killers[0]);
-        } else if (move == counter) {
+        } else if (mayBeNamed && move == counter) {
             ranks[index] = KILLER_RANK - 1;
         } else {
             const int piece = ContinuationHistory::Piece(position.side, position.KindAt(move.from));

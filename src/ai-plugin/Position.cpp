@@ -49,6 +49,17 @@ struct CastlingKept {
 
 constexpr CastlingKept CASTLING_KEPT;
 
+/// For each square, the squares on its lines and diagonals.
+constexpr auto QUEEN_LINES = [] {
+    std::array<Bitboard, SQUARE_COUNT> lines{};
+    for (int from = 0; from < SQUARE_COUNT; ++from)
+        for (int to = 0; to < SQUARE_COUNT; ++to) {
+            const int files = FileOf(to) - FileOf(from), ranks = RankOf(to) - RankOf(from);
+            if (to != from && (files == 0 || ranks == 0 || files == ranks || files == -ranks)) lines[from] |= Bit(to);
+        }
+    return lines;
+}();
+
 std::string SquareName(int square) {
     return {static_cast<char>('a' + FileOf(square)), static_cast<char>('1' + RankOf(square))};
 }
@@ -115,8 +126,8 @@ std::uint64_t Position::Key() const {
 }
 
 Bitboard Position::AttackersTo(int square, Bitboard occupied) const {
-    return (PawnAttacks(White, Bit(square)) & Pieces(Black, Pawn)) |
-           (PawnAttacks(Black, Bit(square)) & Pieces(White, Pawn)) | (KnightAttacks(square) & byKind[Knight]) |
+    return (PawnAttacksFrom(White, square) & Pieces(Black, Pawn)) |
+           (PawnAttacksFrom(Black, square) & Pieces(White, Pawn)) | (KnightAttacks(square) & byKind[Knight]) |
            (BishopAttacks(square, occupied) & (byKind[Bishop] | byKind[Queen])) |
            (RookAttacks(square, occupied) & (byKind[Rook] | byKind[Queen])) | (KingAttacks(square) & byKind[King]);
 }
@@ -124,7 +135,7 @@ Bitboard Position::AttackersTo(int square, Bitboard occupied) const {
 // The cheap leaps first; a slider's attacks are looked up only when one of its kind stands on its lines.
 bool Position::IsAttacked(int square, Color by) const {
     const Bitboard theirs = byColor[by];
-    if ((PawnAttacks(Other(by), Bit(square)) & byKind[Pawn] & theirs) ||
+    if ((PawnAttacksFrom(Other(by), square) & byKind[Pawn] & theirs) ||
         (KnightAttacks(square) & byKind[Knight] & theirs) || (KingAttacks(square) & byKind[King] & theirs))
         return true;
     const Bitboard diagonal = (byKind[Bishop] | byKind[Queen]) & theirs;
@@ -133,10 +144,11 @@ bool Position::IsAttacked(int square, Color by) const {
     return straight & Detail::ROOK_TABLE[square].lines && RookAttacks(square, Occupied()) & straight;
 }
 
-bool Position::Play(Move move) {
+bool Position::Play(Move move, bool isInCheck) {
     const Color mover = side;
     const Kind moved = kinds[move.from];
     const Kind victim = Victim(move);
+    const bool mayExposeAny = isInCheck || moved == King || IsEnPassant(move);
     if (victim != NoKind) Toggle(Other(mover), victim, IsEnPassant(move) ? move.to - ForwardStep(mover) : move.to);
     Shift(mover, moved, move.IsPromotion() ? move.promotion : moved, move.from, move.to);
     if (castlingRights) UpdateCastling(move, moved);
@@ -146,7 +158,14 @@ bool Position::Play(Move move) {
     enPassant = NO_SQUARE;
     if (moved == Pawn && move.to - move.from == 2 * ForwardStep(mover))
         OfferEnPassant(move.from + ForwardStep(mover), side);
-    return !IsInCheck(mover);
+    if (mayExposeAny) return !IsInCheck(mover);
+    const int king = KingSquare(mover);
+    if (!(QUEEN_LINES[king] & Bit(move.from))) return true;
+    const Bitboard theirs = byColor[side];
+    const Bitboard diagonal = (byKind[Bishop] | byKind[Queen]) & theirs;
+    if (diagonal & Detail::BISHOP_TABLE[king].lines && BishopAttacks(king, Occupied()) & diagonal) return false;
+    const Bitboard straight = (byKind[Rook] | byKind[Queen]) & theirs;
+    return !(straight & Detail::ROOK_TABLE[king].lines && RookAttacks(king, Occupied()) & straight);
 }
 
 void Position::Pass() {
@@ -176,7 +195,8 @@ void Position::Shift(Color color, Kind kind, Kind arriving, int from, int to) {
 }
 
 void Position::OfferEnPassant(int square, Color capturer) {
-    if (PawnAttacks(capturer, Pieces(capturer, Pawn)) & Bit(square)) enPassant = static_cast<std::uint8_t>(square);
+    if (PawnAttacksFrom(Other(capturer), square) & Pieces(capturer, Pawn))
+        enPassant = static_cast<std::uint8_t>(square);
 }
 
 void Position::UpdateCastling(Move move, Kind moved) {

@@ -70,7 +70,11 @@ public:
     bool IsQuiet(Move move) const { return Victim(move) == NoKind && !move.IsPromotion(); }
 
     /// Plays a generated move. False if it leaves the mover in check; the position is then of no use.
-    bool Play(Move move);
+    bool Play(Move move) { return Play(move, true); }
+    /// The same, for a mover known to stand in check or not. Out of check, a move other than the king's or en passant
+    /// can only leave the king in check by opening one of its lines to a slider, so only a move from one of those lines
+    /// has the king's lines looked at again.
+    bool Play(Move move, bool isInCheck);
     /// Hands the turn over without a move.
     void Pass();
 

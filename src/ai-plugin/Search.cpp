@@ -216,7 +216,7 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
         if (known->Settles(score, alpha, beta)) return score;
     }
 
-    const int evaluation = isInCheck ? -INFINITE : Evaluate(position);
+    const int evaluation = isInCheck ? -INFINITE : Evaluate(position, key);
     const int staticScore = isInCheck ? -INFINITE : CorrectedScore(position, evaluation);
     staticScores[ply] = staticScore;
     Node node{.position = position,
@@ -313,7 +313,7 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
     while (const auto move = picker.Next()) {
         if (*move == node.excluded) continue;
         Position child = position;
-        if (!child.Play(*move)) continue;
+        if (!child.Play(*move, node.isInCheck)) continue;
         const bool isQuiet = position.IsQuiet(*move);
         const bool givesCheck = child.IsInCheck(child.side);
         const bool isCalm = isQuiet && !givesCheck;
@@ -439,23 +439,24 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
     // The shallowest searches leave the table to the full-width search alone, so that what they find does not
     // depend on the searches before them: the server's referee repeats them from an empty table. Only the first ply
     // of the captures tries the quiet checks, which makes its results worth more than later ones.
-    if (iteration <= FULL_WIDTH_DEPTH) return Exchanges(position, ply, alpha, beta, captures, {}).score;
-    const int depth = captures == 0 ? QUIESCENCE_DEPTH : QUIESCENCE_DEPTH - 1;
     const std::uint64_t key = position.Key();
+    if (iteration <= FULL_WIDTH_DEPTH) return Exchanges(position, key, ply, alpha, beta, captures, {}).score;
+    const int depth = captures == 0 ? QUIESCENCE_DEPTH : QUIESCENCE_DEPTH - 1;
     const auto known = table.Find(key);
     if (known && beta - alpha == 1 && known->depth >= depth) {
         const int score = ShiftMate(known->score, -ply);
         if (known->Settles(score, alpha, beta)) return score;
     }
-    const auto [move, score] = Exchanges(position, ply, alpha, beta, captures, known ? known->move : Move{});
+    const auto [move, score] = Exchanges(position, key, ply, alpha, beta, captures, known ? known->move : Move{});
     if (isAborted) return 0;
     Remember(table, key, ScoredMove{move, score}, depth, ply, alpha, beta);
     return score;
 }
 
-ScoredMove Search::Exchanges(const Position& position, int ply, int alpha, int beta, int captures, Move tableMove) {
+ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int ply, int alpha, int beta, int captures,
+                             Move tableMove) {
     const bool isInCheck = position.IsInCheck(position.side);
-    const int standing = isInCheck ? -MATE + ply : CorrectedScore(position, Evaluate(position));
+    const int standing = isInCheck ? -MATE + ply : CorrectedScore(position, Evaluate(position, key));
     ScoredMove best{{}, standing};
     if (standing >= beta) return best;
 
@@ -470,7 +471,7 @@ ScoredMove Search::Exchanges(const Position& position, int ply, int alpha, int b
             }
         }
         Position child = position;
-        if (!child.Play(*move)) continue;
+        if (!child.Play(*move, isInCheck)) continue;
         const int score = -Quiescence(child, ply + 1, -beta, -alpha, captures + 1);
         if (score > best.score) best = {*move, score};
         if (best.score >= beta || isAborted) return best;
@@ -482,7 +483,7 @@ ScoredMove Search::Exchanges(const Position& position, int ply, int alpha, int b
     for (const Move move : moves) {
         if (LosesMaterial(position, move)) continue;
         Position child = position;
-        if (!child.Play(move)) continue;
+        if (!child.Play(move, false)) continue;
         alpha = std::max(alpha, best.score);
         const int score = -Quiescence(child, ply + 1, -beta, -alpha, captures + 1);
         if (score > best.score) best = {move, score};

@@ -150,7 +150,8 @@ private:
     int Quiescence(const Position& position, int ply, int alpha, int beta, int captures = 0);
     /// Quiescence's moves, the table's first: the captures, the escapes from a check, and where it starts the quiet
     /// checks.
-    ScoredMove Exchanges(const Position& position, int ply, int alpha, int beta, int captures, Move tableMove);
+    ScoredMove Exchanges(const Position& position, std::uint64_t key, int ply, int alpha, int beta, int captures,
+                         Move tableMove);
 
     bool IsDraw(const Position& position, int ply) const;
     /// What a draw is worth to the side to move.

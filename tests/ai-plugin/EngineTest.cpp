@@ -85,8 +85,10 @@ TEST(Engine, AgreesWithTheRulesLibraryThroughRandomGames) {
                     Rules::TypeOf(move.PromotedTo().value_or(Rules::PieceNames::Pawn)).abbreviation);
     };
 
-    // One start is set up with an en-passant capture, which the written position must keep.
-    std::vector<std::string> starts = {"rnbqkbnr/ppp1pppp/8/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 3"};
+    // One start is set up with an en-passant capture, which the written position must keep, and one with an
+    // en-passant capture that the rules forbid: the pawn taken leaves the bishop's diagonal to the king open.
+    std::vector<std::string> starts = {"rnbqkbnr/ppp1pppp/8/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 3",
+                                       "4k3/5b2/8/3pP3/8/1K6/8/8 w - d6 0 2"};
     for (const Rules::PerftCase& start : Rules::PERFT_CASES)
         starts.emplace_back(start.fen);
 
@@ -109,6 +111,14 @@ TEST(Engine, AgreesWithTheRulesLibraryThroughRandomGames) {
             ASSERT_EQ(actual, expected) << Rules::Fen::GetBoardPosition(game);
             if (ours.empty()) break;
             ASSERT_EQ(QuietChecks(position), QuietChecksAmongAll(position)) << Rules::Fen::GetBoardPosition(game);
+            // Told whether the mover stands in check, the test of a move looks again only where the king may be
+            // exposed, and must find what the whole test finds.
+            MoveList generated;
+            GenerateMoves(position, MoveScope::All, generated);
+            const bool isInCheck = position.IsInCheck(position.side);
+            for (const Move tried : generated)
+                ASSERT_EQ(Position(position).Play(tried, isInCheck), Position(position).Play(tried))
+                    << Rules::Fen::GetBoardPosition(game) << " " << tried.ToString();
 
             const Rules::Move& move = Random::Pick(theirs);
             position.Play(*std::ranges::find(ours, rulesCode(move), engineCode));
@@ -186,6 +196,19 @@ TEST(Engine, TheEvaluationFollowsNewWeights) {
     UseWeights(start);
     EXPECT_EQ(after, before - 80) << "two isolated pawns";
     EXPECT_EQ(Evaluate(position), before);
+}
+
+// The king's shelter is kept with the pawns for the square it was found for: the same pawns with the king elsewhere
+// are scored as they would be afresh.
+TEST(Engine, TheKingsShelterGoesWithItsSquare) {
+    for (const char* fen : {"6k1/5ppp/8/8/8/8/5PPP/6K1 w - - 0 1", "6k1/5ppp/8/8/8/8/5PPP/2K5 w - - 0 1",
+                            "6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1", "2k5/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1"}) {
+        const Position position = Position::FromFen(fen).value();
+        const int afterOthers = Evaluate(position);
+        // New weights, even the same ones, empty what the evaluation keeps.
+        UseWeights(Weights());
+        EXPECT_EQ(afterOthers, Evaluate(position)) << fen;
+    }
 }
 
 // Each term counts where it should, and for the side that it should: the position's score for the side to move with
