@@ -138,6 +138,11 @@ bool Position::IsAttacked(int square, Color by) const {
     if ((PawnAttacksFrom(Other(by), square) & byKind[Pawn] & theirs) ||
         (KnightAttacks(square) & byKind[Knight] & theirs) || (KingAttacks(square) & byKind[King] & theirs))
         return true;
+    return IsAttackedBySlider(square, by);
+}
+
+bool Position::IsAttackedBySlider(int square, Color by) const {
+    const Bitboard theirs = byColor[by];
     const Bitboard diagonal = (byKind[Bishop] | byKind[Queen]) & theirs;
     if (diagonal & Detail::BISHOP_TABLE[square].lines && BishopAttacks(square, Occupied()) & diagonal) return true;
     const Bitboard straight = (byKind[Rook] | byKind[Queen]) & theirs;
@@ -160,12 +165,7 @@ bool Position::Play(Move move, bool isInCheck) {
         OfferEnPassant(move.from + ForwardStep(mover), side);
     if (mayExposeAny) return !IsInCheck(mover);
     const int king = KingSquare(mover);
-    if (!(QUEEN_LINES[king] & Bit(move.from))) return true;
-    const Bitboard theirs = byColor[side];
-    const Bitboard diagonal = (byKind[Bishop] | byKind[Queen]) & theirs;
-    if (diagonal & Detail::BISHOP_TABLE[king].lines && BishopAttacks(king, Occupied()) & diagonal) return false;
-    const Bitboard straight = (byKind[Rook] | byKind[Queen]) & theirs;
-    return !(straight & Detail::ROOK_TABLE[king].lines && RookAttacks(king, Occupied()) & straight);
+    return !(QUEEN_LINES[king] & Bit(move.from)) || !IsAttackedBySlider(king, side);
 }
 
 void Position::Pass() {

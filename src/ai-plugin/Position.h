@@ -79,6 +79,8 @@ public:
     void Pass();
 
 private:
+    /// Whether a bishop, rook or queen of `by` attacks the square.
+    bool IsAttackedBySlider(int square, Color by) const;
     /// Puts the piece on an empty square, or takes it off its own.
     void Toggle(Color color, Kind kind, int square);
     /// Takes the piece from its square to an empty one, where it may arrive as another kind.
