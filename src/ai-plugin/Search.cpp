@@ -18,6 +18,9 @@ constexpr int OTHER_LINES_REDUCTION = 4;
 constexpr double FIRST_LINE_SHARE = 2.0 / 3;
 
 constexpr int ASPIRATION_WINDOW = 24;
+/// How far below the first line's score a line searched again at the first's depth is first looked for: nearly all
+/// of them come out within it.
+constexpr int BELOW_THE_FIRST_WINDOW = 3 * ASPIRATION_WINDOW;
 constexpr int SHALLOW_DEPTH = 5;
 constexpr int STANDING_MARGIN_PER_DEPTH = 90;
 constexpr int FUTILITY_MARGIN_PER_DEPTH = 110;
@@ -118,7 +121,7 @@ void Search::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMov
         if (depth > 0 && !isAborted) {
             iteration = depth;
             Playing(0, root, line.move);
-            const int score = ExactRootScore(After(root, line.move), depth, best.score);
+            const int score = ScoreBelowTheFirst(After(root, line.move), depth, best.score);
             if (!isAborted) line.score = score;
         }
         line.score = std::min(line.score, best.score);
@@ -184,6 +187,22 @@ int Search::ExactRootScore(const Position& child, int depth, int guess) {
             alpha = std::max(score - window, -INFINITE);
         else
             beta = std::min(score + window, INFINITE);
+    }
+}
+
+// The first line's search at this depth has tried the move against the first's score already and found it no better,
+// so its score is looked for below the first's. A search that puts it above the first again is not followed further:
+// the line gets the first's score in any case.
+int Search::ScoreBelowTheFirst(const Position& child, int depth, int first) {
+    if (depth <= FULL_WIDTH_DEPTH) return ExactRootScore(child, depth, first);
+    int window = BELOW_THE_FIRST_WINDOW;
+    int alpha = std::max(first - window, -INFINITE);
+    const int beta = std::min(first + ASPIRATION_WINDOW, INFINITE);
+    while (true) {
+        const int score = RootScore(child, depth, alpha, beta);
+        if (isAborted || score > alpha) return score;
+        window *= 3;
+        alpha = std::max(score - window, -INFINITE);
     }
 }
 

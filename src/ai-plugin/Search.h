@@ -123,6 +123,9 @@ private:
     void EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth);
     std::optional<std::vector<ScoredMove>> RankRootMoves(std::vector<ScoredMove> moves, int depth, int lines);
     int ExactRootScore(const Position& child, int depth, int guess);
+    /// The score of a move that the first line's search found no better than its own score, `first`. A result above
+    /// `first` is a bound, not a score.
+    int ScoreBelowTheFirst(const Position& child, int depth, int first);
     int RootScore(const Position& child, int depth, int alpha, int beta);
 
     int AlphaBeta(const Position& position, int depth, int ply, int alpha, int beta, bool mayPass = true,

@@ -375,6 +375,19 @@ TEST(Engine, TheFirstOfManyLinesIsAsDeepAsASingleLine) {
     }
 }
 
+// Two plies deep, taking the bishop on c5 wins a piece; at the first's depth the queen that left c3 lets Black mate.
+// The line is searched again as deeply as the first and keeps the mate that it finds there, far below the first.
+TEST(Engine, ALineThatOnlyTheShallowerSearchLikesGetsTheDeeperScore) {
+    const std::string fen = "6k1/8/2p2p1B/2b1P1p1/6P1/2Q2b1P/2B1qP2/6K1 w - - 0 39";
+    const auto grab = [](const ScoredMove& line) { return line.move.ToString() == "c3c5"; };
+    ASSERT_TRUE(grab(Analyse(fen, 2, 20).lines.at(0)));
+    const SearchResult deeper = Analyse(fen, 6, 20);
+    ASSERT_FALSE(grab(deeper.lines.at(0)));
+    const auto line = std::ranges::find_if(deeper.lines, grab);
+    ASSERT_NE(line, deeper.lines.end());
+    EXPECT_LT(line->score, -MATE_BOUND);
+}
+
 TEST(Engine, JudgesExchanges) {
     const std::pair<const char*, bool> rookTakesOnD5[] = {
         {"4k3/8/8/3p4/8/8/3R4/4K3 w", false},   {"4k3/8/2p5/3n4/8/8/3R4/4K3 w", true},
