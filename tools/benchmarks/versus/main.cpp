@@ -1,10 +1,11 @@
 // Plays two builds of the engine against each other, to tell whether a change made it stronger:
 //
-//     versus OTHER [--games N] [--nodes N | --movetime MS | --depth N] [--jobs N] [--seed N]
+//     versus OTHER [--games N] [--nodes N | --movetime MS | --depth N] [--jobs N] [--seed N] [--contempt N]
 //
 // This program's own engine plays OTHER (another build of this program) from varied, roughly even openings, each
 // played twice with the colours swapped. Both run as child processes (`versus --engine` speaks the engine's commands
-// on its standard input and output), on fixed work by default, so that a match repeats whatever the load.
+// on its standard input and output), on fixed work by default, so that a match repeats whatever the load. Both
+// search without contempt, unless `--contempt` gives both sides the centipawns that the game's levels give.
 //
 //     versus --tune [--games N] [--nodes N] [--jobs N] [--seed N] [--samples FILE]... [--per-game N] [--pull X]
 //                   [--steps N] [--keep-squares | --lines-only]
@@ -51,6 +52,8 @@ struct Options {
     int movetime = 0;
     /// A fixed depth in place of the nodes, as the computer's levels search.
     int depth = 0;
+    /// What a draw costs each side, as the engine's option Contempt.
+    int contempt = 0;
     int jobs = 4;
     unsigned seed = 1;
     /// Whether the tuning leaves the pieces' squares as they are.
@@ -224,6 +227,8 @@ int RunMatch(const Options& options) {
     for (int job = 0; job < options.jobs; ++job)
         workers.emplace_back([&] {
             Player ours(self), theirs(options.other);
+            for (Player* player : {&ours, &theirs})
+                player->Send(fmt::format("setoption name Contempt value {}", options.contempt));
             for (int game; (game = nextGame++) < 2 * pairs;) {
                 const bool isOursWhite = game % 2 == 0;
                 const Result result = isOursWhite ? Play(ours, theirs, openings[game / 2], limits)
@@ -684,6 +689,8 @@ Options Parse(int argc, char** argv) {
             options.movetime = value();
         else if (argument == "--depth")
             options.depth = value();
+        else if (argument == "--contempt")
+            options.contempt = value();
         else if (argument == "--jobs")
             options.jobs = std::max(1, value());
         else if (argument == "--samples" && index + 1 < argc)
@@ -709,7 +716,7 @@ Options Parse(int argc, char** argv) {
     }
     if (options.other.empty() && !options.isTuning)
         throw std::runtime_error("usage: versus OTHER | --tune [--games N] [--nodes N | --movetime MS | --depth N] "
-                                 "[--jobs N] [--seed N]");
+                                 "[--jobs N] [--seed N] [--contempt N]");
     return options;
 }
 
