@@ -176,18 +176,8 @@ std::optional<std::vector<ScoredMove>> Search::RankRootMoves(std::vector<ScoredM
 }
 
 int Search::ExactRootScore(const Position& child, int depth, int guess) {
-    int window = depth > FULL_WIDTH_DEPTH ? ASPIRATION_WINDOW : 2 * INFINITE;
-    int alpha = std::max(guess - window, -INFINITE);
-    int beta = std::min(guess + window, INFINITE);
-    while (true) {
-        const int score = RootScore(child, depth, alpha, beta);
-        if (isAborted || (score > alpha && score < beta)) return score;
-        window *= 3;
-        if (score <= alpha)
-            alpha = std::max(score - window, -INFINITE);
-        else
-            beta = std::min(score + window, INFINITE);
-    }
+    const int window = depth > FULL_WIDTH_DEPTH ? ASPIRATION_WINDOW : 2 * INFINITE;
+    return WidenedRootScore(child, depth, guess - window, guess + window, window, false);
 }
 
 // The first line's search at this depth has tried the move against the first's score already and found it no better,
@@ -195,14 +185,22 @@ int Search::ExactRootScore(const Position& child, int depth, int guess) {
 // the line gets the first's score in any case.
 int Search::ScoreBelowTheFirst(const Position& child, int depth, int first) {
     if (depth <= FULL_WIDTH_DEPTH) return ExactRootScore(child, depth, first);
-    int window = BELOW_THE_FIRST_WINDOW;
-    int alpha = std::max(first - window, -INFINITE);
-    const int beta = std::min(first + ASPIRATION_WINDOW, INFINITE);
+    return WidenedRootScore(child, depth, first - BELOW_THE_FIRST_WINDOW, first + ASPIRATION_WINDOW,
+                            BELOW_THE_FIRST_WINDOW, true);
+}
+
+// Each failure widens the window on its side by three times the last widening.
+int Search::WidenedRootScore(const Position& child, int depth, int alpha, int beta, int window, bool isBoundAbove) {
+    alpha = std::max(alpha, -INFINITE);
+    beta = std::min(beta, INFINITE);
     while (true) {
         const int score = RootScore(child, depth, alpha, beta);
-        if (isAborted || score > alpha) return score;
+        if (isAborted || (score > alpha && (score < beta || isBoundAbove))) return score;
         window *= 3;
-        alpha = std::max(score - window, -INFINITE);
+        if (score <= alpha)
+            alpha = std::max(score - window, -INFINITE);
+        else
+            beta = std::min(score + window, INFINITE);
     }
 }
 

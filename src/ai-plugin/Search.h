@@ -126,6 +126,9 @@ private:
     /// The score of a move that the first line's search found no better than its own score, `first`. A result above
     /// `first` is a bound, not a score.
     int ScoreBelowTheFirst(const Position& child, int depth, int first);
+    /// The score inside a window from (`alpha`, `beta`), widened by `window` and more after each failure; a result
+    /// at or above `beta` is taken as it is where `isBoundAbove`.
+    int WidenedRootScore(const Position& child, int depth, int alpha, int beta, int window, bool isBoundAbove);
     int RootScore(const Position& child, int depth, int alpha, int beta);
 
     int AlphaBeta(const Position& position, int depth, int ply, int alpha, int beta, bool mayPass = true,

@@ -37,6 +37,9 @@ class Uci:
         self.process.stdin.write(line + "\n")
         self.process.stdin.flush()
 
+    def position(self, moves):
+        self.send("position startpos moves " + " ".join(moves) if moves else "position startpos")
+
     def read_until(self, prefix):
         lines = []
         while True:
@@ -69,13 +72,13 @@ class Judge(Uci):
         self.read_until("readyok")
 
     def fen(self, moves):
-        self.send("position startpos moves " + " ".join(moves) if moves else "position startpos")
+        self.position(moves)
         self.send("d")
         return next(text[5:] for text in self.read_until("Fen: ") if text.startswith("Fen: "))
 
     def analyse(self, moves, depth):
         """The score for the side to move, the best move and the line, at `depth`."""
-        self.send("position startpos moves " + " ".join(moves) if moves else "position startpos")
+        self.position(moves)
         self.send(f"go depth {depth}")
         score, line = None, []
         for text in self.read_until("bestmove"):
@@ -105,7 +108,7 @@ class Ours(Uci):
 
     def go(self, moves, depth):
         self.send("ucinewgame")
-        self.send("position startpos moves " + " ".join(moves) if moves else "position startpos")
+        self.position(moves)
         self.send(f"go depth {depth}")
         options, scores = [], []
         for text in self.read_until("bestmove"):
