@@ -132,8 +132,10 @@ Bitboard Position::AttackersTo(int square, Bitboard occupied) const {
            (RookAttacks(square, occupied) & (byKind[Rook] | byKind[Queen])) | (KingAttacks(square) & byKind[King]);
 }
 
-// The cheap leaps first; a slider's attacks are looked up only when one of its kind stands on its lines.
-bool Position::IsAttacked(int square, Color by) const {
+// The cheap leaps first; a slider's attacks are looked up only when one of its kind stands on its lines. Every node and
+// every move searched asks it for check, so it is inlined where it is called, in the other files too when the engine is
+// optimised as a whole.
+[[gnu::always_inline]] bool Position::IsAttacked(int square, Color by) const {
     const Bitboard theirs = byColor[by];
     if ((PawnAttacksFrom(Other(by), square) & byKind[Pawn] & theirs) ||
         (KnightAttacks(square) & byKind[Knight] & theirs) || (KingAttacks(square) & byKind[King] & theirs))

@@ -3,6 +3,7 @@
 #include "ai-plugin/Evaluation.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace Quorvex::Ai {
 namespace {
@@ -51,8 +52,10 @@ int ShiftMate(int score, int plies) {
     return score > MATE_BOUND ? score + plies : score < -MATE_BOUND ? score - plies : score;
 }
 
-/// Keeps what a search of the window (alpha, beta) found, with the bound that the window gives it.
-void Remember(TranspositionTable& table, std::uint64_t key, ScoredMove found, int depth, int ply, int alpha, int beta) {
+/// Keeps what a search of the window (alpha, beta) found, with the bound that the window gives it. Inlined in each
+/// node, which calls it once.
+[[gnu::always_inline]] inline void Remember(TranspositionTable& table, std::uint64_t key, ScoredMove found, int depth,
+                                            int ply, int alpha, int beta) {
     table.Store({.key = key,
                  .score = static_cast<std::int16_t>(ShiftMate(found.score, ply)),
                  .move = found.move,
@@ -64,6 +67,15 @@ void Remember(TranspositionTable& table, std::uint64_t key, ScoredMove found, in
 
 bool HasBareKing(const Position& position) {
     return std::has_single_bit(position.Pieces(White)) || std::has_single_bit(position.Pieces(Black));
+}
+
+/// A copy of the position for a move to be played on, made in place: for an object of this size the compiler calls the
+/// library's copy, which costs a call and a look at the size at each move searched.
+Position CopyOf(const Position& position) {
+    static_assert(std::is_trivially_copyable_v<Position>);
+    Position copy;
+    __builtin_memcpy_inline(&copy, &position, sizeof(Position));
+    return copy;
 }
 
 Position After(Position position, Move move) {
@@ -329,7 +341,7 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
 
     while (const auto move = picker.Next()) {
         if (*move == node.excluded) continue;
-        Position child = position;
+        Position child = CopyOf(position);
         if (!child.Play(*move, node.isInCheck)) continue;
         const bool isQuiet = position.IsQuiet(*move);
         const bool givesCheck = child.IsInCheck(child.side);
@@ -487,7 +499,7 @@ ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int pl
                 continue;
             }
         }
-        Position child = position;
+        Position child = CopyOf(position);
         if (!child.Play(*move, isInCheck)) continue;
         const int score = -Quiescence(child, ply + 1, -beta, -alpha, captures + 1);
         if (score > best.score) best = {*move, score};
@@ -499,7 +511,7 @@ ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int pl
     GenerateQuietChecks(position, moves);
     for (const Move move : moves) {
         if (LosesMaterial(position, move)) continue;
-        Position child = position;
+        Position child = CopyOf(position);
         if (!child.Play(move, false)) continue;
         alpha = std::max(alpha, best.score);
         const int score = -Quiescence(child, ply + 1, -beta, -alpha, captures + 1);
