@@ -14,6 +14,11 @@
 // evaluation of the quiet positions of those games foretells their results as well as it can (a logistic fit, each
 // weight pulled toward its old value, the pawn's middle-game value held). It prints the weights it found, in the
 // order of `EvaluationWeights::Values()`, to be put in place of the defaults.
+//
+//     versus --explain < FENS
+//
+// prints, for each position on the standard input, the evaluation for the side to move and what each group of its
+// terms adds to it: the score with the group's weights and without them.
 #include "ai-plugin/Engine.h"
 #include "ai-plugin/Evaluation.h"
 #include "ai-plugin/EvaluationWeights.h"
@@ -23,12 +28,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -673,6 +680,79 @@ int RunTuning(const Options& options) {
     return 0;
 }
 
+/// The evaluation of each position read, and what each group of terms adds: the score with all weights, less the
+/// score with the group's weights at nought (the winning chances then scale what is left).
+int RunExplain() {
+    using Clear = void (*)(EvaluationWeights&);
+    const std::pair<const char*, Clear> groups[] = {
+        {"passed",
+         [](EvaluationWeights& w) {
+             std::ranges::fill(w.passedPawnByRank, Tapered{});
+             w.passedTheirKing = w.passedOurKing = w.passedBlocked = w.rookBehindPassed = w.passedFree = {};
+         }},
+        {"structure",
+         [](EvaluationWeights& w) {
+             w.doubledPawn = w.isolatedPawn = w.backwardPawn = w.connectedPawn = w.centrePawn = {};
+         }},
+        {"pawn squares",
+         [](EvaluationWeights& w) {
+             Placement& pawn = w.placements[Pawn];
+             pawn = {.material = pawn.material};
+         }},
+        {"king",
+         [](EvaluationWeights& w) {
+             w.kingDangerCap = 0;
+             w.shieldPawnAdvanced = w.shieldPawnMissing = w.kingPawnDistance = {};
+             std::ranges::fill(w.pawnStorm, Tapered{});
+             Placement& king = w.placements[King];
+             king = {.material = king.material};
+         }},
+        {"mobility",
+         [](EvaluationWeights& w) {
+             std::ranges::fill(w.mobilityStep, Tapered{});
+             for (auto& row : w.mobilityByCount)
+                 std::ranges::fill(row, Tapered{});
+         }},
+        {"threats",
+         [](EvaluationWeights& w) {
+             w.attackedByMinor = w.queenAttackedByRook = w.hanging = w.pawnPushThreat = w.threatBySafePawn = {};
+             w.officerAttackedByPawn = {};
+         }},
+        {"officers",
+         [](EvaluationWeights& w) {
+             w.bishopPair = w.rookOnOpenFile = w.rookOnHalfOpenFile = w.rookOnSeventh = w.knightOutpost = {};
+             for (const Kind kind : {Knight, Bishop, Rook, Queen})
+                 w.placements[kind] = {.material = w.placements[kind].material};
+         }},
+        {"space", [](EvaluationWeights& w) { w.space = {}; }},
+    };
+    const EvaluationWeights all = Weights();
+    for (std::string fen; std::getline(std::cin, fen);) {
+        const std::optional<Position> position = Position::FromFen(fen);
+        if (!position) {
+            fmt::print("{}: not a position\n", fen);
+            continue;
+        }
+        const int whole = Evaluate(*position);
+        std::string parts;
+        for (const auto& [name, clear] : groups) {
+            EvaluationWeights without = all;
+            clear(without);
+            UseWeights(without);
+            parts += fmt::format(" {} {:+}", name, whole - Evaluate(*position));
+            UseWeights(all);
+        }
+        EvaluationWeights material{};
+        for (int kind = Pawn; kind <= King; ++kind)
+            material.placements[kind].material = all.placements[kind].material;
+        UseWeights(material);
+        const int materialOnly = Evaluate(*position);
+        UseWeights(all);
+        fmt::print("{}: {:+} (material alone {:+}):{}\n", fen, whole, materialOnly, parts);
+    }
+    return 0;
+}
+
 Options Parse(int argc, char** argv) {
     Options options;
     for (int index = 1; index < argc; ++index) {
@@ -725,6 +805,7 @@ Options Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) try {
     if (argc == 2 && std::string_view(argv[1]) == "--engine") return Quorvex::Versus::RunEngine();
+    if (argc == 2 && std::string_view(argv[1]) == "--explain") return Quorvex::Versus::RunExplain();
     const auto options = Quorvex::Versus::Parse(argc, argv);
     return options.isTuning ? Quorvex::Versus::RunTuning(options) : Quorvex::Versus::RunMatch(options);
 } catch (const std::exception& error) {
