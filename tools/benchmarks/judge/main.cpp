@@ -467,8 +467,7 @@ void CeilingItem(const Options& options, const Item& item, int index, Uci& judge
     table.SetUp(item.fen, item.moves);
     AiMoveInputVO vo = table.Request();
     vo.isHint = true;
-    // The hint first, as `hint` asks it, so that the engine is in the same state when it searches the twenty lines
-    // and they are those that `hint` grades.
+    // The hint first, as `hint` asks it, so that the engine comes to the twenty lines as it does there.
     table.Await(table.Ai().GetAiMoveStrength(vo));
     table.StopAi();
     const RankedMoves ours = OurLines(vo);
