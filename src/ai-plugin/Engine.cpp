@@ -22,7 +22,9 @@ bool Consume(std::string_view& text, std::string_view prefix) {
 /// More than any position is worth short of mate.
 constexpr int MAX_CONTEMPT = 5000;
 
-int NumberOr(std::string_view text, int fallback) {
+/// The number that `text` begins with, or `fallback` where it begins with none or with one too large for the type.
+template <typename Number = int>
+Number NumberOr(std::string_view text, Number fallback) {
     std::from_chars(text.data(), text.data() + text.size(), fallback);
     return fallback;
 }
@@ -96,8 +98,9 @@ void Engine::Execute(std::string_view command) {
     } else if (Consume(command, "setoption name MultiPV value ")) {
         limits.lines = std::max(1, NumberOr(command, limits.lines));
     } else if (Consume(command, "setoption name Nodes value ")) {
-        const int nodes = NumberOr(command, 0);
-        limits.nodes = nodes > 0 ? std::optional<std::uint64_t>(nodes) : std::nullopt;
+        // A limit beyond 32 bits is still a limit: read as 0, it would hand the searches back to the clock.
+        const std::uint64_t nodes = NumberOr<std::uint64_t>(command, 0);
+        limits.nodes = nodes > 0 ? std::optional(nodes) : std::nullopt;
     } else if (Consume(command, "setoption name Contempt value ")) {
         const int contempt = std::clamp(NumberOr(command, 0), -MAX_CONTEMPT, MAX_CONTEMPT);
         // The table's scores were found with the draws' old price.
@@ -147,12 +150,12 @@ void Engine::Go(std::string_view arguments) {
         }
         std::string value;
         words >> value;
-        const int number = NumberOr(value, -1);
+        const std::int64_t number = NumberOr<std::int64_t>(value, -1);
         if (word == "depth") {
-            search.depth = std::max(0, number);
+            search.depth = static_cast<int>(std::clamp<std::int64_t>(number, 0, Search::MAX_DEPTH));
             hasBound = true;
         } else if (word == "movetime") {
-            search.time = std::chrono::milliseconds(std::max(1, number));
+            search.time = std::chrono::milliseconds(std::max<std::int64_t>(1, number));
             hasBound = true;
         } else if (word == "nodes" && number > 0) {
             search.nodes = number;

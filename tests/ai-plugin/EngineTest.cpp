@@ -654,10 +654,33 @@ TEST(Engine, GoesOnForAsLongAsItIsTold) {
     EXPECT_LT(awaitAnswer(5) - start, std::chrono::seconds(5));
 }
 
+// On a node limit the clock has no say, and a new game keeps nothing of the searches before it: the server's referee
+// and the benchmarks count on the same answers however loaded the machine and whatever was searched first.
 TEST(Engine, RepeatsItselfUnderANodeLimit) {
+    const std::string position = "position fen " + START;
     const std::vector<std::string> commands = {"setoption name Nodes value 50000", "setoption name MultiPV value 20",
-                                               "position fen " + START, "go depth 12"};
-    EXPECT_EQ(Answers(commands), Answers(commands));
+                                               position, "go depth 12"};
+    const std::vector<std::string> answers = Answers(commands);
+    EXPECT_EQ(Answers(commands), answers);
+    EXPECT_EQ(Answers({"setoption name Nodes value 50000", "setoption name MultiPV value 20", position,
+                       "go depth 12 movetime 1"}),
+              answers);
+
+    // Searches of the same position and the next that fill the table, the histories and the evaluation's caches.
+    Session session;
+    session.Ask({"setoption name MultiPV value 1", position, "go nodes 200000", "setoption name MultiPV value 5",
+                 position + " moves e2e4", "go nodes 100000"});
+    std::vector<std::string> afterOthers = {"ucinewgame"};
+    afterOthers.insert(afterOthers.end(), commands.begin(), commands.end());
+    EXPECT_EQ(session.Ask(afterOthers), answers);
+
+    // A limit too large for 32 bits still keeps the clock out.
+    const std::vector<std::string> deep = {"setoption name MultiPV value 20", position, "go depth 8 movetime 1"};
+    std::vector<std::string> huge = {"setoption name Nodes value 5000000000"};
+    std::vector<std::string> large = {"setoption name Nodes value 1000000000"};
+    huge.insert(huge.end(), deep.begin(), deep.end());
+    large.insert(large.end(), deep.begin(), deep.end());
+    EXPECT_EQ(Answers(huge), Answers(large));
 }
 
 // The server's referee repeats the shallowest level's searches each from an empty table, and must find what the game
