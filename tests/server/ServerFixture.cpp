@@ -13,9 +13,9 @@ Json ResultOf(const Wire::HttpResponse& response) {
 } // namespace
 
 const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
-const Json HonestMate = {"g1f3", "g8f6", "a2a3", "d7d5", "d2d3", "e7e6", "g2g3", "f8d6", "h2h4", "e6e5", "b1d2", "c8f5",
-                         "c2c4", "c7c6", "b2b3", "e8g8", "d1c2", "e5e4", "d3e4", "f6e4", "f1h3", "e4f2", "h3f5", "f2h1",
-                         "g3g4", "g7g6", "f5d3", "d6g3", "e1d1", "h1f2", "d1e1", "f2g4", "e1d1", "g4e3"};
+const Json HonestMate = {"g1f3", "g8f6", "h2h3", "e7e6", "b1c3", "d7d5", "b2b3", "d5d4", "c3a4", "a7a6", "d2d3",
+                         "b7b5", "a4b2", "f8a3", "e2e4", "d4e3", "f2e3", "a3d6", "c1d2", "d6g3", "e1e2", "c7c5",
+                         "a1c1", "b8c6", "h1g1", "h7h6", "e3e4", "c6d4", "f3d4", "d8d4", "e2f3", "d4f2"};
 
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');
