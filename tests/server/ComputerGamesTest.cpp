@@ -11,17 +11,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Black mates the computer's first level, which plays white: 30 of its moves, each among those it could choose.
-const Json HonestWin = {"d2d4", "d7d5", "e2e3", "c8f5", "f1d3", "g8h6", "a2a3", "e7e6", "g1h3", "f5h3", "g2h3", "c7c5",
-                        "h1g1", "b8d7", "b2b4", "c5d4", "e3d4", "d8h4", "c1h6", "h4h6", "d1g4", "f7f5", "g4g2", "h6f4",
-                        "c2c3", "f4c1", "e1e2", "c1b2", "b1d2", "b2c3", "d2f3", "c3b2", "e2e3", "f8d6", "f3g5", "f5f4",
-                        "e3f3", "b2d4", "g2h1", "d4d3", "f3g2", "f4f3", "g5f3", "e8g8", "a1a2", "d3f3", "g2f1", "f3d3",
-                        "a2e2", "a8c8", "h1e4", "d5e4", "g1g7", "g8g7", "f1g2", "d3f3", "g2g1", "c8c1", "e2e1", "c1e1"};
+/// Black mates the computer's first level, which plays white: 17 of its moves, each among those it could choose.
+const Json HonestWin = {"e2e4", "e7e5", "h2h4", "b8c6", "g1f3", "g8f6", "f3g5", "h7h6", "f1d3", "h6g5", "d3c4", "f6e4",
+                        "c4b3", "f8c5", "b1c3", "e4f2", "d1f3", "d8e7", "g2g3", "c6d4", "f3e4", "f2e4", "c3e4", "g5h4",
+                        "h1h3", "d7d5", "e4f2", "c8h3", "f2d1", "e7g5", "c2c3", "g5g3", "d1f2", "g3g1"};
 /// The first moves of `HonestWin`, after which the player is to move.
 Json Opening(int plies) {
     return Json(std::vector<Json>(HonestWin.begin(), HonestWin.begin() + plies));
 }
-constexpr std::int64_t HonestWinTakes = 30 * SecondMs;
+constexpr std::int64_t HonestWinTakes = 17 * SecondMs;
 /// The first twelve moves of computer level 8 itself as white, on a device's clock, after which black resigns.
 const Json LevelEightsMoves = {"d2d4", "c7c6", "h2h3", "e7e6", "b1c3", "g8e7", "e2e4", "b7b6",
                                "g1f3", "h7h5", "f1d3", "g7g5", "f3g5", "b6b5", "d3e2", "h5h4",
@@ -81,7 +79,7 @@ TEST_F(ComputerGameTest, OnlyALevelThatThePlayerHasWonTheWayToOpens) {
 TEST_F(ComputerGameTest, AGameIsPaidOnceAndOnlyForMovesThatEndItThatWayAtTheComputersPace) {
     const std::string game = Opened(1);
     Skip(HonestWinTakes - SecondMs);
-    EXPECT_FALSE(Paid(End(game, 1, "CHECKMATE", HonestWin, true))) << "30 moves of the computer in 29 s";
+    EXPECT_FALSE(Paid(End(game, 1, "CHECKMATE", HonestWin, true))) << "17 moves of the computer in 16 s";
     Skip(SecondMs);
     const struct {
         const char* reason;

@@ -9,8 +9,8 @@ namespace {
 
 using namespace testing;
 
-/// The bot's seventeen moves of `HonestMate`, a second each.
-constexpr std::int64_t HonestMateTakes = 17 * SecondMs;
+/// The bot's sixteen moves of `HonestMate`, a second each.
+constexpr std::int64_t HonestMateTakes = 16 * SecondMs;
 
 using EarningsTest = ServerTest;
 
@@ -216,10 +216,10 @@ TEST_F(BotGameTest, AWinStandsOnlyOnMovesThatEndTheGameThatWayInTime) {
     EXPECT_TRUE(Ends(match, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().coins, 2100);
 
-    // Seventeen bot moves take the bot seventeen seconds, and it resigns only a hopeless game: eleven points behind.
+    // Sixteen bot moves take the bot sixteen seconds, and it resigns only a hopeless game: eleven points behind.
     const std::string quick = Start();
     Skip(HonestMateTakes - SecondMs);
-    EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", HonestMate)) << "seventeen bot moves in 16 s";
+    EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", HonestMate)) << "sixteen bot moves in 15 s";
     EXPECT_FALSE(Ends(quick, ann.id, "RESIGNATION", Opening(14))) << "level in material";
 }
 
@@ -266,14 +266,14 @@ TEST_F(BotGameTest, ADrawNeedsTheMovesAndThePositionAndTheBotAcceptsNone) {
 }
 
 /// A game of `plies` from the start in which the bot, as white, plays what its level against a player rated 800 would
-/// choose, and the player answers as the computer's second level, which holds out long enough to use the bot's clock.
+/// choose, and the player answers as the computer's third level, which holds out long enough to use the bot's clock.
 Json BotPlaysAsItWould(std::size_t plies) {
     const auto computer = NewComputerPlayer();
     std::vector<std::string> moves;
     while (moves.size() < plies) {
         const bool botToMove = moves.size() % 2 == 0;
         const auto choices =
-            computer->Choices(moves, botToMove ? Wire::Bots::DifficultyFor(800) : 0.2f, botToMove, false);
+            computer->Choices(moves, botToMove ? Wire::Bots::DifficultyFor(800) : 0.3f, botToMove, false);
         if (choices.empty()) break;
         moves.push_back(choices.front());
     }

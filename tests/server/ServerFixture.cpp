@@ -13,9 +13,9 @@ Json ResultOf(const Wire::HttpResponse& response) {
 } // namespace
 
 const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
-const Json HonestMate = {"d2d4", "d7d5", "g1f3", "c8f5", "h2h3", "h7h5", "c1d2", "g8f6", "a2a4", "e7e6", "b2b4", "a7a6",
-                         "d2c3", "b8c6", "g2g3", "f6e4", "f3e5", "e4c3", "b1c3", "f8b4", "d1d2", "c6e5", "d4e5", "d5d4",
-                         "a1d1", "b4c3", "d2c3", "d4c3", "d1d8", "a8d8", "f1g2", "f5c2", "g2b7", "d8d1"};
+const Json HonestMate = {"g1f3", "g8f6", "h2h3", "e7e6", "b1c3", "d7d5", "b2b3", "d5d4", "c3a4", "a7a6", "d2d3",
+                         "b7b5", "a4b2", "f8a3", "e2e4", "d4e3", "f2e3", "a3d6", "c1d2", "d6g3", "e1e2", "c7c5",
+                         "a1c1", "b8c6", "h1g1", "h7h6", "e3e4", "c6d4", "f3d4", "d8d4", "e2f3", "d4f2"};
 
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');
