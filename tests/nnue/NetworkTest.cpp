@@ -1,0 +1,113 @@
+#include "nnue/Network.h"
+
+#include <gmock/gmock.h>
+#include <random>
+
+namespace Quorvex::Nnue {
+namespace {
+
+using namespace testing;
+
+const char* const FENS[] = {
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+    "r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/3P1N2/PPP2PPP/RNBQK2R b KQkq - 0 5",
+    "8/5k2/3p4/1p1Pp3/pP2P3/P4K2/8/8 w - - 0 50",
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+    "4k3/8/8/8/8/8/8/4KQ2 b - - 0 1",
+};
+
+Ai::Position At(const char* fen) {
+    return Ai::Position::FromFen(fen).value();
+}
+
+/// A small network of random weights; with `isOnGrid`, every weight is one that the integers hold exactly.
+FloatNetwork RandomNetwork(int hidden, bool isOnGrid, unsigned seed) {
+    std::mt19937 random(seed);
+    std::normal_distribution<float> feature(0.0f, 0.1f), output(0.0f, 0.5f);
+    FloatNetwork net(hidden);
+    const auto onGrid = [&](float value, float unit) { return isOnGrid ? std::round(value * unit) / unit : value; };
+    for (float& weight : net.featureWeights)
+        weight = onGrid(feature(random), QA);
+    for (float& bias : net.featureBias)
+        bias = onGrid(feature(random) + 0.3f, QA);
+    for (float& weight : net.outputWeights)
+        weight = onGrid(std::clamp(output(random), -OUTPUT_WEIGHT_LIMIT, OUTPUT_WEIGHT_LIMIT), QB);
+    net.outputBias = onGrid(0.05f, QA * QB);
+    return net;
+}
+
+TEST(NnueRecordTest, KeepsThePositionAndItsLabelsThroughItsBytes) {
+    for (const char* fen : FENS) {
+        const Ai::Position position = At(fen);
+        const Record record = Record::Of(position, -1234, 2, 70'000);
+        const std::array<std::uint8_t, Record::SIZE> bytes = record.Bytes();
+        const Record read = Record::FromBytes(bytes.data());
+        EXPECT_EQ(read.Bytes(), bytes) << fen;
+        EXPECT_TRUE(read.IsSound()) << fen;
+        EXPECT_EQ(read.score, -1234);
+        EXPECT_EQ(read.game, 70'000u);
+        EXPECT_EQ(read.Result(), position.side == Ai::White ? 1.0f : 0.0f) << fen;
+        std::vector<std::tuple<int, int, int>> pieces, expected;
+        read.ForEachPiece([&](Piece piece) { pieces.emplace_back(piece.square, piece.color, piece.kind); });
+        for (const Piece& piece : PiecesOf(position))
+            expected.emplace_back(piece.square, piece.color, piece.kind);
+        EXPECT_EQ(pieces, expected) << fen;
+    }
+    Record noKing = Record::Of(At(FENS[0]), 0, 1, 0);
+    noKing.pieces[2] = 0; // the white king on e1 becomes a pawn
+    EXPECT_FALSE(noKing.IsSound());
+}
+
+TEST(NnueNetworkTest, FileReadsBackBitForBitAndRefusesWhatIsNoNetwork) {
+    const QuantizedNetwork net = QuantizedNetwork::Of(RandomNetwork(8, false, 1));
+    const std::vector<std::uint8_t> bytes = net.Bytes();
+    ASSERT_EQ(bytes.size(), 16u + 2 * (768 * 8 + 8 + 16) + 4);
+    EXPECT_THAT(std::vector(bytes.begin(), bytes.begin() + 16),
+                ElementsAre('Q', 'X', 'N', 'N', 1, 0, 0, 0, 0, 3, 0, 0, 8, 0, 0, 0));
+    const QuantizedNetwork read = QuantizedNetwork::FromBytes(bytes);
+    EXPECT_EQ(read.Bytes(), bytes);
+    EXPECT_EQ(read.outputBias, net.outputBias);
+    EXPECT_EQ(read.featureWeights, net.featureWeights);
+
+    std::vector<std::uint8_t> short_(bytes.begin(), bytes.end() - 1), long_(bytes), other(bytes), version(bytes);
+    long_.push_back(0);
+    other[0] = 'X';
+    version[4] = 2;
+    for (const auto* wrong : {&short_, &long_, &other, &version})
+        EXPECT_THROW(QuantizedNetwork::FromBytes(*wrong), std::runtime_error);
+}
+
+TEST(NnueNetworkTest, IntegersScoreAsTheFloatNetwork) {
+    // Weights that the integers hold exactly leave only the integer divisions to differ.
+    const FloatNetwork net = RandomNetwork(16, true, 7);
+    const QuantizedNetwork quantized = QuantizedNetwork::Of(net);
+    for (const char* fen : FENS) {
+        const Ai::Position position = At(fen);
+        const std::vector<Piece> pieces = PiecesOf(position);
+        const float floating = net.Evaluate(pieces, position.side) * SCALE;
+        EXPECT_GT(std::abs(floating), 20) << fen;
+        EXPECT_NEAR(quantized.Evaluate(pieces, position.side), floating, 1.0) << fen;
+    }
+}
+
+TEST(NnueNetworkTest, SeesAPositionAndItsColoursSwappedAlike) {
+    const QuantizedNetwork net = QuantizedNetwork::Of(RandomNetwork(16, false, 3));
+    for (const char* fen : FENS) {
+        const Ai::Position position = At(fen);
+        std::vector<Piece> swapped;
+        for (Piece piece : PiecesOf(position))
+            swapped.push_back({Ai::Other(piece.color), piece.kind, piece.square ^ 56});
+        EXPECT_EQ(net.Evaluate(swapped, Ai::Other(position.side)), net.Evaluate(PiecesOf(position), position.side))
+            << fen;
+    }
+    // The inputs of the side to move differ from the other side's, so the score is not the same with the turn passed.
+    const Ai::Position start = At(FENS[1]);
+    EXPECT_EQ(FeatureIndex(Ai::White, {Ai::White, Ai::Pawn, 12}), 12);
+    EXPECT_EQ(FeatureIndex(Ai::Black, {Ai::White, Ai::Pawn, 12}), 6 * 64 + 52);
+    EXPECT_EQ(FeatureIndex(Ai::Black, {Ai::Black, Ai::King, 60}), 5 * 64 + 4);
+    EXPECT_EQ(FeatureIndex(Ai::White, {Ai::Black, Ai::Queen, 59}), 10 * 64 + 59);
+    EXPECT_NE(net.Evaluate(PiecesOf(start), Ai::White), net.Evaluate(PiecesOf(start), Ai::Black));
+}
+
+} // namespace
+} // namespace Quorvex::Nnue
