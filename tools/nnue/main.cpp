@@ -172,11 +172,13 @@ struct Figures {
     double scoreSize = 0;
     /// The network's centipawns fitted as a multiple of the search's score.
     double slope = 0;
+    /// The mean squared error against the games' results alone, which does not depend on lambda.
+    double resultLoss = 0;
 };
 
 Figures Measure(const FloatNetwork& net, const std::vector<Sample>& samples, const std::vector<std::uint32_t>& indices,
                 double lambda, int jobs) {
-    std::vector<std::array<double, 5>> totals(jobs, std::array<double, 5>{});
+    std::vector<std::array<double, 6>> totals(jobs, std::array<double, 6>{});
     OnThreads(jobs, [&](int job) {
         std::vector<float> scratch(4 * net.hidden);
         for (std::size_t at = job; at < indices.size(); at += jobs) {
@@ -189,14 +191,15 @@ Figures Measure(const FloatNetwork& net, const std::vector<Sample>& samples, con
             totals[job][2] += std::abs(record.score);
             totals[job][3] += centipawns * record.score;
             totals[job][4] += static_cast<double>(record.score) * record.score;
+            totals[job][5] += std::pow(Sigmoid(output * SCALE / K) - record.Result(), 2);
         }
     });
-    std::array<double, 5> sum{};
+    std::array<double, 6> sum{};
     for (const auto& each : totals)
-        for (int at = 0; at < 5; ++at)
+        for (int at = 0; at < 6; ++at)
             sum[at] += each[at];
     const double count = std::max<double>(1, static_cast<double>(indices.size()));
-    return {sum[0] / count, sum[1] / count, sum[2] / count, sum[3] / std::max(1.0, sum[4])};
+    return {sum[0] / count, sum[1] / count, sum[2] / count, sum[3] / std::max(1.0, sum[4]), sum[5] / count};
 }
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
@@ -343,10 +346,10 @@ int RunTraining(const Options& options) {
         const Figures figures = Measure(net, samples, heldOut, options.lambda, options.jobs);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         fmt::print(stderr,
-                   "{} {}: training loss {:.6f}, held-out loss {:.6f}, held-out |net - score| {:.0f} cp (|score| "
-                   "{:.0f}), net = {:.2f} x score; {:.0f} s\n",
+                   "{} {}: training loss {:.6f}, held-out loss {:.6f} (against the results alone {:.6f}), held-out "
+                   "|net - score| {:.0f} cp (|score| {:.0f}), net = {:.2f} x score; {:.0f} s\n",
                    isSettling ? "settling" : "epoch", epoch, trainingLoss / training.size(), figures.loss,
-                   figures.distance, figures.scoreSize, figures.slope, seconds);
+                   figures.resultLoss, figures.distance, figures.scoreSize, figures.slope, seconds);
         WriteFile(options.out, QuantizedNetwork::Of(net).Bytes());
     }
 
