@@ -68,11 +68,14 @@ TEST(NnueNetworkTest, FileReadsBackBitForBitAndRefusesWhatIsNoNetwork) {
     EXPECT_EQ(read.Bytes(), bytes);
     EXPECT_EQ(read.outputBias, net.outputBias);
     EXPECT_EQ(read.featureWeights, net.featureWeights);
+    EXPECT_EQ(read.version, WHOLE);
+    EXPECT_EQ(QuantizedNetwork::FromBytes(QuantizedNetwork::Of(RandomNetwork(8, false, 1), RESIDUAL).Bytes()).version,
+              RESIDUAL);
 
     std::vector<std::uint8_t> short_(bytes.begin(), bytes.end() - 1), long_(bytes), other(bytes), version(bytes);
     long_.push_back(0);
     other[0] = 'X';
-    version[4] = 2;
+    version[4] = 3;
     for (const auto* wrong : {&short_, &long_, &other, &version})
         EXPECT_THROW(QuantizedNetwork::FromBytes(*wrong), std::runtime_error);
 }

@@ -5,9 +5,10 @@
 // accumulator of `hidden` values for each side; the side to move's and the other's, squared after a clamp, make the
 // score for the side to move.
 //
-// The file, little-endian: "QXNN", uint32 version 1, uint32 inputs 768, uint32 hidden; int16
+// The file, little-endian: "QXNN", uint32 version, uint32 inputs 768, uint32 hidden; int16
 // featureWeights[768][hidden] (input-major), int16 featureBias[hidden], int16 outputWeights[2 * hidden] (those of the
-// side to move's accumulator first), int32 outputBias.
+// side to move's accumulator first), int32 outputBias. Version 1 is the whole evaluation; version 2 what the
+// hand-written evaluation lacks, to be added to it.
 #include "nnue/Records.h"
 
 #include <algorithm>
@@ -79,7 +80,12 @@ struct FloatNetwork {
     }
 };
 
+/// The versions of the file: a network that is the evaluation, or one whose score is added to the hand-written one's.
+inline constexpr std::uint32_t WHOLE = 1;
+inline constexpr std::uint32_t RESIDUAL = 2;
+
 struct QuantizedNetwork {
+    std::uint32_t version = WHOLE;
     int hidden = 0;
     std::vector<std::int16_t> featureWeights;
     std::vector<std::int16_t> featureBias;
@@ -88,12 +94,13 @@ struct QuantizedNetwork {
 
     /// The float network's weights rounded to the integers' units; an output weight beyond `OUTPUT_WEIGHT_LIMIT` or a
     /// feature weight beyond int16 is clamped.
-    static QuantizedNetwork Of(const FloatNetwork& net) {
+    static QuantizedNetwork Of(const FloatNetwork& net, std::uint32_t version = WHOLE) {
         const auto round16 = [](float value, float unit, float limit) {
             return static_cast<std::int16_t>(
                 std::clamp(std::lround(value * unit), -static_cast<long>(limit), static_cast<long>(limit)));
         };
         QuantizedNetwork quantized;
+        quantized.version = version;
         quantized.hidden = net.hidden;
         for (const float weight : net.featureWeights)
             quantized.featureWeights.push_back(round16(weight, QA, 32'767));
@@ -139,7 +146,7 @@ struct QuantizedNetwork {
         };
         for (const char letter : std::string_view("QXNN"))
             bytes.push_back(static_cast<std::uint8_t>(letter));
-        put(1, 4);
+        put(version, 4);
         put(INPUTS, 4);
         put(static_cast<std::uint32_t>(hidden), 4);
         for (const auto* part : {&featureWeights, &featureBias, &outputWeights})
@@ -149,7 +156,7 @@ struct QuantizedNetwork {
         return bytes;
     }
 
-    /// Throws on anything but a whole file of version 1 with 768 inputs.
+    /// Throws on anything but a whole file of version 1 or 2 with 768 inputs.
     static QuantizedNetwork FromBytes(std::span<const std::uint8_t> bytes) {
         std::size_t at = 0;
         const auto take = [&](int size) {
@@ -162,9 +169,11 @@ struct QuantizedNetwork {
         if (bytes.size() < 4 || std::memcmp(bytes.data(), "QXNN", 4) != 0)
             throw std::runtime_error("not a network's file");
         at = 4;
-        if (take(4) != 1) throw std::runtime_error("a network's file of another version");
-        if (take(4) != INPUTS) throw std::runtime_error("a network of other inputs");
         QuantizedNetwork net;
+        net.version = take(4);
+        if (net.version != WHOLE && net.version != RESIDUAL)
+            throw std::runtime_error("a network's file of another version");
+        if (take(4) != INPUTS) throw std::runtime_error("a network of other inputs");
         const std::uint32_t hidden = take(4);
         if (hidden == 0 || hidden > 4096) throw std::runtime_error("a network of no sensible size");
         net.hidden = static_cast<int>(hidden);

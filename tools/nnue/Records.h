@@ -79,6 +79,31 @@ struct Record {
         return isRead && kings[0] == 1 && kings[1] == 1 && whiteResult <= 2 && side <= 1;
     }
 
+    /// The position as FEN, without castling rights or an en-passant square, which the record does not keep.
+    std::string Fen() const {
+        std::array<char, 64> board;
+        board.fill(0);
+        ForEachPiece(
+            [&](Piece piece) { board[piece.square] = "pnbrqk"[piece.kind] - (piece.color == Ai::White ? 32 : 0); });
+        std::string fen;
+        for (int rank = 7; rank >= 0; --rank) {
+            int empty = 0;
+            for (int file = 0; file < 8; ++file) {
+                const char letter = board[rank * 8 + file];
+                if (!letter) {
+                    ++empty;
+                    continue;
+                }
+                if (empty) fen += static_cast<char>('0' + empty);
+                empty = 0;
+                fen += letter;
+            }
+            if (empty) fen += static_cast<char>('0' + empty);
+            if (rank) fen += '/';
+        }
+        return fen + (side == 0 ? " w - - 0 1" : " b - - 0 1");
+    }
+
     /// The game's result for the side to move: 1, 0.5 or 0.
     float Result() const {
         const float white = static_cast<float>(whiteResult) / 2;

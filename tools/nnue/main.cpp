@@ -12,6 +12,7 @@
 //     nnue-train --eval NET < FENS
 //
 // prints the integer evaluation of NET for the side to move of each position read.
+#include "ai-plugin/Evaluation.h"
 #include "nnue/Network.h"
 
 #include <fmt/format.h>
@@ -48,6 +49,8 @@ struct Options {
     int batch = 16'384;
     double rate = 0.001;
     int hidden = 256;
+    /// Whether the network learns what the hand-written evaluation lacks: the engine adds the two.
+    bool isResidual = false;
     int jobs = 4;
     unsigned seed = 1;
 };
@@ -56,6 +59,11 @@ struct Sample {
     Record record;
     /// Which file, so that the games of different files stay apart.
     std::uint32_t file;
+    /// The hand-written evaluation's centipawns for the side to move.
+    std::int16_t handWritten = 0;
+    /// What the network's output adds to: the hand-written evaluation in the output's units when the network learns
+    /// what that evaluation lacks, else nought.
+    float base = 0;
 };
 
 bool IsHeldOut(const Sample& sample) {
@@ -99,8 +107,9 @@ struct Gradient {
 };
 
 /// The float network's output for a record, and with `gradient` the slopes of its squared error added to it.
-double Pass(const FloatNetwork& net, const Record& record, double lambda, Gradient* gradient,
+double Pass(const FloatNetwork& net, const Sample& sample, double lambda, Gradient* gradient,
             std::vector<float>& scratch) {
+    const Record& record = sample.record;
     const int hidden = net.hidden;
     std::array<int, 32> own{}, other{};
     const int count = Features(record, own, other);
@@ -115,7 +124,7 @@ double Pass(const FloatNetwork& net, const Record& record, double lambda, Gradie
                 accumulator[at] += row[at];
         }
     }
-    float output = net.outputBias;
+    float output = net.outputBias + sample.base;
     for (int at = 0; at < 2 * hidden; ++at) {
         const float clamped = std::clamp(accumulators[at], 0.0f, 1.0f);
         output += clamped * clamped * net.outputWeights[at];
@@ -176,14 +185,16 @@ struct Figures {
     double resultLoss = 0;
 };
 
-Figures Measure(const FloatNetwork& net, const std::vector<Sample>& samples, const std::vector<std::uint32_t>& indices,
-                double lambda, int jobs) {
+/// The figures of `score(sample, scratch)`, the score in the output's units, on the samples of `indices`.
+template <typename Output>
+Figures MeasureOf(Output score, const std::vector<Sample>& samples, const std::vector<std::uint32_t>& indices,
+                  double lambda, int jobs) {
     std::vector<std::array<double, 6>> totals(jobs, std::array<double, 6>{});
     OnThreads(jobs, [&](int job) {
-        std::vector<float> scratch(4 * net.hidden);
+        std::vector<float> scratch(4 * 4096);
         for (std::size_t at = job; at < indices.size(); at += jobs) {
             const Record& record = samples[indices[at]].record;
-            const double output = Pass(net, record, lambda, nullptr, scratch);
+            const double output = score(samples[indices[at]], scratch);
             const double error = Sigmoid(output * SCALE / K) - Target(record, lambda);
             const double centipawns = output * SCALE;
             totals[job][0] += error * error;
@@ -202,6 +213,13 @@ Figures Measure(const FloatNetwork& net, const std::vector<Sample>& samples, con
     return {sum[0] / count, sum[1] / count, sum[2] / count, sum[3] / std::max(1.0, sum[4]), sum[5] / count};
 }
 
+Figures Measure(const FloatNetwork& net, const std::vector<Sample>& samples, const std::vector<std::uint32_t>& indices,
+                double lambda, int jobs) {
+    return MeasureOf(
+        [&](const Sample& sample, std::vector<float>& scratch) { return Pass(net, sample, lambda, nullptr, scratch); },
+        samples, indices, lambda, jobs);
+}
+
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + path);
@@ -218,6 +236,11 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     std::filesystem::rename(part, path);
 }
 
+/// The integer network's centipawns for the side to move, with the hand-written evaluation's added for a residual one.
+int Evaluate(const QuantizedNetwork& net, const Ai::Position& position) {
+    return net.Evaluate(PiecesOf(position), position.side) + (net.version == RESIDUAL ? Ai::Evaluate(position) : 0);
+}
+
 /// A few positions whose scores a reader can judge at a glance.
 void PrintSanity(const QuantizedNetwork& net) {
     const std::pair<const char*, const char*> positions[] = {
@@ -231,8 +254,7 @@ void PrintSanity(const QuantizedNetwork& net) {
     };
     for (const auto& [name, fen] : positions) {
         const Ai::Position position = *Ai::Position::FromFen(fen);
-        fmt::print(stderr, "  {}: {:+} cp for the side to move\n", name,
-                   net.Evaluate(PiecesOf(position), position.side));
+        fmt::print(stderr, "  {}: {:+} cp for the side to move\n", name, Evaluate(net, position));
     }
 }
 
@@ -243,7 +265,7 @@ int RunEval(const Options& options) {
         if (!position)
             fmt::print("{}: not a position\n", fen);
         else
-            fmt::print("{}: {:+}\n", fen, net.Evaluate(PiecesOf(*position), position->side));
+            fmt::print("{}: {:+}\n", fen, Evaluate(net, *position));
     }
     return 0;
 }
@@ -269,15 +291,38 @@ int RunTraining(const Options& options) {
     fmt::print(stderr, "{} positions of {} games; {} positions of {} games held out\n", samples.size(), games.size(),
                heldOut.size(), heldOutGames.size());
 
+    // The hand-written evaluation of every position: the figures to beat, and what a residual network adds to.
+    OnThreads(options.jobs, [&](int job) {
+        for (std::size_t at = job; at < samples.size(); at += options.jobs) {
+            Sample& sample = samples[at];
+            const std::optional<Ai::Position> position = Ai::Position::FromFen(sample.record.Fen());
+            if (!position) throw std::runtime_error("a record that is no position: " + sample.record.Fen());
+            sample.handWritten = static_cast<std::int16_t>(std::clamp(Ai::Evaluate(*position), -30'000, 30'000));
+            if (options.isResidual) sample.base = static_cast<float>(sample.handWritten) / SCALE;
+        }
+    });
+    const auto print = [&](const std::string& what, const Figures& figures) {
+        fmt::print(stderr,
+                   "{}held-out loss {:.6f} (against the results alone {:.6f}), held-out |net - score| {:.0f} cp "
+                   "(|score| {:.0f}), net = {:.2f} x score",
+                   what, figures.loss, figures.resultLoss, figures.distance, figures.scoreSize, figures.slope);
+    };
+    print("the hand-written evaluation: ",
+          MeasureOf([](const Sample& sample, std::vector<float>&) { return sample.handWritten / double(SCALE); },
+                    samples, heldOut, options.lambda, options.jobs));
+    fmt::print(stderr, "\n");
+
     std::mt19937 random(options.seed);
     FloatNetwork net(options.hidden);
     {
         std::normal_distribution<float> feature(0.0f, 0.09f), output(0.0f, 0.05f);
         for (float& weight : net.featureWeights)
             weight = feature(random);
+        // A residual network starts at the hand-written evaluation.
         for (float& weight : net.outputWeights)
-            weight = output(random);
+            weight = options.isResidual ? 0.0f : output(random);
     }
+    const std::uint32_t version = options.isResidual ? RESIDUAL : WHOLE;
     const Figures before = Measure(net, samples, heldOut, options.lambda, options.jobs);
     fmt::print(stderr, "before training: held-out loss {:.6f}\n", before.loss);
 
@@ -312,7 +357,7 @@ int RunTraining(const Options& options) {
                 gradient.Clear();
                 std::vector<float> scratch(4 * options.hidden);
                 for (std::size_t at = from + job; at < to; at += options.jobs)
-                    Pass(net, samples[training[at]].record, options.lambda, &gradient, scratch);
+                    Pass(net, samples[training[at]], options.lambda, &gradient, scratch);
             });
             step = std::min(step + 1, steps);
             const double rate =
@@ -350,12 +395,12 @@ int RunTraining(const Options& options) {
                    "|net - score| {:.0f} cp (|score| {:.0f}), net = {:.2f} x score; {:.0f} s\n",
                    isSettling ? "settling" : "epoch", epoch, trainingLoss / training.size(), figures.loss,
                    figures.resultLoss, figures.distance, figures.scoreSize, figures.slope, seconds);
-        WriteFile(options.out, QuantizedNetwork::Of(net).Bytes());
+        WriteFile(options.out, QuantizedNetwork::Of(net, version).Bytes());
     }
 
     // The file as written, read back, against the float network on held-out positions.
     const QuantizedNetwork written = QuantizedNetwork::FromBytes(ReadFile(options.out));
-    if (written.Bytes() != QuantizedNetwork::Of(net).Bytes())
+    if (written.Bytes() != QuantizedNetwork::Of(net, version).Bytes())
         throw std::runtime_error("the network read back differs from the one written");
     int worst = 0;
     double total = 0, integerLoss = 0, floatLoss = 0;
@@ -365,8 +410,9 @@ int RunTraining(const Options& options) {
         const Record& record = samples[heldOut[at]].record;
         std::vector<Piece> pieces;
         record.ForEachPiece([&](Piece piece) { pieces.push_back(piece); });
-        const double floating = Pass(net, record, options.lambda, nullptr, scratch) * SCALE;
-        const int integer = written.Evaluate(pieces, static_cast<Ai::Color>(record.side));
+        const double floating = Pass(net, samples[heldOut[at]], options.lambda, nullptr, scratch) * SCALE;
+        const int integer = written.Evaluate(pieces, static_cast<Ai::Color>(record.side)) +
+                            (options.isResidual ? samples[heldOut[at]].handWritten : 0);
         const int difference = static_cast<int>(std::lround(std::abs(integer - floating)));
         worst = std::max(worst, difference);
         total += std::abs(integer - floating);
@@ -408,6 +454,8 @@ Options Parse(int argc, char** argv) {
             options.rate = std::stod(text());
         else if (argument == "--hidden")
             options.hidden = std::clamp(std::stoi(text()), 1, 4096);
+        else if (argument == "--residual")
+            options.isResidual = true;
         else if (argument == "--jobs")
             options.jobs = std::max(1, std::stoi(text()));
         else if (argument == "--seed")
