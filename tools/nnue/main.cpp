@@ -183,13 +183,18 @@ struct Figures {
     double slope = 0;
     /// The mean squared error against the games' results alone, which does not depend on lambda.
     double resultLoss = 0;
+    /// The mean distance from the search's score where that score is below `NEAR_EVEN`.
+    double nearEvenDistance = 0;
 };
+
+/// Where a position counts as near even for the figures: where the evaluation chooses between moves most often.
+constexpr int NEAR_EVEN = 300;
 
 /// The figures of `score(sample, scratch)`, the score in the output's units, on the samples of `indices`.
 template <typename Output>
 Figures MeasureOf(Output score, const std::vector<Sample>& samples, const std::vector<std::uint32_t>& indices,
                   double lambda, int jobs) {
-    std::vector<std::array<double, 6>> totals(jobs, std::array<double, 6>{});
+    std::vector<std::array<double, 8>> totals(jobs, std::array<double, 8>{});
     OnThreads(jobs, [&](int job) {
         std::vector<float> scratch(4 * 4096);
         for (std::size_t at = job; at < indices.size(); at += jobs) {
@@ -203,14 +208,20 @@ Figures MeasureOf(Output score, const std::vector<Sample>& samples, const std::v
             totals[job][3] += centipawns * record.score;
             totals[job][4] += static_cast<double>(record.score) * record.score;
             totals[job][5] += std::pow(Sigmoid(output * SCALE / K) - record.Result(), 2);
+            if (std::abs(record.score) < NEAR_EVEN) {
+                totals[job][6] += std::abs(centipawns - record.score);
+                ++totals[job][7];
+            }
         }
     });
-    std::array<double, 6> sum{};
+    std::array<double, 8> sum{};
     for (const auto& each : totals)
-        for (int at = 0; at < 6; ++at)
+        for (int at = 0; at < 8; ++at)
             sum[at] += each[at];
     const double count = std::max<double>(1, static_cast<double>(indices.size()));
-    return {sum[0] / count, sum[1] / count, sum[2] / count, sum[3] / std::max(1.0, sum[4]), sum[5] / count};
+    return {sum[0] / count, sum[1] / count,
+            sum[2] / count, sum[3] / std::max(1.0, sum[4]),
+            sum[5] / count, sum[6] / std::max(1.0, sum[7])};
 }
 
 Figures Measure(const FloatNetwork& net, const std::vector<Sample>& samples, const std::vector<std::uint32_t>& indices,
@@ -304,8 +315,9 @@ int RunTraining(const Options& options) {
     const auto print = [&](const std::string& what, const Figures& figures) {
         fmt::print(stderr,
                    "{}held-out loss {:.6f} (against the results alone {:.6f}), held-out |net - score| {:.0f} cp "
-                   "(|score| {:.0f}), net = {:.2f} x score",
-                   what, figures.loss, figures.resultLoss, figures.distance, figures.scoreSize, figures.slope);
+                   "(|score| {:.0f}; {:.0f} cp where |score| < {}), net = {:.2f} x score",
+                   what, figures.loss, figures.resultLoss, figures.distance, figures.scoreSize,
+                   figures.nearEvenDistance, NEAR_EVEN, figures.slope);
     };
     print("the hand-written evaluation: ",
           MeasureOf([](const Sample& sample, std::vector<float>&) { return sample.handWritten / double(SCALE); },
@@ -392,9 +404,11 @@ int RunTraining(const Options& options) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         fmt::print(stderr,
                    "{} {}: training loss {:.6f}, held-out loss {:.6f} (against the results alone {:.6f}), held-out "
-                   "|net - score| {:.0f} cp (|score| {:.0f}), net = {:.2f} x score; {:.0f} s\n",
+                   "|net - score| {:.0f} cp (|score| {:.0f}; {:.0f} cp where |score| < {}), net = {:.2f} x score; "
+                   "{:.0f} s\n",
                    isSettling ? "settling" : "epoch", epoch, trainingLoss / training.size(), figures.loss,
-                   figures.resultLoss, figures.distance, figures.scoreSize, figures.slope, seconds);
+                   figures.resultLoss, figures.distance, figures.scoreSize, figures.nearEvenDistance, NEAR_EVEN,
+                   figures.slope, seconds);
         WriteFile(options.out, QuantizedNetwork::Of(net, version).Bytes());
     }
 
