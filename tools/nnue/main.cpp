@@ -51,6 +51,9 @@ struct Options {
     int hidden = 256;
     /// Whether the network learns what the hand-written evaluation lacks: the engine adds the two.
     bool isResidual = false;
+    /// Whether what the residual network adds to is the hand-written evaluation times the constant that fits best;
+    /// the file's network is then divided by that constant, so that the engine's sum keeps the hand-written scale.
+    bool isScaled = false;
     int jobs = 4;
     unsigned seed = 1;
 };
@@ -303,13 +306,13 @@ int RunTraining(const Options& options) {
                heldOut.size(), heldOutGames.size());
 
     // The hand-written evaluation of every position: the figures to beat, and what a residual network adds to.
+    double baseScale = 1;
     OnThreads(options.jobs, [&](int job) {
         for (std::size_t at = job; at < samples.size(); at += options.jobs) {
             Sample& sample = samples[at];
             const std::optional<Ai::Position> position = Ai::Position::FromFen(sample.record.Fen());
             if (!position) throw std::runtime_error("a record that is no position: " + sample.record.Fen());
             sample.handWritten = static_cast<std::int16_t>(std::clamp(Ai::Evaluate(*position), -30'000, 30'000));
-            if (options.isResidual) sample.base = static_cast<float>(sample.handWritten) / SCALE;
         }
     });
     const auto print = [&](const std::string& what, const Figures& figures) {
@@ -323,6 +326,32 @@ int RunTraining(const Options& options) {
           MeasureOf([](const Sample& sample, std::vector<float>&) { return sample.handWritten / double(SCALE); },
                     samples, heldOut, options.lambda, options.jobs));
     fmt::print(stderr, "\n");
+    // The same times the constant that fits the trained positions best: how much of a network's gain is scale alone.
+    {
+        const auto lossAt = [&](double factor) {
+            double total = 0;
+            for (std::size_t at = 0; at < training.size(); at += 10) {
+                const Sample& sample = samples[training[at]];
+                total += std::pow(Sigmoid(factor * sample.handWritten / K) - Target(sample.record, options.lambda), 2);
+            }
+            return total;
+        };
+        double low = 0.3, high = 3;
+        for (int step = 0; step < 40; ++step) {
+            const double a = low + (high - low) * 0.382, b = low + (high - low) * 0.618;
+            (lossAt(a) < lossAt(b) ? high : low) = lossAt(a) < lossAt(b) ? b : a;
+        }
+        const double factor = (low + high) / 2;
+        print(fmt::format("the hand-written evaluation times {:.3f}: ", factor),
+              MeasureOf([&](const Sample& sample,
+                            std::vector<float>&) { return factor * sample.handWritten / double(SCALE); },
+                        samples, heldOut, options.lambda, options.jobs));
+        fmt::print(stderr, "\n");
+        if (options.isScaled) baseScale = factor;
+    }
+    if (options.isResidual)
+        for (Sample& sample : samples)
+            sample.base = static_cast<float>(baseScale * sample.handWritten / SCALE);
 
     std::mt19937 random(options.seed);
     FloatNetwork net(options.hidden);
@@ -335,6 +364,14 @@ int RunTraining(const Options& options) {
             weight = options.isResidual ? 0.0f : output(random);
     }
     const std::uint32_t version = options.isResidual ? RESIDUAL : WHOLE;
+    // The file's network: with a scaled base, the trained one over the base's constant.
+    const auto fileNetwork = [&] {
+        FloatNetwork scaled = net;
+        for (float& weight : scaled.outputWeights)
+            weight = static_cast<float>(weight / baseScale);
+        scaled.outputBias = static_cast<float>(scaled.outputBias / baseScale);
+        return QuantizedNetwork::Of(scaled, version);
+    };
     const Figures before = Measure(net, samples, heldOut, options.lambda, options.jobs);
     fmt::print(stderr, "before training: held-out loss {:.6f}\n", before.loss);
 
@@ -357,8 +394,9 @@ int RunTraining(const Options& options) {
         const bool isSettling = epoch > options.epochs;
         if (isSettling) {
             for (float& weight : net.outputWeights)
-                weight = std::round(weight * QB) / QB;
-            net.outputBias = static_cast<float>(std::round(net.outputBias * QA * QB) / (QA * QB));
+                weight = static_cast<float>(std::round(weight / baseScale * QB) / QB * baseScale);
+            net.outputBias =
+                static_cast<float>(std::round(net.outputBias / baseScale * QA * QB) / (QA * QB) * baseScale);
         }
         std::ranges::shuffle(training, random);
         double trainingLoss = 0;
@@ -409,12 +447,12 @@ int RunTraining(const Options& options) {
                    isSettling ? "settling" : "epoch", epoch, trainingLoss / training.size(), figures.loss,
                    figures.resultLoss, figures.distance, figures.scoreSize, figures.nearEvenDistance, NEAR_EVEN,
                    figures.slope, seconds);
-        WriteFile(options.out, QuantizedNetwork::Of(net, version).Bytes());
+        WriteFile(options.out, fileNetwork().Bytes());
     }
 
     // The file as written, read back, against the float network on held-out positions.
     const QuantizedNetwork written = QuantizedNetwork::FromBytes(ReadFile(options.out));
-    if (written.Bytes() != QuantizedNetwork::Of(net, version).Bytes())
+    if (written.Bytes() != fileNetwork().Bytes())
         throw std::runtime_error("the network read back differs from the one written");
     int worst = 0;
     double total = 0, integerLoss = 0, floatLoss = 0;
@@ -424,15 +462,16 @@ int RunTraining(const Options& options) {
         const Record& record = samples[heldOut[at]].record;
         std::vector<Piece> pieces;
         record.ForEachPiece([&](Piece piece) { pieces.push_back(piece); });
-        const double floating = Pass(net, samples[heldOut[at]], options.lambda, nullptr, scratch) * SCALE;
+        // Both in the file's scale: the trained sum over the base's constant.
+        const double floating = Pass(net, samples[heldOut[at]], options.lambda, nullptr, scratch) * SCALE / baseScale;
         const int integer = written.Evaluate(pieces, static_cast<Ai::Color>(record.side)) +
                             (options.isResidual ? samples[heldOut[at]].handWritten : 0);
         const int difference = static_cast<int>(std::lround(std::abs(integer - floating)));
         worst = std::max(worst, difference);
         total += std::abs(integer - floating);
         const double target = Target(record, options.lambda);
-        integerLoss += std::pow(Sigmoid(integer / K) - target, 2);
-        floatLoss += std::pow(Sigmoid(floating / K) - target, 2);
+        integerLoss += std::pow(Sigmoid(baseScale * integer / K) - target, 2);
+        floatLoss += std::pow(Sigmoid(baseScale * floating / K) - target, 2);
     }
     fmt::print(stderr,
                "the integer network against the float one on {} held-out positions: mean {:.2f} cp, worst {} cp; "
@@ -470,6 +509,8 @@ Options Parse(int argc, char** argv) {
             options.hidden = std::clamp(std::stoi(text()), 1, 4096);
         else if (argument == "--residual")
             options.isResidual = true;
+        else if (argument == "--scaled")
+            options.isResidual = options.isScaled = true;
         else if (argument == "--jobs")
             options.jobs = std::max(1, std::stoi(text()));
         else if (argument == "--seed")
