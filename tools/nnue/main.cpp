@@ -1,17 +1,20 @@
 // Trains the evaluation's network on the positions of the engine's self-play games (`versus --data`):
 //
-//     nnue-train --out NET [--epochs N] [--lambda L] [--batch N] [--rate X] [--hidden N] [--jobs N] [--seed N] FILE...
+//     nnue-train --out NET [--epochs N] [--lambda L] [--batch N] [--rate X] [--hidden N] [--residual | --scaled]
+//                [--jobs N] [--seed N] FILE...
 //
 // One game in twenty of each file is held out, whole, and the loss on those games is printed after each epoch. The
 // network learns, for each position, `lambda * sigmoid(score / K) + (1 - lambda) * result` for the side to move
 // (K = 400 centipawns, the score the search's, the result 1, 0.5 or 0) from `sigmoid(output * 400 / K)`, by Adam on
 // minibatches with a rate that falls along a cosine to a fiftieth. NET is written in the integers after every epoch;
 // at the end it is read back, and its integer evaluation of held-out positions is checked against the float
-// network's.
+// network's. With `--residual` the network learns what the hand-written evaluation lacks (the engine adds the two);
+// with `--scaled`, what that evaluation times its best-fitting constant lacks, written over the constant.
 //
 //     nnue-train --eval NET < FENS
 //
-// prints the integer evaluation of NET for the side to move of each position read.
+// prints the integer evaluation of NET for the side to move of each position read (with the hand-written one added
+// for a residual network).
 #include "ai-plugin/Evaluation.h"
 #include "nnue/Network.h"
 
@@ -521,8 +524,9 @@ Options Parse(int argc, char** argv) {
             throw std::runtime_error("unknown argument " + argument);
     }
     if (options.eval.empty() && (options.out.empty() || options.files.empty()))
-        throw std::runtime_error("usage: nnue-train --out NET [--epochs N] [--lambda L] [--batch N] [--rate X] "
-                                 "[--hidden N] [--jobs N] [--seed N] FILE... | --eval NET < FENS");
+        throw std::runtime_error(
+            "usage: nnue-train --out NET [--epochs N] [--lambda L] [--batch N] [--rate X] "
+            "[--hidden N] [--residual | --scaled] [--jobs N] [--seed N] FILE... | --eval NET < FENS");
     return options;
 }
 
