@@ -1,6 +1,7 @@
 #include "ai-plugin/Engine.h"
 
 #include "ai-plugin/MoveGeneration.h"
+#include "ai-plugin/Network.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -49,7 +50,12 @@ int SearchScore(int reported) {
     return reported < 0 ? -found : found;
 }
 
-Engine::Engine(Output output) : output(std::move(output)) {}
+Engine::Engine(Output output) : output(std::move(output)) {
+#ifdef QUORVEX_NETWORK_BUILT_IN
+    // A build whose net does not load stops here, saying why, rather than at its first evaluation.
+    Network::Embedded();
+#endif
+}
 
 Engine::~Engine() {
     Send(std::string(STOP));

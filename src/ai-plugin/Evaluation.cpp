@@ -2,9 +2,11 @@
 
 #include "ai-plugin/EvaluationWeights.h"
 #include "ai-plugin/MoveGeneration.h"
+#include "ai-plugin/Network.h"
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 
 namespace Quorvex::Ai {
 namespace {
@@ -25,6 +27,7 @@ constexpr int FromEdge(int line) {
 }
 
 EvaluationWeights weights = DEFAULT_WEIGHTS;
+Evaluator evaluator = Network::IS_BUILT_IN ? Evaluator::Network : Evaluator::HandWritten;
 
 using SquareValues = std::array<std::array<Tapered, SQUARE_COUNT>, KIND_COUNT>;
 
@@ -430,13 +433,31 @@ int ForWhite(const Position& position) {
     return (blended + tempo) * WinningChances(position, blended > 0 ? White : Black) / FULL_SCALE;
 }
 
+#ifdef QUORVEX_NETWORK_BUILT_IN
+/// Far below any mate's score, whatever a net makes of a position.
+constexpr int MAX_NETWORK_SCORE = 10'000;
+
+/// The net's score, which only rules of the game add to: the mates that the hand-written evaluation knows how to force
+/// against a bare king, and the endings that material alone cannot win. A residual net adds its score to the
+/// hand-written evaluation's, which has those rules already.
+int NetworkForWhite(const Position& position) {
+    for (const Color color : {White, Black})
+        if (std::has_single_bit(position.Pieces(Other(color))) && CanForceMate(position, color))
+            return (color == White ? 1 : -1) * AgainstBareKing(position, color);
+    const Network& network = Network::Embedded();
+    const int ours = std::clamp(network.EvaluateKept(position), -MAX_NETWORK_SCORE, MAX_NETWORK_SCORE);
+    const int forWhite = position.side == White ? ours : -ours;
+    if (network.IsResidual()) return std::clamp(ForWhite(position) + forWhite, -MAX_NETWORK_SCORE, MAX_NETWORK_SCORE);
+    return forWhite * WinningChances(position, forWhite > 0 ? White : Black) / FULL_SCALE;
+}
+#endif
+
 /// The evaluations of recent positions, by the position's key, which holds everything that the evaluation looks at.
 /// Searches meet the same positions again: in the next iteration, and when a move is searched a second time with a
 /// wider window or at its full depth. Each thread keeps its own, and drops it when the weights change.
 class EvaluationCache {
 public:
-    template <typename Compute>
-    int Find(const Position& position, std::uint64_t key, Compute compute) {
+    int Find(const Position& position, std::uint64_t key, int (*compute)(const Position&)) {
         if (const unsigned current = PawnCache::weightsGeneration.load(std::memory_order_relaxed);
             generation != current) {
             entries.fill({});
@@ -471,13 +492,28 @@ void UseWeights(const EvaluationWeights& chosen) {
     ++PawnCache::weightsGeneration;
 }
 
+void UseEvaluator(Evaluator chosen) {
+    if (chosen == Evaluator::Network && !Network::IS_BUILT_IN)
+        throw std::invalid_argument("the engine was built without a net");
+    evaluator = chosen;
+    ++PawnCache::weightsGeneration;
+}
+
+Evaluator CurrentEvaluator() {
+    return evaluator;
+}
+
 int Evaluate(const Position& position) {
     return Evaluate(position, position.Key());
 }
 
 int Evaluate(const Position& position, std::uint64_t key) {
     thread_local const std::unique_ptr<EvaluationCache> cache = std::make_unique<EvaluationCache>();
+#ifdef QUORVEX_NETWORK_BUILT_IN
+    const int forWhite = cache->Find(position, key, evaluator == Evaluator::Network ? NetworkForWhite : ForWhite);
+#else
     const int forWhite = cache->Find(position, key, ForWhite);
+#endif
     return position.side == White ? forWhite : -forWhite;
 }
 

@@ -7,6 +7,13 @@ namespace Quorvex::Ai {
 /// Rough worth in centipawns by `Kind`, for judging exchanges.
 inline constexpr int PIECE_VALUES[] = {100, 320, 330, 500, 950, 10'000, 0};
 
+/// What `Evaluate` gives: the learned net's score (`Network`, the default in a build with a net), or the hand-written
+/// terms of `EvaluationWeights`, which their fitting and its explanations look at.
+enum class Evaluator : std::uint8_t { Network, HandWritten };
+/// Throws `std::invalid_argument` for the net in a build without one.
+void UseEvaluator(Evaluator evaluator);
+Evaluator CurrentEvaluator();
+
 /// The position's worth to the side to move, in centipawns, without looking ahead.
 int Evaluate(const Position& position);
 /// The same, for a caller that has the position's `Key` at hand.

@@ -102,6 +102,9 @@ std::optional<Position> Position::FromFen(std::string_view fen) {
 
 bool Position::ReadPlacement(std::string_view field) {
     kinds.fill(NoKind);
+#ifdef QUORVEX_NETWORK_BUILT_IN
+    sums.fill(Network::Embedded().Biases());
+#endif
     int file = 0;
     int rank = 7;
     for (const char letter : field) {
@@ -180,8 +183,19 @@ void Position::Pass() {
 void Position::Toggle(Color color, Kind kind, int square) {
     byColor[color] ^= Bit(square);
     byKind[kind] ^= Bit(square);
-    kinds[square] = kinds[square] == NoKind ? kind : NoKind;
+    [[maybe_unused]] const bool isPlaced = kinds[square] == NoKind;
+    kinds[square] = isPlaced ? kind : NoKind;
     placementKey ^= keys.piece[color][kind][square];
+#ifdef QUORVEX_NETWORK_BUILT_IN
+    const Network& network = Network::Embedded();
+    for (const Color perspective : {White, Black}) {
+        const int input = Network::Input(perspective, color, kind, square);
+        if (isPlaced)
+            network.Add(sums[perspective], input);
+        else
+            network.Remove(sums[perspective], input);
+    }
+#endif
     if (kind == Pawn) pawnKey ^= keys.piece[color][Pawn][square];
 }
 
@@ -192,6 +206,12 @@ void Position::Shift(Color color, Kind kind, Kind arriving, int from, int to) {
     kinds[from] = NoKind;
     kinds[to] = arriving;
     placementKey ^= keys.piece[color][kind][from] ^ keys.piece[color][arriving][to];
+#ifdef QUORVEX_NETWORK_BUILT_IN
+    const Network& network = Network::Embedded();
+    for (const Color perspective : {White, Black})
+        network.Replace(sums[perspective], Network::Input(perspective, color, kind, from),
+                        Network::Input(perspective, color, arriving, to));
+#endif
     if (kind == Pawn) pawnKey ^= keys.piece[color][Pawn][from];
     if (arriving == Pawn) pawnKey ^= keys.piece[color][Pawn][to];
 }

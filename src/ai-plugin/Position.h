@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai-plugin/Bitboards.h"
+#include "ai-plugin/Network.h"
 
 #include <optional>
 #include <string>
@@ -59,6 +60,10 @@ public:
     std::uint64_t Key() const;
     /// Identifies where the pawns stand, and nothing else.
     std::uint64_t PawnKey() const { return pawnKey; }
+#ifdef QUORVEX_NETWORK_BUILT_IN
+    /// The built-in net's sums for the pieces as `perspective` sees them, kept up to date as they move.
+    const Network::Accumulator& Sums(Color perspective) const { return sums[perspective]; }
+#endif
 
     /// The attackers of both colours, given that only `occupied` blocks lines.
     Bitboard AttackersTo(int square, Bitboard occupied) const;
@@ -94,6 +99,12 @@ private:
     std::array<Kind, SQUARE_COUNT> kinds{};
     std::uint64_t placementKey = 0;
     std::uint64_t pawnKey = 0;
+#ifdef QUORVEX_NETWORK_BUILT_IN
+    /// Set from the net's biases when the pieces are placed, updated as they move and copied with the position: the
+    /// sums of all the pieces afresh at each evaluation cost more. (Listing the changes and applying them only when a
+    /// position is evaluated, as many are not, took as many instructions.)
+    std::array<Network::Accumulator, 2> sums;
+#endif
 };
 
 } // namespace Quorvex::Ai

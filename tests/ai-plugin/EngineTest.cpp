@@ -2,6 +2,7 @@
 #include "ai-plugin/Evaluation.h"
 #include "ai-plugin/EvaluationWeights.h"
 #include "ai-plugin/MovePicker.h"
+#include "ai-plugin/Network.h"
 
 #include "chessboard/Playing.h"
 #include "core/Random.h"
@@ -167,8 +168,68 @@ std::string Mirrored(const std::string& fen) {
     return fmt::format("{} {} {} {}{}", swapCase(turned), side == "w" ? "b" : "w", swapCase(castling), enPassant, rest);
 }
 
-// Every term of the evaluation counts for black as it does for white, through the positions of random games.
+/// The hand-written evaluation in place of the net, for as long as it lives.
+class HandWrittenEvaluation {
+public:
+    HandWrittenEvaluation() { UseEvaluator(Evaluator::HandWritten); }
+    ~HandWrittenEvaluation() { UseEvaluator(chosen); }
+    HandWrittenEvaluation(const HandWrittenEvaluation&) = delete;
+    HandWrittenEvaluation& operator=(const HandWrittenEvaluation&) = delete;
+
+private:
+    const Evaluator chosen = CurrentEvaluator();
+};
+
+/// The parts of a net file, to be written as the engine reads them.
+struct NetFile {
+    std::uint32_t version = Network::VERSION;
+    std::uint32_t inputs = Network::INPUTS;
+    std::uint32_t hidden;
+    std::vector<std::int16_t> inputWeights, biases, outputWeights;
+    std::int32_t outputBias = 0;
+
+    /// All zero.
+    explicit NetFile(int hidden = Network::MAX_HIDDEN)
+        : hidden(hidden), inputWeights(std::size_t{Network::INPUTS} * hidden), biases(hidden),
+          outputWeights(2 * std::size_t(hidden)) {}
+
+    /// Weights drawn at random, in the ranges that a trained net's take.
+    static NetFile Random(unsigned seed, int hidden = Network::MAX_HIDDEN) {
+        NetFile file(hidden);
+        std::mt19937 generator(seed);
+        const auto draw = [&](std::vector<std::int16_t>& values, int low, int high) {
+            std::uniform_int_distribution<int> range(low, high);
+            for (std::int16_t& value : values)
+                value = static_cast<std::int16_t>(range(generator));
+        };
+        draw(file.inputWeights, -60, 60);
+        draw(file.biases, -50, 200);
+        draw(file.outputWeights, -Network::MAX_OUTPUT_WEIGHT, Network::MAX_OUTPUT_WEIGHT);
+        file.outputBias = std::uniform_int_distribution<int>(-20'000, 20'000)(generator);
+        return file;
+    }
+
+    std::vector<std::byte> Bytes() const {
+        std::vector<std::byte> bytes;
+        const auto append = [&](const void* data, std::size_t size) {
+            const auto* first = static_cast<const std::byte*>(data);
+            bytes.insert(bytes.end(), first, first + size);
+        };
+        append("QXNN", 4);
+        for (const std::uint32_t value : {version, inputs, hidden})
+            append(&value, sizeof(value));
+        for (const auto* values : {&inputWeights, &biases, &outputWeights})
+            append(values->data(), values->size() * sizeof(std::int16_t));
+        append(&outputBias, sizeof(outputBias));
+        return bytes;
+    }
+    std::unique_ptr<Network> Load() const { return Network::FromBytes(Bytes()); }
+};
+
+// Every term of the evaluation counts for black as it does for white, through the positions of random games, and so
+// does every input of a net whatever its weights: the net sees the position from the side to move's side.
 TEST(Engine, TheEvaluationSeesBothColoursAlike) {
+    const std::unique_ptr<Network> randomNets[] = {NetFile::Random(7).Load(), NetFile::Random(8, 112).Load()};
     Rules::Game game;
     for (int round = 0; round < 200; ++round) {
         game.New(START);
@@ -176,16 +237,186 @@ TEST(Engine, TheEvaluationSeesBothColoursAlike) {
             const Rules::Moves moves = Rules::LegalMoves(game);
             if (moves.empty()) break;
             const std::string fen = Rules::Fen::GetBoardPosition(game);
-            ASSERT_EQ(Evaluate(Position::FromFen(fen).value()), Evaluate(Position::FromFen(Mirrored(fen)).value()))
-                << fen;
+            const Position position = Position::FromFen(fen).value();
+            const Position mirrored = Position::FromFen(Mirrored(fen)).value();
+            for (const auto& net : randomNets)
+                ASSERT_EQ(net->Evaluate(position), net->Evaluate(mirrored)) << fen;
+            ASSERT_EQ(Evaluate(position), Evaluate(mirrored)) << fen;
+            {
+                const HandWrittenEvaluation handWritten;
+                ASSERT_EQ(Evaluate(position), Evaluate(mirrored)) << fen;
+            }
             const Rules::Move& move = Random::Pick(moves);
             game.MakeAMove(move.name, *move.piece, *move.to);
         }
     }
 }
 
+// A file that is not a net of the engine's shape is refused, whatever part of it is wrong.
+TEST(Network, ReadsOnlyNetsOfItsShape) {
+    using Written = std::vector<std::byte> (*)(NetFile);
+    const struct {
+        Written written;
+        const char* why; ///< Nothing for a file that loads.
+    } cases[] = {
+        {[](NetFile file) { return file.Bytes(); }, nullptr},
+        {[](NetFile file) {
+             auto bytes = file.Bytes();
+             bytes[3] = std::byte{'X'};
+             return bytes;
+         },
+         "another magic"},
+        {[](NetFile file) {
+             file.version = 3;
+             return file.Bytes();
+         },
+         "another version"},
+        {[](NetFile file) {
+             file.inputs = 640;
+             return file.Bytes();
+         },
+         "fewer inputs"},
+        {[](NetFile file) {
+             file.hidden = 128;
+             return file.Bytes();
+         },
+         "fewer hidden sums, the size unchanged"},
+        {[](NetFile) { return NetFile::Random(5, 128).Bytes(); }, nullptr},
+        {[](NetFile) { return NetFile::Random(5, 120).Bytes(); }, "hidden sums of no whole vector"},
+        {[](NetFile) { return NetFile::Random(5, 272).Bytes(); }, "more hidden sums than a position keeps"},
+        {[](NetFile) {
+             NetFile residual = NetFile::Random(5);
+             residual.version = Network::RESIDUAL_VERSION;
+             return residual.Bytes();
+         },
+         nullptr},
+        {[](NetFile file) {
+             auto bytes = file.Bytes();
+             bytes.pop_back();
+             return bytes;
+         },
+         "a byte short"},
+        {[](NetFile file) {
+             auto bytes = file.Bytes();
+             bytes.push_back({});
+             return bytes;
+         },
+         "a byte over"},
+        {[](NetFile file) {
+             auto bytes = file.Bytes();
+             bytes.resize(10);
+             return bytes;
+         },
+         "a header cut short"},
+        {[](NetFile file) {
+             file.outputWeights[300] = -Network::MAX_OUTPUT_WEIGHT - 1;
+             return file.Bytes();
+         },
+         "an output weight whose product with an activation overflows"},
+    };
+    const NetFile file = NetFile::Random(3);
+    for (const auto& [written, why] : cases)
+        if (why)
+            EXPECT_THROW(Network::FromBytes(written(file)), std::invalid_argument) << why;
+        else
+            EXPECT_NO_THROW(Network::FromBytes(written(file)));
+}
+
+// One hidden sum, the last, fed by one input: a king on e1 as its own side sees it, which is black's king on e8 seen by
+// black. Its activation is whole for the side whose king stands there, and its two weights make the score.
+TEST(Network, ScoresThePositionForTheSideToMove) {
+    for (const int hidden : {16, 128, Network::MAX_HIDDEN}) {
+        NetFile file(hidden);
+        const int last = hidden - 1;
+        std::int16_t& input = file.inputWeights[std::size_t{Network::Input(White, White, King, 4)} * hidden + last];
+        input = Network::ACTIVATION_ONE;
+        file.outputWeights[last] = Network::OUTPUT_ONE; // the side to move's sum: one
+        file.outputWeights[hidden + last] = -32;        // the other's: a half, against
+        const std::unique_ptr<Network> net = file.Load();
+        const struct {
+            const char* fen;
+            int score;
+        } cases[] = {
+            {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", Network::SCALE / 2},
+            {"4k3/8/8/8/8/8/8/4K3 b - - 0 1", Network::SCALE / 2},
+            {"4k3/8/8/8/8/8/8/6K1 w - - 0 1", -Network::SCALE / 2},
+            {"4k3/8/8/8/8/8/8/6K1 b - - 0 1", Network::SCALE},
+            {"6k1/8/8/8/8/8/8/6K1 w - - 0 1", 0},
+        };
+        for (const auto& [fen, score] : cases)
+            EXPECT_EQ(net->Evaluate(Position::FromFen(fen).value()), score) << fen << ", " << hidden << " hidden";
+
+        // A half-clipped activation counts squared, and the output's bias comes on top.
+        input = 128;
+        file.outputWeights[hidden + last] = 0;
+        file.outputBias = Network::ACTIVATION_ONE * Network::OUTPUT_ONE / 4;
+        EXPECT_EQ(file.Load()->Evaluate(Position::FromFen("4k3/8/8/8/8/8/8/4K3 w - - 0 1").value()),
+                  (128 * 128 * Network::OUTPUT_ONE / Network::ACTIVATION_ONE + file.outputBias) * Network::SCALE /
+                      (Network::ACTIVATION_ONE * Network::OUTPUT_ONE))
+            << hidden << " hidden";
+    }
+}
+
+#ifdef QUORVEX_NETWORK_BUILT_IN
+// The sums that a position keeps as its pieces move are those of its pieces counted afresh, through random games with
+// every kind of move (captures, castling, en passant, promotions), looked at after each ply or after several.
+TEST(Network, TheKeptSumsAreThoseOfThePieces) {
+    const Network& net = Network::Embedded();
+    std::mt19937 generator(11);
+    for (int game = 0; game < 200; ++game) {
+        Position position = Position::FromFen(START).value();
+        const int every = 1 + game % 6;
+        for (int ply = 0; ply < 200; ++ply) {
+            for (const Color perspective : {White, Black}) {
+                if (ply % every != 0) break;
+                Network::Accumulator afresh;
+                net.Accumulate(position, perspective, afresh);
+                ASSERT_EQ(position.Sums(perspective).sums, afresh.sums) << "game " << game << ", ply " << ply;
+            }
+            if (ply % every == 0) ASSERT_EQ(net.EvaluateKept(position), net.Evaluate(position));
+            MoveList moves;
+            GenerateMoves(position, MoveScope::All, moves);
+            std::vector<Position> children;
+            for (const Move move : moves)
+                if (Position child = position; child.Play(move)) children.push_back(child);
+            if (children.empty()) break;
+            position = children[std::uniform_int_distribution<std::size_t>(0, children.size() - 1)(generator)];
+        }
+    }
+}
+
+// The net built into the engine knows material, and it is what the engine's evaluation gives, alone or added to the
+// hand-written evaluation.
+TEST(Network, TheBuiltInNetSeesMaterial) {
+    const Network& net = Network::Embedded();
+    const struct {
+        const char* fen;
+        int low, high;
+        const char* why;
+    } cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", -60, 60, "the start"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1", -60, 60, "the start, black to move"},
+        {"rnb1kbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 600, 10'000, "a queen up"},
+        {"rnb1kbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1", -10'000, -600, "a queen down"},
+        {"r1bqkb1r/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1", -10'000, -400, "two knights down"},
+        {"4k3/8/8/8/8/8/PPPP4/4K3 w - - 0 1", 150, 10'000, "four pawns to none"},
+    };
+    for (const auto& [fen, low, high, why] : cases) {
+        const Position position = Position::FromFen(fen).value();
+        const int handWritten = [&] {
+            const HandWrittenEvaluation alone;
+            return Evaluate(position);
+        }();
+        const int score = net.IsResidual() ? handWritten + net.Evaluate(position) : net.Evaluate(position);
+        EXPECT_THAT(score, AllOf(Ge(low), Le(high))) << why;
+        EXPECT_EQ(Evaluate(position), score) << why;
+    }
+}
+#endif
+
 // What the evaluation remembers of the pawns goes with the weights it was found under.
 TEST(Engine, TheEvaluationFollowsNewWeights) {
+    const HandWrittenEvaluation handWritten;
     const Position position = Position::FromFen("4k3/pp3ppp/8/8/8/8/P1P2PPP/4K3 w - - 0 1").value();
     const EvaluationWeights start = Weights();
     const int before = Evaluate(position);
@@ -201,6 +432,7 @@ TEST(Engine, TheEvaluationFollowsNewWeights) {
 // The king's shelter is kept with the pawns for the square it was found for: the same pawns with the king elsewhere
 // are scored as they would be afresh.
 TEST(Engine, TheKingsShelterGoesWithItsSquare) {
+    const HandWrittenEvaluation handWritten;
     for (const char* fen : {"6k1/5ppp/8/8/8/8/5PPP/6K1 w - - 0 1", "6k1/5ppp/8/8/8/8/5PPP/2K5 w - - 0 1",
                             "6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1", "2k5/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1"}) {
         const Position position = Position::FromFen(fen).value();
@@ -214,6 +446,7 @@ TEST(Engine, TheKingsShelterGoesWithItsSquare) {
 // Each term counts where it should, and for the side that it should: the position's score for the side to move with
 // the term and without it.
 TEST(Engine, EachTermOfTheEvaluationCountsTheSoundWay) {
+    const HandWrittenEvaluation handWritten;
     using Without = void (*)(EvaluationWeights&);
     const struct {
         const char* fen;
@@ -246,6 +479,7 @@ TEST(Engine, EachTermOfTheEvaluationCountsTheSoundWay) {
 // Each of these terms, given a weight where it had none: what it adds for the side to move is the weight as many
 // times as the term is found, and the same for black in the mirrored position.
 TEST(Engine, EachTermCountsAsOftenAsItIsFound) {
+    const HandWrittenEvaluation handWritten;
     using Set = void (*)(EvaluationWeights&, Tapered);
     const struct {
         const char* fen;

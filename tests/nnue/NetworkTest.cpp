@@ -58,58 +58,39 @@ TEST(NnueRecordTest, KeepsThePositionAndItsLabelsThroughItsBytes) {
     EXPECT_FALSE(noKing.IsSound());
 }
 
-TEST(NnueNetworkTest, FileReadsBackBitForBitAndRefusesWhatIsNoNetwork) {
-    const QuantizedNetwork net = QuantizedNetwork::Of(RandomNetwork(8, false, 1));
-    const std::vector<std::uint8_t> bytes = net.Bytes();
-    ASSERT_EQ(bytes.size(), 16u + 2 * (768 * 8 + 8 + 16) + 4);
+std::unique_ptr<Ai::Network> Read(const std::vector<std::uint8_t>& bytes) {
+    return Ai::Network::FromBytes(std::as_bytes(std::span(bytes)));
+}
+
+TEST(NnueNetworkTest, TheEngineReadsWhatIsWrittenAndRefusesWhatIsNoNetwork) {
+    const std::vector<std::uint8_t> bytes = QuantizedNetwork::Of(RandomNetwork(16, false, 1)).Bytes();
+    ASSERT_EQ(bytes.size(), Ai::Network::FileSize(16));
     EXPECT_THAT(std::vector(bytes.begin(), bytes.begin() + 16),
-                ElementsAre('Q', 'X', 'N', 'N', 1, 0, 0, 0, 0, 3, 0, 0, 8, 0, 0, 0));
-    const QuantizedNetwork read = QuantizedNetwork::FromBytes(bytes);
-    EXPECT_EQ(read.Bytes(), bytes);
-    EXPECT_EQ(read.outputBias, net.outputBias);
-    EXPECT_EQ(read.featureWeights, net.featureWeights);
-    EXPECT_EQ(read.version, WHOLE);
-    EXPECT_EQ(QuantizedNetwork::FromBytes(QuantizedNetwork::Of(RandomNetwork(8, false, 1), RESIDUAL).Bytes()).version,
-              RESIDUAL);
+                ElementsAre('Q', 'X', 'N', 'N', 1, 0, 0, 0, 0, 3, 0, 0, 16, 0, 0, 0));
+    const std::unique_ptr<Ai::Network> read = Read(bytes);
+    EXPECT_EQ(read->Hidden(), 16);
+    EXPECT_FALSE(read->IsResidual());
+    EXPECT_TRUE(Read(QuantizedNetwork::Of(RandomNetwork(32, false, 1), RESIDUAL).Bytes())->IsResidual());
 
     std::vector<std::uint8_t> short_(bytes.begin(), bytes.end() - 1), long_(bytes), other(bytes), version(bytes);
     long_.push_back(0);
     other[0] = 'X';
     version[4] = 3;
     for (const auto* wrong : {&short_, &long_, &other, &version})
-        EXPECT_THROW(QuantizedNetwork::FromBytes(*wrong), std::runtime_error);
+        EXPECT_THROW(Read(*wrong), std::invalid_argument);
 }
 
-TEST(NnueNetworkTest, IntegersScoreAsTheFloatNetwork) {
-    // Weights that the integers hold exactly leave only the integer divisions to differ.
+TEST(NnueNetworkTest, TheEngineScoresAsTheFloatNetwork) {
+    // Weights that the integers hold exactly leave only the integer divisions to differ, so that a difference in the
+    // inputs, the layout or the arithmetic shows.
     const FloatNetwork net = RandomNetwork(16, true, 7);
-    const QuantizedNetwork quantized = QuantizedNetwork::Of(net);
+    const std::unique_ptr<Ai::Network> read = Read(QuantizedNetwork::Of(net).Bytes());
     for (const char* fen : FENS) {
         const Ai::Position position = At(fen);
-        const std::vector<Piece> pieces = PiecesOf(position);
-        const float floating = net.Evaluate(pieces, position.side) * SCALE;
+        const float floating = net.Evaluate(PiecesOf(position), position.side) * SCALE;
         EXPECT_GT(std::abs(floating), 20) << fen;
-        EXPECT_NEAR(quantized.Evaluate(pieces, position.side), floating, 1.0) << fen;
+        EXPECT_NEAR(read->Evaluate(position), floating, 1.0) << fen;
     }
-}
-
-TEST(NnueNetworkTest, SeesAPositionAndItsColoursSwappedAlike) {
-    const QuantizedNetwork net = QuantizedNetwork::Of(RandomNetwork(16, false, 3));
-    for (const char* fen : FENS) {
-        const Ai::Position position = At(fen);
-        std::vector<Piece> swapped;
-        for (Piece piece : PiecesOf(position))
-            swapped.push_back({Ai::Other(piece.color), piece.kind, piece.square ^ 56});
-        EXPECT_EQ(net.Evaluate(swapped, Ai::Other(position.side)), net.Evaluate(PiecesOf(position), position.side))
-            << fen;
-    }
-    // The inputs of the side to move differ from the other side's, so the score is not the same with the turn passed.
-    const Ai::Position start = At(FENS[1]);
-    EXPECT_EQ(FeatureIndex(Ai::White, {Ai::White, Ai::Pawn, 12}), 12);
-    EXPECT_EQ(FeatureIndex(Ai::Black, {Ai::White, Ai::Pawn, 12}), 6 * 64 + 52);
-    EXPECT_EQ(FeatureIndex(Ai::Black, {Ai::Black, Ai::King, 60}), 5 * 64 + 4);
-    EXPECT_EQ(FeatureIndex(Ai::White, {Ai::Black, Ai::Queen, 59}), 10 * 64 + 59);
-    EXPECT_NE(net.Evaluate(PiecesOf(start), Ai::White), net.Evaluate(PiecesOf(start), Ai::Black));
 }
 
 } // namespace

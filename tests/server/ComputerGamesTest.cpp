@@ -11,17 +11,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Black mates the computer's first level, which plays white: 30 of its moves, each among those it could choose.
-const Json HonestWin = {"d2d4", "d7d5", "e2e3", "c8f5", "f1d3", "g8h6", "a2a3", "e7e6", "g1h3", "f5h3", "g2h3", "c7c5",
-                        "h1g1", "b8d7", "b2b4", "c5d4", "e3d4", "d8h4", "c1h6", "h4h6", "d1g4", "f7f5", "g4g2", "h6f4",
-                        "c2c3", "f4c1", "e1e2", "c1b2", "b1d2", "b2c3", "d2f3", "c3b2", "e2e3", "f8d6", "f3g5", "f5f4",
-                        "e3f3", "b2d4", "g2h1", "d4d3", "f3g2", "f4f3", "g5f3", "e8g8", "a1a2", "d3f3", "g2f1", "f3d3",
-                        "a2e2", "a8c8", "h1e4", "d5e4", "g1g7", "g8g7", "f1g2", "d3f3", "g2g1", "c8c1", "e2e1", "c1e1"};
+/// Black mates the computer's first level, which plays white: 27 of its moves, each among those it could choose.
+const Json HonestWin = {"a2a3", "e7e5", "e2e4", "f8e7", "h2h3", "d7d5", "d1e2", "b8c6", "e2e3", "d5e4", "g1e2",
+                        "g8f6", "c2c4", "e8g8", "c4c5", "b7b6", "d2d3", "e7c5", "b1c3", "c5e3", "h3h4", "e3c1",
+                        "e2c1", "c6d4", "b2b3", "d4c2", "e1e2", "c2a1", "f2f3", "d8d4", "c3a4", "a1b3", "g2g4",
+                        "b3c1", "e2d2", "c1d3", "f3e4", "d3f2", "f1d3", "d4d3", "d2c1", "d3a3", "c1c2", "a3a4",
+                        "c2c1", "a4a1", "c1c2", "a1h1", "c2d2", "f6e4", "d2e2", "c8a6", "e2e3", "f2g4"};
 /// The first moves of `HonestWin`, after which the player is to move.
 Json Opening(int plies) {
     return Json(std::vector<Json>(HonestWin.begin(), HonestWin.begin() + plies));
 }
-constexpr std::int64_t HonestWinTakes = 30 * SecondMs;
+constexpr std::int64_t HonestWinTakes = 27 * SecondMs;
 /// The first twelve moves of computer level 8 itself as white, on a device's clock, after which black resigns.
 const Json LevelEightsMoves = {"d2d4", "c7c6", "h2h3", "e7e6", "b1c3", "g8e7", "e2e4", "b7b6",
                                "g1f3", "h7h5", "f1d3", "g7g5", "f3g5", "b6b5", "d3e2", "h5h4",
@@ -81,7 +81,7 @@ TEST_F(ComputerGameTest, OnlyALevelThatThePlayerHasWonTheWayToOpens) {
 TEST_F(ComputerGameTest, AGameIsPaidOnceAndOnlyForMovesThatEndItThatWayAtTheComputersPace) {
     const std::string game = Opened(1);
     Skip(HonestWinTakes - SecondMs);
-    EXPECT_FALSE(Paid(End(game, 1, "CHECKMATE", HonestWin, true))) << "30 moves of the computer in 29 s";
+    EXPECT_FALSE(Paid(End(game, 1, "CHECKMATE", HonestWin, true))) << "27 moves of the computer in 26 s";
     Skip(SecondMs);
     const struct {
         const char* reason;

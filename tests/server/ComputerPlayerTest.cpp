@@ -1,4 +1,5 @@
 #include "app/shared-server/ComputerPlayer.h"
+#include "ai-plugin/Evaluation.h"
 #include "server/game/LevelCheck.h"
 #include "wire/Bots.h"
 
@@ -34,8 +35,15 @@ const std::vector<std::string> KnightsAgainstTheQueen =
 // The referee's list ranks the lines below its first with a search four half-moves shallower, which sees Ne4-f6 lose
 // the knight; a search on the bot's 35,000 nodes reaches deeper and has it as its first line. A search as deep as the
 // referee's first line scores it with the best, and the move loses nothing, while a knight that is really given away
-// still loses more than the level would.
+// still loses more than the level would. The game is one of the hand-written evaluation, which the referee uses here:
+// it judges the ending as the judge does (after Ne4-f6 Qd4-f2+, about -0.6 and the judge -1.0 for the knights), where
+// the learned evaluation puts the queen two pawns further ahead (-2.6) and its search sees Ne4-f6 lose.
 TEST(ComputerPlayer, AMoveThatTheListScoresShallowlyIsWeighedAsDeeplyAsTheFirstLine) {
+    const struct HandWritten {
+        Ai::Evaluator chosen = Ai::CurrentEvaluator();
+        HandWritten() { Ai::UseEvaluator(Ai::Evaluator::HandWritten); }
+        ~HandWritten() { Ai::UseEvaluator(chosen); }
+    } handWritten;
     const auto referee = NewComputerPlayer();
     const float level = VeltriaSDK::Wire::Bots::DifficultyFor(2200);
     const struct {

@@ -266,14 +266,14 @@ TEST_F(BotGameTest, ADrawNeedsTheMovesAndThePositionAndTheBotAcceptsNone) {
 }
 
 /// A game of `plies` from the start in which the bot, as white, plays what its level against a player rated 800 would
-/// choose, and the player answers as the computer's second level, which holds out long enough to use the bot's clock.
+/// choose, and the player answers as the computer's third level, which holds out long enough to use the bot's clock.
 Json BotPlaysAsItWould(std::size_t plies) {
     const auto computer = NewComputerPlayer();
     std::vector<std::string> moves;
     while (moves.size() < plies) {
         const bool botToMove = moves.size() % 2 == 0;
         const auto choices =
-            computer->Choices(moves, botToMove ? Wire::Bots::DifficultyFor(800) : 0.2f, botToMove, false);
+            computer->Choices(moves, botToMove ? Wire::Bots::DifficultyFor(800) : 0.3f, botToMove, false);
         if (choices.empty()) break;
         moves.push_back(choices.front());
     }

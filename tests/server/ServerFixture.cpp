@@ -13,9 +13,9 @@ Json ResultOf(const Wire::HttpResponse& response) {
 } // namespace
 
 const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
-const Json HonestMate = {"d2d4", "d7d5", "g1f3", "c8f5", "h2h3", "h7h5", "c1d2", "g8f6", "a2a4", "e7e6", "b2b4", "a7a6",
-                         "d2c3", "b8c6", "g2g3", "f6e4", "f3e5", "e4c3", "b1c3", "f8b4", "d1d2", "c6e5", "d4e5", "d5d4",
-                         "a1d1", "b4c3", "d2c3", "d4c3", "d1d8", "a8d8", "f1g2", "f5c2", "g2b7", "d8d1"};
+const Json HonestMate = {"g1f3", "g8f6", "a2a3", "d7d5", "d2d3", "e7e6", "g2g3", "f8d6", "h2h4", "e6e5", "b1d2", "c8f5",
+                         "c2c4", "c7c6", "b2b3", "e8g8", "d1c2", "e5e4", "d3e4", "f6e4", "f1h3", "e4f2", "h3f5", "f2h1",
+                         "g3g4", "g7g6", "f5d3", "d6g3", "e1d1", "h1f2", "d1e1", "f2g4", "e1d1", "g4e3"};
 
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');

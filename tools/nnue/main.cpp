@@ -26,6 +26,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <numbers>
 #include <numeric>
 #include <optional>
@@ -253,13 +254,20 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     std::filesystem::rename(part, path);
 }
 
-/// The integer network's centipawns for the side to move, with the hand-written evaluation's added for a residual one.
-int Evaluate(const QuantizedNetwork& net, const Ai::Position& position) {
-    return net.Evaluate(PiecesOf(position), position.side) + (net.version == RESIDUAL ? Ai::Evaluate(position) : 0);
+/// The net of a file, as the engine reads it.
+std::unique_ptr<Ai::Network> ReadNetwork(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = ReadFile(path);
+    return Ai::Network::FromBytes(std::as_bytes(std::span(bytes)));
+}
+
+/// The engine's integer centipawns of the net for the side to move, with the hand-written evaluation's added for a
+/// residual one.
+int Evaluate(const Ai::Network& net, const Ai::Position& position) {
+    return net.Evaluate(position) + (net.IsResidual() ? Ai::Evaluate(position) : 0);
 }
 
 /// A few positions whose scores a reader can judge at a glance.
-void PrintSanity(const QuantizedNetwork& net) {
+void PrintSanity(const Ai::Network& net) {
     const std::pair<const char*, const char*> positions[] = {
         {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
         {"start, Black to move", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1"},
@@ -276,13 +284,13 @@ void PrintSanity(const QuantizedNetwork& net) {
 }
 
 int RunEval(const Options& options) {
-    const QuantizedNetwork net = QuantizedNetwork::FromBytes(ReadFile(options.eval));
+    const std::unique_ptr<Ai::Network> net = ReadNetwork(options.eval);
     for (std::string fen; std::getline(std::cin, fen);) {
         const std::optional<Ai::Position> position = Ai::Position::FromFen(fen);
         if (!position)
             fmt::print("{}: not a position\n", fen);
         else
-            fmt::print("{}: {:+}\n", fen, Evaluate(net, *position));
+            fmt::print("{}: {:+}\n", fen, Evaluate(*net, *position));
     }
     return 0;
 }
@@ -453,21 +461,19 @@ int RunTraining(const Options& options) {
         WriteFile(options.out, fileNetwork().Bytes());
     }
 
-    // The file as written, read back, against the float network on held-out positions.
-    const QuantizedNetwork written = QuantizedNetwork::FromBytes(ReadFile(options.out));
-    if (written.Bytes() != fileNetwork().Bytes())
+    // The file as written, read back by the engine, against the float network on held-out positions.
+    if (ReadFile(options.out) != fileNetwork().Bytes())
         throw std::runtime_error("the network read back differs from the one written");
+    const std::unique_ptr<Ai::Network> written = ReadNetwork(options.out);
     int worst = 0;
     double total = 0, integerLoss = 0, floatLoss = 0;
     const std::size_t checked = std::min<std::size_t>(heldOut.size(), 20'000);
     std::vector<float> scratch(4 * options.hidden);
     for (std::size_t at = 0; at < checked; ++at) {
         const Record& record = samples[heldOut[at]].record;
-        std::vector<Piece> pieces;
-        record.ForEachPiece([&](Piece piece) { pieces.push_back(piece); });
         // Both in the file's scale: the trained sum over the base's constant.
         const double floating = Pass(net, samples[heldOut[at]], options.lambda, nullptr, scratch) * SCALE / baseScale;
-        const int integer = written.Evaluate(pieces, static_cast<Ai::Color>(record.side)) +
+        const int integer = written->Evaluate(*Ai::Position::FromFen(record.Fen())) +
                             (options.isResidual ? samples[heldOut[at]].handWritten : 0);
         const int difference = static_cast<int>(std::lround(std::abs(integer - floating)));
         worst = std::max(worst, difference);
@@ -480,7 +486,7 @@ int RunTraining(const Options& options) {
                "the integer network against the float one on {} held-out positions: mean {:.2f} cp, worst {} cp; "
                "loss {:.6f} (float {:.6f})\n",
                checked, total / checked, worst, integerLoss / checked, floatLoss / checked);
-    PrintSanity(written);
+    PrintSanity(*written);
     if (total / checked > MOST_MEAN_QUANTIZATION_ERROR || worst > MOST_QUANTIZATION_ERROR) {
         fmt::print(stderr, "the integer network strays too far from the float one\n");
         return 1;
@@ -535,6 +541,8 @@ Options Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) try {
     const auto options = Quorvex::Nnue::Parse(argc, argv);
+    // What the nets learn beside or add to is the hand-written evaluation, whatever net the build has.
+    Quorvex::Ai::UseEvaluator(Quorvex::Ai::Evaluator::HandWritten);
     return options.eval.empty() ? Quorvex::Nnue::RunTraining(options) : Quorvex::Nnue::RunEval(options);
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -18,13 +18,14 @@
 //     versus --explain < FENS
 //
 // prints, for each position on the standard input, the evaluation for the side to move and what each group of its
-// terms adds to it: the score with the group's weights and without them.
+// terms adds to it: the score with the group's weights and without them. Both this and the fitting are of the
+// hand-written evaluation; the matches play the engine as it is, with its learned evaluation.
 //
 //     versus --data FILE [--games N] [--nodes N] [--jobs N] [--seed N]
 //
-// plays the engine against itself for the evaluation's network to learn from, and appends to FILE, as each game ends,
-// its positions with the search's score and the game's result (the records of tools/nnue/Records.h). A run that was
-// stopped carries on where it stood: the games that FILE holds are not played again.
+// plays the engine as it is against itself for the evaluation's network to learn from, and appends to FILE, as each
+// game ends, its positions with the search's score and the game's result (the records of tools/nnue/Records.h). A
+// run that was stopped carries on where it stood: the games that FILE holds are not played again.
 #include "ai-plugin/Engine.h"
 #include "ai-plugin/Evaluation.h"
 #include "ai-plugin/EvaluationWeights.h"
@@ -952,10 +953,16 @@ Options Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) try {
     if (argc == 2 && std::string_view(argv[1]) == "--engine") return Quorvex::Versus::RunEngine();
-    if (argc == 2 && std::string_view(argv[1]) == "--explain") return Quorvex::Versus::RunExplain();
+    // The fitting and the explanations are of the hand-written evaluation's terms, in its games.
+    if (argc == 2 && std::string_view(argv[1]) == "--explain") {
+        Quorvex::Ai::UseEvaluator(Quorvex::Ai::Evaluator::HandWritten);
+        return Quorvex::Versus::RunExplain();
+    }
     const auto options = Quorvex::Versus::Parse(argc, argv);
     if (!options.data.empty()) return Quorvex::Versus::RunData(options);
-    return options.isTuning ? Quorvex::Versus::RunTuning(options) : Quorvex::Versus::RunMatch(options);
+    if (!options.isTuning) return Quorvex::Versus::RunMatch(options);
+    Quorvex::Ai::UseEvaluator(Quorvex::Ai::Evaluator::HandWritten);
+    return Quorvex::Versus::RunTuning(options);
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
