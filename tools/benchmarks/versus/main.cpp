@@ -20,25 +20,36 @@
 // prints, for each position on the standard input, the evaluation for the side to move and what each group of its
 // terms adds to it: the score with the group's weights and without them. Both this and the fitting are of the
 // hand-written evaluation; the matches play the engine as it is, with its learned evaluation.
+//
+//     versus --data FILE [--games N] [--nodes N] [--jobs N] [--seed N]
+//
+// plays the engine as it is against itself for the evaluation's network to learn from, and appends to FILE, as each
+// game ends, its positions with the search's score and the game's result (the records of tools/nnue/Records.h). A
+// run that was stopped carries on where it stood: the games that FILE holds are not played again.
 #include "ai-plugin/Engine.h"
 #include "ai-plugin/Evaluation.h"
 #include "ai-plugin/EvaluationWeights.h"
 #include "ai-plugin/MoveGeneration.h"
 #include "ai-plugin/MovePicker.h"
 #include "benchmarks/EngineProcess.h"
+#include "nnue/Records.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <numeric>
 #include <optional>
 #include <random>
+#include <set>
 #include <thread>
+#include <unistd.h>
 
 namespace Quorvex::Versus {
 namespace {
@@ -77,6 +88,8 @@ struct Options {
     double strength = -1;
     /// The steps of each round of the fit.
     int steps = 600;
+    /// Where the positions of self-play games for the evaluation's network go.
+    std::string data;
 };
 
 /// One engine in a child process.
@@ -681,6 +694,138 @@ int RunTuning(const Options& options) {
     return 0;
 }
 
+// --- Positions for the evaluation's network ---
+
+/// The first searched plies of a game, whose positions are left out: they are still much like the openings.
+constexpr int DATA_SKIPPED_PLIES = 4;
+/// A score this far from zero is a mate's or close to one, no label for an evaluation.
+constexpr int DATA_SCORE_LIMIT = 2500;
+
+/// An opening of `Opening`, then up to four moves picked at random among all, kept if a short search still finds the
+/// position within a few pawns of even: the games start from more positions than the near-best moves reach.
+std::vector<std::string> DataOpening(unsigned seed) {
+    std::vector<std::string> moves = Opening(seed);
+    Position start = *Position::FromFen(START);
+    for (const std::string& name : moves)
+        start.Play(*Find(start, name));
+    std::mt19937 random(seed * 2'654'435'761u + 1);
+    TranspositionTable table;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        Position position = start;
+        std::vector<std::string> more;
+        const int plies = static_cast<int>(random() % 5);
+        for (int ply = 0; ply < plies; ++ply) {
+            const std::vector<Move> legal = LegalMoves(position);
+            if (legal.empty()) break;
+            const Move move = legal[random() % legal.size()];
+            more.push_back(move.ToString());
+            position.Play(move);
+        }
+        table.Clear();
+        const SearchResult result = Search(position, {.depth = 6, .time = std::nullopt}, table).Run();
+        if (result.lines.empty() || std::abs(result.lines.front().score) > 250) continue;
+        moves.insert(moves.end(), more.begin(), more.end());
+        return moves;
+    }
+    return moves;
+}
+
+/// Game `game` of the engine against itself: the position before each move that the search chose, with the search's
+/// score, where nobody stands in check, the move neither captures nor promotes, and the score is no mate's.
+std::vector<Nnue::Record> DataGame(int game, const Options& options, TranspositionTable& table) {
+    Position position = *Position::FromFen(START);
+    std::vector<std::uint64_t> keys;
+    for (const std::string& name : DataOpening(options.seed * 104'729 + static_cast<unsigned>(game))) {
+        keys.push_back(position.Key());
+        position.Play(*Find(position, name));
+    }
+    table.Clear();
+    std::vector<std::pair<Position, int>> kept;
+    int whiteResult = 1;
+    int losing[2] = {0, 0};
+    for (int ply = 0; ply < MAX_PLIES; ++ply) {
+        if (LegalMoves(position).empty()) {
+            whiteResult = !position.IsInCheck(position.side) ? 1 : position.side == White ? 0 : 2;
+            break;
+        }
+        if (position.halfMoveClock >= 100 || IsDeadDraw(position) || std::ranges::count(keys, position.Key()) >= 2)
+            break;
+        SearchLimits limits{.depth = Search::MAX_DEPTH, .nodes = options.nodes, .drawClock = 100, .time = std::nullopt};
+        const SearchResult found = Search(position, limits, table, keys).Run();
+        if (found.lines.empty()) {
+            fmt::print(stderr, "game {}: the search found no move at ply {} after the opening; the game is left out\n",
+                       game, ply);
+            return {};
+        }
+        const ScoredMove best = found.lines.front();
+        if (ply >= DATA_SKIPPED_PLIES && !position.IsInCheck(position.side) && position.IsQuiet(best.move) &&
+            std::abs(best.score) < DATA_SCORE_LIMIT)
+            kept.emplace_back(position, best.score);
+        const bool isWhite = position.side == White;
+        losing[isWhite] = best.score <= -RESIGN_SCORE ? losing[isWhite] + 1 : 0;
+        if (losing[isWhite] >= RESIGN_MOVES) {
+            whiteResult = isWhite ? 0 : 2;
+            break;
+        }
+        keys.push_back(position.Key());
+        position.Play(best.move);
+    }
+    std::vector<Nnue::Record> records;
+    for (const auto& [each, score] : kept)
+        records.push_back(Nnue::Record::Of(each, score, whiteResult, static_cast<std::uint32_t>(game)));
+    return records;
+}
+
+int RunData(const Options& options) {
+    // A record cut short by a run that was stopped is cut off, so that what follows lines up again.
+    std::set<std::uint32_t> played;
+    std::size_t positions = 0;
+    if (FILE* existing = std::fopen(options.data.c_str(), "rb")) {
+        std::fclose(existing);
+        for (const Nnue::Record& record : Nnue::ReadRecords(options.data))
+            played.insert(record.game);
+        std::error_code error;
+        const auto size = std::filesystem::file_size(options.data, error);
+        positions = size / Nnue::Record::SIZE;
+        if (!error && size % Nnue::Record::SIZE != 0)
+            std::filesystem::resize_file(options.data, positions * Nnue::Record::SIZE);
+    }
+    FILE* file = std::fopen(options.data.c_str(), "ab");
+    if (!file) throw std::runtime_error("cannot write " + options.data);
+    fmt::print(stderr, "{}: {} positions of {} games so far\n", options.data, positions, played.size());
+
+    std::mutex mutex;
+    std::atomic<int> next = 0;
+    int games = 0;
+    std::size_t added = 0;
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> threads;
+    for (int job = 0; job < options.jobs; ++job)
+        threads.emplace_back([&] {
+            auto table = std::make_unique<TranspositionTable>();
+            for (int game; (game = next++) < options.games;) {
+                if (played.contains(static_cast<std::uint32_t>(game))) continue;
+                const std::vector<Nnue::Record> records = DataGame(game, options, *table);
+                const std::scoped_lock lock(mutex);
+                for (const Nnue::Record& record : records)
+                    std::fwrite(record.Bytes().data(), 1, Nnue::Record::SIZE, file);
+                std::fflush(file);
+                added += records.size();
+                if (++games % 50 == 0) {
+                    const double seconds =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    fmt::print(stderr, "{} games, {} positions, {:.0f} positions a second\n", games, added,
+                               added / seconds);
+                }
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    std::fclose(file);
+    fmt::print(stderr, "{} games, {} positions added\n", games, added);
+    return 0;
+}
+
 /// The evaluation of each position read, and what each group of terms adds: the score with all weights, less the
 /// score with the group's weights at nought (the winning chances then scale what is left).
 int RunExplain() {
@@ -788,6 +933,8 @@ Options Parse(int argc, char** argv) {
             options.keepsSingleSquares = true;
         else if (argument == "--tune")
             options.isTuning = true;
+        else if (argument == "--data" && index + 1 < argc)
+            options.data = argv[++index];
         else if (argument == "--seed")
             options.seed = static_cast<unsigned>(value());
         else if (!argument.starts_with("--") && options.other.empty())
@@ -795,7 +942,7 @@ Options Parse(int argc, char** argv) {
         else
             throw std::runtime_error("unknown argument " + argument);
     }
-    if (options.other.empty() && !options.isTuning)
+    if (options.other.empty() && !options.isTuning && options.data.empty())
         throw std::runtime_error("usage: versus OTHER | --tune [--games N] [--nodes N | --movetime MS | --depth N] "
                                  "[--jobs N] [--seed N] [--contempt N]");
     return options;
@@ -812,6 +959,7 @@ int main(int argc, char** argv) try {
         return Quorvex::Versus::RunExplain();
     }
     const auto options = Quorvex::Versus::Parse(argc, argv);
+    if (!options.data.empty()) return Quorvex::Versus::RunData(options);
     if (!options.isTuning) return Quorvex::Versus::RunMatch(options);
     Quorvex::Ai::UseEvaluator(Quorvex::Ai::Evaluator::HandWritten);
     return Quorvex::Versus::RunTuning(options);
