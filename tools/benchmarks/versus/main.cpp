@@ -321,10 +321,12 @@ bool IsQuiet(const Position& position) {
     return std::abs(Evaluate(position)) < 1500;
 }
 
-/// Game `game` of the engine against itself from `opening`: a few of its quiet positions after the opening, picked
-/// at random so that the near-copies of neighbouring moves do not weigh as many, with the result.
-std::vector<Sample> SelfPlayGame(const std::vector<std::string>& opening, int game, const Options& options,
-                                 TranspositionTable& table) {
+/// Game `game` of the engine against itself from `opening`, each side searching `options.nodes` a move; `see` is shown
+/// each position before its move, with the move that the search chose, its score and the ply after the opening.
+/// The result for white (1, 0.5 or 0), or nothing when a search found no move.
+template <typename See>
+std::optional<float> PlaySelf(const std::vector<std::string>& opening, int game, const Options& options,
+                              TranspositionTable& table, See see) {
     Position position = *Position::FromFen(START);
     std::vector<std::uint64_t> keys;
     for (const std::string& name : opening) {
@@ -332,41 +334,46 @@ std::vector<Sample> SelfPlayGame(const std::vector<std::string>& opening, int ga
         position.Play(*Find(position, name));
     }
     table.Clear();
-    std::vector<Position> seen;
-    float result = 0.5f;
     int losing[2] = {0, 0};
     for (int ply = 0; ply < MAX_PLIES; ++ply) {
-        const std::vector<Move> legal = LegalMoves(position);
-        if (legal.empty()) {
-            result = !position.IsInCheck(position.side) ? 0.5f : position.side == White ? 0.0f : 1.0f;
-            break;
-        }
+        if (LegalMoves(position).empty())
+            return !position.IsInCheck(position.side) ? 0.5f : position.side == White ? 0.0f : 1.0f;
         if (position.halfMoveClock >= 100 || IsDeadDraw(position) || std::ranges::count(keys, position.Key()) >= 2)
-            break;
-        if (IsQuiet(position)) seen.push_back(position);
+            return 0.5f;
         SearchLimits limits{.depth = Search::MAX_DEPTH, .nodes = options.nodes, .drawClock = 100, .time = std::nullopt};
         const SearchResult found = Search(position, limits, table, keys).Run();
         if (found.lines.empty()) {
             fmt::print(stderr, "game {}: the search found no move at ply {} after the opening; the game is left out\n",
                        game, ply);
-            return {};
+            return std::nullopt;
         }
         const ScoredMove best = found.lines.front();
+        see(position, best, ply);
         const bool isWhite = position.side == White;
         losing[isWhite] = best.score <= -RESIGN_SCORE ? losing[isWhite] + 1 : 0;
-        if (losing[isWhite] >= RESIGN_MOVES) {
-            result = isWhite ? 0.0f : 1.0f;
-            break;
-        }
+        if (losing[isWhite] >= RESIGN_MOVES) return isWhite ? 0.0f : 1.0f;
         keys.push_back(position.Key());
         position.Play(best.move);
     }
+    return 0.5f;
+}
+
+/// Game `game` of the engine against itself from `opening`: a few of its quiet positions after the opening, picked
+/// at random so that the near-copies of neighbouring moves do not weigh as many, with the result.
+std::vector<Sample> SelfPlayGame(const std::vector<std::string>& opening, int game, const Options& options,
+                                 TranspositionTable& table) {
+    std::vector<Position> seen;
+    const std::optional<float> result =
+        PlaySelf(opening, game, options, table, [&](const Position& position, auto, int) {
+            if (IsQuiet(position)) seen.push_back(position);
+        });
+    if (!result) return {};
     std::mt19937 random(options.seed * 15'485'863u + static_cast<unsigned>(game));
     std::shuffle(seen.begin(), seen.end(), random);
     seen.resize(std::min<std::size_t>(seen.size(), options.perGame));
     std::vector<Sample> samples;
     for (const Position& each : seen)
-        samples.push_back({each, result, game});
+        samples.push_back({each, *result, game});
     return samples;
 }
 
@@ -733,43 +740,17 @@ std::vector<std::string> DataOpening(unsigned seed) {
 /// Game `game` of the engine against itself: the position before each move that the search chose, with the search's
 /// score, where nobody stands in check, the move neither captures nor promotes, and the score is no mate's.
 std::vector<Nnue::Record> DataGame(int game, const Options& options, TranspositionTable& table) {
-    Position position = *Position::FromFen(START);
-    std::vector<std::uint64_t> keys;
-    for (const std::string& name : DataOpening(options.seed * 104'729 + static_cast<unsigned>(game))) {
-        keys.push_back(position.Key());
-        position.Play(*Find(position, name));
-    }
-    table.Clear();
     std::vector<std::pair<Position, int>> kept;
-    int whiteResult = 1;
-    int losing[2] = {0, 0};
-    for (int ply = 0; ply < MAX_PLIES; ++ply) {
-        if (LegalMoves(position).empty()) {
-            whiteResult = !position.IsInCheck(position.side) ? 1 : position.side == White ? 0 : 2;
-            break;
-        }
-        if (position.halfMoveClock >= 100 || IsDeadDraw(position) || std::ranges::count(keys, position.Key()) >= 2)
-            break;
-        SearchLimits limits{.depth = Search::MAX_DEPTH, .nodes = options.nodes, .drawClock = 100, .time = std::nullopt};
-        const SearchResult found = Search(position, limits, table, keys).Run();
-        if (found.lines.empty()) {
-            fmt::print(stderr, "game {}: the search found no move at ply {} after the opening; the game is left out\n",
-                       game, ply);
-            return {};
-        }
-        const ScoredMove best = found.lines.front();
-        if (ply >= DATA_SKIPPED_PLIES && !position.IsInCheck(position.side) && position.IsQuiet(best.move) &&
-            std::abs(best.score) < DATA_SCORE_LIMIT)
-            kept.emplace_back(position, best.score);
-        const bool isWhite = position.side == White;
-        losing[isWhite] = best.score <= -RESIGN_SCORE ? losing[isWhite] + 1 : 0;
-        if (losing[isWhite] >= RESIGN_MOVES) {
-            whiteResult = isWhite ? 0 : 2;
-            break;
-        }
-        keys.push_back(position.Key());
-        position.Play(best.move);
-    }
+    const std::vector<std::string> opening = DataOpening(options.seed * 104'729 + static_cast<unsigned>(game));
+    const std::optional<float> result =
+        PlaySelf(opening, game, options, table, [&](const Position& position, const ScoredMove& best, int ply) {
+            if (ply >= DATA_SKIPPED_PLIES && !position.IsInCheck(position.side) && position.IsQuiet(best.move) &&
+                std::abs(best.score) < DATA_SCORE_LIMIT)
+                kept.emplace_back(position, best.score);
+        });
+    if (!result) return {};
+    // The records keep white's result as 0, 1 or 2: lost, drawn, won.
+    const int whiteResult = static_cast<int>(*result * 2);
     std::vector<Nnue::Record> records;
     for (const auto& [each, score] : kept)
         records.push_back(Nnue::Record::Of(each, score, whiteResult, static_cast<std::uint32_t>(game)));
