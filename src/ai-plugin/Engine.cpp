@@ -30,24 +30,17 @@ Number NumberOr(std::string_view text, Number fallback) {
     return fallback;
 }
 
-/// Where the stretch of the reported scores ends.
-constexpr int STRETCHED_UP_TO = 150;
+/// Where the stretch of the reported scores ends, and what it reaches there.
+constexpr int STRETCHED_UP_TO = 175;
+constexpr int STRETCHED_TO = STRETCHED_UP_TO * 3 / 2;
 
 } // namespace
 
 int ReportedScore(int score) {
     const int size = std::abs(score);
     if (size > MATE_BOUND) return score;
-    const int stretched = std::min(size <= STRETCHED_UP_TO ? size * 3 / 2 : size + STRETCHED_UP_TO / 2, MATE_BOUND);
-    return score < 0 ? -stretched : stretched;
-}
-
-int SearchScore(int reported) {
-    const int size = std::abs(reported);
-    if (size > MATE_BOUND) return reported;
-    // Rounded up, so that every score that `ReportedScore` gives comes back as the one it was made from.
-    const int found = size <= ReportedScore(STRETCHED_UP_TO) ? (size * 2 + 2) / 3 : size - STRETCHED_UP_TO / 2;
-    return reported < 0 ? -found : found;
+    const int reported = size <= STRETCHED_UP_TO ? size * 3 / 2 : STRETCHED_TO + (size - STRETCHED_UP_TO) * 3 / 5;
+    return score < 0 ? -reported : reported;
 }
 
 Engine::Engine(Output output) : output(std::move(output)) {
@@ -112,6 +105,8 @@ void Engine::Execute(std::string_view command) {
         // The table's scores were found with the draws' old price.
         if (contempt != limits.contempt) table->Clear();
         limits.contempt = contempt;
+    } else if (Consume(command, "setoption name SearchScores value ")) {
+        reportsSearchScores = command == "true";
     } else if (Consume(command, "setoption name DrawClock value ")) {
         limits.drawClock = std::max(1, NumberOr(command, SEVENTY_FIVE_MOVES));
     } else if (Consume(command, "position")) {
@@ -174,7 +169,7 @@ void Engine::Go(std::string_view arguments) {
     std::string scores = "moveScores";
     for (const ScoredMove& line : result.lines) {
         moves += ',' + line.move.ToString();
-        scores += ',' + std::to_string(ReportedScore(line.score));
+        scores += ',' + std::to_string(reportsSearchScores ? line.score : ReportedScore(line.score));
     }
     output(fmt::format("info depth {} nodes {}", result.depth, result.nodes));
     output(moves);

@@ -10,16 +10,14 @@
 
 namespace Quorvex::Ai {
 
-/// A search's score as the engine reports it. The evaluation is fitted to game results, and at that scale it puts
-/// about two thirds as many centipawns between the moves of a quiet position as a deeper analysis finds there, while
-/// a piece won counts about as much. Scores up to 150 are stretched by half as much again and those beyond count one
-/// for one from 225 on, so that a line's drop from the best means what the grades' thresholds take it to mean;
-/// mates are reported as found. The search itself keeps its own scale, and so do its options: a draw that Contempt
-/// puts at -100 is reported as -150.
+/// A search's score as the engine reports it, on the scale of a deeper analysis whose centipawns follow the chances
+/// of winning. Between the moves of a quiet position our search puts fewer centipawns than such an analysis finds
+/// there, and on a lead of pieces more: scores up to 175 are stretched by half as much again, and beyond that each
+/// centipawn counts three fifths, so that a line's drop from the best means what the grades' thresholds take it to
+/// mean; mates are reported as found. The search itself keeps its own scale, and so do its options: a draw that
+/// Contempt puts at -100 is reported as -150. Scores beyond 175 that differ by a centipawn may be reported alike; a
+/// reader whose limits were set in the search's own scale asks for that scale (the option SearchScores).
 int ReportedScore(int score);
-/// The search's score that `ReportedScore` reports as `reported`: for a reader whose limits were set in the search's
-/// own scale.
-int SearchScore(int reported);
 
 /// Carries out text commands in order on a thread of its own, from which it also writes its answers.
 ///
@@ -28,13 +26,17 @@ int SearchScore(int reported);
 ///     setoption name Nodes value N     ends searches by node count instead of the clock; 0 turns that off
 ///     setoption name Contempt value N  centipawns that a draw costs the side to move at the root
 ///                                      (a new value also forgets what earlier searches found)
+///     setoption name SearchScores value true|false
+///                                      scores as the search found them, or (false, the default) as
+///                                      `ReportedScore` gives them
 ///     setoption name DrawClock value N the half-move clock that draws: 100 where the fifty-move draw may be
 ///                                      claimed, 150 (the default) where only the seventy-five-move rule ends a game
 ///     position fen FEN [moves M ...]   a position that cannot be searched, or a move that it does not allow,
 ///     position startpos [moves M ...]  leaves no moves; the moves lead from the position to the one to search
 ///                                      and make up the history in which repetitions are looked for
 ///     go depth N                       answers "moveOptions,e2e4,...", "moveScores,31,..." and "bestmove e2e4",
-///                                      within the time that a hint may take; the scores as `ReportedScore` gives them
+///                                      within the time that a hint may take; the scores as `ReportedScore` gives them,
+///                                      or as found (SearchScores)
 ///     go movetime N                    the same within N milliseconds, whatever the depth
 ///     go nodes N                       the same after about N nodes, like the option Nodes for one search
 ///     go infinite, go                  the same once "stop" comes or the deepest search is done
@@ -78,6 +80,7 @@ private:
     /// The keys of the positions that led to `position`, oldest first.
     std::vector<std::uint64_t> history;
     SearchLimits limits;
+    bool reportsSearchScores = false;
 
     std::thread thread{[this] { Work(); }};
 };

@@ -11,6 +11,7 @@
 #include <future>
 #include <gmock/gmock.h>
 #include <random>
+#include <sstream>
 #include <thread>
 
 namespace Quorvex::Ai {
@@ -733,22 +734,51 @@ TEST(Engine, AGameIsTheStartAndTheMovesSinceIt) {
               best("position fen N3k3/8/8/8/8/8/8/4K3 b - - 0 1"));
 }
 
-TEST(Engine, ReportsSmallScoresStretchedAndMatesAsFoundAndReadsThemBack) {
-    // Neither the order of the lines nor the sides' view of a score may change, and a reader in the search's scale
-    // (the server's referee) gets back exactly what the search found.
+TEST(Engine, ReportsScoresOnTheDeeperScaleAndMatesAsFoundOrTheSearchsOwnOnRequest) {
+    // Neither the order of the lines nor the sides' view of a score may change.
     for (int score = -3000; score < 3000; ++score) {
         ASSERT_LE(ReportedScore(score), ReportedScore(score + 1)) << score;
         ASSERT_EQ(ReportedScore(-score), -ReportedScore(score)) << score;
-        ASSERT_EQ(SearchScore(ReportedScore(score)), score) << score;
     }
-    for (const int mate : {MATE - 5, -MATE + 8})
-        EXPECT_EQ(SearchScore(ReportedScore(mate)), mate);
-    // A drop of 80 in a quiet position is a mistake's 120; a piece counts one for one.
-    for (const auto& [found, reported] : std::vector<std::pair<int, int>>{
-             {0, 0}, {80, 120}, {150, 225}, {151, 226}, {1000, 1075}, {MATE - 5, MATE - 5}, {-MATE + 8, -MATE + 8}})
+    // A drop of 80 in a quiet position is a mistake's 120; a lead of a queen and a pawn is reported a quarter smaller.
+    for (const auto& [found, reported] : std::vector<std::pair<int, int>>{{0, 0},
+                                                                          {80, 120},
+                                                                          {175, 262},
+                                                                          {176, 262},
+                                                                          {180, 265},
+                                                                          {1000, 757},
+                                                                          {-1000, -757},
+                                                                          {MATE_BOUND, 11'557},
+                                                                          {MATE - 5, MATE - 5},
+                                                                          {-MATE + 8, -MATE + 8}})
         EXPECT_EQ(ReportedScore(found), reported) << found;
     EXPECT_THAT(Answers({"position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go depth 3"}),
                 Contains(StartsWith(fmt::format("moveScores,{}", MATE - 1))));
+
+    // A reader in the search's scale (the server's referee) gets exactly what the search found; the same engine
+    // may be asked the other way again.
+    const std::string position = "position fen r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
+    const std::vector<std::string> ask = {"setoption name MultiPV value 99", position, "go depth 3"};
+    const auto scores = [](const std::vector<std::string>& lines) {
+        std::vector<int> found;
+        std::istringstream fields(lines.at(1).substr(std::string_view("moveScores,").size()));
+        for (std::string field; std::getline(fields, field, ',');)
+            found.push_back(std::stoi(field));
+        return found;
+    };
+    Session session;
+    std::vector<std::string> commands = ask;
+    commands.insert(commands.begin(), {"setoption name SearchScores value true", "ucinewgame"});
+    const std::vector<int> searched = scores(session.Ask(commands));
+    commands.front() = "setoption name SearchScores value false";
+    const std::vector<std::string> reportedLines = session.Ask(commands);
+    EXPECT_EQ(reportedLines, Answers(ask));
+    const std::vector<int> reported = scores(reportedLines);
+    ASSERT_EQ(searched.size(), reported.size());
+    std::vector<int> expected;
+    std::ranges::transform(searched, std::back_inserter(expected), ReportedScore);
+    EXPECT_EQ(reported, expected);
+    EXPECT_NE(reported, searched);
 }
 
 // Black is ahead in a minor-piece ending and has twice gone back and forth between g6 and h6 while White's bishop

@@ -288,6 +288,8 @@ private:
         }
         // Each search starts afresh, so that the same game is always judged the same.
         engine->Send("ucinewgame");
+        // The tolerance and the limits of a game's losses were measured in the search's own centipawns.
+        engine->Send("setoption name SearchScores value true");
         engine->Send(std::string("setoption name MultiPV value ") + lines);
         // The half-move clock at which the engine sees the game drawn, as the game's bridge sets it.
         const int drawClock = mayClaimFiftyMoveDraw ? Rules::Move::FiftyMoveLimit : Rules::Move::SeventyFiveMoveLimit;
@@ -298,8 +300,6 @@ private:
         std::unique_lock lock(mutex);
         answered.wait(lock, [this] { return isAnswered; });
         RankedMoves ranked(results);
-        // The tolerance and the limits of a game's losses were measured in the search's own centipawns.
-        std::ranges::transform(ranked.scores, ranked.scores.begin(), Ai::SearchScore);
         return {std::move(ranked.moves), std::move(ranked.scores), {}, reachedDepth};
     }
 

@@ -213,6 +213,8 @@ int RunEngine() {
         std::fflush(stdout);
     });
     engine.Send("setoption name DrawClock value 100");
+    // A side gives up at RESIGN_SCORE of the search's own centipawns, whatever the scale that the game is shown.
+    engine.Send("setoption name SearchScores value true");
     for (std::string line; std::getline(std::cin, line);)
         engine.Send(line);
     return 0;
