@@ -168,11 +168,8 @@ bool Position::Play(Move move, bool isInCheck) {
 }
 
 #ifdef QUORVEX_NETWORK_BUILT_IN
-bool Position::PlayCopied(const Position& from, Move move, bool isInCheck) {
-    Network::Change change;
-    if (!PlayOnBoard(move, isInCheck, change)) return false;
-    Network::Embedded().Apply(from.sums, sums, change);
-    return true;
+bool Position::PlayCopied(Move move, bool isInCheck, Network::Change& change) {
+    return PlayOnBoard(move, isInCheck, change);
 }
 #endif
 

@@ -87,8 +87,12 @@ public:
     bool Play(Move move, bool isInCheck);
     /// Becomes `from` with the move played: the same as a copy of `from` and `Play`, in one pass over the net's sums
     /// where the copy and the move would take two. The copy is made in place, where the caller's own setting up of
-    /// the position (as a local that it plays moves into) is seen to be overwritten and left out.
-    [[gnu::always_inline]] bool Play(const Position& from, Move move, bool isInCheck) {
+    /// the position (as a local that it plays moves into) is seen to be overwritten and left out. A legal move's key
+    /// goes to `onKey` as soon as it is known, before the sums are worked out: time in which to fetch what the key
+    /// leads to.
+    template <typename OnKey = void (*)(std::uint64_t)>
+    [[gnu::always_inline]] bool
+    Play(const Position& from, Move move, bool isInCheck, OnKey onKey = [](std::uint64_t) {}) {
         static_assert(std::is_trivially_copyable_v<Position>);
 #ifdef QUORVEX_NETWORK_BUILT_IN
         // The sums are the last member, and their alignment leaves no room after them. The rest goes in blocks that
@@ -102,10 +106,16 @@ public:
                                      reinterpret_cast<const std::byte*>(&from) + Block * BLOCK, BLOCK),
              ...);
         }(std::make_index_sequence<BOARD_SIZE / BLOCK>());
-        return PlayCopied(from, move, isInCheck);
+        Network::Change change;
+        if (!PlayCopied(move, isInCheck, change)) return false;
+        onKey(Key());
+        Network::Embedded().Apply(from.sums, sums, change);
+        return true;
 #else
         __builtin_memcpy_inline(this, &from, sizeof(Position));
-        return Play(move, isInCheck);
+        if (!Play(move, isInCheck)) return false;
+        onKey(Key());
+        return true;
 #endif
     }
     /// Hands the turn over without a move.
@@ -115,8 +125,8 @@ private:
     /// Whether a bishop, rook or queen of `by` attacks the square.
     bool IsAttackedBySlider(int square, Color by) const;
 #ifdef QUORVEX_NETWORK_BUILT_IN
-    /// `Play` from a position whose all but the sums are copied already.
-    bool PlayCopied(const Position& from, Move move, bool isInCheck);
+    /// `PlayOnBoard`, not inlined where the copy is made.
+    bool PlayCopied(Move move, bool isInCheck, Network::Change& change);
 #endif
     /// Plays the move on the pieces and the rest but the net's sums, noting what it changes for the net.
     bool PlayOnBoard(Move move, bool isInCheck, Network::Change& change);

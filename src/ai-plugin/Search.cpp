@@ -481,6 +481,8 @@ ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int pl
     if (standing >= beta) return best;
 
     MovePicker picker(position, isInCheck ? MoveScope::All : MoveScope::Tactical, tableMove, {}, history);
+    // Nearly every capture played here is searched, and the first thing that its search looks at is the table.
+    const auto prefetch = [this](std::uint64_t childKey) { table.Prefetch(childKey); };
     while (const auto move = picker.Next()) {
         alpha = std::max(alpha, best.score);
         if (!isInCheck && !move->IsPromotion() && iteration > FULL_WIDTH_DEPTH) {
@@ -491,7 +493,7 @@ ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int pl
             }
         }
         Position child;
-        if (!child.Play(position, *move, isInCheck)) continue;
+        if (!child.Play(position, *move, isInCheck, prefetch)) continue;
         const int score = -Quiescence(child, ply + 1, -beta, -alpha, captures + 1);
         if (score > best.score) best = {*move, score};
         if (best.score >= beta || isAborted) return best;
@@ -503,7 +505,7 @@ ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int pl
     for (const Move move : moves) {
         if (LosesMaterial(position, move)) continue;
         Position child;
-        if (!child.Play(position, move, false)) continue;
+        if (!child.Play(position, move, false, prefetch)) continue;
         alpha = std::max(alpha, best.score);
         const int score = -Quiescence(child, ply + 1, -beta, -alpha, captures + 1);
         if (score > best.score) best = {move, score};
