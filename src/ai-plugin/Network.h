@@ -43,6 +43,35 @@ public:
         /// Only the net's first `Hidden()` count.
         std::array<std::int16_t, MAX_HIDDEN> sums;
     };
+#ifdef QUORVEX_NETWORK_BUILT_IN
+    /// The built-in net's hidden sums, which the build reads from its file, so that the sums that every position keeps
+    /// (and the search copies at each move) take the room of that net's and no more.
+    static constexpr int EMBEDDED_HIDDEN = QUORVEX_NETWORK_HIDDEN;
+    static_assert(EMBEDDED_HIDDEN > 0 && EMBEDDED_HIDDEN <= MAX_HIDDEN && EMBEDDED_HIDDEN % HIDDEN_STEP == 0);
+    /// Both sides' sums for the built-in net, white's first.
+    struct alignas(64) KeptSums {
+        std::array<std::array<std::int16_t, EMBEDDED_HIDDEN>, 2> sums;
+    };
+#endif
+
+    /// What one move does to the inputs, as each side sees them: the pieces taken off their squares and those put on.
+    /// A move takes off at most two (a capture, castling) and puts down at most two (castling).
+    struct Change {
+        static constexpr int MOST = 2;
+        std::array<std::array<std::int16_t, MOST>, 2> removed, added;
+        int removedCount = 0, addedCount = 0;
+
+        void Remove(Color color, Kind kind, int square) {
+            for (const Color perspective : {White, Black})
+                removed[perspective][removedCount] = static_cast<std::int16_t>(Input(perspective, color, kind, square));
+            ++removedCount;
+        }
+        void Add(Color color, Kind kind, int square) {
+            for (const Color perspective : {White, Black})
+                added[perspective][addedCount] = static_cast<std::int16_t>(Input(perspective, color, kind, square));
+            ++addedCount;
+        }
+    };
 
     /// Throws `std::invalid_argument`, saying what is wrong, for bytes that are no net of this shape.
     static std::unique_ptr<Network> FromBytes(std::span<const std::byte> bytes);
@@ -64,12 +93,6 @@ public:
     int Hidden() const { return hidden; }
     /// Whether the net's score is to be added to the hand-written evaluation's.
     bool IsResidual() const { return isResidual; }
-    /// The sums of an empty board.
-    const Accumulator& Biases() const { return biases; }
-    /// Adds or takes away one input, or takes one away and adds another in the same pass.
-    void Add(Accumulator& accumulator, int input) const;
-    void Remove(Accumulator& accumulator, int input) const;
-    void Replace(Accumulator& accumulator, int removed, int added) const;
     /// Centipawns for the side whose sums are `ours`.
     int Output(const Accumulator& ours, const Accumulator& theirs) const;
     /// Centipawns for the side to move, from nothing.
@@ -77,15 +100,19 @@ public:
 #ifdef QUORVEX_NETWORK_BUILT_IN
     /// The same, from the sums that the position keeps for the built-in net.
     int EvaluateKept(const Position& position) const;
+    /// The sums of `from` with a move's change, into `to`, in one pass over both sides' sums; `to` may be `from`.
+    void Apply(const KeptSums& from, KeptSums& to, const Change& change) const;
 #endif
 
 private:
     Network() = default;
+    const std::int16_t* Row(int input) const { return &inputWeights[std::size_t(input) * hidden]; }
 
     int hidden = 0;
     bool isResidual = false;
-    /// Each input's row, and the output's weights for each side, padded to `MAX_HIDDEN`.
-    alignas(64) std::array<std::array<std::int16_t, MAX_HIDDEN>, INPUTS> inputWeights{};
+    /// Each input's row of `hidden` weights, one after the other, so that the rows in use lie close together; the
+    /// output's weights for each side, padded to `MAX_HIDDEN`.
+    alignas(64) std::array<std::int16_t, std::size_t{INPUTS} * MAX_HIDDEN> inputWeights{};
     Accumulator biases{};
     alignas(64) std::array<std::int16_t, 2 * MAX_HIDDEN> outputWeights{};
     std::int32_t outputBias;

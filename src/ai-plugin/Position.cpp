@@ -102,9 +102,6 @@ std::optional<Position> Position::FromFen(std::string_view fen) {
 
 bool Position::ReadPlacement(std::string_view field) {
     kinds.fill(NoKind);
-#ifdef QUORVEX_NETWORK_BUILT_IN
-    sums.fill(Network::Embedded().Biases());
-#endif
     int file = 0;
     int rank = 7;
     for (const char letter : field) {
@@ -121,6 +118,13 @@ bool Position::ReadPlacement(std::string_view field) {
             Toggle(color, static_cast<Kind>(kind), 8 * rank + file++);
         }
     }
+#ifdef QUORVEX_NETWORK_BUILT_IN
+    for (const Color perspective : {White, Black}) {
+        Network::Accumulator afresh;
+        Network::Embedded().Accumulate(*this, perspective, afresh);
+        std::copy_n(afresh.sums.begin(), Network::EMBEDDED_HIDDEN, sums.sums[perspective].begin());
+    }
+#endif
     return file == 8 && rank == 0;
 }
 
@@ -155,13 +159,35 @@ bool Position::IsAttackedBySlider(int square, Color by) const {
 }
 
 bool Position::Play(Move move, bool isInCheck) {
+    Network::Change change;
+    if (!PlayOnBoard(move, isInCheck, change)) return false;
+#ifdef QUORVEX_NETWORK_BUILT_IN
+    Network::Embedded().Apply(sums, sums, change);
+#endif
+    return true;
+}
+
+#ifdef QUORVEX_NETWORK_BUILT_IN
+bool Position::PlayCopied(Move move, bool isInCheck, Network::Change& change) {
+    return PlayOnBoard(move, isInCheck, change);
+}
+#endif
+
+[[gnu::always_inline]] bool Position::PlayOnBoard(Move move, bool isInCheck, Network::Change& change) {
     const Color mover = side;
     const Kind moved = kinds[move.from];
     const Kind victim = Victim(move);
+    const Kind arriving = move.IsPromotion() ? move.promotion : moved;
     const bool mayExposeAny = isInCheck || moved == King || IsEnPassant(move);
-    if (victim != NoKind) Toggle(Other(mover), victim, IsEnPassant(move) ? move.to - ForwardStep(mover) : move.to);
-    Shift(mover, moved, move.IsPromotion() ? move.promotion : moved, move.from, move.to);
-    if (castlingRights) UpdateCastling(move, moved);
+    if (victim != NoKind) {
+        const int square = IsEnPassant(move) ? move.to - ForwardStep(mover) : move.to;
+        Toggle(Other(mover), victim, square);
+        change.Remove(Other(mover), victim, square);
+    }
+    Shift(mover, moved, arriving, move.from, move.to);
+    change.Remove(mover, moved, move.from);
+    change.Add(mover, arriving, move.to);
+    if (castlingRights) UpdateCastling(move, moved, change);
 
     halfMoveClock = moved == Pawn || victim != NoKind ? 0 : halfMoveClock + 1;
     side = Other(mover);
@@ -183,19 +209,9 @@ void Position::Pass() {
 void Position::Toggle(Color color, Kind kind, int square) {
     byColor[color] ^= Bit(square);
     byKind[kind] ^= Bit(square);
-    [[maybe_unused]] const bool isPlaced = kinds[square] == NoKind;
+    const bool isPlaced = kinds[square] == NoKind;
     kinds[square] = isPlaced ? kind : NoKind;
     placementKey ^= keys.piece[color][kind][square];
-#ifdef QUORVEX_NETWORK_BUILT_IN
-    const Network& network = Network::Embedded();
-    for (const Color perspective : {White, Black}) {
-        const int input = Network::Input(perspective, color, kind, square);
-        if (isPlaced)
-            network.Add(sums[perspective], input);
-        else
-            network.Remove(sums[perspective], input);
-    }
-#endif
     if (kind == Pawn) pawnKey ^= keys.piece[color][Pawn][square];
 }
 
@@ -206,12 +222,6 @@ void Position::Shift(Color color, Kind kind, Kind arriving, int from, int to) {
     kinds[from] = NoKind;
     kinds[to] = arriving;
     placementKey ^= keys.piece[color][kind][from] ^ keys.piece[color][arriving][to];
-#ifdef QUORVEX_NETWORK_BUILT_IN
-    const Network& network = Network::Embedded();
-    for (const Color perspective : {White, Black})
-        network.Replace(sums[perspective], Network::Input(perspective, color, kind, from),
-                        Network::Input(perspective, color, arriving, to));
-#endif
     if (kind == Pawn) pawnKey ^= keys.piece[color][Pawn][from];
     if (arriving == Pawn) pawnKey ^= keys.piece[color][Pawn][to];
 }
@@ -221,12 +231,14 @@ void Position::OfferEnPassant(int square, Color capturer) {
         enPassant = static_cast<std::uint8_t>(square);
 }
 
-void Position::UpdateCastling(Move move, Kind moved) {
+void Position::UpdateCastling(Move move, Kind moved, Network::Change& change) {
     if (moved == King && Distance(move.from, move.to) == 2) {
         for (const Castling& way : CASTLINGS) {
             if (move.from == way.king && move.to == way.kingTo) {
                 Toggle(way.color, Rook, way.rook);
                 Toggle(way.color, Rook, way.rookTo);
+                change.Remove(way.color, Rook, way.rook);
+                change.Add(way.color, Rook, way.rookTo);
             }
         }
     }

@@ -4,8 +4,11 @@
 #include "ai-plugin/Network.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace Quorvex::Ai {
 
@@ -62,7 +65,9 @@ public:
     std::uint64_t PawnKey() const { return pawnKey; }
 #ifdef QUORVEX_NETWORK_BUILT_IN
     /// The built-in net's sums for the pieces as `perspective` sees them, kept up to date as they move.
-    const Network::Accumulator& Sums(Color perspective) const { return sums[perspective]; }
+    std::span<const std::int16_t, Network::EMBEDDED_HIDDEN> Sums(Color perspective) const {
+        return sums.sums[perspective];
+    }
 #endif
 
     /// The attackers of both colours, given that only `occupied` blocks lines.
@@ -80,18 +85,57 @@ public:
     /// can only leave the king in check by opening one of its lines to a slider, so only a move from one of those lines
     /// has the king's lines looked at again.
     bool Play(Move move, bool isInCheck);
+    /// Becomes `from` with the move played: the same as a copy of `from` and `Play`, in one pass over the net's sums
+    /// where the copy and the move would take two. The copy is made in place, where the caller's own setting up of
+    /// the position (as a local that it plays moves into) is seen to be overwritten and left out. A legal move's key
+    /// goes to `onKey` as soon as it is known, before the sums are worked out: time in which to fetch what the key
+    /// leads to.
+    template <typename OnKey = void (*)(std::uint64_t)>
+    [[gnu::always_inline]] bool
+    Play(const Position& from, Move move, bool isInCheck, OnKey onKey = [](std::uint64_t) {}) {
+        static_assert(std::is_trivially_copyable_v<Position>);
+#ifdef QUORVEX_NETWORK_BUILT_IN
+        // The sums are the last member, and their alignment leaves no room after them. The rest goes in blocks that
+        // the compiler copies by registers: for the whole of it at once it would call the library's copy, or use the
+        // string instruction, which is slow to start.
+        constexpr std::size_t BOARD_SIZE = sizeof(Position) - sizeof(Network::KeptSums);
+        constexpr std::size_t BLOCK = 64;
+        static_assert(BOARD_SIZE % BLOCK == 0);
+        [&]<std::size_t... Block>(std::index_sequence<Block...>) {
+            (__builtin_memcpy_inline(reinterpret_cast<std::byte*>(this) + Block * BLOCK,
+                                     reinterpret_cast<const std::byte*>(&from) + Block * BLOCK, BLOCK),
+             ...);
+        }(std::make_index_sequence<BOARD_SIZE / BLOCK>());
+        Network::Change change;
+        if (!PlayCopied(move, isInCheck, change)) return false;
+        onKey(Key());
+        Network::Embedded().Apply(from.sums, sums, change);
+        return true;
+#else
+        __builtin_memcpy_inline(this, &from, sizeof(Position));
+        if (!Play(move, isInCheck)) return false;
+        onKey(Key());
+        return true;
+#endif
+    }
     /// Hands the turn over without a move.
     void Pass();
 
 private:
     /// Whether a bishop, rook or queen of `by` attacks the square.
     bool IsAttackedBySlider(int square, Color by) const;
+#ifdef QUORVEX_NETWORK_BUILT_IN
+    /// `PlayOnBoard`, not inlined where the copy is made.
+    bool PlayCopied(Move move, bool isInCheck, Network::Change& change);
+#endif
+    /// Plays the move on the pieces and the rest but the net's sums, noting what it changes for the net.
+    bool PlayOnBoard(Move move, bool isInCheck, Network::Change& change);
     /// Puts the piece on an empty square, or takes it off its own.
     void Toggle(Color color, Kind kind, int square);
     /// Takes the piece from its square to an empty one, where it may arrive as another kind.
     void Shift(Color color, Kind kind, Kind arriving, int from, int to);
     void OfferEnPassant(int square, Color capturer);
-    void UpdateCastling(Move move, Kind moved);
+    void UpdateCastling(Move move, Kind moved, Network::Change& change);
     bool ReadPlacement(std::string_view field);
 
     std::array<Bitboard, 2> byColor{};
@@ -100,10 +144,11 @@ private:
     std::uint64_t placementKey = 0;
     std::uint64_t pawnKey = 0;
 #ifdef QUORVEX_NETWORK_BUILT_IN
-    /// Set from the net's biases when the pieces are placed, updated as they move and copied with the position: the
-    /// sums of all the pieces afresh at each evaluation cost more. (Listing the changes and applying them only when a
-    /// position is evaluated, as many are not, took as many instructions.)
-    std::array<Network::Accumulator, 2> sums;
+    /// Counted afresh when the pieces are placed, updated as they move and copied with the position: the sums of all
+    /// the pieces afresh at each evaluation cost more. (Listing the changes and applying them only when a position is
+    /// evaluated, as many are not, took as many instructions.) The last of the members, so that a copy of the rest is
+    /// a copy of what comes before them.
+    Network::KeptSums sums;
 #endif
 };
 

@@ -69,15 +69,6 @@ bool HasBareKing(const Position& position) {
     return std::has_single_bit(position.Pieces(White)) || std::has_single_bit(position.Pieces(Black));
 }
 
-/// A copy of the position for a move to be played on, made in place: for an object of this size the compiler calls the
-/// library's copy, which costs a call and a look at the size at each move searched.
-Position CopyOf(const Position& position) {
-    static_assert(std::is_trivially_copyable_v<Position>);
-    Position copy;
-    __builtin_memcpy_inline(&copy, &position, sizeof(Position));
-    return copy;
-}
-
 Position After(Position position, Move move) {
     position.Play(move);
     return position;
@@ -341,8 +332,8 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
 
     while (const auto move = picker.Next()) {
         if (*move == node.excluded) continue;
-        Position child = CopyOf(position);
-        if (!child.Play(*move, node.isInCheck)) continue;
+        Position child;
+        if (!child.Play(position, *move, node.isInCheck)) continue;
         const bool isQuiet = position.IsQuiet(*move);
         const bool givesCheck = child.IsInCheck(child.side);
         const bool isCalm = isQuiet && !givesCheck;
@@ -490,6 +481,8 @@ ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int pl
     if (standing >= beta) return best;
 
     MovePicker picker(position, isInCheck ? MoveScope::All : MoveScope::Tactical, tableMove, {}, history);
+    // Nearly every capture played here is searched, and the first thing that its search looks at is the table.
+    const auto prefetch = [this](std::uint64_t childKey) { table.Prefetch(childKey); };
     while (const auto move = picker.Next()) {
         alpha = std::max(alpha, best.score);
         if (!isInCheck && !move->IsPromotion() && iteration > FULL_WIDTH_DEPTH) {
@@ -499,8 +492,8 @@ ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int pl
                 continue;
             }
         }
-        Position child = CopyOf(position);
-        if (!child.Play(*move, isInCheck)) continue;
+        Position child;
+        if (!child.Play(position, *move, isInCheck, prefetch)) continue;
         const int score = -Quiescence(child, ply + 1, -beta, -alpha, captures + 1);
         if (score > best.score) best = {*move, score};
         if (best.score >= beta || isAborted) return best;
@@ -511,8 +504,8 @@ ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int pl
     GenerateQuietChecks(position, moves);
     for (const Move move : moves) {
         if (LosesMaterial(position, move)) continue;
-        Position child = CopyOf(position);
-        if (!child.Play(move, false)) continue;
+        Position child;
+        if (!child.Play(position, move, false, prefetch)) continue;
         alpha = std::max(alpha, best.score);
         const int score = -Quiescence(child, ply + 1, -beta, -alpha, captures + 1);
         if (score > best.score) best = {move, score};

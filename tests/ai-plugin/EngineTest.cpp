@@ -360,7 +360,8 @@ TEST(Network, ScoresThePositionForTheSideToMove) {
 
 #ifdef QUORVEX_NETWORK_BUILT_IN
 // The sums that a position keeps as its pieces move are those of its pieces counted afresh, through random games with
-// every kind of move (captures, castling, en passant, promotions), looked at after each ply or after several.
+// every kind of move (captures, castling, en passant, promotions), looked at after each ply or after several, the moves
+// played on the position or from it.
 TEST(Network, TheKeptSumsAreThoseOfThePieces) {
     const Network& net = Network::Embedded();
     std::mt19937 generator(11);
@@ -372,14 +373,19 @@ TEST(Network, TheKeptSumsAreThoseOfThePieces) {
                 if (ply % every != 0) break;
                 Network::Accumulator afresh;
                 net.Accumulate(position, perspective, afresh);
-                ASSERT_EQ(position.Sums(perspective).sums, afresh.sums) << "game " << game << ", ply " << ply;
+                ASSERT_TRUE(std::ranges::equal(position.Sums(perspective), std::span(afresh.sums).first(net.Hidden())))
+                    << "game " << game << ", ply " << ply;
             }
             if (ply % every == 0) ASSERT_EQ(net.EvaluateKept(position), net.Evaluate(position));
             MoveList moves;
             GenerateMoves(position, MoveScope::All, moves);
+            // Played on a copy in half of the games, from the position in one pass in the others, as the search plays.
             std::vector<Position> children;
-            for (const Move move : moves)
-                if (Position child = position; child.Play(move)) children.push_back(child);
+            const bool isInCheck = position.IsInCheck(position.side);
+            for (const Move move : moves) {
+                Position child = position;
+                if (game % 2 == 0 ? child.Play(move) : child.Play(position, move, isInCheck)) children.push_back(child);
+            }
             if (children.empty()) break;
             position = children[std::uniform_int_distribution<std::size_t>(0, children.size() - 1)(generator)];
         }
