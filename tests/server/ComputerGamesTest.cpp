@@ -12,9 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Black mates the computer's first level, which plays white: 17 of its moves, each among those it could choose.
-const Json HonestWin = {"e2e4", "e7e5", "h2h4", "b8c6", "g1f3", "g8f6", "f3g5", "h7h6", "f1d3", "h6g5", "d3c4", "f6e4",
-                        "c4b3", "f8c5", "b1c3", "e4f2", "d1f3", "d8e7", "g2g3", "c6d4", "f3e4", "f2e4", "c3e4", "g5h4",
-                        "h1h3", "d7d5", "e4f2", "c8h3", "f2d1", "e7g5", "c2c3", "g5g3", "d1f2", "g3g1"};
+const Json HonestWin = {"b1a3", "e7e5", "h2h4", "g8f6", "d2d4", "e5d4", "h4h5", "d7d5", "c2c4", "f6e4", "d1c2", "f8b4",
+                        "c1d2", "b4d2", "e1d1", "d8g5", "c2c1", "e4f2", "d1c2", "d2c1", "h1h3", "g5d2", "c2b3", "d2b2",
+                        "b3a4", "c8d7", "a3b5", "b2c2", "h3b3", "c2c4", "b3b4", "d7b5", "a4a5", "b7b6"};
 /// The first moves of `HonestWin`, after which the player is to move.
 Json Opening(int plies) {
     return Json(std::vector<Json>(HonestWin.begin(), HonestWin.begin() + plies));

@@ -13,9 +13,9 @@ Json ResultOf(const Wire::HttpResponse& response) {
 } // namespace
 
 const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
-const Json HonestMate = {"g1f3", "g8f6", "h2h3", "e7e6", "b1c3", "d7d5", "b2b3", "d5d4", "c3a4", "a7a6", "d2d3",
-                         "b7b5", "a4b2", "f8a3", "e2e4", "d4e3", "f2e3", "a3d6", "c1d2", "d6g3", "e1e2", "c7c5",
-                         "a1c1", "b8c6", "h1g1", "h7h6", "e3e4", "c6d4", "f3d4", "d8d4", "e2f3", "d4f2"};
+const Json HonestMate = {"a2a3", "g8f6", "d2d4", "d7d5", "g1f3", "e7e6", "c2c3", "f8d6", "c1e3", "b8c6",
+                         "e3g5", "e8g8", "b1d2", "e6e5", "g5h4", "e5e4", "f3e5", "c6e5", "d4e5", "d6e5",
+                         "d1a4", "c7c5", "a1d1", "d8c7", "h2h3", "e4e3", "f2e3", "e5g3", "h4g3", "c7g3"};
 
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');
