@@ -37,7 +37,8 @@ const std::vector<std::string> KnightsAgainstTheQueen =
 // referee's first line scores it with the best, and the move loses nothing, while a knight that is really given away
 // still loses more than the level would. The game is one of the hand-written evaluation, which the referee uses here:
 // it judges the ending as the judge does (after Ne4-f6 Qd4-f2+, about -0.6 and the judge -1.0 for the knights), where
-// the learned evaluation puts the queen two pawns or more further ahead (-3.4) and its search sees Ne4-f6 lose.
+// a learned evaluation may put the queen two pawns or more further ahead (one net did, at -3.4), and its search then
+// sees Ne4-f6 lose.
 TEST(ComputerPlayer, AMoveThatTheListScoresShallowlyIsWeighedAsDeeplyAsTheFirstLine) {
     const struct HandWritten {
         Ai::Evaluator chosen = Ai::CurrentEvaluator();
