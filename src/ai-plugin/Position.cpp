@@ -209,8 +209,7 @@ void Position::Pass() {
 void Position::Toggle(Color color, Kind kind, int square) {
     byColor[color] ^= Bit(square);
     byKind[kind] ^= Bit(square);
-    const bool isPlaced = kinds[square] == NoKind;
-    kinds[square] = isPlaced ? kind : NoKind;
+    kinds[square] = kinds[square] == NoKind ? kind : NoKind;
     placementKey ^= keys.piece[color][kind][square];
     if (kind == Pawn) pawnKey ^= keys.piece[color][Pawn][square];
 }
