@@ -73,8 +73,13 @@ struct Sample {
     float base = 0;
 };
 
+/// The sample's game, told apart from the same number's in another file.
+std::uint64_t GameOf(const Sample& sample) {
+    return static_cast<std::uint64_t>(sample.file) << 32 | sample.record.game;
+}
+
 bool IsHeldOut(const Sample& sample) {
-    std::uint64_t hash = (static_cast<std::uint64_t>(sample.file) << 32 | sample.record.game) + 0x9e3779b97f4a7c15;
+    std::uint64_t hash = GameOf(sample) + 0x9e3779b97f4a7c15;
     hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9;
     hash = (hash ^ (hash >> 27)) * 0x94d049bb133111eb;
     return (hash ^ (hash >> 31)) % 20 == 0;
@@ -303,7 +308,7 @@ int RunTraining(const Options& options) {
     std::vector<std::uint32_t> training, heldOut;
     std::set<std::uint64_t> games, heldOutGames;
     for (std::uint32_t index = 0; index < samples.size(); ++index) {
-        const std::uint64_t game = static_cast<std::uint64_t>(samples[index].file) << 32 | samples[index].record.game;
+        const std::uint64_t game = GameOf(samples[index]);
         games.insert(game);
         if (IsHeldOut(samples[index])) {
             heldOut.push_back(index);
