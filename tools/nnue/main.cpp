@@ -355,7 +355,10 @@ int RunTraining(const Options& options) {
         double low = 0.3, high = 3;
         for (int step = 0; step < 40; ++step) {
             const double a = low + (high - low) * 0.382, b = low + (high - low) * 0.618;
-            (lossAt(a) < lossAt(b) ? high : low) = lossAt(a) < lossAt(b) ? b : a;
+            if (lossAt(a) < lossAt(b))
+                high = b;
+            else
+                low = a;
         }
         const double factor = (low + high) / 2;
         print(fmt::format("the hand-written evaluation times {:.3f}: ", factor),
