@@ -470,9 +470,9 @@ int RunTraining(const Options& options) {
     }
 
     // The file as written, read back by the engine, against the float network on held-out positions.
-    if (ReadFile(options.out) != fileNetwork().Bytes())
-        throw std::runtime_error("the network read back differs from the one written");
-    const std::unique_ptr<Ai::Network> written = ReadNetwork(options.out);
+    const std::vector<std::uint8_t> bytes = ReadFile(options.out);
+    if (bytes != fileNetwork().Bytes()) throw std::runtime_error("the network read back differs from the one written");
+    const std::unique_ptr<Ai::Network> written = Ai::Network::FromBytes(std::as_bytes(std::span(bytes)));
     int worst = 0;
     double total = 0, integerLoss = 0, floatLoss = 0;
     const std::size_t checked = std::min<std::size_t>(heldOut.size(), 20'000);
