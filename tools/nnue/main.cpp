@@ -73,8 +73,13 @@ struct Sample {
     float base = 0;
 };
 
+/// The sample's game, told apart from the same number's in another file.
+std::uint64_t GameOf(const Sample& sample) {
+    return static_cast<std::uint64_t>(sample.file) << 32 | sample.record.game;
+}
+
 bool IsHeldOut(const Sample& sample) {
-    std::uint64_t hash = (static_cast<std::uint64_t>(sample.file) << 32 | sample.record.game) + 0x9e3779b97f4a7c15;
+    std::uint64_t hash = GameOf(sample) + 0x9e3779b97f4a7c15;
     hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9;
     hash = (hash ^ (hash >> 27)) * 0x94d049bb133111eb;
     return (hash ^ (hash >> 31)) % 20 == 0;
@@ -303,7 +308,7 @@ int RunTraining(const Options& options) {
     std::vector<std::uint32_t> training, heldOut;
     std::set<std::uint64_t> games, heldOutGames;
     for (std::uint32_t index = 0; index < samples.size(); ++index) {
-        const std::uint64_t game = static_cast<std::uint64_t>(samples[index].file) << 32 | samples[index].record.game;
+        const std::uint64_t game = GameOf(samples[index]);
         games.insert(game);
         if (IsHeldOut(samples[index])) {
             heldOut.push_back(index);
@@ -350,7 +355,10 @@ int RunTraining(const Options& options) {
         double low = 0.3, high = 3;
         for (int step = 0; step < 40; ++step) {
             const double a = low + (high - low) * 0.382, b = low + (high - low) * 0.618;
-            (lossAt(a) < lossAt(b) ? high : low) = lossAt(a) < lossAt(b) ? b : a;
+            if (lossAt(a) < lossAt(b))
+                high = b;
+            else
+                low = a;
         }
         const double factor = (low + high) / 2;
         print(fmt::format("the hand-written evaluation times {:.3f}: ", factor),
@@ -462,9 +470,9 @@ int RunTraining(const Options& options) {
     }
 
     // The file as written, read back by the engine, against the float network on held-out positions.
-    if (ReadFile(options.out) != fileNetwork().Bytes())
-        throw std::runtime_error("the network read back differs from the one written");
-    const std::unique_ptr<Ai::Network> written = ReadNetwork(options.out);
+    const std::vector<std::uint8_t> bytes = ReadFile(options.out);
+    if (bytes != fileNetwork().Bytes()) throw std::runtime_error("the network read back differs from the one written");
+    const std::unique_ptr<Ai::Network> written = Ai::Network::FromBytes(std::as_bytes(std::span(bytes)));
     int worst = 0;
     double total = 0, integerLoss = 0, floatLoss = 0;
     const std::size_t checked = std::min<std::size_t>(heldOut.size(), 20'000);

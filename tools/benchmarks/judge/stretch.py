@@ -57,10 +57,11 @@ def grade(drop):
     return 2 if drop >= 900 else 1 if drop >= 120 else 0
 
 
-def agreement(items, to_search, stretch):
+def agreement(items, stretch):
+    """The agreement of each group, with our lines' scores in `items` already the search's own."""
     tally = {}
     for kind, best, lines in items:
-        ours = [max(-DECIDED, min(DECIDED, reported(to_search(own), *stretch))) for own, _ in lines]
+        ours = [max(-DECIDED, min(DECIDED, reported(own, *stretch))) for own, _ in lines]
         for index, (_, judges) in enumerate(lines):
             agrees = grade(ours[0] - ours[index] if index else 0) == grade(best - judges)
             keys = ["all"] + (["2-20", kind] if index else [])
@@ -78,8 +79,11 @@ def main():
     parser.add_argument("--try", dest="tries", type=shape, action="append", default=[])
     parser.add_argument("--top", type=int, default=10)
     options = parser.parse_args()
-    items = read(options.hint_lines)
     to_search = search_scores(options.made_with)
+    items = [
+        (kind, best, [(to_search(own), judges) for own, judges in lines])
+        for kind, best, lines in read(options.hint_lines)
+    ]
 
     def row(stretch, figures):
         kinds = " / ".join(f"{figures.get(kind, float('nan')):.1f}" for kind in KINDS)
@@ -92,11 +96,11 @@ def main():
         (50, 75, 100, 125, 150, 175, 200, 250, 300, 400),
         (0.4, 0.5, 0.55, 0.6, 0.65, 0.7, 0.8, 0.9, 1.0),
     )
-    results = sorted(((agreement(items, to_search, stretch), stretch) for stretch in grid), key=lambda r: -r[0]["2-20"])
+    results = sorted(((agreement(items, stretch), stretch) for stretch in grid), key=lambda r: -r[0]["2-20"])
     for figures, stretch in results[: options.top]:
         print(row(stretch, figures))
     for stretch in options.tries:
-        print(row(stretch, agreement(items, to_search, stretch)))
+        print(row(stretch, agreement(items, stretch)))
 
 
 if __name__ == "__main__":

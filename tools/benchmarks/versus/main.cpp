@@ -49,7 +49,6 @@
 #include <random>
 #include <set>
 #include <thread>
-#include <unistd.h>
 
 namespace Quorvex::Versus {
 namespace {
