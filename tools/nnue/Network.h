@@ -25,8 +25,9 @@ inline constexpr int QA = Ai::Network::ACTIVATION_ONE;
 inline constexpr int QB = Ai::Network::OUTPUT_ONE;
 /// The network's output of 1.0 is this many centipawns.
 inline constexpr int SCALE = Ai::Network::SCALE;
-/// The largest output weight that the trainer writes: the clamped accumulator times it stays within int16.
-inline constexpr float OUTPUT_WEIGHT_LIMIT = 127.0f / QB;
+/// The largest output weight that the trainer writes, the engine's bound (the clamped accumulator times it stays within
+/// int16), in the float network's units.
+inline constexpr float OUTPUT_WEIGHT_LIMIT = static_cast<float>(Ai::Network::MAX_OUTPUT_WEIGHT) / QB;
 
 /// The input that a piece is for the side `perspective`.
 inline int FeatureIndex(Ai::Color perspective, const Piece& piece) {
@@ -102,7 +103,7 @@ struct QuantizedNetwork {
         for (const float bias : net.featureBias)
             quantized.featureBias.push_back(round16(bias, QA, 32'767));
         for (const float weight : net.outputWeights)
-            quantized.outputWeights.push_back(round16(weight, QB, 127));
+            quantized.outputWeights.push_back(round16(weight, QB, Ai::Network::MAX_OUTPUT_WEIGHT));
         quantized.outputBias = static_cast<std::int32_t>(std::lround(static_cast<double>(net.outputBias) * QA * QB));
         return quantized;
     }
