@@ -34,17 +34,6 @@ inline int FeatureIndex(Ai::Color perspective, const Piece& piece) {
     return Ai::Network::Input(perspective, piece.color, piece.kind, piece.square);
 }
 
-/// The pieces of a position.
-inline std::vector<Piece> PiecesOf(const Ai::Position& position) {
-    std::vector<Piece> pieces;
-    for (Ai::Bitboard rest = position.Occupied(); rest; rest &= rest - 1) {
-        const int square = std::countr_zero(rest);
-        const auto color = (position.Pieces(Ai::White) >> square) & 1 ? Ai::White : Ai::Black;
-        pieces.push_back({color, position.KindAt(square), square});
-    }
-    return pieces;
-}
-
 struct FloatNetwork {
     int hidden = 256;
     std::vector<float> featureWeights;
