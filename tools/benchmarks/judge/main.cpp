@@ -682,14 +682,6 @@ std::vector<std::string> RunWorkers(const Options& options, const std::string& p
     return lines;
 }
 
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream stream(line);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    return words;
-}
-
 /// The positions where the hint lost most at the judge's deepest depth, so that one may look at them: the hint's move
 /// and the judge's. `items` are the benchmark positions, in the order of the result lines' indices.
 void ReportWorstHints(const Options& options, const std::vector<Item>& items, const std::vector<std::string>& lines) {
