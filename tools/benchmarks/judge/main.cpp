@@ -3,6 +3,7 @@
 // Our engine is asked the way the game asks it, through `ChessAiService`. See docs/tools.md and docs/performance.md.
 
 #include "benchmarks/SelfPlay.h"
+#include "benchmarks/Statistics.h"
 #include "benchmarks/judge/Uci.h"
 #include "chess/ChessAiService.h"
 #include "chessboard/Move.h"
@@ -17,13 +18,14 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <numeric>
 #include <set>
 #include <thread>
 
 namespace Quorvex::Judge {
 namespace {
 
+using Benchmarks::Mean;
+using Benchmarks::Median;
 using Clock = std::chrono::steady_clock;
 
 constexpr char START[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
@@ -596,17 +598,6 @@ void PositionsItem(const std::vector<std::string>& opening, int game, Uci& judge
 }
 
 // --- Gathering ---
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::ranges::sort(values);
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double Mean(const std::vector<double>& values) {
-    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
 
 /// The work items of a part, in a fixed order; a worker takes every `shards`-th one.
 struct Work {
