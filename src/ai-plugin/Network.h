@@ -32,8 +32,10 @@ public:
     static constexpr int OUTPUT_ONE = 64;
     /// The centipawns of an output of 1.
     static constexpr int SCALE = 400;
-    /// The largest output weight: its product with a whole activation must fit in 16 bits.
+    /// The largest output weight, which the trainer writes within and the loader checks: its product with a whole
+    /// activation must fit in 16 bits.
     static constexpr int MAX_OUTPUT_WEIGHT = 128;
+    static_assert(MAX_OUTPUT_WEIGHT * ACTIVATION_ONE <= INT16_MAX);
     static constexpr std::size_t FileSize(int hidden) {
         return 16 + 2 * (std::size_t{INPUTS} * hidden + 3 * std::size_t(hidden)) + sizeof(std::int32_t);
     }

@@ -313,7 +313,7 @@ TEST(Network, ReadsOnlyNetsOfItsShape) {
              file.outputWeights[300] = -Network::MAX_OUTPUT_WEIGHT - 1;
              return file.Bytes();
          },
-         "an output weight whose product with an activation overflows"},
+         "an output weight beyond the bound"},
     };
     const NetFile file = NetFile::Random(3);
     for (const auto& [written, why] : cases)

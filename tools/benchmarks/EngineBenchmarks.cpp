@@ -1,6 +1,7 @@
 // The engine on its own: how fast and how deep it searches, and how it treats repetitions.
 #include "ai-plugin/Engine.h"
 #include "benchmarks/SelfPlay.h"
+#include "benchmarks/Statistics.h"
 #include "contracts/chess/ChessAiConfig.h"
 #include "core/Random.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 using benchmark::Counter;
 using benchmark::State;
+using Benchmarks::Mean;
+using Benchmarks::Median;
 
 /// Openings, middle games and endings, quiet and sharp.
 constexpr const char* POSITIONS[] = {
@@ -39,16 +42,6 @@ double ThreadSeconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double Mean(const std::vector<double>& values) {
-    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 void Once(benchmark::internal::Benchmark* run) {

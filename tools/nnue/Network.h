@@ -25,23 +25,13 @@ inline constexpr int QA = Ai::Network::ACTIVATION_ONE;
 inline constexpr int QB = Ai::Network::OUTPUT_ONE;
 /// The network's output of 1.0 is this many centipawns.
 inline constexpr int SCALE = Ai::Network::SCALE;
-/// The largest output weight that the trainer writes: the clamped accumulator times it stays within int16.
-inline constexpr float OUTPUT_WEIGHT_LIMIT = 127.0f / QB;
+/// The largest output weight that the trainer writes, the engine's bound (the clamped accumulator times it stays within
+/// int16), in the float network's units.
+inline constexpr float OUTPUT_WEIGHT_LIMIT = static_cast<float>(Ai::Network::MAX_OUTPUT_WEIGHT) / QB;
 
 /// The input that a piece is for the side `perspective`.
 inline int FeatureIndex(Ai::Color perspective, const Piece& piece) {
     return Ai::Network::Input(perspective, piece.color, piece.kind, piece.square);
-}
-
-/// The pieces of a position.
-inline std::vector<Piece> PiecesOf(const Ai::Position& position) {
-    std::vector<Piece> pieces;
-    for (Ai::Bitboard rest = position.Occupied(); rest; rest &= rest - 1) {
-        const int square = std::countr_zero(rest);
-        const auto color = (position.Pieces(Ai::White) >> square) & 1 ? Ai::White : Ai::Black;
-        pieces.push_back({color, position.KindAt(square), square});
-    }
-    return pieces;
 }
 
 struct FloatNetwork {
@@ -102,7 +92,7 @@ struct QuantizedNetwork {
         for (const float bias : net.featureBias)
             quantized.featureBias.push_back(round16(bias, QA, 32'767));
         for (const float weight : net.outputWeights)
-            quantized.outputWeights.push_back(round16(weight, QB, 127));
+            quantized.outputWeights.push_back(round16(weight, QB, Ai::Network::MAX_OUTPUT_WEIGHT));
         quantized.outputBias = static_cast<std::int32_t>(std::lround(static_cast<double>(net.outputBias) * QA * QB));
         return quantized;
     }

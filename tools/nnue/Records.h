@@ -29,6 +29,17 @@ struct Piece {
     int square;
 };
 
+/// The pieces of a position, from a1 up.
+inline std::vector<Piece> PiecesOf(const Ai::Position& position) {
+    std::vector<Piece> pieces;
+    for (Ai::Bitboard rest = position.Occupied(); rest; rest &= rest - 1) {
+        const int square = std::countr_zero(rest);
+        const auto color = (position.Pieces(Ai::White) >> square) & 1 ? Ai::White : Ai::Black;
+        pieces.push_back({color, position.KindAt(square), square});
+    }
+    return pieces;
+}
+
 struct Record {
     static constexpr std::size_t SIZE = 32;
 
@@ -43,11 +54,10 @@ struct Record {
         Record record;
         record.occupied = position.Occupied();
         int index = 0;
-        for (Ai::Bitboard rest = record.occupied; rest; rest &= rest - 1, ++index) {
-            const int square = std::countr_zero(rest);
-            const bool isBlack = (position.Pieces(Ai::Black) >> square) & 1;
-            const auto nibble = static_cast<std::uint8_t>((isBlack ? 8 : 0) | position.KindAt(square));
+        for (const Piece& piece : PiecesOf(position)) {
+            const auto nibble = static_cast<std::uint8_t>(piece.color * 8 | piece.kind);
             record.pieces[index / 2] |= static_cast<std::uint8_t>(index % 2 ? nibble << 4 : nibble);
+            ++index;
         }
         record.score = static_cast<std::int16_t>(score);
         record.whiteResult = static_cast<std::uint8_t>(whiteResult);

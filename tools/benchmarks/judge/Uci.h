@@ -26,6 +26,15 @@ struct Line {
     int score = 0;
 };
 
+/// The words of a line, split at white space.
+inline std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
 /// The judge, a separate process spoken to over UCI, with one thread so that a search to a depth repeats.
 class Uci {
 public:
@@ -111,13 +120,6 @@ public:
     }
 
 private:
-    static std::vector<std::string> Words(const std::string& line) {
-        std::istringstream stream(line);
-        std::vector<std::string> words;
-        for (std::string word; stream >> word;)
-            words.push_back(word);
-        return words;
-    }
     static std::string Word(const std::string& line, std::size_t index) {
         const auto words = Words(line);
         return index < words.size() ? words[index] : "";

@@ -3,6 +3,7 @@
 // Our engine is asked the way the game asks it, through `ChessAiService`. See docs/tools.md and docs/performance.md.
 
 #include "benchmarks/SelfPlay.h"
+#include "benchmarks/Statistics.h"
 #include "benchmarks/judge/Uci.h"
 #include "chess/ChessAiService.h"
 #include "chessboard/Move.h"
@@ -17,13 +18,14 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <numeric>
 #include <set>
 #include <thread>
 
 namespace Quorvex::Judge {
 namespace {
 
+using Benchmarks::Mean;
+using Benchmarks::Median;
 using Clock = std::chrono::steady_clock;
 
 constexpr char START[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
@@ -597,17 +599,6 @@ void PositionsItem(const std::vector<std::string>& opening, int game, Uci& judge
 
 // --- Gathering ---
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::ranges::sort(values);
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double Mean(const std::vector<double>& values) {
-    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
 /// The work items of a part, in a fixed order; a worker takes every `shards`-th one.
 struct Work {
     std::vector<Item> items;
@@ -680,14 +671,6 @@ std::vector<std::string> RunWorkers(const Options& options, const std::string& p
         if (pclose(worker) != 0) throw std::runtime_error("a worker failed");
     }
     return lines;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream stream(line);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    return words;
 }
 
 /// The positions where the hint lost most at the judge's deepest depth, so that one may look at them: the hint's move

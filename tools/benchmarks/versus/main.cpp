@@ -885,10 +885,11 @@ Options Parse(int argc, char** argv) {
     Options options;
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
-        const auto value = [&] {
+        const auto text = [&] {
             if (++index >= argc) throw std::runtime_error(argument + " needs a value");
-            return std::stoi(argv[index]);
+            return std::string(argv[index]);
         };
+        const auto value = [&] { return std::stoi(text()); };
         if (argument == "--games")
             options.games = value();
         else if (argument == "--nodes")
@@ -901,12 +902,12 @@ Options Parse(int argc, char** argv) {
             options.contempt = value();
         else if (argument == "--jobs")
             options.jobs = std::max(1, value());
-        else if (argument == "--samples" && index + 1 < argc)
-            options.samples.emplace_back(argv[++index]);
+        else if (argument == "--samples")
+            options.samples.push_back(text());
         else if (argument == "--per-game")
             options.perGame = std::max(1, value());
-        else if (argument == "--pull" && index + 1 < argc)
-            options.strength = std::stod(argv[++index]);
+        else if (argument == "--pull")
+            options.strength = std::stod(text());
         else if (argument == "--steps")
             options.steps = std::max(10, value());
         else if (argument == "--keep-squares")
@@ -915,8 +916,8 @@ Options Parse(int argc, char** argv) {
             options.keepsSingleSquares = true;
         else if (argument == "--tune")
             options.isTuning = true;
-        else if (argument == "--data" && index + 1 < argc)
-            options.data = argv[++index];
+        else if (argument == "--data")
+            options.data = text();
         else if (argument == "--seed")
             options.seed = static_cast<unsigned>(value());
         else if (!argument.starts_with("--") && options.other.empty())
@@ -925,8 +926,8 @@ Options Parse(int argc, char** argv) {
             throw std::runtime_error("unknown argument " + argument);
     }
     if (options.other.empty() && !options.isTuning && options.data.empty())
-        throw std::runtime_error("usage: versus OTHER | --tune [--games N] [--nodes N | --movetime MS | --depth N] "
-                                 "[--jobs N] [--seed N] [--contempt N]");
+        throw std::runtime_error("usage: versus OTHER | --tune | --data FILE [--games N] [--nodes N | --movetime MS | "
+                                 "--depth N] [--jobs N] [--seed N] [--contempt N]");
     return options;
 }
 
