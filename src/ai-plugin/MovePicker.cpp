@@ -2,6 +2,11 @@
 
 #include "ai-plugin/Evaluation.h"
 
+#include <climits>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace Quorvex::Ai {
 namespace {
 
@@ -9,6 +14,49 @@ constexpr int TABLE_MOVE_RANK = 4'000'000;
 constexpr int CAPTURE_RANK = 2'000'000;
 constexpr int KILLER_RANK = 1'000'000;
 constexpr int LOSING_CAPTURE_PENALTY = 2 * CAPTURE_RANK;
+/// Below every move's rank.
+constexpr int NO_RANK = INT_MIN;
+
+/// The place of the first of the best-ranked of `size` ranks.
+int FirstOfTheBestNarrow(const int* ranks, int size) {
+    int best = 0;
+    int bestRank = ranks[0];
+    for (int index = 1; index < size; ++index) {
+        if (ranks[index] > bestRank) {
+            best = index;
+            bestRank = ranks[index];
+        }
+    }
+    return best;
+}
+
+#if defined(__x86_64__)
+const bool HAS_AVX2 = __builtin_cpu_supports("avx2");
+
+/// The same, eight ranks at a time, without a branch on each: the best rank, then the first place that holds it. The
+/// ranks after the first `size` up to the next multiple of eight must be `NO_RANK`.
+[[gnu::target("avx2")]] int FirstOfTheBestWide(const int* ranks, int size) {
+    const auto* const lanes = reinterpret_cast<const __m256i*>(ranks);
+    __m256i best = _mm256_loadu_si256(lanes);
+    for (int index = 8; index < size; index += 8)
+        best = _mm256_max_epi32(best, _mm256_loadu_si256(lanes + index / 8));
+    __m128i half = _mm_max_epi32(_mm256_castsi256_si128(best), _mm256_extracti128_si256(best, 1));
+    half = _mm_max_epi32(half, _mm_shuffle_epi32(half, 0x4E));
+    half = _mm_max_epi32(half, _mm_shuffle_epi32(half, 0xB1));
+    const __m256i top = _mm256_broadcastd_epi32(half);
+    for (int index = 0;; index += 8) {
+        const __m256i same = _mm256_cmpeq_epi32(_mm256_loadu_si256(lanes + index / 8), top);
+        if (const unsigned mask = _mm256_movemask_ps(_mm256_castsi256_ps(same))) return index + std::countr_zero(mask);
+    }
+}
+#endif
+
+int FirstOfTheBest(const int* ranks, int size) {
+#if defined(__x86_64__)
+    if (HAS_AVX2) return FirstOfTheBestWide(ranks, size);
+#endif
+    return FirstOfTheBestNarrow(ranks, size);
+}
 
 } // namespace
 
@@ -68,6 +116,7 @@ MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove
             ranks[index] = history.Of(position.side, move) + reply[piece][move.to] + followUp[piece][move.to];
         }
     }
+    std::fill_n(ranks.begin() + list.size, PADDING, NO_RANK);
 }
 
 // Most nodes are refuted by one of their first moves, so the list is never sorted and exchanges are judged late.
@@ -81,14 +130,7 @@ std::optional<Move> MovePicker::Next() {
     }
     while (list.size > 0) {
         // The first of the best-ranked, as the list stands.
-        int best = 0;
-        int bestRank = ranks[0];
-        for (int index = 1; index < list.size; ++index) {
-            if (ranks[index] > bestRank) {
-                best = index;
-                bestRank = ranks[index];
-            }
-        }
+        const int best = FirstOfTheBest(ranks.data(), list.size);
         const Move move = list.moves[best];
         const bool isLosing =
             ranks[best] >= CAPTURE_RANK && ranks[best] < TABLE_MOVE_RANK && LosesMaterial(position, move);
@@ -112,6 +154,7 @@ void MovePicker::Remove(int index) {
     --list.size;
     list.moves[index] = list.moves[list.size];
     ranks[index] = ranks[list.size];
+    ranks[list.size] = NO_RANK;
 }
 
 } // namespace Quorvex::Ai

@@ -74,7 +74,9 @@ private:
     const Position& position;
     const MoveScope scope;
     MoveList list;
-    std::array<int, MoveList::CAPACITY> ranks;
+    /// Past the moves, `PADDING` ranks below any move's, so that the best is looked for a whole vector at a time.
+    static constexpr int PADDING = 8;
+    std::array<int, MoveList::CAPACITY + PADDING> ranks;
     /// Where the table's move waits to be handed out first, if it is among the moves.
     int tableMoveIndex = -1;
 };
