@@ -51,6 +51,67 @@ const bool HAS_AVX2 = __builtin_cpu_supports("avx2");
 }
 #endif
 
+/// Ranks each move as it is generated, where the kind of its piece is known: the table's move first, then captures
+/// and promotions by their gain, the killers, the counter, and the quiet moves by their histories.
+struct RankingSink {
+    const Position& position;
+    MoveList& list;
+    int* ranks;
+    int& tableMoveIndex;
+    Move tableMove;
+    const Killers& killers;
+    Move counter;
+    /// Most moves go to none of the targets of the four moves ranked apart, and need not be compared with them.
+    Bitboard namedTargets;
+    const History& history;
+    const ContinuationHistory::Table& reply;
+    const ContinuationHistory::Table& followUp;
+
+    /// The same for a scope without quiet moves, whose histories are not looked up.
+    struct TacticalSink {
+        RankingSink& sink;
+
+        template <Kind MOVED>
+        [[gnu::always_inline]] void Add(int from, int to, Kind promotion) {
+            sink.Add<MOVED, false>(from, to, promotion);
+        }
+    };
+    TacticalSink Tactical() { return {*this}; }
+
+    template <Kind MOVED, bool MAY_BE_QUIET = true>
+    [[gnu::always_inline]] void Add(int from, int to, Kind promotion) {
+        const int index = list.size;
+        list.Add(from, to, promotion);
+        // The en-passant square is empty, so only a pawn captures there.
+        const Kind victim = MOVED == Pawn && to == position.enPassant ? Pawn : position.KindAt(to);
+        const bool isQuiet = victim == NoKind && promotion == Pawn;
+        const int capture = CAPTURE_RANK + 8 * (PIECE_VALUES[victim] + PIECE_VALUES[promotion]) - MOVED;
+        if (namedTargets & Bit(to)) [[unlikely]] {
+            const Move move = list.moves[index];
+            if (move == tableMove) {
+                ranks[index] = TABLE_MOVE_RANK;
+                tableMoveIndex = index;
+            } else if (!isQuiet) {
+                ranks[index] = capture;
+            } else if (move == killers[0] || move == killers[1]) {
+                ranks[index] = KILLER_RANK + (move == killers[0]);
+            } else if (move == counter) {
+                ranks[index] = KILLER_RANK - 1;
+            } else {
+                ranks[index] = Quiet<MOVED>(from, to);
+            }
+            return;
+        }
+        ranks[index] = MAY_BE_QUIET && isQuiet ? Quiet<MOVED>(from, to) : capture;
+    }
+
+    template <Kind MOVED>
+    [[gnu::always_inline]] int Quiet(int from, int to) const {
+        const int piece = ContinuationHistory::Piece(position.side, MOVED);
+        return history.Of(position.side, from, to) + reply[piece][to] + followUp[piece][to];
+    }
+};
+
 int FirstOfTheBest(const int* ranks, int size) {
 #if defined(__x86_64__)
     if (HAS_AVX2) return FirstOfTheBestWide(ranks, size);
@@ -91,30 +152,24 @@ bool LosesMaterial(const Position& position, Move move) {
 MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove, const Killers& killers,
                        const History& history, const Continuations& continuations, Move counter)
     : position(position), scope(scope) {
-    GenerateMoves(position, scope, list);
     // A missing table of continuations scores every move 0.
     static constexpr ContinuationHistory::Table NONE{};
-    const ContinuationHistory::Table& reply = continuations[0] ? *continuations[0] : NONE;
-    const ContinuationHistory::Table& followUp = continuations[1] ? *continuations[1] : NONE;
-    // Most moves go to none of the targets of the four moves ranked apart, and need not be compared with them.
-    const Bitboard namedTargets = Bit(tableMove.to) | Bit(killers[0].to) | Bit(killers[1].to) | Bit(counter.to);
-    for (int index = 0; index < list.size; ++index) {
-        const Move move = list.moves[index];
-        const bool mayBeNamed = namedTargets & Bit(move.to);
-        if (mayBeNamed && move == tableMove) {
-            ranks[index] = TABLE_MOVE_RANK;
-            tableMoveIndex = index;
-        } else if (!position.IsQuiet(move)) {
-            const int gain = PIECE_VALUES[position.Victim(move)] + PIECE_VALUES[move.promotion];
-            ranks[index] = CAPTURE_RANK + 8 * gain - position.KindAt(move.from);
-        } else if (mayBeNamed && (move == killers[0] || move == killers[1])) {
-            ranks[index] = KILLER_RANK + (move == killers[0]);
-        } else if (mayBeNamed && move == counter) {
-            ranks[index] = KILLER_RANK - 1;
-        } else {
-            const int piece = ContinuationHistory::Piece(position.side, position.KindAt(move.from));
-            ranks[index] = history.Of(position.side, move) + reply[piece][move.to] + followUp[piece][move.to];
-        }
+    RankingSink sink{.position = position,
+                     .list = list,
+                     .ranks = ranks.data(),
+                     .tableMoveIndex = tableMoveIndex,
+                     .tableMove = tableMove,
+                     .killers = killers,
+                     .counter = counter,
+                     .namedTargets = Bit(tableMove.to) | Bit(killers[0].to) | Bit(killers[1].to) | Bit(counter.to),
+                     .history = history,
+                     .reply = continuations[0] ? *continuations[0] : NONE,
+                     .followUp = continuations[1] ? *continuations[1] : NONE};
+    if (scope == MoveScope::Tactical) {
+        auto tactical = sink.Tactical();
+        Detail::GenerateMovesInto(position, scope, tactical);
+    } else {
+        Detail::GenerateMovesInto(position, scope, sink);
     }
     std::fill_n(ranks.begin() + list.size, PADDING, NO_RANK);
 }

@@ -14,7 +14,8 @@ class History {
 public:
     static constexpr int LIMIT = 16'384;
 
-    int Of(Color color, Move move) const { return scores[color][move.from][move.to]; }
+    int Of(Color color, Move move) const { return Of(color, move.from, move.to); }
+    int Of(Color color, int from, int to) const { return scores[color][from][to]; }
     /// Scores approach `LIMIT` without passing it.
     void Reward(Color color, Move move, int bonus) {
         int& score = scores[color][move.from][move.to];
