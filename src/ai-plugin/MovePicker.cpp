@@ -2,6 +2,11 @@
 
 #include "ai-plugin/Evaluation.h"
 
+#include <climits>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace Quorvex::Ai {
 namespace {
 
@@ -9,6 +14,110 @@ constexpr int TABLE_MOVE_RANK = 4'000'000;
 constexpr int CAPTURE_RANK = 2'000'000;
 constexpr int KILLER_RANK = 1'000'000;
 constexpr int LOSING_CAPTURE_PENALTY = 2 * CAPTURE_RANK;
+/// Below every move's rank.
+constexpr int NO_RANK = INT_MIN;
+
+/// The place of the first of the best-ranked of `size` ranks.
+int FirstOfTheBestNarrow(const int* ranks, int size) {
+    int best = 0;
+    int bestRank = ranks[0];
+    for (int index = 1; index < size; ++index) {
+        if (ranks[index] > bestRank) {
+            best = index;
+            bestRank = ranks[index];
+        }
+    }
+    return best;
+}
+
+#if defined(__x86_64__)
+const bool HAS_AVX2 = __builtin_cpu_supports("avx2");
+
+/// The same, eight ranks at a time, without a branch on each: the best rank, then the first place that holds it. The
+/// ranks after the first `size` up to the next multiple of eight must be `NO_RANK`.
+[[gnu::target("avx2")]] int FirstOfTheBestWide(const int* ranks, int size) {
+    const auto* const lanes = reinterpret_cast<const __m256i*>(ranks);
+    __m256i best = _mm256_loadu_si256(lanes);
+    for (int index = 8; index < size; index += 8)
+        best = _mm256_max_epi32(best, _mm256_loadu_si256(lanes + index / 8));
+    __m128i half = _mm_max_epi32(_mm256_castsi256_si128(best), _mm256_extracti128_si256(best, 1));
+    half = _mm_max_epi32(half, _mm_shuffle_epi32(half, 0x4E));
+    half = _mm_max_epi32(half, _mm_shuffle_epi32(half, 0xB1));
+    const __m256i top = _mm256_broadcastd_epi32(half);
+    for (int index = 0;; index += 8) {
+        const __m256i same = _mm256_cmpeq_epi32(_mm256_loadu_si256(lanes + index / 8), top);
+        if (const unsigned mask = _mm256_movemask_ps(_mm256_castsi256_ps(same))) return index + std::countr_zero(mask);
+    }
+}
+#endif
+
+/// Ranks each move as it is generated, where the kind of its piece is known: the table's move first, then captures
+/// and promotions by their gain, the killers, the counter, and the quiet moves by their histories.
+struct RankingSink {
+    const Position& position;
+    MoveList& list;
+    int* ranks;
+    int& tableMoveIndex;
+    Move tableMove;
+    const Killers& killers;
+    Move counter;
+    /// Most moves go to none of the targets of the four moves ranked apart, and need not be compared with them.
+    Bitboard namedTargets;
+    const History& history;
+    const ContinuationHistory::Table& reply;
+    const ContinuationHistory::Table& followUp;
+
+    /// The same for a scope without quiet moves, whose histories are not looked up.
+    struct TacticalSink {
+        RankingSink& sink;
+
+        template <Kind MOVED>
+        [[gnu::always_inline]] void Add(int from, int to, Kind promotion) {
+            sink.Add<MOVED, false>(from, to, promotion);
+        }
+    };
+    TacticalSink Tactical() { return {*this}; }
+
+    template <Kind MOVED, bool MAY_BE_QUIET = true>
+    [[gnu::always_inline]] void Add(int from, int to, Kind promotion) {
+        const int index = list.size;
+        list.Add(from, to, promotion);
+        // The en-passant square is empty, so only a pawn captures there.
+        const Kind victim = MOVED == Pawn && to == position.enPassant ? Pawn : position.KindAt(to);
+        const bool isQuiet = victim == NoKind && promotion == Pawn;
+        const int capture = CAPTURE_RANK + 8 * (PIECE_VALUES[victim] + PIECE_VALUES[promotion]) - MOVED;
+        if (namedTargets & Bit(to)) [[unlikely]] {
+            const Move move = list.moves[index];
+            if (move == tableMove) {
+                ranks[index] = TABLE_MOVE_RANK;
+                tableMoveIndex = index;
+            } else if (!isQuiet) {
+                ranks[index] = capture;
+            } else if (move == killers[0] || move == killers[1]) {
+                ranks[index] = KILLER_RANK + (move == killers[0]);
+            } else if (move == counter) {
+                ranks[index] = KILLER_RANK - 1;
+            } else {
+                ranks[index] = Quiet<MOVED>(from, to);
+            }
+            return;
+        }
+        ranks[index] = MAY_BE_QUIET && isQuiet ? Quiet<MOVED>(from, to) : capture;
+    }
+
+    template <Kind MOVED>
+    [[gnu::always_inline]] int Quiet(int from, int to) const {
+        const int piece = ContinuationHistory::Piece(position.side, MOVED);
+        return history.Of(position.side, from, to) + reply[piece][to] + followUp[piece][to];
+    }
+};
+
+int FirstOfTheBest(const int* ranks, int size) {
+#if defined(__x86_64__)
+    if (HAS_AVX2) return FirstOfTheBestWide(ranks, size);
+#endif
+    return FirstOfTheBestNarrow(ranks, size);
+}
 
 } // namespace
 
@@ -43,31 +152,26 @@ bool LosesMaterial(const Position& position, Move move) {
 MovePicker::MovePicker(const Position& position, MoveScope scope, Move tableMove, const Killers& killers,
                        const History& history, const Continuations& continuations, Move counter)
     : position(position), scope(scope) {
-    GenerateMoves(position, scope, list);
     // A missing table of continuations scores every move 0.
     static constexpr ContinuationHistory::Table NONE{};
-    const ContinuationHistory::Table& reply = continuations[0] ? *continuations[0] : NONE;
-    const ContinuationHistory::Table& followUp = continuations[1] ? *continuations[1] : NONE;
-    // Most moves go to none of the targets of the four moves ranked apart, and need not be compared with them.
-    const Bitboard namedTargets = Bit(tableMove.to) | Bit(killers[0].to) | Bit(killers[1].to) | Bit(counter.to);
-    for (int index = 0; index < list.size; ++index) {
-        const Move move = list.moves[index];
-        const bool mayBeNamed = namedTargets & Bit(move.to);
-        if (mayBeNamed && move == tableMove) {
-            ranks[index] = TABLE_MOVE_RANK;
-            tableMoveIndex = index;
-        } else if (!position.IsQuiet(move)) {
-            const int gain = PIECE_VALUES[position.Victim(move)] + PIECE_VALUES[move.promotion];
-            ranks[index] = CAPTURE_RANK + 8 * gain - position.KindAt(move.from);
-        } else if (mayBeNamed && (move == killers[0] || move == killers[1])) {
-            ranks[index] = KILLER_RANK + (move == killers[0]);
-        } else if (mayBeNamed && move == counter) {
-            ranks[index] = KILLER_RANK - 1;
-        } else {
-            const int piece = ContinuationHistory::Piece(position.side, position.KindAt(move.from));
-            ranks[index] = history.Of(position.side, move) + reply[piece][move.to] + followUp[piece][move.to];
-        }
+    RankingSink sink{.position = position,
+                     .list = list,
+                     .ranks = ranks.data(),
+                     .tableMoveIndex = tableMoveIndex,
+                     .tableMove = tableMove,
+                     .killers = killers,
+                     .counter = counter,
+                     .namedTargets = Bit(tableMove.to) | Bit(killers[0].to) | Bit(killers[1].to) | Bit(counter.to),
+                     .history = history,
+                     .reply = continuations[0] ? *continuations[0] : NONE,
+                     .followUp = continuations[1] ? *continuations[1] : NONE};
+    if (scope == MoveScope::Tactical) {
+        auto tactical = sink.Tactical();
+        Detail::GenerateMovesInto(position, scope, tactical);
+    } else {
+        Detail::GenerateMovesInto(position, scope, sink);
     }
+    std::fill_n(ranks.begin() + list.size, PADDING, NO_RANK);
 }
 
 // Most nodes are refuted by one of their first moves, so the list is never sorted and exchanges are judged late.
@@ -81,14 +185,7 @@ std::optional<Move> MovePicker::Next() {
     }
     while (list.size > 0) {
         // The first of the best-ranked, as the list stands.
-        int best = 0;
-        int bestRank = ranks[0];
-        for (int index = 1; index < list.size; ++index) {
-            if (ranks[index] > bestRank) {
-                best = index;
-                bestRank = ranks[index];
-            }
-        }
+        const int best = FirstOfTheBest(ranks.data(), list.size);
         const Move move = list.moves[best];
         const bool isLosing =
             ranks[best] >= CAPTURE_RANK && ranks[best] < TABLE_MOVE_RANK && LosesMaterial(position, move);
@@ -112,6 +209,7 @@ void MovePicker::Remove(int index) {
     --list.size;
     list.moves[index] = list.moves[list.size];
     ranks[index] = ranks[list.size];
+    ranks[list.size] = NO_RANK;
 }
 
 } // namespace Quorvex::Ai

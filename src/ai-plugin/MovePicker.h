@@ -14,7 +14,8 @@ class History {
 public:
     static constexpr int LIMIT = 16'384;
 
-    int Of(Color color, Move move) const { return scores[color][move.from][move.to]; }
+    int Of(Color color, Move move) const { return Of(color, move.from, move.to); }
+    int Of(Color color, int from, int to) const { return scores[color][from][to]; }
     /// Scores approach `LIMIT` without passing it.
     void Reward(Color color, Move move, int bonus) {
         int& score = scores[color][move.from][move.to];
@@ -74,7 +75,9 @@ private:
     const Position& position;
     const MoveScope scope;
     MoveList list;
-    std::array<int, MoveList::CAPACITY> ranks;
+    /// Past the moves, `PADDING` ranks below any move's, so that the best is looked for a whole vector at a time.
+    static constexpr int PADDING = 8;
+    std::array<int, MoveList::CAPACITY + PADDING> ranks;
     /// Where the table's move waits to be handed out first, if it is among the moves.
     int tableMoveIndex = -1;
 };

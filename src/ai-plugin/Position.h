@@ -59,7 +59,9 @@ public:
     Bitboard Pieces(Color color, Kind kind) const { return byColor[color] & byKind[kind]; }
     /// Everything but the king and the pawns.
     Bitboard Officers(Color color) const { return byColor[color] & ~(byKind[Pawn] | byKind[King]); }
-    int KingSquare(Color color) const { return First(Pieces(color, King)); }
+    /// Every position has one king of each colour, so the bit scan needs no answer for an empty set, which the
+    /// processors without the newer bit instructions would have to branch for.
+    int KingSquare(Color color) const { return __builtin_ctzll(Pieces(color, King)); }
     std::uint64_t Key() const;
     /// Identifies where the pawns stand, and nothing else.
     std::uint64_t PawnKey() const { return pawnKey; }

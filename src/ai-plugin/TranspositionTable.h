@@ -2,7 +2,12 @@
 
 #include "ai-plugin/Position.h"
 
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace Quorvex::Ai {
 
@@ -28,7 +33,7 @@ public:
     };
 
     void Clear() {
-        std::ranges::fill(slots, Slot{});
+        std::fill_n(slots.get(), SLOT_COUNT, Slot{});
         age = 0;
     }
 
@@ -84,7 +89,26 @@ private:
     const Entry* SlotOf(std::uint64_t key) const { return slots[key % SLOT_COUNT].ways; }
 
     static constexpr std::size_t SLOT_COUNT = SIZE / WAYS;
-    std::vector<Slot> slots = std::vector<Slot>(SLOT_COUNT);
+    static constexpr std::size_t BYTES = SLOT_COUNT * sizeof(Slot);
+    /// The size of the processor's large pages, which the table's size is a multiple of.
+    static constexpr std::size_t LARGE_PAGE = std::size_t{2} << 20;
+    static_assert(BYTES % LARGE_PAGE == 0);
+
+    struct Release {
+        void operator()(Slot* slots) const { std::free(slots); }
+    };
+    /// On large pages where the system gives them: the processor keeps the translations of far fewer small pages than
+    /// the table spans, and a probe, or even a prefetch, that misses them first waits for the page tables.
+    static Slot* Allocate() {
+        auto* slots = static_cast<Slot*>(std::aligned_alloc(LARGE_PAGE, BYTES));
+        if (!slots) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        madvise(slots, BYTES, MADV_HUGEPAGE);
+#endif
+        std::uninitialized_fill_n(slots, SLOT_COUNT, Slot{});
+        return slots;
+    }
+    std::unique_ptr<Slot[], Release> slots{Allocate()};
     std::uint8_t age = 0;
 };
 
