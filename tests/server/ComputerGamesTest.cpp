@@ -12,9 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Black mates the computer's first level, which plays white: 17 of its moves, each among those it could choose.
-const Json HonestWin = {"b1a3", "e7e5", "h2h4", "g8f6", "d2d4", "e5d4", "h4h5", "d7d5", "c2c4", "f6e4", "d1c2", "f8b4",
-                        "c1d2", "b4d2", "e1d1", "d8g5", "c2c1", "e4f2", "d1c2", "d2c1", "h1h3", "g5d2", "c2b3", "d2b2",
-                        "b3a4", "c8d7", "a3b5", "b2c2", "h3b3", "c2c4", "b3b4", "d7b5", "a4a5", "b7b6"};
+const Json HonestWin = {"b2b3", "e7e5", "g2g3", "d7d5", "g1f3", "e5e4", "e2e3", "c8g4", "f1b5", "b8c6", "a2a3", "g4f3",
+                        "d2d3", "f3d1", "d3d4", "d1c2", "b5f1", "c2b3", "f1h3", "g8f6", "h1f1", "c6a5", "g3g4", "b3c4",
+                        "f2f4", "a5b3", "h3g2", "f6g4", "c1b2", "d8h4", "f1f2", "h4f2", "e1d1", "g4e3"};
 /// The first moves of `HonestWin`, after which the player is to move.
 Json Opening(int plies) {
     return Json(std::vector<Json>(HonestWin.begin(), HonestWin.begin() + plies));

@@ -13,9 +13,9 @@ Json ResultOf(const Wire::HttpResponse& response) {
 } // namespace
 
 const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
-const Json HonestMate = {"a2a3", "g8f6", "d2d4", "d7d5", "g1f3", "e7e6", "c2c3", "f8d6", "c1e3", "b8c6",
-                         "e3g5", "e8g8", "b1d2", "e6e5", "g5h4", "e5e4", "f3e5", "c6e5", "d4e5", "d6e5",
-                         "d1a4", "c7c5", "a1d1", "d8c7", "h2h3", "e4e3", "f2e3", "e5g3", "h4g3", "c7g3"};
+const Json HonestMate = {"b1c3", "d7d5", "b2b3", "d5d4", "c3b1", "e7e5", "h2h3", "c8f5",
+                         "c2c4", "e5e4", "a2a4", "b8c6", "d1c2", "d4d3", "e2d3", "e4d3",
+                         "f1d3", "f5d3", "c2a2", "c6b4", "a2a3", "d8e7", "e1d1", "d3c2"};
 
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');
