@@ -2,13 +2,14 @@
 # of inputs and of hidden sums, 32 bits each, little-endian. Read both when the build is configured, for the size of the
 # sums that each position keeps, and by the step that embeds the net, which checks the rest of the file.
 #
-# quorvex_network_header(FILE PREFIX) sets PREFIX_VERSION, PREFIX_INPUTS and PREFIX_HIDDEN, and stops with the reason
-# for a file that is too short for a net or does not start with the magic.
+# quorvex_network_header(FILE PREFIX) sets PREFIX_SIZE, the file's size in bytes, PREFIX_VERSION, PREFIX_INPUTS and
+# PREFIX_HIDDEN, and stops with the reason for a file that is too short for a net or does not start with the magic.
 function(quorvex_network_header file prefix)
     file(SIZE ${file} size)
     if(size LESS 16)
         message(FATAL_ERROR "${file}: ${size} bytes, too short for a net")
     endif()
+    set(${prefix}_SIZE ${size} PARENT_SCOPE)
     file(READ ${file} header LIMIT 16 HEX)
     string(SUBSTRING ${header} 0 8 magic)
     if(NOT magic STREQUAL "51584e4e")
