@@ -1,6 +1,7 @@
 #include "ai-plugin/MovePicker.h"
 
 #include "ai-plugin/Evaluation.h"
+#include "ai-plugin/Processor.h"
 
 #include <climits>
 #if defined(__x86_64__)
@@ -31,8 +32,6 @@ int FirstOfTheBestNarrow(const int* ranks, int size) {
 }
 
 #if defined(__x86_64__)
-const bool HAS_AVX2 = __builtin_cpu_supports("avx2");
-
 /// The same, eight ranks at a time, without a branch on each: the best rank, then the first place that holds it. The
 /// ranks after the first `size` up to the next multiple of eight must be `NO_RANK`.
 [[gnu::target("avx2")]] int FirstOfTheBestWide(const int* ranks, int size) {

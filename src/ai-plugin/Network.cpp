@@ -1,6 +1,7 @@
 #include "ai-plugin/Network.h"
 
 #include "ai-plugin/Position.h"
+#include "ai-plugin/Processor.h"
 
 #include <bit>
 #include <cstdio>
@@ -155,7 +156,6 @@ template <int REMOVED, int ADDED>
 
 #if defined(__x86_64__)
 #define QUORVEX_WIDE_VECTORS 1
-const bool HAS_AVX2 = __builtin_cpu_supports("avx2");
 
 [[gnu::target("avx2")]] std::int32_t BothActivatedWide(const std::int16_t* ours, const std::int16_t* theirs,
                                                        const std::int16_t* weights, int count) {
