@@ -31,15 +31,15 @@ Number NumberOr(std::string_view text, Number fallback) {
 }
 
 /// Where the stretch of the reported scores ends, and what it reaches there.
-constexpr int STRETCHED_UP_TO = 175;
-constexpr int STRETCHED_TO = STRETCHED_UP_TO * 3 / 2;
+constexpr int STRETCHED_UP_TO = 225;
+constexpr int STRETCHED_TO = STRETCHED_UP_TO * 7 / 5;
 
 } // namespace
 
 int ReportedScore(int score) {
     const int size = std::abs(score);
     if (size > MATE_BOUND) return score;
-    const int reported = size <= STRETCHED_UP_TO ? size * 3 / 2 : STRETCHED_TO + (size - STRETCHED_UP_TO) * 3 / 5;
+    const int reported = size <= STRETCHED_UP_TO ? size * 7 / 5 : STRETCHED_TO + (size - STRETCHED_UP_TO) * 2 / 5;
     return score < 0 ? -reported : reported;
 }
 

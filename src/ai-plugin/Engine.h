@@ -12,11 +12,11 @@ namespace Quorvex::Ai {
 
 /// A search's score as the engine reports it, on the scale of a deeper analysis whose centipawns follow the chances
 /// of winning. Between the moves of a quiet position our search puts fewer centipawns than such an analysis finds
-/// there, and on a lead of pieces more: scores up to 175 are stretched by half as much again, and beyond that each
-/// centipawn counts three fifths, so that a line's drop from the best means what the grades' thresholds take it to
-/// mean; mates are reported as found. The search itself keeps its own scale, and so do its options: a draw that
-/// Contempt puts at -100 is reported as -150. Scores beyond 175 that differ by a centipawn may be reported alike; a
-/// reader whose limits were set in the search's own scale asks for that scale (the option SearchScores).
+/// there, and on a lead of pieces more: each centipawn up to 225 counts seven fifths, and each beyond that two
+/// fifths, so that a line's drop from the best means what the grades' thresholds take it to mean; mates are reported
+/// as found. The search itself keeps its own scale, and so do its options: a draw that Contempt puts at -100 is
+/// reported as -140. Scores beyond 225 that differ by a centipawn or two may be reported alike; a reader whose limits
+/// were set in the search's own scale asks for that scale (the option SearchScores).
 int ReportedScore(int score);
 
 /// Carries out text commands in order on a thread of its own, from which it also writes its answers.

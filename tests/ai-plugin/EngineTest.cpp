@@ -746,15 +746,17 @@ TEST(Engine, ReportsScoresOnTheDeeperScaleAndMatesAsFoundOrTheSearchsOwnOnReques
         ASSERT_LE(ReportedScore(score), ReportedScore(score + 1)) << score;
         ASSERT_EQ(ReportedScore(-score), -ReportedScore(score)) << score;
     }
-    // A drop of 80 in a quiet position is a mistake's 120; a lead of a queen and a pawn is reported a quarter smaller.
+    // A drop of 86 in a quiet position is a mistake's 120, one of 85 not; a lead of a queen and a pawn is reported
+    // three eighths smaller.
     for (const auto& [found, reported] : std::vector<std::pair<int, int>>{{0, 0},
-                                                                          {80, 120},
-                                                                          {175, 262},
-                                                                          {176, 262},
-                                                                          {180, 265},
-                                                                          {1000, 757},
-                                                                          {-1000, -757},
-                                                                          {MATE_BOUND, 11'557},
+                                                                          {85, 119},
+                                                                          {86, 120},
+                                                                          {225, 315},
+                                                                          {226, 315},
+                                                                          {230, 317},
+                                                                          {1000, 625},
+                                                                          {-1000, -625},
+                                                                          {MATE_BOUND, 7'825},
                                                                           {MATE - 5, MATE - 5},
                                                                           {-MATE + 8, -MATE + 8}})
         EXPECT_EQ(ReportedScore(found), reported) << found;
