@@ -408,7 +408,7 @@ int WinningChances(const Position& position, Color ahead) {
     return hasOneBishopEach && Count(bishops & DARK_SQUARES) == 1 ? FULL_SCALE / 2 : FULL_SCALE;
 }
 
-int ForWhite(const Position& position) {
+int ForWhite(const Position& position, PawnCache& pawnCache) {
     for (const Color color : {White, Black})
         if (std::has_single_bit(position.Pieces(Other(color))) && CanForceMate(position, color))
             return (color == White ? 1 : -1) * AgainstBareKing(position, color);
@@ -421,8 +421,7 @@ int ForWhite(const Position& position) {
     AttackMaps attacked;
     attacked.byPawns[White] = PawnAttacks(White, position.Pieces(White, Pawn));
     attacked.byPawns[Black] = PawnAttacks(Black, position.Pieces(Black, Pawn));
-    thread_local const std::unique_ptr<PawnCache> pawnCache = std::make_unique<PawnCache>();
-    PawnStructure* const pawns = pawnCache->Find(position);
+    PawnStructure* const pawns = pawnCache.Find(position);
     Tapered lead = Side<White>(position, pawns[White], attacked) + Side<Black>(position, pawns[Black], attacked) * -1;
     lead += Threats<White>(position, attacked) + Threats<Black>(position, attacked) * -1;
     lead += RoomAndPassers<White>(position, pawns[White], attacked) +
@@ -440,14 +439,15 @@ constexpr int MAX_NETWORK_SCORE = 10'000;
 /// The net's score, which only rules of the game add to: the mates that the hand-written evaluation knows how to force
 /// against a bare king, and the endings that material alone cannot win. A residual net adds its score to the
 /// hand-written evaluation's, which has those rules already.
-int NetworkForWhite(const Position& position) {
+int NetworkForWhite(const Position& position, PawnCache& pawnCache) {
     for (const Color color : {White, Black})
         if (std::has_single_bit(position.Pieces(Other(color))) && CanForceMate(position, color))
             return (color == White ? 1 : -1) * AgainstBareKing(position, color);
     const Network& network = Network::Embedded();
     const int ours = std::clamp(network.EvaluateKept(position), -MAX_NETWORK_SCORE, MAX_NETWORK_SCORE);
     const int forWhite = position.side == White ? ours : -ours;
-    if (network.IsResidual()) return std::clamp(ForWhite(position) + forWhite, -MAX_NETWORK_SCORE, MAX_NETWORK_SCORE);
+    if (network.IsResidual())
+        return std::clamp(ForWhite(position, pawnCache) + forWhite, -MAX_NETWORK_SCORE, MAX_NETWORK_SCORE);
     return forWhite * WinningChances(position, forWhite > 0 ? White : Black) / FULL_SCALE;
 }
 #endif
@@ -457,14 +457,15 @@ int NetworkForWhite(const Position& position) {
 /// wider window or at its full depth. Each thread keeps its own, and drops it when the weights change.
 class EvaluationCache {
 public:
-    int Find(const Position& position, std::uint64_t key, int (*compute)(const Position&)) {
+    int Find(const Position& position, std::uint64_t key, PawnCache& pawnCache,
+             int (*compute)(const Position&, PawnCache&)) {
         if (const unsigned current = PawnCache::weightsGeneration.load(std::memory_order_relaxed);
             generation != current) {
             entries.fill({});
             generation = current;
         }
         Entry& entry = entries[key % SIZE];
-        if (entry.key != key || !entry.isFilled) entry = {key, compute(position), true};
+        if (entry.key != key || !entry.isFilled) entry = {key, compute(position, pawnCache), true};
         return entry.forWhite;
     }
 
@@ -480,6 +481,17 @@ private:
 };
 
 } // namespace
+
+class EvaluationCaches {
+public:
+    EvaluationCache evaluations;
+    PawnCache pawns;
+};
+
+EvaluationCaches& ThisThreadsCaches() {
+    thread_local const std::unique_ptr<EvaluationCaches> caches = std::make_unique<EvaluationCaches>();
+    return *caches;
+}
 
 const EvaluationWeights& Weights() {
     return weights;
@@ -508,11 +520,15 @@ int Evaluate(const Position& position) {
 }
 
 int Evaluate(const Position& position, std::uint64_t key) {
-    thread_local const std::unique_ptr<EvaluationCache> cache = std::make_unique<EvaluationCache>();
+    return Evaluate(position, key, ThisThreadsCaches());
+}
+
+int Evaluate(const Position& position, std::uint64_t key, EvaluationCaches& caches) {
 #ifdef QUORVEX_NETWORK_BUILT_IN
-    const int forWhite = cache->Find(position, key, evaluator == Evaluator::Network ? NetworkForWhite : ForWhite);
+    const int forWhite = caches.evaluations.Find(position, key, caches.pawns,
+                                                 evaluator == Evaluator::Network ? NetworkForWhite : ForWhite);
 #else
-    const int forWhite = cache->Find(position, key, ForWhite);
+    const int forWhite = caches.evaluations.Find(position, key, caches.pawns, ForWhite);
 #endif
     return position.side == White ? forWhite : -forWhite;
 }

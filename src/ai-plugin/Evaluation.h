@@ -19,6 +19,14 @@ int Evaluate(const Position& position);
 /// The same, for a caller that has the position's `Key` at hand.
 int Evaluate(const Position& position, std::uint64_t key);
 
+/// The evaluations and pawn structures of recent positions, each thread's own, dropped when the weights change.
+class EvaluationCaches;
+/// The calling thread's caches, made at its first call. In the plug-in, a library loaded by name, each look-up of a
+/// thread's own object is a call into the loader, so a caller that evaluates many positions on one thread asks once.
+EvaluationCaches& ThisThreadsCaches();
+/// `Evaluate` with this thread's `caches` at hand.
+int Evaluate(const Position& position, std::uint64_t key, EvaluationCaches& caches);
+
 /// Whether nothing is left but the kings and at most one bishop or knight.
 bool IsDeadDraw(const Position& position);
 

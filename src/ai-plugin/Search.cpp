@@ -89,6 +89,7 @@ Search::Search(const Position& root, SearchLimits limits, TranspositionTable& ta
 }
 
 SearchResult Search::Run() {
+    caches = &ThisThreadsCaches();
     table.Age();
     // A ranking without any search stands in should even the captures outlast the clock.
     SearchResult result;
@@ -236,7 +237,7 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
         if (known->Settles(score, alpha, beta)) return score;
     }
 
-    const int evaluation = isInCheck ? -INFINITE : Evaluate(position, key);
+    const int evaluation = isInCheck ? -INFINITE : Evaluate(position, key, *caches);
     const int staticScore = isInCheck ? -INFINITE : CorrectedScore(position, evaluation);
     staticScores[ply] = staticScore;
     Node node{.position = position,
@@ -476,7 +477,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
 ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int ply, int alpha, int beta, int captures,
                              Move tableMove) {
     const bool isInCheck = position.IsInCheck(position.side);
-    const int standing = isInCheck ? -MATE + ply : CorrectedScore(position, Evaluate(position, key));
+    const int standing = isInCheck ? -MATE + ply : CorrectedScore(position, Evaluate(position, key, *caches));
     ScoredMove best{{}, standing};
     if (standing >= beta) return best;
 

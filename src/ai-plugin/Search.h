@@ -82,6 +82,8 @@ private:
         std::make_unique<std::array<std::array<std::int32_t, SIZE>, 2>>();
 };
 
+class EvaluationCaches;
+
 /// One search of one position: iterative deepening over a principal-variation alpha-beta with quiescence.
 /// The best move is searched to the full depth; further lines are ranked and scored some plies less deep.
 class Search {
@@ -187,6 +189,8 @@ private:
     std::vector<std::uint64_t> path;
     const int rootIndex;
     std::uint64_t nodes = 0;
+    /// The evaluations' caches of the thread that runs the search, found once.
+    EvaluationCaches* caches = nullptr;
     /// What the current part of the search may spend on the clock, when it runs on one.
     std::optional<std::chrono::steady_clock::duration> timeLimit;
     std::uint64_t nodeLimit = 0;
