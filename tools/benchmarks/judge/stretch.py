@@ -135,6 +135,16 @@ def figures(counts):
     return result
 
 
+def named(point):
+    return f"{point[0]} up to {point[1]}, then {point[2]}"
+
+
+def columns(found):
+    """A row's agreement of all twenty lines, of lines 2 to 20, and of lines 2 to 20 by kind."""
+    kinds = " / ".join(f"{found[kind]:.1f}" for kind in KINDS)
+    return f"{found['all']:.1f} | {found['2-20']:.1f} | {kinds}"
+
+
 def gain(base, other, draws, seed=1):
     """The gain of all twenty lines' agreement, in points, and its 95 % range from the positions resampled."""
     def share(rows, picks):
@@ -184,10 +194,7 @@ def main():
     print("| shape | all twenty, with its neighbours | all twenty | lines 2 to 20 | from games / with history / "
           "tactical |\n|---|---|---|---|---|")
     for point in ranked[: options.top]:
-        found = figures(tallies(fitted_on, family(point)))
-        kinds = " / ".join(f"{found[kind]:.1f}" for kind in KINDS)
-        print(f"| {point[0]} up to {point[1]}, then {point[2]} | {smoothed(point):.2f} | {found['all']:.1f} | "
-              f"{found['2-20']:.1f} | {kinds} |")
+        print(f"| {named(point)} | {smoothed(point):.2f} | {columns(figures(tallies(fitted_on, family(point))))} |")
 
     shapes = [(f"fitted, {options.on}", family(ranked[0]), ranked[0])]
     shapes += [(f"tried, {options.on}", family(point), point) for point in options.tries]
@@ -195,17 +202,12 @@ def main():
           "over the engine's (95 % range) |\n|---|---|---|---|---|---|")
     for path, items in sets.items():
         base = tallies(items, on_score(now))
-        found = figures(base)
-        kinds = " / ".join(f"{found[kind]:.1f}" for kind in KINDS)
-        print(f"| the engine's, {now[0]} up to {now[1]}, then {now[2]} | {path} | {found['all']:.1f} | "
-              f"{found['2-20']:.1f} | {kinds} | |")
+        print(f"| the engine's, {named(now)} | {path} | {columns(figures(base))} | |")
         for name, report, point in shapes:
             counts = tallies(items, report)
-            found = figures(counts)
-            kinds = " / ".join(f"{found[kind]:.1f}" for kind in KINDS)
             point_gain, low, high = gain(base, counts, options.draws)
-            print(f"| {name} {point[0]} up to {point[1]}, then {point[2]} | {path} | {found['all']:.1f} | "
-                  f"{found['2-20']:.1f} | {kinds} | {point_gain:+.1f} ({low:+.1f} to {high:+.1f}) |")
+            print(f"| {name} {named(point)} | {path} | {columns(figures(counts))} | "
+                  f"{point_gain:+.1f} ({low:+.1f} to {high:+.1f}) |")
 
 
 if __name__ == "__main__":
