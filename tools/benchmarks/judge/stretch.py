@@ -164,7 +164,7 @@ def gain(base, other, draws, seed=1):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("fit_lines", nargs="+")
-    parser.add_argument("--check", action="append", default=[])
+    parser.add_argument("--check", action="extend", nargs="+", default=[])
     parser.add_argument("--made-with", type=shape, default=(1.4, 225, 0.4))
     parser.add_argument("--now", type=shape)
     parser.add_argument("--on", choices=("score", "drop"), default="score")
