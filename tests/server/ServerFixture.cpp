@@ -13,8 +13,8 @@ Json ResultOf(const Wire::HttpResponse& response) {
 } // namespace
 
 const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
-const Json HonestMate = {"a2a3", "e7e5", "g1f3", "e5e4", "f3g1", "d7d5", "b2b3", "g8f6", "b1c3", "d5d4", "c3a4", "b7b5",
-                         "a4b2", "c7c5", "a3a4", "d8a5", "h2h3", "e4e3", "f2e3", "f8d6", "c2c3", "d6g3"};
+const Json HonestMate = {"a2a3", "e7e5", "g1f3", "e5e4", "f3g1", "d7d5", "b2b3", "g8f6", "b1c3", "d5d4", "c3a4",
+                         "b7b5", "a4b2", "c7c5", "a3a4", "d8a5", "h2h3", "e4e3", "f2e3", "f8d6", "c2c3", "d6g3"};
 
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');
