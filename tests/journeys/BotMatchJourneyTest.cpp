@@ -66,7 +66,7 @@ TEST_F(BotMatchJourney, AServerThatReplaysTheMovesPaysTheWinAndTheRating) {
     server->UseReferee();
     LaunchToLobby();
     const auto before = OnServer();
-    ScriptComputer({"b8c6", "a7a6", "h7h6"});
+    ScriptComputer({"b8c6", "h7h6", "a7a6"});
     WishFor(ChessColor::WHITE);
     StartSearch();
     AwaitStart(60);

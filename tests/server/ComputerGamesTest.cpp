@@ -12,9 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Black mates the computer's first level, which plays white: 17 of its moves, each among those it could choose.
-const Json HonestWin = {"b2b3", "e7e5", "g2g3", "d7d5", "g1f3", "e5e4", "e2e3", "c8g4", "f1b5", "b8c6", "a2a3", "g4f3",
-                        "d2d3", "f3d1", "d3d4", "d1c2", "b5f1", "c2b3", "f1h3", "g8f6", "h1f1", "c6a5", "g3g4", "b3c4",
-                        "f2f4", "a5b3", "h3g2", "f6g4", "c1b2", "d8h4", "f1f2", "h4f2", "e1d1", "g4e3"};
+const Json HonestWin = {"h2h3", "e7e5", "c2c3", "d7d5", "d1b3", "g8f6", "c3c4", "d5c4", "b3a3", "f8a3", "g2g3", "a3e7",
+                        "h3h4", "b8c6", "f1h3", "c6d4", "a2a3", "d4c2", "e1f1", "c2a1", "f2f3", "a1b3", "h1h2", "c8h3",
+                        "h2g2", "h3g2", "f1f2", "g2h1", "f2e1", "b3c1", "e1f2", "d8d4", "f2e1", "d4g1"};
 /// The first moves of `HonestWin`, after which the player is to move.
 Json Opening(int plies) {
     return Json(std::vector<Json>(HonestWin.begin(), HonestWin.begin() + plies));

@@ -9,8 +9,8 @@ namespace {
 
 using namespace testing;
 
-/// The bot's twelve moves of `HonestMate`, a second each.
-constexpr std::int64_t HonestMateTakes = 12 * SecondMs;
+/// The bot's eleven moves of `HonestMate`, a second each.
+constexpr std::int64_t HonestMateTakes = 11 * SecondMs;
 
 using EarningsTest = ServerTest;
 
@@ -216,10 +216,10 @@ TEST_F(BotGameTest, AWinStandsOnlyOnMovesThatEndTheGameThatWayInTime) {
     EXPECT_TRUE(Ends(match, ann.id, "CHECKMATE", HonestMate));
     EXPECT_EQ(ann.State().coins, 2100);
 
-    // Twelve bot moves take the bot twelve seconds, and it resigns only a hopeless game: eleven points behind.
+    // Eleven bot moves take the bot eleven seconds, and it resigns only a hopeless game: eleven points behind.
     const std::string quick = Start();
     Skip(HonestMateTakes - SecondMs);
-    EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", HonestMate)) << "twelve bot moves in 11 s";
+    EXPECT_FALSE(Ends(quick, ann.id, "CHECKMATE", HonestMate)) << "eleven bot moves in 10 s";
     EXPECT_FALSE(Ends(quick, ann.id, "RESIGNATION", Opening(14))) << "level in material";
 }
 

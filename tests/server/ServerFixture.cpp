@@ -13,9 +13,8 @@ Json ResultOf(const Wire::HttpResponse& response) {
 } // namespace
 
 const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
-const Json HonestMate = {"b1c3", "d7d5", "b2b3", "d5d4", "c3b1", "e7e5", "h2h3", "c8f5",
-                         "c2c4", "e5e4", "a2a4", "b8c6", "d1c2", "d4d3", "e2d3", "e4d3",
-                         "f1d3", "f5d3", "c2a2", "c6b4", "a2a3", "d8e7", "e1d1", "d3c2"};
+const Json HonestMate = {"a2a3", "e7e5", "g1f3", "e5e4", "f3g1", "d7d5", "b2b3", "g8f6", "b1c3", "d5d4", "c3a4",
+                         "b7b5", "a4b2", "c7c5", "a3a4", "d8a5", "h2h3", "e4e3", "f2e3", "f8d6", "c2c3", "d6g3"};
 
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');

@@ -11,7 +11,7 @@ namespace Quorvex::Server {
 
 /// The shortest game: black mates. A bot's level chooses white's moves only at a few ratings (1200's among them).
 extern const Json FoolsMate;
-/// Black mates a bot that plays only what its level, against a player rated 800, chooses among: 12 bot moves.
+/// Black mates a bot that plays only what its level, against a player rated 800, chooses among: 11 bot moves.
 extern const Json HonestMate;
 
 /// The client's end of a socket, which keeps what the server sends.

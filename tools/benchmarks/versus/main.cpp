@@ -21,11 +21,13 @@
 // terms adds to it: the score with the group's weights and without them. Both this and the fitting are of the
 // hand-written evaluation; the matches play the engine as it is, with its learned evaluation.
 //
-//     versus --data FILE [--games N] [--nodes N] [--jobs N] [--seed N]
+//     versus --data FILE [--games N] [--nodes N] [--jobs N] [--seed N] [--deviate N]
 //
 // plays the engine as it is against itself for the evaluation's network to learn from, and appends to FILE, as each
 // game ends, its positions with the search's score and the game's result (the records of tools/nnue/Records.h). A
-// run that was stopped carries on where it stood: the games that FILE holds are not played again.
+// run that was stopped carries on where it stood: the games that FILE holds are not played again. With `--deviate`,
+// about one move in N is another of the search's next lines, so that the games also reach the positions after a
+// move that is not the best; the position before such a move is not kept.
 #include "ai-plugin/Engine.h"
 #include "ai-plugin/Evaluation.h"
 #include "ai-plugin/EvaluationWeights.h"
@@ -89,6 +91,8 @@ struct Options {
     int steps = 600;
     /// Where the positions of self-play games for the evaluation's network go.
     std::string data;
+    /// About one move in this many of the data's games is another than the search's best; 0 for none.
+    int deviate = 0;
 };
 
 /// One engine in a child process.
@@ -322,12 +326,50 @@ bool IsQuiet(const Position& position) {
     return std::abs(Evaluate(position)) < 1500;
 }
 
+/// The moves of a data game's first searched plies are always the search's best (the data keeps none of their
+/// positions).
+constexpr int DEVIATION_FIRST_PLY = 4;
+/// How many of the search's lines a deviating move is picked among: the best and the next ones.
+constexpr int DEVIATION_LINES = 8;
+/// A deviating move is one of those lines that the search puts at most this far below the best: the drops of the
+/// hint's lines that tell a mistake from a good move lie within it, and a game after it is still a game.
+constexpr int DEVIATION_MARGIN = 300;
+
+/// Another of the search's lines than the best at about one move in `options.deviate` of game `game` from ply
+/// DEVIATION_FIRST_PLY on, picked at random among those within DEVIATION_MARGIN of the best; nothing when the move
+/// is to be the best. The chance and the pick follow the game's own seed, so that a game comes out the same whichever
+/// thread plays it and whether its run was carried on.
+class Deviations {
+public:
+    Deviations(const Options& options, int game)
+        : every(options.deviate), random(options.seed * 3'266'489'917u + static_cast<unsigned>(game) * 668'265'263u) {}
+
+    /// Whether the move at `ply` is to deviate: drawn at every ply, so that the draws do not depend on the searches.
+    bool IsDue(int ply) {
+        return every > 0 && random() % static_cast<unsigned>(every) == 0 && ply >= DEVIATION_FIRST_PLY;
+    }
+
+    std::optional<ScoredMove> Pick(const std::vector<ScoredMove>& lines) {
+        std::vector<ScoredMove> near;
+        for (std::size_t index = 1; index < lines.size(); ++index)
+            if (lines[index].score >= lines.front().score - DEVIATION_MARGIN) near.push_back(lines[index]);
+        if (near.empty()) return std::nullopt;
+        return near[random() % near.size()];
+    }
+
+private:
+    int every;
+    std::mt19937 random;
+};
+
 /// Game `game` of the engine against itself from `opening`, each side searching `options.nodes` a move; `see` is shown
-/// each position before its move, with the move that the search chose, its score and the ply after the opening.
-/// The result for white (1, 0.5 or 0), or nothing when a search found no move.
+/// each position before a move that the search chose as its best, with that move, its score and the ply after the
+/// opening. A move of `Deviations` is played without being shown. The result for white (1, 0.5 or 0), or nothing when
+/// a search found no move.
 template <typename See>
 std::optional<float> PlaySelf(const std::vector<std::string>& opening, int game, const Options& options,
-                              TranspositionTable& table, See see) {
+                              TranspositionTable& table, See see, int* deviated = nullptr) {
+    Deviations deviations(options, game);
     Position position = *Position::FromFen(START);
     std::vector<std::uint64_t> keys;
     for (const std::string& name : opening) {
@@ -341,7 +383,14 @@ std::optional<float> PlaySelf(const std::vector<std::string>& opening, int game,
             return !position.IsInCheck(position.side) ? 0.5f : position.side == White ? 0.0f : 1.0f;
         if (position.halfMoveClock >= 100 || IsDeadDraw(position) || std::ranges::count(keys, position.Key()) >= 2)
             return 0.5f;
-        SearchLimits limits{.depth = Search::MAX_DEPTH, .nodes = options.nodes, .drawClock = 100, .time = std::nullopt};
+        // A deviating move is picked among the lines of a search that ranks several, which takes twice the nodes so
+        // that its first line is searched about as deeply as a single one.
+        const bool isDeviating = deviations.IsDue(ply);
+        SearchLimits limits{.depth = Search::MAX_DEPTH,
+                            .lines = isDeviating ? DEVIATION_LINES : 1,
+                            .nodes = isDeviating ? 2 * options.nodes : options.nodes,
+                            .drawClock = 100,
+                            .time = std::nullopt};
         const SearchResult found = Search(position, limits, table, keys).Run();
         if (found.lines.empty()) {
             fmt::print(stderr, "game {}: the search found no move at ply {} after the opening; the game is left out\n",
@@ -349,12 +398,15 @@ std::optional<float> PlaySelf(const std::vector<std::string>& opening, int game,
             return std::nullopt;
         }
         const ScoredMove best = found.lines.front();
-        see(position, best, ply);
+        const std::optional<ScoredMove> other = isDeviating ? deviations.Pick(found.lines) : std::nullopt;
+        // The search's score is that of its best move: the position before another is shown to nobody.
+        if (!other) see(position, best, ply);
+        if (other && deviated) ++*deviated;
         const bool isWhite = position.side == White;
         losing[isWhite] = best.score <= -RESIGN_SCORE ? losing[isWhite] + 1 : 0;
         if (losing[isWhite] >= RESIGN_MOVES) return isWhite ? 0.0f : 1.0f;
         keys.push_back(position.Key());
-        position.Play(best.move);
+        position.Play(other ? other->move : best.move);
     }
     return 0.5f;
 }
@@ -738,17 +790,20 @@ std::vector<std::string> DataOpening(unsigned seed) {
     return moves;
 }
 
-/// Game `game` of the engine against itself: the position before each move that the search chose, with the search's
-/// score, where nobody stands in check, the move neither captures nor promotes, and the score is no mate's.
-std::vector<Nnue::Record> DataGame(int game, const Options& options, TranspositionTable& table) {
+/// Game `game` of the engine against itself: the position before each move that the search chose as its best, with
+/// the search's score, where nobody stands in check, the move neither captures nor promotes, and the score is no
+/// mate's. `deviated` counts the moves that were not the best.
+std::vector<Nnue::Record> DataGame(int game, const Options& options, TranspositionTable& table, int& deviated) {
     std::vector<std::pair<Position, int>> kept;
     const std::vector<std::string> opening = DataOpening(options.seed * 104'729 + static_cast<unsigned>(game));
-    const std::optional<float> result =
-        PlaySelf(opening, game, options, table, [&](const Position& position, const ScoredMove& best, int ply) {
+    const std::optional<float> result = PlaySelf(
+        opening, game, options, table,
+        [&](const Position& position, const ScoredMove& best, int ply) {
             if (ply >= DATA_SKIPPED_PLIES && !position.IsInCheck(position.side) && position.IsQuiet(best.move) &&
                 std::abs(best.score) < DATA_SCORE_LIMIT)
                 kept.emplace_back(position, best.score);
-        });
+        },
+        &deviated);
     if (!result) return {};
     // The records keep white's result as 0, 1 or 2: lost, drawn, won.
     const int whiteResult = static_cast<int>(*result * 2);
@@ -780,6 +835,7 @@ int RunData(const Options& options) {
     std::atomic<int> next = 0;
     int games = 0;
     std::size_t added = 0;
+    int deviations = 0;
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> threads;
     for (int job = 0; job < options.jobs; ++job)
@@ -787,8 +843,10 @@ int RunData(const Options& options) {
             auto table = std::make_unique<TranspositionTable>();
             for (int game; (game = next++) < options.games;) {
                 if (played.contains(static_cast<std::uint32_t>(game))) continue;
-                const std::vector<Nnue::Record> records = DataGame(game, options, *table);
+                int deviated = 0;
+                const std::vector<Nnue::Record> records = DataGame(game, options, *table, deviated);
                 const std::scoped_lock lock(mutex);
+                deviations += deviated;
                 for (const Nnue::Record& record : records)
                     std::fwrite(record.Bytes().data(), 1, Nnue::Record::SIZE, file);
                 std::fflush(file);
@@ -796,15 +854,17 @@ int RunData(const Options& options) {
                 if (++games % 50 == 0) {
                     const double seconds =
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                    fmt::print(stderr, "{} games, {} positions, {:.0f} positions a second\n", games, added,
-                               added / seconds);
+                    fmt::print(stderr, "{} games, {} positions, {:.0f} positions a second{}\n", games, added,
+                               added / seconds,
+                               options.deviate > 0 ? fmt::format(", {} moves not the best", deviations) : "");
                 }
             }
         });
     for (std::thread& thread : threads)
         thread.join();
     std::fclose(file);
-    fmt::print(stderr, "{} games, {} positions added\n", games, added);
+    fmt::print(stderr, "{} games, {} positions added{}\n", games, added,
+               options.deviate > 0 ? fmt::format(", {} moves not the best", deviations) : "");
     return 0;
 }
 
@@ -920,6 +980,8 @@ Options Parse(int argc, char** argv) {
             options.data = text();
         else if (argument == "--seed")
             options.seed = static_cast<unsigned>(value());
+        else if (argument == "--deviate")
+            options.deviate = std::max(0, value());
         else if (!argument.starts_with("--") && options.other.empty())
             options.other = argument;
         else
@@ -927,7 +989,7 @@ Options Parse(int argc, char** argv) {
     }
     if (options.other.empty() && !options.isTuning && options.data.empty())
         throw std::runtime_error("usage: versus OTHER | --tune | --data FILE [--games N] [--nodes N | --movetime MS | "
-                                 "--depth N] [--jobs N] [--seed N] [--contempt N]");
+                                 "--depth N] [--jobs N] [--seed N] [--contempt N] [--deviate N]");
     return options;
 }
 
