@@ -58,7 +58,7 @@ TEST_F(ComputerResultsJourney, AWinAnnouncesTheLevelAndItsVideoFillsAGoldChest) 
     Until(V::LOBBY);
 }
 
-// A locked level played for a video is not opened by the server, which pays nothing for it.
+// A locked level played for a video is not opened by the server, which pays nothing for it nor for a video after it.
 TEST_F(ComputerResultsJourney, AWinThatTheServerDidNotOpenShowsNoWinnings) {
     LaunchToLobby();
     const auto before = OnServer();
@@ -77,6 +77,18 @@ TEST_F(ComputerResultsJourney, AWinThatTheServerDidNotOpenShowsNoWinnings) {
     EXPECT_EQ(server->Requests("AddCurrency"), grants);
     EXPECT_EQ(Get<IPlayerModel>().coins, before.coins);
     EXPECT_EQ(OnServer().coins, before.coins);
+
+    // Nor is a video offered, which the server would not pay either.
+    bool offered = false;
+    Until([&] {
+        offered |= CurrentView() == V::CPU_RV_VICTORY_DLG;
+        return IsTappable("CPUResultsMirrorDlgView/continueButton");
+    });
+    EXPECT_FALSE(offered);
+    Wait(1.5);
+    Look("results-won-unopened-continue");
+    Tap("CPUResultsMirrorDlgView/continueButton");
+    Until(V::LOBBY);
 }
 
 } // namespace
