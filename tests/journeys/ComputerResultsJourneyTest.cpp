@@ -1,5 +1,6 @@
 #include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/economy/RewardDlgSignals.h"
+#include "contracts/models/IPlayerModel.h"
 #include "journeys/ChessJourney.h"
 
 namespace Quorvex {
@@ -53,6 +54,39 @@ TEST_F(ComputerResultsJourney, AWinAnnouncesTheLevelAndItsVideoFillsAGoldChest) 
         Wait(4);
         Tap("RewardDlgV2View/continueButton");
     }
+    Tap("CPUResultsMirrorDlgView/continueButton");
+    Until(V::LOBBY);
+}
+
+// A locked level played for a video is not opened by the server, which pays nothing for it nor for a video after it.
+TEST_F(ComputerResultsJourney, AWinThatTheServerDidNotOpenShowsNoWinnings) {
+    LaunchToLobby();
+    const auto before = OnServer();
+    const int grants = server->Requests("AddCurrency");
+    Get<CPU::ICPUGameModel>().cpuStrength = 2;
+    ScriptComputer({"f7f6", "g7g5"});
+    StartComputerGame(ChessColor::WHITE);
+    for (const char* move : {"e2e4", "d2d4", "d1h5"}) {
+        TapMove(move);
+        AwaitComputer();
+    }
+    Wait(6);
+    Look("results-won-unopened");
+    EXPECT_EQ(TextOf("coinsAmount"), "0");
+    EXPECT_EQ(TextOf("gemsAmount"), "0");
+    EXPECT_EQ(server->Requests("AddCurrency"), grants);
+    EXPECT_EQ(Get<IPlayerModel>().coins, before.coins);
+    EXPECT_EQ(OnServer().coins, before.coins);
+
+    // Nor is a video offered, which the server would not pay either.
+    bool offered = false;
+    Until([&] {
+        offered |= CurrentView() == V::CPU_RV_VICTORY_DLG;
+        return IsTappable("CPUResultsMirrorDlgView/continueButton");
+    });
+    EXPECT_FALSE(offered);
+    Wait(1.5);
+    Look("results-won-unopened-continue");
     Tap("CPUResultsMirrorDlgView/continueButton");
     Until(V::LOBBY);
 }

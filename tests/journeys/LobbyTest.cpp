@@ -403,6 +403,30 @@ TEST_F(LobbyJourney, AfterItsCoolDownAVideoGivesPowerModeAndAnotherUnlocksALevel
     EXPECT_EQ(Get<CPU::ICPUGameModel>().cpuStrength, 2);
 }
 
+TEST_F(LobbyJourney, ALockedLevelIsPlayedOnlyForAVideoWatchedToItsEnd) {
+    LaunchToLobby();
+    OpenDialogOf("CPUCardView");
+    Tap("increaseButton");
+    const int& starts = Count<CPU::StartCPUGameSignal>();
+    Tap("unlockButton");
+    Tap("skipAdButton");
+    Wait(2);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(CurrentView(), NavigatorViewId::CPU_POWER_MODE);
+
+    Get<HouseAds>().rewarded.hasFill = false;
+    Tap("unlockButton");
+    UntilVisible("noAdTooltip");
+    Look("lobby-unlock-no-video");
+    EXPECT_EQ(starts, 0);
+
+    Get<HouseAds>().rewarded.hasFill = true;
+    LetAdsFinish();
+    Tap("unlockButton");
+    Until([&] { return starts > 0; });
+    EXPECT_EQ(Get<CPU::ICPUGameModel>().cpuStrength, 2);
+}
+
 // A refused claim corrects the video's timer before the dialog of power mode has ever been opened.
 TEST_F(LobbyJourney, ADialogOfPowerModeFirstOpenedAfterTheTimerMovedShowsItsCoolDown) {
     Prepare([](Server::Player& player) { player.gems = 0; });

@@ -12,6 +12,5 @@ struct StartSignal : Signal<> {};
 struct RestartSignal : Signal<> {};
 struct AppEventSignal : Signal<AppEvent> {};
 struct GameAppEventSignal : Signal<AppEvent> {}; ///< The same event, passed on before the shell acts on it.
-struct AppResumedSignal : Signal<> {};
 
 } // namespace Quorvex

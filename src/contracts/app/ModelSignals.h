@@ -7,6 +7,5 @@ namespace Quorvex {
 struct ModelsResetSignal : Signal<> {};
 struct ModelsSaveToDiskSignal : Signal<> {};
 struct ModelsLoadFromDiskSignal : Signal<> {};
-struct UpdatePlayerDataSignal : Signal<> {};
 
 } // namespace Quorvex

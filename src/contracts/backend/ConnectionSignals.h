@@ -9,7 +9,6 @@ namespace Quorvex {
 struct ReconnectViewEnableSignal : Signal<bool> {};
 struct ReconnectionCompleteSignal : Signal<> {};
 struct ReconnectResetStateSignal : Signal<> {};
-struct SignalLostSaveStateSignal : Signal<> {};
 struct GameDisconnectingSignal : Signal<> {};
 struct ChessboardBlockerEnableSignal : Signal<bool> {}; ///< Block input.
 struct OpponentPingedForConnectionSignal : Signal<bool, int> {

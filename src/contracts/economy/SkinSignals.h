@@ -12,11 +12,9 @@ struct OpponentSkinUpdate {
 };
 
 struct SetSkinSignal : Signal<std::string> {}; ///< Skin id.
-struct SetDefaultSkinSignal : Signal<> {};
 struct SkinUpdatedSignal : Signal<> {};
 struct LoadSkinRefsSignal : Signal<std::string> {}; ///< Skin id.
 struct LoadOpponentSkinRefsSignal : Signal<OpponentSkinUpdate> {};
 struct RefreshSkinLinksSignal : Signal<> {};
-struct ShowThemesInventoryTabSignal : Signal<> {};
 
 } // namespace Quorvex

@@ -21,7 +21,6 @@ struct SpinWheelRewardVO {
 };
 
 struct SetupSpinWheelRewardsSignal : Signal<std::vector<SpinWheelReward>> {};
-struct SetupSpinFortuneRewardsSignal : Signal<std::vector<SpinWheelReward>> {};
 struct SpinWheelRewardUpdateViewSignal : Signal<SpinWheelRewardVO> {};
 struct SpinWheelDlgClosedSignal : Signal<> {};
 /// The index of the slot that the server drew for a free spin, sent before the claim answers.

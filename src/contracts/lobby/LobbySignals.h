@@ -13,6 +13,5 @@ struct LobbyClosedSignal : Signal<> {};
 struct LobbySequenceEndedSignal : Signal<> {}; ///< The last pop-up of the lobby has closed.
 struct ShowLobbyCrossPromoSignal : Signal<> {};
 struct UpdateBottomNavSignal : Signal<ButtonId> {}; ///< The tab to mark as selected.
-struct ShowBottomNavSignal : Signal<bool> {};
 
 } // namespace Quorvex

@@ -18,7 +18,6 @@ using CancelHintSingal = OnlineBoard::CancelHintSingal;
 struct ResignSignal : Signal<std::string> {}; ///< Opponent id.
 struct ExitLongMatchSignal : Signal<> {};
 struct ResetActiveMatchSignal : Signal<> {};
-struct PlayerTurnTakenSignal : Signal<> {};
 struct SocialStarReceivedSignal : Signal<int, int> {}; ///< Stars received today, their level.
 
 // Clocks

@@ -44,6 +44,5 @@ struct ClearActiveChatSignal : Signal<std::string> {};             ///< The othe
 struct ClearUnreadMessagesSignal : Signal<std::string> {};         ///< The other player's id.
 struct AddUnreadMessagesToBarSignal : Signal<std::string, int> {}; ///< Friend id, unread messages.
 struct ClearUnreadMessagesFromBarSignal : Signal<std::string> {};  ///< Friend id.
-struct UpdateChatOpponentPicSignal : Signal<Picture> {};
 
 } // namespace Quorvex

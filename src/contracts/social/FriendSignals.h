@@ -12,7 +12,6 @@ namespace Quorvex {
 // Lists
 struct LoadFriendsSignal : Signal<> {};
 struct RefreshFriendsSignal : Signal<> {};
-struct RefreshCommunitySignal : Signal<bool> {}; ///< Fetch from the server.
 struct AddFriendsSignal : Signal<FriendMap, FriendCategory> {};
 struct ClearFriendsSignal : Signal<> {};
 struct ClearCommunitySignal : Signal<> {};
@@ -46,7 +45,6 @@ struct UpdateFriendOnlineStatusSignal : Signal<ProfileVO> {};
 struct UpdateFriendBarSignal : Signal<FriendPtr, std::string> {}; ///< Record, player id.
 struct UpdateFriendBarStatusSignal : Signal<LongPlayStatusVO> {};
 struct FriendBarBusySignal : Signal<std::string, bool, CreateLongMatchAbortReason> {}; ///< Player id, busy.
-struct SetActionCountSignal : Signal<int> {}; ///< Bars that wait for the player.
 struct UpdatePlayerNotificationCountSignal : Signal<int> {};
 
 } // namespace Quorvex

@@ -71,8 +71,6 @@ struct UpdateMirrorResultDialogSignal : Signal<ResultsVO> {};
 
 // The clock.
 struct InitInfiniteTimersSignal : Signal<bool> {}; ///< It is the player's turn.
-struct PauseTimersSignal : Signal<> {};
-struct ResumeTimersSignal : Signal<> {};
 
 // The aids.
 struct ToggleStepForwardSignal : Signal<bool> {};

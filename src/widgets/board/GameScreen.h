@@ -56,10 +56,7 @@ protected:
         this->Listen(navigatorShowViewSignal, [this] { view.board.input.CancelDrag(); });
     }
 
-    void OnShow() override {
-        showBottomNavSignal->Dispatch(false);
-        view.Show();
-    }
+    void OnShow() override { view.Show(); }
 
     void OnHide() override {
         view.board.input.CancelDrag();
@@ -76,7 +73,6 @@ private:
     Inject<DisableModalBlockersSignal> disableModalBlockersSignal;
     Inject<EnableModalBlockersSignal> enableModalBlockersSignal;
     Inject<NavigatorShowViewSignal> navigatorShowViewSignal;
-    Inject<ShowBottomNavSignal> showBottomNavSignal;
 };
 
 /// Shows a game's dialog that explains the aids, and returns to that game.

@@ -14,11 +14,6 @@ bool WasPlayedRecently(const FriendBar& bar) {
            bar.status.lastMatchTimestamp > TimeUtil::unixTimestampMilliseconds() - RECENTLY_COMPLETED_THRESHOLD_MS;
 }
 
-bool WaitsForPlayer(const FriendBar* bar) {
-    const LongPlayStatus state = bar->status.longPlayStatus;
-    return state == LongPlayStatus::NEW_CHALLENGE || state == LongPlayStatus::PLAYER_TURN;
-}
-
 } // namespace
 
 void FriendStripsPresenter::Register() {
@@ -140,8 +135,6 @@ void FriendStripsPresenter::OnStatus(const LongPlayStatusVO& status) {
     bar->friendInfo->flagMask = status.flagMask;
     bar->friendInfo->lastMatchTimestamp = status.lastMatchTimestamp;
     bar->UpdateStatus(status);
-    const auto waiting = std::ranges::count_if(strips.BarsOf(FriendCategory::FRIEND), WaitsForPlayer);
-    setActionCountSignal->Dispatch(static_cast<int>(waiting));
 }
 
 void FriendStripsPresenter::OnBusy(const std::string& playerId, bool busy, CreateLongMatchAbortReason reason) {

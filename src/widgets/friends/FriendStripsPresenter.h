@@ -67,7 +67,6 @@ private:
     Inject<Multiplayer::ResignSignal> resignSignal;
     Inject<RemoveCommunityFriendSignal> removeCommunityFriendSignal;
     Inject<RemoveRecentlyPlayedSignal> removeRecentlyPlayedSignal;
-    Inject<SetActionCountSignal> setActionCountSignal;
     Inject<ShowProfileDialogSignal> showProfileDialogSignal;
     Inject<UpdateMatchLimitDlgSignal> updateMatchLimitDlgSignal;
     Inject<UpdatePlayerNotificationCountSignal> updatePlayerNotificationCountSignal;

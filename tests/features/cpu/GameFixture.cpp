@@ -5,6 +5,7 @@
 #include "chess/ChessBindings.h"
 #include "contracts/ads/IAdsService.h"
 #include "contracts/analytics/IAttributionService.h"
+#include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
 #include "contracts/settings/IAudioService.h"
@@ -30,6 +31,12 @@ struct FakeBackend : Fake, IdleBackendService {
     Promise<BackendResult> ChallengeOpSaveCpuProgress() override { return Call("save"); }
     Promise<BackendResult> ChallengeOpEndOnboarding() override { return Call("endOnboarding"); }
     Promise<BackendResult> ChallengeOpEndPuzzle() override { return Call("endPuzzle"); }
+    /// Opens every game that is asked for, as the server does at a level that the player has unlocked.
+    Promise<BackendResult> ChallengeOpStartCpuGame(int, bool) override {
+        game->serverGameId = "opened";
+        co_await NextFrame();
+        co_return BackendResult::SUCCESS;
+    }
     Promise<BackendResult> AddGems(int amount, const Json&) override { return Call(fmt::format("gems {}", amount)); }
     Promise<BackendResult> AddCoins(int amount, const Json&) override { return Call(fmt::format("coins {}", amount)); }
 
@@ -38,6 +45,8 @@ struct FakeBackend : Fake, IdleBackendService {
         co_await NextFrame();
         co_return test->failing.contains(name) ? BackendResult::REQUEST_TIMEOUT : BackendResult::SUCCESS;
     }
+
+    Inject<ICPUGameModel> game;
 };
 
 struct FakeAnalytics : Fake, QuietAnalytics, IAttributionService {

@@ -39,7 +39,6 @@ void InitData::ProcessGetInitData() {
     if (context.contentResult) FillDownloadables(*context.contentResult);
 
     updatePlayerInventorySignal->Dispatch(playerModel->GetPlayerInventory());
-    setDefaultSkinSignal->Dispatch();
     getInitDataCompleteSignal->Dispatch();
     firstSession.Event(AnalyticsEventId::onboarding_launch_getmetadata_processed);
 }
@@ -63,7 +62,6 @@ void InitData::FillPlayerAndFriends(const VeltriaSDK::TitleContextModel& context
 
     const auto& economy = context.player->playerData->economy.value();
     setupSpinWheelRewardsSignal->Dispatch(economy.freeSpinRewards.value_or(std::vector<SpinWheelReward>{}));
-    setupSpinFortuneRewardsSignal->Dispatch(economy.fortuneSpinRewards.value_or(std::vector<SpinWheelReward>{}));
 }
 
 void InitData::FillStore(const VeltriaSDK::TitleContextModel& context) {

@@ -51,12 +51,10 @@ private:
     Inject<IOnboardingModel> onboardingModel;
 
     Inject<SetupSpinWheelRewardsSignal> setupSpinWheelRewardsSignal;
-    Inject<SetupSpinFortuneRewardsSignal> setupSpinFortuneRewardsSignal;
     Inject<LessonsLoadedUpdateSignal> lessonsLoadedUpdateSignal;
     Inject<StoreAvailableSignal> storeAvailableSignal;
     Inject<ReceiveChatMessageSignal> receiveChatMessageSignal;
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
-    Inject<SetDefaultSkinSignal> setDefaultSkinSignal;
     Inject<GetInitDataCompleteSignal> getInitDataCompleteSignal;
 };
 

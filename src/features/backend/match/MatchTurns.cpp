@@ -94,7 +94,6 @@ void MatchTurns::OnTurnTaken(const TurnModel& turn) {
 void MatchTurns::HandleActiveMove() {
     if (session->Board()->isPlayerTurn) return chessboardEventSignal->Dispatch(ChessboardEvent::OPPONENT_MOVE_COMPLETE);
     chessboardEventSignal->Dispatch(ChessboardEvent::PLAYER_MOVE_COMPLETE);
-    playerTurnTakenSignal->Dispatch();
 }
 
 std::optional<ChessMove> MatchTurns::ReadLegalMove(const TurnModel& turn) const {

@@ -31,7 +31,6 @@ private:
     Inject<IChessService> chessService;
     Inject<ISettingsModel> settingsModel;
     Inject<Multiplayer::ChessboardEventSignal> chessboardEventSignal;
-    Inject<Multiplayer::PlayerTurnTakenSignal> playerTurnTakenSignal;
     Inject<Multiplayer::UpdateOpponentTimerSignal> updateOpponentTimerSignal;
 };
 

@@ -122,7 +122,6 @@ void FriendsOperations::OnAdded(const std::string& friendId, const std::string& 
     if (friends.ContainsKey(friendId)) friends[friendId]->friendType = friendType;
 
     refreshFriendsSignal->Dispatch();
-    refreshCommunitySignal->Dispatch(false);
 }
 
 void FriendsOperations::OnUnblocked(const std::string& friendId, const Reply& reply) {

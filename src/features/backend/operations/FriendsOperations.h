@@ -53,7 +53,6 @@ private:
     Inject<IPlayerModel> playerModel;
     Inject<IFacebookService> facebookService;
     Inject<RefreshFriendsSignal> refreshFriendsSignal;
-    Inject<RefreshCommunitySignal> refreshCommunitySignal;
     Inject<UpdateFriendOnlineStatusSignal> updateFriendOnlineStatusSignal;
     Inject<NotificationRecievedSignal> notificationRecievedSignal;
 };

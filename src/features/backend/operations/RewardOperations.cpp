@@ -74,7 +74,6 @@ Promise<BackendResult> RewardOperations::FetchSpinWheelRewards() {
     const Request request(*this, BackendResult::FETCH_SPIN_WHEEL_REWARDS_FAILED);
     const auto apply = [this](const VeltriaSDK::UpdateActiveInventoryResult& wheels) {
         setupSpinWheelRewardsSignal->Dispatch(Slots(wheels.freeSpinRewards));
-        setupSpinFortuneRewardsSignal->Dispatch(Slots(wheels.fortuneSpinRewards));
     };
     veltria->Player.FetchSpinWheelRewards(request.OnSuccess(apply), request.OnFailure());
     return request.promise;
@@ -133,7 +132,7 @@ bool RewardOperations::ApplyTimedBoost(const Reply& reply) {
         return true;
     }
 
-    CountFortuneSpin(reply);
+    CountFortuneSpin();
     const std::vector<SpinWheelReward> slots = Slots(reply.fortuneSpinRewards);
     if (const auto slot = std::ranges::find(slots, boost->wheelSlot, &SpinWheelReward::type); slot != slots.end()) {
         analytics.MinutesGranted(static_cast<std::int64_t>(slot->value) * MINUTES_PER_HOUR, "spin_fortune",
@@ -162,7 +161,7 @@ void RewardOperations::ApplyGoods(const Reply& reply) {
         setupSpinWheelRewardsSignal->Dispatch(Slots(reply.freeSpinRewards));
         if (reply.freeSpinIndex) freeSpinDrawnSignal->Dispatch(*reply.freeSpinIndex);
     } else if (type == "fortuneSpin") {
-        CountFortuneSpin(reply);
+        CountFortuneSpin();
     } else if (type == "puzzleReward") {
         puzzleGiftRewardClaimedSignal->Dispatch(amount);
     }
@@ -190,9 +189,8 @@ void RewardOperations::OfferBalloonRewards(const VeltriaSDK::EconomyBalloonRewar
     }
 }
 
-void RewardOperations::CountFortuneSpin(const Reply& reply) {
+void RewardOperations::CountFortuneSpin() {
     ++playerModel->fortuneSpinCounter;
-    setupSpinFortuneRewardsSignal->Dispatch(Slots(reply.fortuneSpinRewards));
 }
 
 void RewardOperations::UpdateElo(int change, int gemsConsumed) {

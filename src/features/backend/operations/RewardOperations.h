@@ -34,7 +34,7 @@ private:
     void ApplyGoods(const Reply& reply);
     int ParseRewards(const Reply& reply);
     void OfferBalloonRewards(const VeltriaSDK::EconomyBalloonReward& offer);
-    void CountFortuneSpin(const Reply& reply);
+    void CountFortuneSpin();
     void UpdateElo(int change, int gemsConsumed);
 
     std::string pendingView;
@@ -53,7 +53,6 @@ private:
     Inject<ShopRvRewardClaimedSignal> shopRvRewardClaimedSignal;
     Inject<PuzzleGiftRewardClaimedSignal> puzzleGiftRewardClaimedSignal;
     Inject<SetupSpinWheelRewardsSignal> setupSpinWheelRewardsSignal;
-    Inject<SetupSpinFortuneRewardsSignal> setupSpinFortuneRewardsSignal;
     Inject<FreeSpinDrawnSignal> freeSpinDrawnSignal;
 };
 

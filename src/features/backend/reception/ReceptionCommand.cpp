@@ -81,7 +81,6 @@ private:
         pushNotificationService->Init();
         notificationsModel->Init();
         refreshFriendsSignal->Dispatch();
-        refreshCommunitySignal->Dispatch(true);
         analytics.IdentifyPlayer();
         tournamentTicker->Start();
         localizationService->LoadEvents();
@@ -157,7 +156,6 @@ private:
     Inject<AccountBannedSignal> accountBannedSignal;
     Inject<LoadLobbySignal> loadLobbySignal;
     Inject<RefreshFriendsSignal> refreshFriendsSignal;
-    Inject<RefreshCommunitySignal> refreshCommunitySignal;
     Inject<PauseNotificationsSignal> pauseNotificationsSignal;
     Inject<ProfilePictureLoadedSignal> profilePictureLoadedSignal;
     Inject<AuthFacebookResultSignal> authFacebookResultSignal;

@@ -27,6 +27,8 @@ private:
         Listen(playCPUAnimationSignal, [this] { view.PlayAnimation(); });
         Listen(view.animationStarted, &CPUResultsMirrorDlgMediator::OnAnimationStarted);
         Listen(view.videoOfferDue, [this](bool won) {
+            // The server pays the video's chest only after a game that it opened and paid; the dialog moves on alone.
+            if (!game->serverGameId) return view.PlayAnimation();
             Navigate(won ? NavigatorEvent::SHOW_CPU_RV_VICTORY_DLG : NavigatorEvent::SHOW_CPU_RV_NON_VICTORY_DLG);
         });
         Listen(view.giftOpened, &CPUResultsMirrorDlgMediator::OnGiftOpened);

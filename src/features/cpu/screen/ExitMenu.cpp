@@ -21,9 +21,7 @@ struct ExitMenu : DialogView {
 
 struct ExitMenuMediator : ScreenMediator<ExitMenu> {
     Inject<CancelHintSingal> cancelHintSingal;
-    Inject<PauseTimersSignal> pauseTimersSignal;
     Inject<ResignSignal> resignSignal;
-    Inject<ResumeTimersSignal> resumeTimersSignal;
     Inject<SaveAndExitSignal> saveAndExitSignal;
 
     ExitMenuMediator() : ScreenMediator(NavigatorViewId::CPU_EXIT_DLG) {}
@@ -38,15 +36,9 @@ struct ExitMenuMediator : ScreenMediator<ExitMenu> {
         });
     }
 
-    void OnShow() override {
-        pauseTimersSignal->Dispatch();
-        view.Show();
-    }
+    void OnShow() override { view.Show(); }
 
-    void OnHide() override {
-        resumeTimersSignal->Dispatch();
-        view.Hide();
-    }
+    void OnHide() override { view.Hide(); }
 };
 
 } // namespace

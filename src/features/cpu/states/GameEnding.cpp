@@ -91,6 +91,12 @@ void GameEnding::RewardLevel(ResultsVO& results) {
         results.isNewLevelUnlocked = true;
         results.unlockedLevel = ++game->unlockedLevel;
     }
+    // The server refuses the rewards of a game that it did not open, as its banner said at the start, so the results
+    // promise none and ask for none.
+    if (!game->serverGameId) {
+        results.coins = results.gems = 0;
+        return;
+    }
 
     const auto report = [&](const std::string& currency, int amount) {
         analyticsService->ResourceEvent(ResourceFlowType::Source, currency, amount, "cpu_quest",

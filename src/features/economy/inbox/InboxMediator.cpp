@@ -57,7 +57,6 @@ public:
 
 private:
     void OnShow() override {
-        showBottomNavSignal->Dispatch(false);
         view.Show();
         view.processing.SetActive(false);
         Refresh();
@@ -101,7 +100,6 @@ private:
     Inject<InboxRemoveMessagesSignal> inboxRemoveMessagesSignal;
     Inject<InboxFetchingMessagesSignal> inboxFetchingMessagesSignal;
     Inject<ClearInboxSignal> clearInboxSignal;
-    Inject<ShowBottomNavSignal> showBottomNavSignal;
     Inject<LoadRewardDlgViewSignal> loadRewardDlgViewSignal;
     Inject<UpdateTournamentLeaderboardPartialSignal> updateLeaderboardPartialSignal;
     Inject<OnTournamentEndRewardViewClickedSignal> tournamentEndRewardClickedSignal;

@@ -84,7 +84,6 @@ private:
         const DateTime pausedAt = std::exchange(period->timeAtAppPaused, std::nullopt).value_or(DateTime::MinValue());
         pushNotificationService->ClearNotifications();
         navigator->Render();
-        appResumedSignal->Dispatch();
         if ((period->timeAtAppResumed - pausedAt).TotalSeconds() > RECONNECT_AFTER_SECONDS_AWAY) {
             backendSession->StartOver("App Resumed");
         }
@@ -112,7 +111,6 @@ private:
     Inject<GameAppEventSignal> gameAppEventSignal;
     Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<ModelsSaveToDiskSignal> modelsSaveToDiskSignal;
-    Inject<AppResumedSignal> appResumedSignal;
     Inject<DailyEventDlgClosedSignal> dailyEventDlgClosedSignal;
     Inject<ToggleBannerSignal> toggleBannerSignal;
     Inject<Navigator> navigator;

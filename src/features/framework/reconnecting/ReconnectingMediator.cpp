@@ -23,7 +23,6 @@ class ReconnectingMediator : public Mediator<ReconnectingView> {
 
     void OnLinkLost() {
         toggleBannerSignal->Dispatch(false);
-        signalLostSaveStateSignal->Dispatch();
         pauseNotificationsSignal->Dispatch(true);
         view.popUp.SetActive(true);
     }
@@ -53,7 +52,6 @@ class ReconnectingMediator : public Mediator<ReconnectingView> {
     Inject<ToggleBannerSignal> toggleBannerSignal;
     Inject<PauseNotificationsSignal> pauseNotificationsSignal;
     Inject<ReconnectResetStateSignal> reconnectResetStateSignal;
-    Inject<SignalLostSaveStateSignal> signalLostSaveStateSignal;
     Inject<INavigatorModel> navigatorModel;
     Inject<IAppInfoModel> appInfoModel;
 };

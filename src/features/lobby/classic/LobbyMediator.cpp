@@ -33,7 +33,6 @@ class LobbyMediator : public Mediator<LobbyView> {
     };
 
     void OnRegister() override {
-        showBottomNavSignal->Dispatch(true);
         view.Show();
         RegisterPage();
         RegisterComputerGame();
@@ -178,7 +177,6 @@ class LobbyMediator : public Mediator<LobbyView> {
     Inject<LoadTopicsViewSignal> loadTopicsViewSignal;
     Inject<PlayerProfilePicTappedSignal> playerProfilePicTappedSignal;
     Inject<RewardUnlockedSignal> rewardUnlockedSignal;
-    Inject<ShowBottomNavSignal> showBottomNavSignal;
     Inject<ShowPromotionSignal> showPromotionSignal;
     Inject<UpdateBottomNavSignal> updateBottomNavSignal;
     Inject<UpdateMenuViewSignal> updateMenuViewSignal;

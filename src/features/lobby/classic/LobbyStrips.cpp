@@ -47,10 +47,7 @@ void LobbyStrips::ListenToButtons() {
     });
     OnTap(*this, view.classicMatchBtn, [this] { presenter.actionFriendId.clear(); });
     OnTap(*this, view.defaultInvite, [this] { navigator.Navigate(NavigatorEvent::SHOW_INVITE_DLG); });
-    OnTap(*this, view.refreshCommunityButton, [this] {
-        refreshCommunitySignal->Dispatch(true);
-        analyticsService->Event(AnalyticsEventId::refresh_community);
-    });
+    OnTap(*this, view.refreshCommunityButton, [this] { analyticsService->Event(AnalyticsEventId::refresh_community); });
 }
 
 void LobbyStrips::AddFriends(const FriendMap& players, FriendCategory category) {

@@ -41,7 +41,6 @@ private:
     Inject<ClearFriendSignal> clearFriendSignal;
     Inject<ClearFriendsSignal> clearFriendsSignal;
     Inject<FriendBarBusySignal> friendBarBusySignal;
-    Inject<RefreshCommunitySignal> refreshCommunitySignal;
     Inject<SortCommunitySignal> sortCommunitySignal;
     Inject<SortFriendsSignal> sortFriendsSignal;
     Inject<TapLongMatchSignal> tapLongMatchSignal;

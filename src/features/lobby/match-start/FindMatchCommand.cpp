@@ -91,7 +91,6 @@ private:
         if (match == matchInfoModel->activeMatch) {
             match->opponentPublicProfile->profilePicture = picture;
             updateOpponentProfileSignal->Dispatch(OpponentCard());
-            updateChatOpponentPicSignal->Dispatch(picture);
         }
         Release();
     }
@@ -186,7 +185,6 @@ private:
     Inject<NewFriendSignal> newFriendSignal;
     Inject<GetProfilePictureSignal> getProfilePictureSignal;
     Inject<ProfilePictureLoadedSignal> profilePictureLoadedSignal;
-    Inject<UpdateChatOpponentPicSignal> updateChatOpponentPicSignal;
 };
 
 } // namespace

@@ -71,7 +71,6 @@ private:
         chessboardBlockerEnableSignal->Dispatch(false);
         appInfoModel->isReconnecting = DisconnectStates::FALSE;
         refreshFriendsSignal->Dispatch();
-        refreshCommunitySignal->Dispatch(true);
     }
 
     Inject<IAnalyticsService> analyticsService;
@@ -89,7 +88,6 @@ private:
     Inject<ReceptionSignal> receptionSignal;
     Inject<ReconnectionCompleteSignal> reconnectionCompleteSignal;
     Inject<ReconnectViewEnableSignal> reconnectViewEnableSignal;
-    Inject<RefreshCommunitySignal> refreshCommunitySignal;
     Inject<RefreshFriendsSignal> refreshFriendsSignal;
     Inject<CPU::StartCPUGameSignal> startCPUGameSignal;
     Inject<StartGameSignal> startGameSignal;

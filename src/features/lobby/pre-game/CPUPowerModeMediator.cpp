@@ -4,9 +4,11 @@
 #include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/lobby/LobbyCardSignals.h"
 #include "contracts/navigation/OnDemand.h"
+#include "contracts/settings/IAudioService.h"
 #include "core/Promise.h"
 #include "features/lobby/pre-game/PreGameDialog.h"
 #include "platform/scene/Context.h"
+#include "widgets/Controls.h"
 #include "widgets/OnTap.h"
 #include "widgets/Sprites.h"
 
@@ -36,6 +38,7 @@ struct CPUPowerModeView : PreGameDialogView {
     }
 
     Button unlockButton{this, "unlockButton"};
+    Tooltip noAdTooltip{this, "noAdTooltip"};
 };
 
 class CPUPowerModeMediator : public PreGameDialogMediator<CPUPowerModeView> {
@@ -47,8 +50,14 @@ private:
         PreGameDialogMediator::OnRegister();
         OnTap(*this, view.startButton, &CPUPowerModeMediator::StartGame);
         OnTap(*this, view.unlockButton, [this] { showRewardedAdSignal->Dispatch(UNLOCK_PLACEMENT); });
-        Listen(rewardedVideoResultSignal, [this](AdsResult, AdPlacements placement) {
-            if (placement == UNLOCK_PLACEMENT && view.IsOpen()) StartGame();
+        Listen(rewardedVideoResultSignal, [this](AdsResult result, AdPlacements placement) {
+            if (placement != UNLOCK_PLACEMENT || !view.IsOpen()) return;
+            // Only a video watched to its end opens the level; a skipped one leaves the dialog as it was.
+            if (result == AdsResult::FINISHED) return StartGame();
+            if (result == AdsResult::NOT_AVAILABLE) {
+                audioService->Play(Sound::SFX_TOOL_TIP);
+                view.noAdTooltip.Show();
+            }
         });
         Listen(updateStrengthSignal, [this](const LobbyVO& lobby) {
             view.UpdateStrength(lobby.selectedStrength, cpuGameModel->unlockedLevel);
@@ -81,6 +90,7 @@ private:
     Inject<RewardedVideoResultSignal> rewardedVideoResultSignal;
     Inject<CPU::StartCPUGameSignal> startCPUGameSignal;
     Inject<CPU::ICPUGameModel> cpuGameModel;
+    Inject<IAudioService> audioService;
 };
 
 } // namespace

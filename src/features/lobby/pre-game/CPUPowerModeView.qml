@@ -7,5 +7,11 @@ Dialog {
     OptionStepper { id: options; caption: qsTranslate("ComputerTable", "computerBoardLevel") }
     PowerModePanel { id: powerMode; perk: qsTranslate("LobbyTable", "lobbyUnlimitedUndoRedo") }
     Button { id: startButton; visible: !options.locked; text: qsTranslate("GlobalTable", "btnStart") }
-    Button { id: unlockButton; visible: options.locked; video: true; text: qsTranslate("LobbyTable", "lobbyUnlockLevel") }
+    Button {
+        id: unlockButton
+        visible: options.locked
+        video: true
+        text: qsTranslate("LobbyTable", "lobbyUnlockLevel")
+        InPlaceTooltip { id: noAdTooltip; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
+    }
 }

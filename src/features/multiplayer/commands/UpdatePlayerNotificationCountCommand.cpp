@@ -1,4 +1,3 @@
-#include "contracts/app/ModelSignals.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/social/FriendSignals.h"
 #include "core/Command.h"
@@ -8,11 +7,8 @@ namespace {
 
 struct UpdatePlayerNotificationCountCommand : Command {
     Inject<IPlayerModel> playerModel;
-    Inject<UpdatePlayerDataSignal> updatePlayerDataSignal;
 
-    void Execute(int count) {
-        if (std::exchange(playerModel->notificationCount, count) != count) updatePlayerDataSignal->Dispatch();
-    }
+    void Execute(int count) { playerModel->notificationCount = count; }
 };
 
 } // namespace

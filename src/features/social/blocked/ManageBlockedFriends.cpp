@@ -87,7 +87,6 @@ private:
     }
 
     void OnShow() override {
-        showBottomNavSignal->Dispatch(false);
         view.ShowSearch("");
         // Coming back from another screen runs no command that would bring the list.
         UpdateView(playerModel->blocked);
@@ -129,7 +128,6 @@ private:
     Inject<IPlayerModel> playerModel;
     Inject<ManageBlockedFriendsSignal> manageBlockedFriendsSignal;
     Inject<ResetUnblockButtonSignal> resetUnblockButtonSignal;
-    Inject<ShowBottomNavSignal> showBottomNavSignal;
     Inject<UnblockFriendSignal> unblockFriendSignal;
     Inject<UpdateManageBlockedFriendsViewSignal> updateViewSignal;
 };

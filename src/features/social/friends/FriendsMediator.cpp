@@ -47,7 +47,6 @@ private:
     }
 
     void OnShow() override {
-        showBottomNavSignal->Dispatch(true);
         view.Show();
         view.dropDownMenu.SetActive(false);
         SortFriends();
@@ -261,7 +260,6 @@ private:
     Inject<ManageBlockedFriendsSignal> manageBlockedFriendsSignal;
     Inject<NewFriendSignal> newFriendSignal;
     Inject<SearchFriendSignal> searchFriendSignal;
-    Inject<ShowBottomNavSignal> showBottomNavSignal;
     Inject<ShowFriendsHelpSignal> showFriendsHelpSignal;
     Inject<SignOutSocialAccountSignal> signOutSocialAccountSignal;
     Inject<SortFriendsSignal> sortFriendsSignal;

@@ -79,7 +79,6 @@ class ProfileMediator : public Mediator<ProfileView> {
         preferencesModel->inventoryTabVisited = true;
         navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_INVENTORY);
         updateBottomNavSignal->Dispatch(ButtonId::Inventory);
-        showThemesInventoryTabSignal->Dispatch();
     }
 
     Inject<UpdateProfileSignal> updateProfileSignal;
@@ -92,7 +91,6 @@ class ProfileMediator : public Mediator<ProfileView> {
     Inject<AuthFaceBookSignal> authFacebookSignal;
     Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<UpdateBottomNavSignal> updateBottomNavSignal;
-    Inject<ShowThemesInventoryTabSignal> showThemesInventoryTabSignal;
     Inject<IPlayerModel> playerModel;
     Inject<IPreferencesModel> preferencesModel;
 

@@ -90,7 +90,6 @@ private:
     void RefreshScreens() {
         setSkinSignal->Dispatch(playerModel->activeSkinId);
         refreshFriendsSignal->Dispatch();
-        refreshCommunitySignal->Dispatch(true);
         updatePlayerInventorySignal->Dispatch(playerModel->GetPlayerInventory());
         updateInboxMessageCountViewSignal->Dispatch(inboxModel->DueCount(serverClock->currentTimestamp()));
         resetLobbyPromotionsSignal->Dispatch();
@@ -118,7 +117,6 @@ private:
     Inject<GetInitDataFailedSignal> getInitDataFailedSignal;
     Inject<SetSkinSignal> setSkinSignal;
     Inject<RefreshFriendsSignal> refreshFriendsSignal;
-    Inject<RefreshCommunitySignal> refreshCommunitySignal;
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
     Inject<UpdateInboxMessageCountViewSignal> updateInboxMessageCountViewSignal;
     Inject<ResetLobbyPromotionsSignal> resetLobbyPromotionsSignal;
