@@ -17,6 +17,14 @@ constexpr int NODES_BETWEEN_CHECKS = 512;
 constexpr int OTHER_LINES_REDUCTION = 4;
 /// The share of the work that the first line may take when there are others.
 constexpr double FIRST_LINE_SHARE = 2.0 / 3;
+/// Where the first line alone took more nodes than this, a line searched again stops two plies short of the first,
+/// and where it took more than the second, the others also go a ply shallower: in such a position they would
+/// otherwise add half as much again to a search that is already among the dearest. Counted in the first line's own
+/// nodes, so that a search on fixed work still repeats; no search on fewer than 750,000 nodes reaches either.
+constexpr std::uint64_t DEAR_FIRST_LINE_NODES = 500'000;
+constexpr std::uint64_t DEAREST_FIRST_LINE_NODES = 800'000;
+constexpr int DEAR_SEARCH_AGAIN_REDUCTION = 2;
+constexpr int DEAREST_OTHER_LINES_REDUCTION = OTHER_LINES_REDUCTION + 1;
 
 constexpr int ASPIRATION_WINDOW = 24;
 /// How far below the first line's score a line searched again at the first's depth is first looked for: nearly all
@@ -105,8 +113,12 @@ SearchResult Search::Run() {
     if (hasOthers) {
         const ScoredMove best = result.lines.front();
         std::erase_if(others, [&](const ScoredMove& line) { return line.move == best.move; });
-        const int shallower = Deepen(others, limits.lines - 1, std::max(1, result.depth - OTHER_LINES_REDUCTION), 1);
-        EvenWithTheFirst(others, limits.lines - 1, best, shallower + 1 < result.depth ? result.depth : 0);
+        const std::uint64_t firstLineNodes = nodes;
+        const int reduction =
+            firstLineNodes > DEAREST_FIRST_LINE_NODES ? DEAREST_OTHER_LINES_REDUCTION : OTHER_LINES_REDUCTION;
+        const int shallower = Deepen(others, limits.lines - 1, std::max(1, result.depth - reduction), 1);
+        const int again = result.depth - (firstLineNodes > DEAR_FIRST_LINE_NODES ? DEAR_SEARCH_AGAIN_REDUCTION : 0);
+        EvenWithTheFirst(others, limits.lines - 1, best, shallower + 1 < again ? again : 0);
         SortBestFirst(others);
         result.lines = {best};
         result.lines.insert(result.lines.end(), others.begin(), others.end());
@@ -116,9 +128,10 @@ SearchResult Search::Run() {
     return result;
 }
 
-// A line that the shallower search puts above the first is searched again as deeply as the first (when it was more
-// than a ply shallower), and keeps the score that it gets there. Only one that still comes out above the first,
-// which ranked every move at that depth, or one that the time or nodes leave unsearched, gets the first line's score.
+// A line that the shallower search puts above the first is searched again as deeply as the first, or two plies short
+// of it where the first line was dear (when it was more than a ply shallower), and keeps the score that it gets there.
+// Only one that still comes out above the first, which ranked every move at that depth, or one that the time or nodes
+// leave unsearched, gets the first line's score.
 void Search::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth) {
     for (ScoredMove& line : others.first(std::min<std::size_t>(lines, others.size()))) {
         if (line.score < best.score) continue;
