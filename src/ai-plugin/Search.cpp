@@ -1,5 +1,6 @@
 #include "ai-plugin/Search.h"
 
+#include "ai-plugin/Engine.h"
 #include "ai-plugin/Evaluation.h"
 
 #include <cmath>
@@ -15,6 +16,11 @@ constexpr int NODES_BETWEEN_CHECKS = 512;
 /// The lines after the first are searched this much less deeply. Their scores serve to rank and to grade moves,
 /// which the first line's depth would make several times dearer and hardly better.
 constexpr int OTHER_LINES_REDUCTION = 4;
+/// A line whose reported drop lies this near one of the grades' drops is searched again as deeply as the first.
+constexpr int NEAR_A_GRADE_DROP = 15;
+/// Those searches again start only below this many nodes of the whole search, and stop there: the dearest hints
+/// on fixed work take more than this already, so that the searches again do not make the slowest slower.
+constexpr std::uint64_t WORK_NEAR_GRADE_DROPS = 1'200'000;
 /// The share of the work that the first line may take when there are others.
 constexpr double FIRST_LINE_SHARE = 2.0 / 3;
 
@@ -107,6 +113,8 @@ SearchResult Search::Run() {
         std::erase_if(others, [&](const ScoredMove& line) { return line.move == best.move; });
         const int shallower = Deepen(others, limits.lines - 1, std::max(1, result.depth - OTHER_LINES_REDUCTION), 1);
         EvenWithTheFirst(others, limits.lines - 1, best, shallower + 1 < result.depth ? result.depth : 0);
+        if (shallower > 0 && shallower < result.depth)
+            DeepenNearGradeDrops(others, limits.lines - 1, best, result.depth);
         SortBestFirst(others);
         result.lines = {best};
         result.lines.insert(result.lines.end(), others.begin(), others.end());
@@ -130,6 +138,33 @@ void Search::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMov
         }
         line.score = std::min(line.score, best.score);
     }
+}
+
+// The lines nearest to a grade's drop first, each with a window about its shallower score; a search that the work
+// cuts short leaves the line as it was.
+void Search::DeepenNearGradeDrops(std::span<ScoredMove> others, int lines, ScoredMove best, int depth) {
+    if (limits.gradeDrops.empty() || std::abs(best.score) >= MATE_BOUND) return;
+    std::vector<std::pair<int, ScoredMove*>> near;
+    for (ScoredMove& line : others.first(std::min<std::size_t>(lines, others.size()))) {
+        if (std::abs(line.score) >= MATE_BOUND) continue;
+        const int drop = ReportedScore(best.score) - ReportedScore(line.score);
+        const auto nearest = std::ranges::min(limits.gradeDrops, {}, [&](int limit) { return std::abs(drop - limit); });
+        if (std::abs(drop - nearest) <= NEAR_A_GRADE_DROP) near.emplace_back(std::abs(drop - nearest), &line);
+    }
+    std::ranges::stable_sort(near, {}, &std::pair<int, ScoredMove*>::first);
+    // On the clock they end where the first line's share of the time does, so that a hint that would have come
+    // sooner comes no later than that.
+    if (timeLimit)
+        timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(*limits.time * FIRST_LINE_SHARE);
+    workLimit = WORK_NEAR_GRADE_DROPS;
+    for (const auto& [distance, line] : near) {
+        if (isAborted || nodes >= workLimit || (timeLimit && Elapsed() > *timeLimit)) break;
+        iteration = depth;
+        Playing(0, root, line->move);
+        const int score = ExactRootScore(After(root, line->move), depth, line->score);
+        if (!isAborted) line->score = std::min(score, best.score);
+    }
+    workLimit = 0;
 }
 
 int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share) {
@@ -533,7 +568,8 @@ bool Search::Visit() {
     // Nothing but the clock cuts the first ranking short, and a search on a fixed amount of work runs without the
     // clock, so that it repeats whatever the load: every line it ranks has had its first ply.
     const bool hasRanking = iteration > 1;
-    const bool isCalledOff = (limits.nodes && nodes >= nodeLimit) || (limits.isStopped && limits.isStopped());
+    const bool isCalledOff = (limits.nodes && nodes >= nodeLimit) || (workLimit && nodes >= workLimit) ||
+                             (limits.isStopped && limits.isStopped());
     isAborted = (timeLimit && Elapsed() > *timeLimit) || (hasRanking && isCalledOff);
     return isAborted;
 }
