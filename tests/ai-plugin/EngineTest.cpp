@@ -1000,9 +1000,11 @@ TEST(Engine, TheShallowestRankingIsTheSameAfterEarlierSearches) {
     Session game;
     std::string position = "position startpos moves";
     for (int ply = 0; ply < 80 && !HasFailure(); ++ply) {
-        game.Ask({"setoption name Nodes value 20000", "setoption name MultiPV value 20", position, "go depth 12"});
+        game.Ask({"setoption name Nodes value 20000", "setoption name MultiPV value 20",
+                  "setoption name GradeDrops value 120 900", position, "go depth 12"});
         const std::vector<std::string> answers =
-            game.Ask({"setoption name Nodes value 0", "setoption name MultiPV value 10", position, "go depth 0"});
+            game.Ask({"setoption name Nodes value 0", "setoption name MultiPV value 10",
+                      "setoption name GradeDrops value 0", position, "go depth 0"});
         ASSERT_EQ(answers.size(), 3u);
         EXPECT_EQ(answers, Answers({"setoption name MultiPV value 10", position, "go depth 0"})) << position;
         if (answers.back() == "bestmove") break;
