@@ -21,6 +21,9 @@ constexpr int NEAR_A_GRADE_DROP = 15;
 /// Those searches again start only below this many nodes of the whole search, and stop there: the dearest hints
 /// on fixed work take more than this already, so that the searches again do not make the slowest slower.
 constexpr std::uint64_t WORK_NEAR_GRADE_DROPS = 1'200'000;
+/// Nor where the first line alone took more than this: such a position is among the dearest, where the hint's time
+/// matters more than a grade or two.
+constexpr std::uint64_t FIRST_LINE_WORK_NEAR_GRADE_DROPS = 500'000;
 /// The share of the work that the first line may take when there are others.
 constexpr double FIRST_LINE_SHARE = 2.0 / 3;
 
@@ -107,13 +110,14 @@ SearchResult Search::Run() {
     std::vector<ScoredMove> others = result.lines;
 
     result.depth = std::min(Deepen(result.lines, 1, depth, hasOthers ? FIRST_LINE_SHARE : 1), limits.depth);
+    const std::uint64_t firstLineNodes = nodes;
     // Even a search that is called off ranks the others one ply deep, which takes no time.
     if (hasOthers) {
         const ScoredMove best = result.lines.front();
         std::erase_if(others, [&](const ScoredMove& line) { return line.move == best.move; });
         const int shallower = Deepen(others, limits.lines - 1, std::max(1, result.depth - OTHER_LINES_REDUCTION), 1);
         EvenWithTheFirst(others, limits.lines - 1, best, shallower + 1 < result.depth ? result.depth : 0);
-        if (shallower > 0 && shallower < result.depth)
+        if (shallower > 0 && shallower < result.depth && firstLineNodes < FIRST_LINE_WORK_NEAR_GRADE_DROPS)
             DeepenNearGradeDrops(others, limits.lines - 1, best, result.depth);
         SortBestFirst(others);
         result.lines = {best};
