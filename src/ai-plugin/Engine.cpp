@@ -107,6 +107,11 @@ void Engine::Execute(std::string_view command) {
         limits.contempt = contempt;
     } else if (Consume(command, "setoption name SearchScores value ")) {
         reportsSearchScores = command == "true";
+    } else if (Consume(command, "setoption name GradeDrops value ")) {
+        limits.gradeDrops.clear();
+        std::istringstream words{std::string(command)};
+        for (std::string word; words >> word;)
+            if (const int drop = NumberOr(word, 0); drop > 0) limits.gradeDrops.push_back(drop);
     } else if (Consume(command, "setoption name DrawClock value ")) {
         limits.drawClock = std::max(1, NumberOr(command, SEVENTY_FIVE_MOVES));
     } else if (Consume(command, "position")) {

@@ -29,6 +29,10 @@ int ReportedScore(int score);
 ///     setoption name SearchScores value true|false
 ///                                      scores as the search found them, or (false, the default) as
 ///                                      `ReportedScore` gives them
+///     setoption name GradeDrops value N ...
+///                                      the drops below the first line (as reported) at which the caller grades
+///                                      the others differently, searched again where a line's drop lies near one;
+///                                      0, none
 ///     setoption name DrawClock value N the half-move clock that draws: 100 where the fifty-move draw may be
 ///                                      claimed, 150 (the default) where only the seventy-five-move rule ends a game
 ///     position fen FEN [moves M ...]   a position that cannot be searched, or a move that it does not allow,

@@ -1,5 +1,6 @@
 #include "ai-plugin/Search.h"
 
+#include "ai-plugin/Engine.h"
 #include "ai-plugin/Evaluation.h"
 
 #include <cmath>
@@ -17,6 +18,20 @@ constexpr int NODES_BETWEEN_CHECKS = 512;
 constexpr int OTHER_LINES_REDUCTION = 4;
 /// The share of the work that the first line may take when there are others.
 constexpr double FIRST_LINE_SHARE = 2.0 / 3;
+/// Where the first line alone took more nodes than this, the position is among the hint's dearest and the others
+/// get less: a line searched again stops two plies short of the first, and no line near a grade's drop is searched
+/// again; where it took more than the second, the others also go a ply shallower. In such a position they would
+/// otherwise add half as much again to a search that is already slow. Counted in the first line's own nodes, so that
+/// a search on fixed work still repeats; no search on fewer than 750,000 nodes reaches either.
+constexpr std::uint64_t DEAR_FIRST_LINE_NODES = 500'000;
+constexpr std::uint64_t DEAREST_FIRST_LINE_NODES = 800'000;
+constexpr int DEAR_SEARCH_AGAIN_REDUCTION = 2;
+constexpr int DEAREST_OTHER_LINES_REDUCTION = OTHER_LINES_REDUCTION + 1;
+/// A line whose reported drop lies this near one of the grades' drops is searched again as deeply as the first.
+constexpr int NEAR_A_GRADE_DROP = 15;
+/// Those searches again start only below this many nodes of the whole search, and stop there, so that they do not
+/// make the slowest hints slower.
+constexpr std::uint64_t WORK_NEAR_GRADE_DROPS = 1'200'000;
 
 constexpr int ASPIRATION_WINDOW = 24;
 /// How far below the first line's score a line searched again at the first's depth is first looked for: nearly all
@@ -101,12 +116,19 @@ SearchResult Search::Run() {
     std::vector<ScoredMove> others = result.lines;
 
     result.depth = std::min(Deepen(result.lines, 1, depth, hasOthers ? FIRST_LINE_SHARE : 1), limits.depth);
+    const std::uint64_t firstLineNodes = nodes;
     // Even a search that is called off ranks the others one ply deep, which takes no time.
     if (hasOthers) {
         const ScoredMove best = result.lines.front();
         std::erase_if(others, [&](const ScoredMove& line) { return line.move == best.move; });
-        const int shallower = Deepen(others, limits.lines - 1, std::max(1, result.depth - OTHER_LINES_REDUCTION), 1);
-        EvenWithTheFirst(others, limits.lines - 1, best, shallower + 1 < result.depth ? result.depth : 0);
+        const bool isDear = firstLineNodes > DEAR_FIRST_LINE_NODES;
+        const int reduction =
+            firstLineNodes > DEAREST_FIRST_LINE_NODES ? DEAREST_OTHER_LINES_REDUCTION : OTHER_LINES_REDUCTION;
+        const int shallower = Deepen(others, limits.lines - 1, std::max(1, result.depth - reduction), 1);
+        const int again = result.depth - (isDear ? DEAR_SEARCH_AGAIN_REDUCTION : 0);
+        EvenWithTheFirst(others, limits.lines - 1, best, shallower + 1 < again ? again : 0);
+        if (shallower > 0 && shallower < result.depth && !isDear)
+            DeepenNearGradeDrops(others, limits.lines - 1, best, result.depth);
         SortBestFirst(others);
         result.lines = {best};
         result.lines.insert(result.lines.end(), others.begin(), others.end());
@@ -116,9 +138,10 @@ SearchResult Search::Run() {
     return result;
 }
 
-// A line that the shallower search puts above the first is searched again as deeply as the first (when it was more
-// than a ply shallower), and keeps the score that it gets there. Only one that still comes out above the first,
-// which ranked every move at that depth, or one that the time or nodes leave unsearched, gets the first line's score.
+// A line that the shallower search puts above the first is searched again as deeply as the first, or two plies short
+// of it where the first line was dear (when it was more than a ply shallower), and keeps the score that it gets there.
+// Only one that still comes out above the first, which ranked every move at that depth, or one that the time or nodes
+// leave unsearched, gets the first line's score.
 void Search::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth) {
     for (ScoredMove& line : others.first(std::min<std::size_t>(lines, others.size()))) {
         if (line.score < best.score) continue;
@@ -130,6 +153,33 @@ void Search::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMov
         }
         line.score = std::min(line.score, best.score);
     }
+}
+
+// The lines nearest to a grade's drop first, each with a window about its shallower score; a search that the work
+// cuts short leaves the line as it was.
+void Search::DeepenNearGradeDrops(std::span<ScoredMove> others, int lines, ScoredMove best, int depth) {
+    if (limits.gradeDrops.empty() || std::abs(best.score) >= MATE_BOUND) return;
+    std::vector<std::pair<int, ScoredMove*>> near;
+    for (ScoredMove& line : others.first(std::min<std::size_t>(lines, others.size()))) {
+        if (std::abs(line.score) >= MATE_BOUND) continue;
+        const int drop = ReportedScore(best.score) - ReportedScore(line.score);
+        const auto nearest = std::ranges::min(limits.gradeDrops, {}, [&](int limit) { return std::abs(drop - limit); });
+        if (std::abs(drop - nearest) <= NEAR_A_GRADE_DROP) near.emplace_back(std::abs(drop - nearest), &line);
+    }
+    std::ranges::stable_sort(near, {}, &std::pair<int, ScoredMove*>::first);
+    // On the clock they end where the first line's share of the time does, so that a hint that would have come
+    // sooner comes no later than that.
+    if (timeLimit)
+        timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(*limits.time * FIRST_LINE_SHARE);
+    workLimit = WORK_NEAR_GRADE_DROPS;
+    for (const auto& [distance, line] : near) {
+        if (isAborted || nodes >= workLimit || (timeLimit && Elapsed() > *timeLimit)) break;
+        iteration = depth;
+        Playing(0, root, line->move);
+        const int score = ExactRootScore(After(root, line->move), depth, line->score);
+        if (!isAborted) line->score = std::min(score, best.score);
+    }
+    workLimit = 0;
 }
 
 int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share) {
@@ -533,7 +583,8 @@ bool Search::Visit() {
     // Nothing but the clock cuts the first ranking short, and a search on a fixed amount of work runs without the
     // clock, so that it repeats whatever the load: every line it ranks has had its first ply.
     const bool hasRanking = iteration > 1;
-    const bool isCalledOff = (limits.nodes && nodes >= nodeLimit) || (limits.isStopped && limits.isStopped());
+    const bool isCalledOff = (limits.nodes && nodes >= nodeLimit) || (workLimit && nodes >= workLimit) ||
+                             (limits.isStopped && limits.isStopped());
     isAborted = (timeLimit && Elapsed() > *timeLimit) || (hasRanking && isCalledOff);
     return isAborted;
 }

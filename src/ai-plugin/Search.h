@@ -28,6 +28,10 @@ struct SearchLimits {
     int drawClock = SEVENTY_FIVE_MOVES;
     /// Centipawns that the side to move at the root gives up to avoid a draw, or gains by one when negative.
     int contempt = 0;
+    /// The drops below the first line, in scores as the engine reports them (`ReportedScore`), at which a caller
+    /// grades the other lines differently. A line whose drop lies near one is searched again as deeply as the first,
+    /// so that its grade does not rest on the shallower search.
+    std::vector<int> gradeDrops;
     /// What the search may take on the clock; without it, only the depth, the nodes or a stop end it. The default
     /// leaves room within the second that a caller may be kept waiting.
     std::optional<std::chrono::milliseconds> time = std::chrono::milliseconds{750};
@@ -123,6 +127,7 @@ private:
     /// share of the work allow. Answers the depth last finished, 0 if none was.
     int Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share);
     void EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth);
+    void DeepenNearGradeDrops(std::span<ScoredMove> others, int lines, ScoredMove best, int depth);
     std::optional<std::vector<ScoredMove>> RankRootMoves(std::vector<ScoredMove> moves, int depth, int lines);
     int ExactRootScore(const Position& child, int depth, int guess);
     /// The score of a move that the first line's search found no better than its own score, `first`. A result above
@@ -168,6 +173,8 @@ private:
     bool Visit();
     std::chrono::steady_clock::duration Elapsed() const { return std::chrono::steady_clock::now() - start; }
 
+    /// Where set, the node count at which the search is called off, whatever the limits.
+    std::uint64_t workLimit = 0;
     const Position root;
     const SearchLimits limits;
     TranspositionTable& table;

@@ -103,6 +103,13 @@ void ChessAiPlugin::SetLines(const std::string& multiPV) {
     SetOption("MultiPV", multiPV);
 }
 
+void ChessAiPlugin::SetGradeDrops(std::span<const int> drops) {
+    std::string value;
+    for (const int drop : drops)
+        value += (value.empty() ? "" : " ") + std::to_string(drop);
+    SetOption("GradeDrops", value.empty() ? "0" : value);
+}
+
 void ChessAiPlugin::GoDepth(int depth) {
     {
         const std::scoped_lock lock(mailbox.mutex);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace Quorvex {
@@ -55,6 +56,9 @@ public:
     void SetDrawClock(int halfMoves);
     /// The number of lines that the next searches rank.
     void SetLines(const std::string& multiPV);
+    /// The drops below the best line at which the lines are graded differently, so that the engine searches those
+    /// near one again; none for a search whose lines are not graded.
+    void SetGradeDrops(std::span<const int> drops);
     void GoDepth(int depth);
     /// Ends the search under way. None of its lines will be taken for a later search's.
     void Stop();

@@ -124,6 +124,9 @@ bool ChessAiService::StartSearch(const AiMoveRequest& request) {
             plugin.SetLines(moveLines);
         plugin.SetContempt(request.isAppraisal ? ChessAiConfig::ENGINE_APPRAISAL_CONTEMPT
                                                : ChessAiConfig::ENGINE_CONTEMPT);
+        // An appraisal's lines are graded by their drops from the best; a level's are only chosen among.
+        plugin.SetGradeDrops(request.isAppraisal ? std::span<const int>(RankedMoves::GRADE_DROPS)
+                                                 : std::span<const int>());
         // The half-move clock at which the rules let a player claim the draw, or end the game.
         plugin.SetDrawClock(request.inputVO.mayClaimFiftyMoveDraw ? Rules::Move::FiftyMoveLimit
                                                                   : Rules::Move::SeventyFiveMoveLimit);

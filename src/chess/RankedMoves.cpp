@@ -6,8 +6,8 @@ namespace Quorvex {
 namespace {
 
 constexpr int PERFECT_RELATIVE_SCORE = 0;
-constexpr int MISTAKE_RELATIVE_SCORE = 120;
-constexpr int BLUNDER_RELATIVE_SCORE = 900;
+constexpr int MISTAKE_RELATIVE_SCORE = RankedMoves::MISTAKE_DROP;
+constexpr int BLUNDER_RELATIVE_SCORE = RankedMoves::BLUNDER_DROP;
 
 /// The least drop from the best score in each class of moves, and where the class's band of strengths begins.
 constexpr int DELTA_CLASSIFICATIONS[] = {50'000, 1000, 500, 100, 0};

@@ -3,6 +3,7 @@
 #include "chess/ChessAiPlugin.h"
 #include "contracts/chess/AiRecords.h"
 
+#include <array>
 #include <vector>
 
 namespace Quorvex {
@@ -17,6 +18,11 @@ struct AiAnswer {
 /// The engine's candidates for one position, best first, and how a player's move compares with them.
 class RankedMoves {
 public:
+    /// The least drops below the best score that make a move a mistake, and a blunder.
+    static constexpr int MISTAKE_DROP = 120;
+    static constexpr int BLUNDER_DROP = 900;
+    static constexpr std::array<int, 2> GRADE_DROPS{MISTAKE_DROP, BLUNDER_DROP};
+
     std::vector<ChessMove> moves;
     /// One for each move.
     std::vector<int> scores;

@@ -629,6 +629,45 @@ TEST(Engine, ALineThatOnlyTheShallowerSearchLikesGetsTheDeeperScore) {
     EXPECT_LT(line->score, -MATE_BOUND);
 }
 
+// A line whose reported drop from the first lies at a grade's drop is searched again as deeply as the first; drops
+// that no line comes near change nothing, and neither does the first line.
+TEST(Engine, ALineNearAGradesDropIsSearchedAgain) {
+    const std::string fen = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
+    const auto search = [&](std::vector<int> drops) {
+        TranspositionTable table;
+        SearchLimits limits{.depth = 8, .lines = 20, .nodes = NODE_LIMIT * 10};
+        limits.gradeDrops = std::move(drops);
+        return Search(Position::FromFen(fen).value(), limits, table).Run();
+    };
+    const SearchResult plain = search({});
+    ASSERT_EQ(plain.depth, 8);
+    const auto drop = [&](const ScoredMove& line) {
+        return ReportedScore(plain.lines.front().score) - ReportedScore(line.score);
+    };
+    const int atALine = drop(plain.lines.at(5));
+    int farFromAll = 1;
+    while (std::ranges::any_of(plain.lines,
+                               [&](const ScoredMove& line) { return std::abs(drop(line) - farFromAll) < 40; }))
+        farFromAll += 40;
+
+    const SearchResult far = search({farFromAll});
+    EXPECT_EQ(far.nodes, plain.nodes);
+    const SearchResult near = search({atALine});
+    EXPECT_GT(near.nodes, plain.nodes);
+    EXPECT_EQ(near.lines.front().move, plain.lines.front().move);
+    EXPECT_EQ(near.lines.front().score, plain.lines.front().score);
+    EXPECT_EQ(near.lines.size(), plain.lines.size());
+    EXPECT_TRUE(std::ranges::is_sorted(near.lines, std::greater(), &ScoredMove::score));
+
+    // The option that sets them, and 0 for none, as a level's search has.
+    const std::vector<std::string> ask = {"setoption name MultiPV value 20", "position fen " + fen,
+                                          "go depth 8 nodes 4000000"};
+    std::vector<std::string> toldAndUntold = {"setoption name GradeDrops value 120 900",
+                                              "setoption name GradeDrops value 0"};
+    toldAndUntold.insert(toldAndUntold.end(), ask.begin(), ask.end());
+    EXPECT_EQ(Answers(toldAndUntold), Answers(ask));
+}
+
 TEST(Engine, JudgesExchanges) {
     const std::pair<const char*, bool> rookTakesOnD5[] = {
         {"4k3/8/8/3p4/8/8/3R4/4K3 w", false},   {"4k3/8/2p5/3n4/8/8/3R4/4K3 w", true},
@@ -961,9 +1000,11 @@ TEST(Engine, TheShallowestRankingIsTheSameAfterEarlierSearches) {
     Session game;
     std::string position = "position startpos moves";
     for (int ply = 0; ply < 80 && !HasFailure(); ++ply) {
-        game.Ask({"setoption name Nodes value 20000", "setoption name MultiPV value 20", position, "go depth 12"});
+        game.Ask({"setoption name Nodes value 20000", "setoption name MultiPV value 20",
+                  "setoption name GradeDrops value 120 900", position, "go depth 12"});
         const std::vector<std::string> answers =
-            game.Ask({"setoption name Nodes value 0", "setoption name MultiPV value 10", position, "go depth 0"});
+            game.Ask({"setoption name Nodes value 0", "setoption name MultiPV value 10",
+                      "setoption name GradeDrops value 0", position, "go depth 0"});
         ASSERT_EQ(answers.size(), 3u);
         EXPECT_EQ(answers, Answers({"setoption name MultiPV value 10", position, "go depth 0"})) << position;
         if (answers.back() == "bestmove") break;

@@ -100,14 +100,17 @@ TEST_F(ChessAiServiceTest, SpeaksTheEnginesLanguage) {
     EXPECT_THAT(ScriptedEngine::commands,
                 ElementsAre("ucinewgame", "setoption name Contempt value 100", "setoption name Ponder value false",
                             "setoption name MultiPV value 20", "setoption name Skill Level value 19",
-                            "setoption name Contempt value 0", "setoption name DrawClock value 150",
+                            "setoption name Contempt value 0", "setoption name GradeDrops value 120 900",
+                            "setoption name DrawClock value 150",
                             "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "go depth 12"));
 
+    // A level only chooses among its lines, which no grade reads, even after a hint asked for the grades' drops.
     for (const auto& [level, depth] : {std::pair{5, 0}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 12}}) {
         AiMoveInputVO vo = Request();
         vo.cpuStrengthPct = static_cast<float>(level) / 10;
         Await(ai->GetAiMove(vo));
         EXPECT_EQ(ScriptedEngine::commands.back(), fmt::format("go depth {}", depth));
+        EXPECT_EQ(OptionOfLastSearch("GradeDrops"), "0");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ai-plugin/Engine.h"
 #include "benchmarks/SelfPlay.h"
 #include "benchmarks/Statistics.h"
+#include "chess/RankedMoves.h"
 #include "contracts/chess/ChessAiConfig.h"
 #include "core/Random.h"
 
@@ -92,10 +93,11 @@ void DepthTwelve(State& state) {
 }
 BENCHMARK(DepthTwelve)->ArgName("lines")->Arg(1)->Arg(20)->Apply(Once);
 
-/// A hint as the game asks for it, on the clock.
+/// A hint as the game asks for it, on the clock, its lines near a grade's limit searched again.
 void Hint(State& state) {
+    const std::vector<int> gradeDrops(RankedMoves::GRADE_DROPS.begin(), RankedMoves::GRADE_DROPS.end());
     for (auto _ : state)
-        SearchAll({.depth = 12, .lines = 20}).Report(state);
+        SearchAll({.depth = 12, .lines = 20, .gradeDrops = gradeDrops}).Report(state);
 }
 BENCHMARK(Hint)->Apply(Once);
 

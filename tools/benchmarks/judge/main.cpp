@@ -342,6 +342,7 @@ RankedMoves OurLines(const AiMoveInputVO& vo) {
     ChessAiPlugin plugin;
     plugin.NewGame(ChessAiConfig::ENGINE_ANALYSIS_MULTIPV);
     plugin.SetContempt(ChessAiConfig::ENGINE_APPRAISAL_CONTEMPT);
+    plugin.SetGradeDrops(RankedMoves::GRADE_DROPS);
     plugin.SetDrawClock(Rules::Move::SeventyFiveMoveLimit);
     plugin.SetPosition(vo.fen, vo.history);
     plugin.GoDepth(ChessAiConfig::ENGINE_ANALYSIS_SEARCH_DEPTH);
