@@ -105,6 +105,7 @@ const SavedPreference SAVED_PREFERENCES[] = {
     {"continueWithoutAdStartTime", &P::currentContinueWithoutAdStartTime},
     {"newSkinPromoShown", &P::hasShownNewSkinPromo},
     {"newUpdatePromoShown", &P::hasShownNewUpdatePromo},
+    {"chessSetGiftPending", &P::isChessSetGiftPending},
     {"continueWithoutAdLevel", &P::currentContinueWithoutAdLevel},
     {"hasClaimedCheerupReward", &P::hasClaimedCheerupReward},
     {"isPayDayOfferShownToday", &P::isPayDayOfferShownToday},

@@ -1,6 +1,7 @@
 #include "contracts/app/ABTest.h"
 #include "contracts/match/FindMatchAction.h"
 #include "contracts/match/GameAnalysisSignals.h"
+#include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
@@ -329,6 +330,19 @@ TEST_F(AfterTheGameJourney, TheRankDialogIsLetGoInTheLobbyAndFilledAgainAfterThe
         Wait(1);
         EXPECT_FALSE(Node::Of(Layer::Dialogs).Has("ChampionshipNewRankDlgView"));
     }
+}
+
+// The server tells the day's count of games only at a sign-in; back in the lobby it counts the game just played.
+TEST_F(AfterTheGameJourney, TheLobbysCountOfTodaysGamesTakesInTheGameJustPlayed) {
+    LaunchToLobby();
+    const int before = Get<IAppInfoModel>().gamesPlayedCount;
+    EXPECT_EQ(TextOf("gamesTodayCount"), fmt::format("Games {}", before));
+    Resign();
+    SkipToResults();
+    Tap("MatchResultsView/continueButton");
+    LeaveThroughTheRankDialog();
+    EXPECT_EQ(TextOf("gamesTodayCount"), fmt::format("Games {}", before + 1));
+    Look("lobby-after-a-game");
 }
 
 TEST_F(AfterTheGameJourney, TheFirstGameEndsOnATapAndAnEventGameByItself) {

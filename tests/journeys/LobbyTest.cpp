@@ -64,6 +64,28 @@ protected:
         return Get<FindMatchAction>().actionData;
     }
 
+    void LaunchWithTimersAnHourAway() {
+        Prepare([](Server::Player& player) {
+            player.info.eloScore = 1187;
+            player.economy.chestUnlockTimestamp = Clock::UtcMilliseconds() + HOUR;
+            player.economy.shopRvRewardCooldownTimestamp = Clock::UtcMilliseconds() + HOUR;
+        });
+        LaunchToLobby();
+    }
+
+    /// What the lobby's bars say of the player.
+    std::vector<std::string> Shown() {
+        return {TextOf("LobbyProfileBarView/playerName"), TextOf("LobbyProfileBarView/rating"),
+                TextOf("dailyEventButton"), TextOf("spinWheelButton")};
+    }
+
+    void ReconnectToTheLobby() {
+        SetNetwork(true);
+        Until([this] { return Get<IAppInfoModel>().isReconnecting == DisconnectStates::FALSE; }, 30, "the link");
+        UntilVisible("CareerCardView");
+        Wait(1);
+    }
+
     Owner listener;
     std::list<int> counts;
 };
@@ -228,6 +250,51 @@ TEST_F(LobbyJourney, AReturningPlayerSeesTrueValuesAndCountdownsThatTick) {
     Wait(13);
     EXPECT_TRUE(IsTappable("chestButton"));
     EXPECT_FALSE(IsVisible("powerPlayTimer"));
+}
+
+// A long outage empties the models until a sign-in fills them again. The dimmed lobby keeps what it showed, though its
+// timers tick meanwhile, and no made-up value comes (an open chest, a free reward in the shop).
+TEST_F(LobbyJourney, UnderALongOutageTheLobbyKeepsWhatItShowedUntilTheModelsAreFilled) {
+    LaunchWithTimersAnHourAway();
+    const auto before = Shown();
+    EXPECT_FALSE(IsVisible("freeCoins"));
+
+    SetNetwork(false);
+    Wait(45);
+    ASSERT_EQ(Get<IAppInfoModel>().isReconnecting, DisconnectStates::LONG_DISCONNET);
+    EXPECT_EQ(Get<IPlayerModel>().eloScore, 0) << "the models are empty";
+    EXPECT_EQ(Shown(), before);
+    EXPECT_NE(TextOf("chestButton"), "Open");
+    EXPECT_FALSE(IsVisible("freeCoins"));
+    Look("lobby-long-outage");
+
+    ReconnectToTheLobby();
+    EXPECT_EQ(Shown(), before);
+    EXPECT_NE(TextOf("chestButton"), "Open");
+    EXPECT_FALSE(IsVisible("freeCoins"));
+}
+
+// A search that runs out under the overlay leaves the lobby to the reconnection, which loads it from filled models.
+TEST_F(LobbyJourney, ASearchThatRunsOutDuringALongOutageLoadsNoEmptyLobby) {
+    LaunchWithTimersAnHourAway();
+    const auto before = Shown();
+    OpenDialogOf("CareerCardView");
+    Tap("startButton");
+    Until(NavigatorViewId::MULTIPLAYER_FIND_DLG);
+    Wait(1);
+
+    SetNetwork(false);
+    for (int second = 0; second < 60; ++second) {
+        Wait(1);
+        if (CurrentView() == NavigatorViewId::LOBBY) ASSERT_EQ(Shown(), before) << "at " << second << " s";
+    }
+    ASSERT_EQ(Get<IAppInfoModel>().isReconnecting, DisconnectStates::LONG_DISCONNET);
+    Look("find-long-outage");
+
+    ReconnectToTheLobby();
+    EXPECT_EQ(Shown(), before);
+    EXPECT_NE(TextOf("chestButton"), "Open");
+    EXPECT_FALSE(IsVisible("freeCoins"));
 }
 
 TEST_F(LobbyJourney, FurtherLoadsKeepSixCardsAndTheChosenBetUntilTheBalanceChanges) {

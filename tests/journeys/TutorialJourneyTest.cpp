@@ -115,6 +115,40 @@ TEST_F(TutorialJourney, TheFirstVictoryShowsItsGiftFromTheStartAndATapOpensIt) {
     ExpectRewardCreditedOnce();
 }
 
+// The gift is paid at the results, and the set that goes with it is offered at each start until one is chosen: after
+// the second launch's sign-in offer, and then by itself.
+TEST_F(TutorialJourney, AChessSetLeftUnchosenIsOfferedAgainAtEachStartUntilOneIsChosen) {
+    AwaitStep(TapToSelect);
+    Tap("exitOnboardingButton");
+    Until([this] { return IsTappable("tapToOpenButton"); }, 20);
+    Tap("tapToOpenButton");
+    Until(NavigatorViewId::ONBOARDING_REWARD_DLG);
+    Wait(1);
+
+    Restart();
+    Until(NavigatorViewId::LOGIN_DLG, 20);
+    Tap("guestButton");
+    Until(NavigatorViewId::ONBOARDING_REWARD_DLG, 5);
+    EXPECT_EQ(Get<IPlayerModel>().activeSkinId, "SkinWood");
+
+    Restart();
+    Until(NavigatorViewId::ONBOARDING_REWARD_DLG, 20);
+    Wait(2.5);
+    Look("tutorial-gift-again");
+    Tap("darkCard");
+    Until([this] { return CurrentView() != NavigatorViewId::ONBOARDING_REWARD_DLG; });
+    EXPECT_EQ(Get<IPlayerModel>().activeSkinId, "SkinDark");
+    ExpectRewardCreditedOnce();
+
+    Restart();
+    for (int second = 0; second < 10; ++second) {
+        Wait(1);
+        ASSERT_NE(CurrentView(), NavigatorViewId::ONBOARDING_REWARD_DLG);
+    }
+    EXPECT_EQ(Get<IPlayerModel>().activeSkinId, "SkinDark");
+    ExpectRewardCreditedOnce();
+}
+
 using SkippableTutorialJourney = ChessJourney;
 
 TEST_F(SkippableTutorialJourney, OneTestGroupMaySkipFromTheWelcome) {

@@ -98,6 +98,7 @@ struct Preferences : DailyPreferences {
     bool puzzleFirstSession = false;
     bool hasShownNewSkinPromo = false;
     bool hasShownNewUpdatePromo = false;
+    bool isChessSetGiftPending = false; ///< The first game has paid its gift, and no set has been chosen yet.
 
     // Rating the app
     bool hasRated = false;

@@ -73,6 +73,8 @@ struct LoadOwnProfileCommand : Command {
 class LoadLobbyCommand : public Command {
 public:
     void Execute() {
+        // A hard reconnect has emptied the models, and loads the lobby itself once the sign-in has filled them again.
+        if (appInfoModel->isReconnecting == DisconnectStates::LONG_DISCONNET) return;
         toggleBannerSignal->Dispatch(false);
         setSkinSignal->Dispatch(playerModel->activeSkinId);
         navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_LOBBY);

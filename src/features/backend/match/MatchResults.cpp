@@ -81,6 +81,9 @@ void MatchResults::HandleTournamentMatchEnd() {
 }
 
 void MatchResults::CountFinishedGame(const MatchInfo& match) {
+    // The server tells its count of the day's games only at a sign-in; the lobby's figure takes in this one, as the
+    // wheel's does.
+    ++appInfoModel->gamesPlayedCount;
     IPreferencesModel& preferences = *preferencesModel;
     const int count = ++preferences.gameFinishedCount;
     attributionService->TrackLimitedEvent(AnalyticsEventId::game_finished, count);

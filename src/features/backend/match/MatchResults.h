@@ -6,6 +6,7 @@
 #include "contracts/backend/IVLBackendService.h"
 #include "contracts/competition/TournamentSignals.h"
 #include "contracts/match/MatchSignals.h"
+#include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/multiplayer/ChessboardEvent.h"
 #include "contracts/social/FriendSignals.h"
@@ -34,6 +35,7 @@ private:
     Inject<IPlayerModel> playerModel;
     Inject<IMatchInfoModel> matchInfoModel;
     Inject<IPreferencesModel> preferencesModel;
+    Inject<IAppInfoModel> appInfoModel;
     Inject<ITournamentsModel> tournamentsModel;
     Inject<IAnalyticsService> analyticsService;
     Inject<IAttributionService> attributionService;

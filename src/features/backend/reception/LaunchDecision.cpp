@@ -20,6 +20,8 @@ void LaunchDecision::ShowFirstScreen() {
         analyticsService->Event(AnalyticsEventId::sign_in_dlg_shown);
     } else if (!playerModel->isOnboardingCompleted) {
         startOnboardingSignal->Dispatch();
+    } else if (preferencesModel->isChessSetGiftPending) {
+        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_ONBOARDING_REWARD_DLG);
     } else if (WantsConnectDialog()) {
         navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_CONNECT_DLG);
         preferencesModel->secretId = playerModel->id;

@@ -82,6 +82,8 @@ void GameEnding::RewardTutorial(ResultsVO& results) {
     results.coins = onboarding->coinsReward;
     results.gems = onboarding->gemsReward;
     results.playerWins = true;
+    // The server pays the gift now; the choice of a set that goes with it waits for the player, in later sessions too.
+    preferences->isChessSetGiftPending = true;
     backendService->ChallengeOpEndOnboarding();
 }
 

@@ -3,6 +3,7 @@
 #include "contracts/economy/SkinSignals.h"
 #include "contracts/economy/StoreSignals.h"
 #include "contracts/lobby/PromotionSignals.h"
+#include "contracts/models/IPreferencesModel.h"
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
@@ -87,6 +88,7 @@ private:
 
         setSkinSignal->Dispatch(card.Skin());
         savePlayerInventorySignal->Dispatch();
+        preferencesModel->isChessSetGiftPending = false;
         analyticsService->Event(AnalyticsEventId::onboarding_chess_set_to_lobby);
         Navigate(NavigatorEvent::SHOW_LOBBY);
         onboardingNextStepSignal->Dispatch();
@@ -94,6 +96,7 @@ private:
     }
 
     Inject<IAnalyticsService> analyticsService;
+    Inject<IPreferencesModel> preferencesModel;
     Inject<SetSkinSignal> setSkinSignal;
     Inject<SavePlayerInventorySignal> savePlayerInventorySignal;
     Inject<CPU::OnboardingNextStepSignal> onboardingNextStepSignal;

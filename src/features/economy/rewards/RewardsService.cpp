@@ -42,6 +42,8 @@ public:
 
 private:
     void Init() {
+        // Emptied models would make the shop's free reward due; the next reception sets the schedule up again.
+        scheduler->UnSubscribe(*this);
         isPromotionShownOnStart = false;
         isDailyRewardDlgShown = false;
         rewards.clear();

@@ -2,6 +2,7 @@
 #include "contracts/ads/AdSignals.h"
 #include "contracts/ads/IAdsService.h"
 #include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/app/ModelSignals.h"
 #include "contracts/app/SystemScreenSignals.h"
 #include "contracts/economy/RewardDlgSignals.h"
 #include "contracts/economy/RewardDlgVO.h"
@@ -43,6 +44,11 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
             if (shown && isFilled) SetupItems();
         });
         Listen(lobbyClosedSignal, [this] { schedulerService->UnSubscribe(*this); });
+        // The countdowns stop at what they showed until the lobby is loaded from filled models again.
+        Listen(modelsResetSignal, [this] {
+            isFilled = false;
+            schedulerService->UnSubscribe(*this);
+        });
         Listen(lobbySequenceEndedSignal, &Self::SetupChest);
         Listen(rewardedVideoAvailableSignal, [this](AdPlacements placement) {
             if (placement == CHEST_PLACEMENT && view.IsShown()) SetupChest();
@@ -176,6 +182,7 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
 
     Inject<UpdateMenuViewSignal> updateMenuViewSignal;
     Inject<LobbyClosedSignal> lobbyClosedSignal;
+    Inject<ModelsResetSignal> modelsResetSignal;
     Inject<LobbySequenceEndedSignal> lobbySequenceEndedSignal;
     Inject<RewardedVideoAvailableSignal> rewardedVideoAvailableSignal;
     Inject<RewardedVideoResultSignal> rewardedVideoResultSignal;

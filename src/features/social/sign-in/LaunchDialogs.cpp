@@ -4,6 +4,7 @@
 #include "contracts/lobby/PromotionSignals.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/social/ISignInWithAppleService.h"
@@ -121,6 +122,8 @@ private:
 
     void ContinueLaunch() override {
         if (!playerModel->isOnboardingCompleted) return startOnboardingSignal->Dispatch();
+        // The gift's own end goes on with the launch.
+        if (preferencesModel->isChessSetGiftPending) return Navigate(NavigatorEvent::SHOW_ONBOARDING_REWARD_DLG);
         appInfoModel->showGameUpdateBanner = true;
         loadPromotionSignal->Dispatch();
         SignInChoiceMediator::ContinueLaunch();
@@ -128,6 +131,7 @@ private:
 
     Inject<IPlayerModel> playerModel;
     Inject<IAppInfoModel> appInfoModel;
+    Inject<IPreferencesModel> preferencesModel;
     Inject<CPU::StartOnboardingSignal> startOnboardingSignal;
     Inject<LoadPromotionSingal> loadPromotionSignal;
 };
