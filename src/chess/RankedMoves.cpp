@@ -6,8 +6,6 @@ namespace Quorvex {
 namespace {
 
 constexpr int PERFECT_RELATIVE_SCORE = 0;
-constexpr int MISTAKE_RELATIVE_SCORE = RankedMoves::MISTAKE_DROP;
-constexpr int BLUNDER_RELATIVE_SCORE = RankedMoves::BLUNDER_DROP;
 
 /// The least drop from the best score in each class of moves, and where the class's band of strengths begins.
 constexpr int DELTA_CLASSIFICATIONS[] = {50'000, 1000, 500, 100, 0};
@@ -41,8 +39,8 @@ int ClassOf(int drop) {
 }
 
 MoveQuality Grade(int drop) {
-    if (drop >= BLUNDER_RELATIVE_SCORE) return MoveQuality::BLUNDER;
-    if (drop >= MISTAKE_RELATIVE_SCORE) return MoveQuality::MISTAKE;
+    if (drop >= RankedMoves::BLUNDER_RELATIVE_SCORE) return MoveQuality::BLUNDER;
+    if (drop >= RankedMoves::MISTAKE_RELATIVE_SCORE) return MoveQuality::MISTAKE;
     return drop == PERFECT_RELATIVE_SCORE ? MoveQuality::PERFECT : MoveQuality::NORMAL;
 }
 

@@ -19,9 +19,9 @@ struct AiAnswer {
 class RankedMoves {
 public:
     /// The least drops below the best score that make a move a mistake, and a blunder.
-    static constexpr int MISTAKE_DROP = 120;
-    static constexpr int BLUNDER_DROP = 900;
-    static constexpr std::array<int, 2> GRADE_DROPS{MISTAKE_DROP, BLUNDER_DROP};
+    static constexpr int MISTAKE_RELATIVE_SCORE = 120;
+    static constexpr int BLUNDER_RELATIVE_SCORE = 900;
+    static constexpr std::array<int, 2> GRADE_DROPS{MISTAKE_RELATIVE_SCORE, BLUNDER_RELATIVE_SCORE};
 
     std::vector<ChessMove> moves;
     /// One for each move.
