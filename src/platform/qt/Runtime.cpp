@@ -81,6 +81,15 @@ public:
         });
     }
 
+    /// Forgets what was begun and nobody took, and waits for the pictures being drawn: none is left drawing while the
+    /// views that wanted them, or the process, come to their end.
+    void DropDrawnAhead() {
+        workers.clear();
+        workers.waitForDone();
+        const std::scoped_lock lock(mutex);
+        ahead.clear();
+    }
+
 private:
     static constexpr int DRAWING_THREADS = 2;
 
@@ -104,7 +113,12 @@ private:
             drawn = std::move(found->second);
             ahead.erase(found);
         }
-        return drawn.get();
+        // One that was dropped before it was drawn is drawn when asked for.
+        try {
+            return drawn.get();
+        } catch (const std::future_error&) {
+            return {};
+        }
     }
 
     static QImage CutRound(const QImage& image) {
@@ -357,6 +371,7 @@ int Runtime::Prepared(const std::string& layout) const {
 }
 
 void Runtime::DropPrepared() {
+    art->DropDrawnAhead();
     for (auto& [layout, made] : std::exchange(ahead, {})) {
         QObject* object = made->isReady() ? made->object() : nullptr;
         made->clear();

@@ -40,7 +40,7 @@ public:
     void Prepare(const std::string& layout);
     /// How many layouts of that name `Prepare` began and nobody took yet.
     int Prepared(const std::string& layout) const;
-    /// Drops what `Prepare` began and nobody took.
+    /// Drops what `Prepare` and `DrawPicturesAhead` began and nobody took, once the pictures being drawn are done.
     void DropPrepared();
 
     /// Begins to draw on worker threads, each at the size at which it will be drawn, the pictures that showing the
