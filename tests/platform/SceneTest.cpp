@@ -388,6 +388,19 @@ TEST_F(SceneTest, PicturesDrawnAheadAreThoseThatShowingWouldDrawAndTheFirstShowi
     EXPECT_EQ(Runtime::Get().PicturesDrawnAhead(), 0);
 }
 
+TEST_F(SceneTest, AContextThatEndsLeavesNoPictureDrawingAheadNorWaitingToBeTaken) {
+    view->Find("aheadHolder").DrawPicturesAhead();
+    ASSERT_EQ(Runtime::Get().PicturesDrawnAhead(), 1);
+    {
+        Context inner;
+    }
+    EXPECT_EQ(Runtime::Get().PicturesDrawnAhead(), 0);
+    // Shown afterwards, it is drawn when asked for.
+    view->Find("aheadHolder").SetActive(true);
+    Clock::Advance(Clock::FRAME_SECONDS);
+    EXPECT_GT(view->Find("aheadHolder/aheadArt/artPicture").GetFloat("implicitWidth"), 0);
+}
+
 TEST_F(SceneTest, TheScreenCanBeCapturedAndDecodedAgain) {
     EXPECT_EQ(Picture::FromBytes(Picture::CaptureScreen().ToPng()).Blurred(3).Width(), 60);
     EXPECT_FALSE(Picture::FromBytes("junk"));
