@@ -69,8 +69,28 @@ protected:
             player.info.eloScore = 1187;
             player.economy.chestUnlockTimestamp = Clock::UtcMilliseconds() + HOUR;
             player.economy.shopRvRewardCooldownTimestamp = Clock::UtcMilliseconds() + HOUR;
+            // The daily event, open after five games, counts its hours down beside the leaderboard.
+            player.info.gamesLost = 5;
+            player.events.dailyEventExpiryTimestamp = Clock::UtcMilliseconds() + HOUR * 43 / 4;
+            player.events.dailyEventState = "running";
         });
-        LaunchToLobby();
+        LaunchToFirstPopup();
+        // Its rules were read when it opened, and its dialog of the day comes first.
+        Get<IPreferencesModel>().isDailyEventOnboardingShown = true;
+        Get<IPreferencesModel>().spinWheelUnlockedAnimationPlayed = true;
+        Until(
+            [this] {
+                if (CurrentView() == NavigatorViewId::DAILY_EVENT_DLG && IsTappable("closeButton")) Tap("closeButton");
+                return IsTappable("CareerCardView/playButton") && CurrentView() == NavigatorViewId::LOBBY;
+            },
+            30, "the lobby");
+    }
+
+    /// Whether the daily event's countdown shows its true hours, and not the end that emptied models would make.
+    ::testing::AssertionResult ShowsTheEventsHours() {
+        const std::string shown = TextOf("dailyEventButton/timer");
+        if (shown.find("10h") != std::string::npos) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the daily event shows \"" << shown << "\"";
     }
 
     /// What the lobby's bars say of the player.
@@ -253,10 +273,12 @@ TEST_F(LobbyJourney, AReturningPlayerSeesTrueValuesAndCountdownsThatTick) {
 }
 
 // A long outage empties the models until a sign-in fills them again. The dimmed lobby keeps what it showed, though its
-// timers tick meanwhile, and no made-up value comes (an open chest, a free reward in the shop).
+// timers tick meanwhile, and no made-up value comes (an open chest, a free reward in the shop, a daily event that has
+// run out).
 TEST_F(LobbyJourney, UnderALongOutageTheLobbyKeepsWhatItShowedUntilTheModelsAreFilled) {
     LaunchWithTimersAnHourAway();
     const auto before = Shown();
+    EXPECT_TRUE(ShowsTheEventsHours());
     EXPECT_FALSE(IsVisible("freeCoins"));
 
     SetNetwork(false);
@@ -264,12 +286,14 @@ TEST_F(LobbyJourney, UnderALongOutageTheLobbyKeepsWhatItShowedUntilTheModelsAreF
     ASSERT_EQ(Get<IAppInfoModel>().isReconnecting, DisconnectStates::LONG_DISCONNET);
     EXPECT_EQ(Get<IPlayerModel>().eloScore, 0) << "the models are empty";
     EXPECT_EQ(Shown(), before);
+    EXPECT_TRUE(ShowsTheEventsHours());
     EXPECT_NE(TextOf("chestButton"), "Open");
     EXPECT_FALSE(IsVisible("freeCoins"));
     Look("lobby-long-outage");
 
     ReconnectToTheLobby();
     EXPECT_EQ(Shown(), before);
+    EXPECT_TRUE(ShowsTheEventsHours());
     EXPECT_NE(TextOf("chestButton"), "Open");
     EXPECT_FALSE(IsVisible("freeCoins"));
 }

@@ -1,4 +1,5 @@
 #include "contracts/analytics/IAnalyticsService.h"
+#include "contracts/app/ModelSignals.h"
 #include "contracts/competition/DailyEventSignals.h"
 #include "contracts/competition/TournamentSignals.h"
 #include "contracts/lobby/LobbySignals.h"
@@ -103,6 +104,8 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
         Listen(dailyEventFinishedSignal, [this] { view.dailyEvent.ShowFinished(); });
         Listen(eventsOnboardingPlayAnimSignal, [this](bool play) { view.dailyEvent.PlayLights(play); });
         Listen(eventsWinnerGlowAwardedSignal, [this] { view.PlayWinnerGlow(); });
+        // Emptied models would count the event down to nothing; the lobby's next load starts the timer again.
+        Listen(modelsResetSignal, [this] { schedulerService->UnSubscribe(*this, &Self::TickDailyEvent); });
     }
 
     void OnUpdateProfile(const ProfileVO& profile) {
@@ -213,6 +216,7 @@ class LobbyProfileBarMediator : public Mediator<LobbyProfileBarView> {
     Inject<DailyEventFinishedSignal> dailyEventFinishedSignal;
     Inject<EventsOnboardingPlayAnimSignal> eventsOnboardingPlayAnimSignal;
     Inject<EventsWinnerGlowAwardedSignal> eventsWinnerGlowAwardedSignal;
+    Inject<ModelsResetSignal> modelsResetSignal;
     Inject<GetTournamentLeaderboardSignal> fetchLeaderboardSignal;
     Inject<LoadDailyEventDlgSignal> loadDailyEventDlgSignal;
     Inject<NavigatorEventSignal> navigatorEventSignal;
