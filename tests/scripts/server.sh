@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What quorvex-server says to a start that cannot work: a data folder or a port that another server holds, and a
-# ban of nobody. Takes the program's path.
+# ban of nobody; and what it does not say to one that works. Takes the program's path.
 set -uo pipefail
 server=$1
 work=$(mktemp -d)
@@ -34,4 +34,11 @@ expect 2 "ban needs TAG DAYS" ban ABCD1234
 expect 2 "a ban lasts 1 to 100000 days" ban ABCD1234 forever --data "$work/first"
 expect 1 "no player has the tag ABCD1234" ban ABCD1234 3 --data "$work/first"
 expect 1 "holds no server's data" unban ABCD1234 --data "$work/none"
+
+# A descriptor limit below the configured connections is named only once it turns a connection away, not at a start.
+out=$( (ulimit -n 512 && timeout 1 "$server" --listen 127.0.0.1:0 --data "$work/third") 2>&1)
+if [[ $out == *files* ]]; then
+    echo "FAILED: a start under a low descriptor limit warned: $out"
+    faults=$((faults + 1))
+fi
 exit $((faults > 0))

@@ -90,19 +90,12 @@ std::optional<std::string> ReadArguments(std::vector<std::string_view> words, Ar
 }
 
 /// Every player holds up to two connections, and the usual soft limit is 1024: the soft limit is raised to the hard
-/// one, and a limit that holds fewer connections than `limits.connections` is named.
-void AllowManyConnections(int connections) {
+/// one. The front says so if the limit then turns a connection away.
+void AllowManyConnections() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
-    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < static_cast<rlim_t>(connections)) {
-        fmt::print(stderr,
-                   "quorvex-server: this process may open only {} files, too few for the {} connections that "
-                   "limits.connections allows; the server turns away the rest. Raise the limit (ulimit -n) before "
-                   "starting it.\n",
-                   limit.rlim_cur, connections);
-    }
 }
 
 int Ban(const Arguments& arguments) {
@@ -156,7 +149,7 @@ int main(int argc, char** argv) {
         if (!arguments.command.empty()) return Ban(arguments);
         Heaps::KeepSteady();
         GameServer server(arguments.options);
-        AllowManyConnections(server.world->config.rules.limits.connections);
+        AllowManyConnections();
         SocketFront front(server, arguments.host, arguments.port, arguments.threads);
         fmt::print("Listening on http://{}:{}\n", arguments.host, front.Port());
         std::fflush(stdout);

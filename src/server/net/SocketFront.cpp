@@ -107,7 +107,10 @@ public:
     };
     using Ticket = std::shared_ptr<Entry>;
 
-    Connections(int perAddress, std::size_t total) : perAddress(perAddress), total(total) {}
+    /// `descriptorWarning`, when the process's descriptors hold fewer connections than the configuration allows, is
+    /// printed the first time that a connection is turned away for that reason.
+    Connections(int perAddress, std::size_t total, std::optional<std::string> descriptorWarning)
+        : perAddress(perAddress), total(total), descriptorWarning(std::move(descriptorWarning)) {}
 
     /// Nothing when the address, or the whole front, has all the connections it may have and none of them is idle.
     Ticket Admit(const std::string& address) {
@@ -119,7 +122,13 @@ public:
             const bool addressFull = found != counts.end() && found->second >= perAddress;
             if (addressFull || open >= total) {
                 shed = TakeOldestIdle(addressFull ? &address : nullptr);
-                if (!shed) return nullptr;
+                if (!shed) {
+                    if (!addressFull && descriptorWarning) {
+                        fmt::print(stderr, "{}\n", *descriptorWarning);
+                        descriptorWarning.reset();
+                    }
+                    return nullptr;
+                }
             }
             ++counts[address];
             ++open;
@@ -146,6 +155,7 @@ private:
 
     const int perAddress;
     const std::size_t total;
+    std::optional<std::string> descriptorWarning;
     std::mutex mutex;
     std::map<std::string, int> counts;
     IdleList idle;
@@ -180,6 +190,20 @@ std::size_t MostConnections() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1 << 20;
     return limit.rlim_cur > 2 * SpareDescriptors ? limit.rlim_cur - SpareDescriptors : limit.rlim_cur / 2;
+}
+
+/// The connections that the front admits, and what it says when the descriptors, not the configuration, bind.
+Connections MakeConnections(const Rules::Limits& limits) {
+    const std::size_t configured = static_cast<std::size_t>(limits.connections);
+    const std::size_t possible = MostConnections();
+    if (possible >= configured) return {limits.connectionsPerAddress, configured, std::nullopt};
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    return {limits.connectionsPerAddress, possible,
+            fmt::format("quorvex-server: turning connections away: this process may open only {} files, too few "
+                        "for the {} connections that limits.connections allows. Raise the limit (ulimit -n) before "
+                        "starting the server.",
+                        files.rlim_cur, configured)};
 }
 
 /// One WebSocket, on the thread of its context. It lives while an operation of its own is pending.
@@ -442,9 +466,7 @@ tcp::acceptor Listen(asio::io_context& context, const std::string& host, std::ui
 
 struct SocketFront::Listener {
     Listener(GameServer& server, const std::string& host, std::uint16_t port, int threads)
-        : server(server), limits(server.world->config.rules.limits),
-          connections(limits.connectionsPerAddress,
-                      std::min(MostConnections(), static_cast<std::size_t>(limits.connections))),
+        : server(server), limits(server.world->config.rules.limits), connections(MakeConnections(limits)),
           acceptor(Listen(context, host, port)) {
         server.SetWake([this] { asio::post(context, [this] { this->server.FinishWork(); }); });
         server.SetServerThread([this](std::function<void()> work) { asio::post(context, std::move(work)); });
