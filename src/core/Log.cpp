@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cxxabi.h>
+#include <optional>
+#include <string_view>
 
 namespace Quorvex {
 
@@ -11,11 +13,18 @@ constexpr std::size_t MOST_FAULTS_KEPT = 100;
 
 std::vector<std::string> faults;
 
+/// QUORVEX_LOG=1 (or any value but 0) prints every entry; QUORVEX_LOG=0 prints only exceptions, in any build.
+std::optional<bool> Requested() {
+    const char* value = std::getenv("QUORVEX_LOG");
+    if (!value || !*value) return std::nullopt;
+    return std::string_view(value) != "0";
+}
+
 } // namespace
 
 void Log::Write(LogType type, const std::string& message) {
-    static const bool forced = std::getenv("QUORVEX_LOG") != nullptr;
-    if (enabled || forced || type == LogType::Exception) fmt::print(stderr, "{}\n", message);
+    static const std::optional<bool> requested = Requested();
+    if (requested.value_or(enabled) || type == LogType::Exception) fmt::print(stderr, "{}\n", message);
     Written().Dispatch(type, message);
 }
 

@@ -52,7 +52,7 @@ public:
         }
     }
 
-    /// Whether ordinary entries reach standard error. The variable QUORVEX_LOG prints them regardless.
+    /// Whether ordinary entries reach standard error, unless the variable QUORVEX_LOG says otherwise (1 or 0).
     static inline bool enabled = false;
 
     /// Every entry, printed or not.
