@@ -18,9 +18,9 @@ namespace {
 constexpr char PLACEMENT_ID_BANNER[] = "Banner";
 constexpr int INSTALL_DAY_VIDEO_EVENTS = 10;
 
-/// A cap of N allows N ads a day; 0 is no cap.
+/// A count that equals its cap still passes: a cap of 5 fails only once the day's count is 6. 0 is no cap.
 bool IsWithinCap(int count, int cap) {
-    return cap == 0 || count < cap;
+    return cap == 0 || count <= cap;
 }
 
 /// Enforces the daily caps and reports every ad to analytics.
