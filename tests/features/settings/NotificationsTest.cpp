@@ -83,6 +83,20 @@ TEST_F(Notifications, AReminderShowsOnceAtItsTimeUnlessItWasCancelled) {
     EXPECT_THAT(Titles(), ElementsAre("Kept"));
 }
 
+TEST_F(Notifications, AReminderIsNeverShownBeforeItsTime) {
+    const std::int64_t due = Clock::UtcMilliseconds() + 90'650;
+    Model().RegisterNotification({"On the hour", "Body", due, "a"});
+    Clock::Advance(90.6);
+    EXPECT_THAT(received, IsEmpty());
+    Clock::Advance(1);
+    EXPECT_THAT(Titles(), ElementsAre("On the hour"));
+
+    Model().RegisterNotification({"On the device", "Body", Clock::UtcMilliseconds() + 30'400, "b"});
+    Leave();
+    ASSERT_EQ(OnDevice("b").size(), 1u);
+    EXPECT_GE(OnDevice("b")[0].fireTime, Clock::UtcMilliseconds() + 30'400);
+}
+
 TEST_F(Notifications, RemindersDueAtOneMomentShowInTheOrderOfRegistration) {
     for (const char* title : {"first", "second", "third"})
         Register("same", 5, title);

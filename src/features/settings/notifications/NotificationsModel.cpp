@@ -117,8 +117,11 @@ private:
         return false;
     }
 
+    /// Rounded up, so that a reminder for the hour is not shown a moment before the hour, when what it announces is
+    /// not there yet.
     int SecondsUntil(const Notification& record) const {
-        const std::int64_t seconds = (record.timestamp - serverClock->currentTimestamp()) / 1000;
+        const std::int64_t milliseconds = record.timestamp - serverClock->currentTimestamp();
+        const std::int64_t seconds = milliseconds > 0 ? (milliseconds + 999) / 1000 : 0;
         return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<int>::max()));
     }
 
