@@ -98,7 +98,8 @@ private:
             lastSavedChatId = reader->Read<std::string>(CHAT_META_LAST_SAVE_KEY);
             hasUnreadMessages = reader->ReadDictionary<std::string, int>(CHAT_META_UNREAD_MESSAGES);
             lastSavedChatIdOnLaunch = lastSavedChatId;
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            Log::Error("Corrupt chat meta file! {}", error.what());
             lastSavedChatId.clear();
             DiscardSaveFile(*files, CHAT_META_FILE);
         }
@@ -120,8 +121,9 @@ private:
             writer->Write(CHAT_META_LAST_SAVE_KEY, lastSavedChatId);
             writer->WriteDictionary(CHAT_META_UNREAD_MESSAGES, hasUnreadMessages);
             writer->Close();
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             DiscardSaveFile(*files, CHAT_META_FILE);
+            Log::Error("Critical error when saving chat meta file. File deleted. {}", error.what());
         }
     }
 

@@ -1,4 +1,6 @@
 #include "contracts/launch/LaunchPrefs.h"
+#include "contracts/models/IChatModel.h"
+#include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "journeys/Journey.h"
 #include "platform/storage/Files.h"
@@ -174,17 +176,24 @@ TEST_F(StartUpJourney, ALongAbsenceStartsOverInTheLobbyWhateverWasOpen) {
     }
 }
 
-TEST_F(StartUpJourney, PreferencesSurviveARestartAndADamagedFileGivesTheDefaults) {
+TEST_F(StartUpJourney, PreferencesSurviveARestartAndDamagedFilesKeepThePlayerFromTheirLastGoodCopies) {
     LaunchToLobby();
+    const std::string player = Get<IPlayerModel>().id;
     Get<IPreferencesModel>().autoPromotionToQueen = true;
+    Get<IChatModel>().hasUnreadMessages["ann"] = 2;
     Quit();
-    LaunchToLobby();
+    Launch();
+    Until([this] { return IsTappable("CareerCardView/playButton"); }, 30, "the lobby");
     EXPECT_TRUE(Get<IPreferencesModel>().autoPromotionToQueen);
 
     Quit();
-    Files::Write(Files::InProfile("saves") / "prefs", "damaged");
-    LaunchToLobby();
-    EXPECT_FALSE(Get<IPreferencesModel>().autoPromotionToQueen);
+    for (const char* file : {"preferences.json", "saves/prefs", "saves/chatMetaFile"})
+        Files::Write(Files::InProfile(file), "damaged");
+    Launch();
+    Until([this] { return IsTappable("CareerCardView/playButton"); }, 30, "the lobby");
+    EXPECT_EQ(Get<IPlayerModel>().id, player) << "the same account, not a new player";
+    EXPECT_TRUE(Get<IPreferencesModel>().autoPromotionToQueen);
+    EXPECT_EQ(Get<IChatModel>().hasUnreadMessages.at("ann"), 2);
 }
 
 TEST_F(StartUpJourney, TheLastLaunchIsKeptInLocalTimeAcrossARestart) {

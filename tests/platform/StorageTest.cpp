@@ -1,9 +1,12 @@
+#include "core/Log.h"
+#include "core/Owner.h"
 #include "platform/device/EngineInfo.h"
 #include "platform/storage/DeploymentSettings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalDataService.h"
 #include "platform/storage/PlayerPrefs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Quorvex {
@@ -66,22 +69,30 @@ TEST_F(SaveFiles, AFailedCommitLeavesTheOldFile) {
     EXPECT_EQ(service.OpenReader("prefs")->Read<int>("a"), 1);
 }
 
-TEST_F(SaveFiles, ATruncatedFileIsRefusedAndCanBeSavedOver) {
+TEST_F(SaveFiles, ATruncatedFileIsReadFromItsLastGoodCopyAndCanBeSavedOver) {
     Save("prefs", "a", 1);
-    const fs::path path = Files::InProfile("saves/prefs");
-    for (auto size = fs::file_size(path); size-- > 0;) {
-        fs::resize_file(path, size);
-        EXPECT_THROW(service.OpenReader("prefs"), LocalDataException) << size;
-    }
     Save("prefs", "a", 2);
-    EXPECT_EQ(service.OpenReader("prefs")->Read<int>("a"), 2);
+    const fs::path path = Files::InProfile("saves/prefs");
+    const fs::path copy = Files::LastGoodCopy(path);
+    const auto size = fs::file_size(path);
+    for (auto truncated = size; truncated-- > 0;) {
+        fs::resize_file(path, truncated);
+        EXPECT_EQ(service.OpenReader("prefs")->Read<int>("a"), 2) << truncated;
+    }
+    fs::resize_file(copy, size - 1);
+    EXPECT_THROW(service.OpenReader("prefs"), LocalDataException) << "both damaged";
+    Save("prefs", "a", 3);
+    EXPECT_EQ(service.OpenReader("prefs")->Read<int>("a"), 3);
+    fs::resize_file(path, 1);
+    EXPECT_EQ(service.OpenReader("prefs")->Read<int>("a"), 3);
 }
 
 TEST_F(SaveFiles, NoNameLeavesTheFolderOrMeetsAnother) {
     const std::vector<std::string> names{"../out", "/tmp/out", "..", "", "a/b", "a%2Fb", std::string(999, 'x')};
     for (const auto& name : names)
         Save(name, "a", 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(Files::InProfile("saves")), {}), std::ssize(names));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Files::InProfile("saves")), {}), 2 * std::ssize(names))
+        << "each with its last good copy";
     EXPECT_EQ(std::distance(fs::directory_iterator(Files::profileFolder), {}), 1);
     for (const auto& name : names)
         EXPECT_TRUE(service.FileExists(name)) << name;
@@ -93,10 +104,29 @@ TEST(PlayerPrefs, WhatCannotBeReadGivesTheFallback) {
     EXPECT_EQ(PlayerPrefs::GetLong("puzzleTime"), 1'700'000'000'000);
     EXPECT_EQ(PlayerPrefs::GetLong("count", -1), -1);
 
-    Files::Write(Files::InProfile("preferences.json"), "{\"puzzleTi");
-    EXPECT_FALSE(PlayerPrefs::HasKey("puzzleTime"));
     PlayerPrefs::SetInt("count", 7);
     EXPECT_EQ(PlayerPrefs::GetInt("count"), 7);
+}
+
+TEST(PlayerPrefs, ADamagedFileKeepsThePlayerFromItsLastGoodCopy) {
+    const std::string device = EngineInfo::DeviceId();
+    PlayerPrefs::SetLong("puzzleTime", 1'700'000'000'000);
+    std::vector<std::string> errors;
+    Owner logger;
+    logger.Listen(Log::Written(), [&](LogType type, const std::string& message) {
+        if (type == LogType::Error) errors.push_back(message);
+    });
+
+    Files::Write(Files::InProfile("preferences.json"), "{\"puzzleTi");
+    EXPECT_EQ(EngineInfo::DeviceId(), device);
+    EXPECT_EQ(PlayerPrefs::GetLong("puzzleTime"), 1'700'000'000'000);
+    ASSERT_EQ(errors.size(), 1u) << "named once, not at every read";
+    EXPECT_THAT(errors[0], testing::HasSubstr("preferences.json is damaged"));
+
+    PlayerPrefs::SetInt("count", 7);
+    EXPECT_EQ(Files::Read(Files::InProfile("preferences.json")),
+              Files::Read(Files::LastGoodCopy(Files::InProfile("preferences.json"))));
+    EXPECT_EQ(EngineInfo::DeviceId(), device);
 }
 
 TEST(SecureStorage, IsForItsOwnerOnly) {

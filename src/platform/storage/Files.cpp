@@ -38,4 +38,13 @@ void Write(const std::filesystem::path& path, std::string_view content) {
     std::filesystem::rename(draftPath, path);
 }
 
+void WriteKeepingCopy(const std::filesystem::path& path, std::string_view content) {
+    Write(path, content);
+    Write(LastGoodCopy(path), content);
+}
+
+std::filesystem::path LastGoodCopy(const std::filesystem::path& path) {
+    return path.string() + ".last-good";
+}
+
 } // namespace Quorvex::Files

@@ -23,4 +23,9 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Replaces the file in one step, readable by its owner only, and creates its folder. Throws when it cannot.
 void Write(const std::filesystem::path& path, std::string_view content);
 
+/// For files whose loss would cost the player something: each write also replaces a copy beside the file, which a
+/// reader takes when the file itself is damaged.
+void WriteKeepingCopy(const std::filesystem::path& path, std::string_view content);
+std::filesystem::path LastGoodCopy(const std::filesystem::path& path);
+
 } // namespace Quorvex::Files

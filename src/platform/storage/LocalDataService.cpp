@@ -1,5 +1,6 @@
 #include "platform/storage/LocalDataService.h"
 
+#include "core/Log.h"
 #include "platform/storage/Files.h"
 
 #include <nlohmann/json.hpp>
@@ -46,26 +47,41 @@ void Save(const std::filesystem::path& path, const Content& content) {
     std::string bytes;
     Document::to_cbor(document, bytes);
     try {
-        Files::Write(path, bytes);
+        Files::WriteKeepingCopy(path, bytes);
     } catch (const std::exception& error) {
         throw LocalDataException(error.what());
     }
 }
 
+Content Decode(const std::string& bytes) {
+    Content content;
+    for (const auto& [key, entry] : Document::from_cbor(bytes).get<Document::object_t>()) {
+        SavedValue& value = content[key];
+        value.shape = entry.at(0).get<SavedValue::Shape>();
+        for (const Document& item : entry.at(1))
+            value.items.push_back(DecodeItem(item));
+    }
+    return content;
+}
+
+/// A damaged file is read from its last good copy where that is sound, and named in the log either way.
 Content Load(const std::filesystem::path& path) {
     const auto bytes = Files::Read(path);
     if (!bytes) throw LocalDataException("Cannot read " + path.string());
     try {
-        Content content;
-        for (const auto& [key, entry] : Document::from_cbor(*bytes).get<Document::object_t>()) {
-            SavedValue& value = content[key];
-            value.shape = entry.at(0).get<SavedValue::Shape>();
-            for (const Document& item : entry.at(1))
-                value.items.push_back(DecodeItem(item));
-        }
-        return content;
+        return Decode(*bytes);
     } catch (const std::exception& error) {
-        throw LocalDataException("Damaged save file " + path.string() + ": " + error.what());
+        const std::string fault = "Damaged save file " + path.filename().string() + ": " + error.what();
+        if (const auto copy = Files::Read(Files::LastGoodCopy(path))) {
+            try {
+                Content content = Decode(*copy);
+                Log::Error("{}; its last good copy is read instead", fault);
+                return content;
+            } catch (const std::exception&) {
+                // Both are damaged: the caller starts afresh, as with no copy.
+            }
+        }
+        throw LocalDataException(fault);
     }
 }
 
@@ -130,6 +146,7 @@ bool LocalDataService::FileExists(const std::string& fileName) const {
 void LocalDataService::DeleteFile(const std::string& fileName) {
     std::error_code ignored;
     std::filesystem::remove(PathOf(fileName), ignored);
+    std::filesystem::remove(Files::LastGoodCopy(PathOf(fileName)), ignored);
 }
 
 std::filesystem::path LocalDataService::PathOf(const std::string& fileName) const {

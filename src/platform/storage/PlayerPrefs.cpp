@@ -5,11 +5,14 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Quorvex {
 namespace {
 
-// Texts under keys in a JSON file of the profile. It is tiny and rarely used, so nothing is cached.
+// Texts under keys in a JSON file of the profile. It is tiny and rarely used, so nothing is cached. Each save also
+// writes a last good copy, which is read when the file itself is damaged: the device's id, by which the embedded
+// server knows the player, lives here, and a lost one would make a new player of an old one.
 class TextStore {
 public:
     constexpr explicit TextStore(std::string_view fileName) : fileName(fileName) {}
@@ -32,14 +35,29 @@ public:
     }
 
 private:
+    static std::optional<nlohmann::json> Parse(const std::optional<std::string>& text) {
+        if (!text) return std::nullopt;
+        auto values = nlohmann::json::parse(*text, nullptr, false);
+        if (!values.is_object()) return std::nullopt;
+        return values;
+    }
+
     nlohmann::json Load() const {
-        auto values = nlohmann::json::parse(Files::Read(Files::InProfile(fileName)).value_or(""), nullptr, false);
-        return values.is_object() ? values : nlohmann::json::object();
+        const std::optional<std::string> text = Files::Read(Files::InProfile(fileName));
+        if (!text) return nlohmann::json::object();
+        if (auto values = Parse(text)) return std::move(*values);
+        auto copy = Parse(Files::Read(Files::LastGoodCopy(Files::InProfile(fileName))));
+        static std::set<std::string_view> reported;
+        if (reported.insert(fileName).second) {
+            Log::Error("{} is damaged ({} bytes that are not a JSON object); {}", fileName, text->size(),
+                       copy ? "its last good copy is read instead" : "it has no good copy, and is read as empty");
+        }
+        return copy.value_or(nlohmann::json::object());
     }
 
     void Save(const nlohmann::json& values) const {
         try {
-            Files::Write(Files::InProfile(fileName), values.dump(2));
+            Files::WriteKeepingCopy(Files::InProfile(fileName), values.dump(2));
         } catch (const std::exception& error) {
             Log::Error("{}", error.what());
         }
