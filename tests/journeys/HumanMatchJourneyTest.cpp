@@ -172,7 +172,9 @@ TEST_P(HumanMatchJourney, PlayGoesOnAfterEitherLinkWasCut) {
     Look("online-reconnecting");
     const auto dim = Find("reconnectingDim");
     ASSERT_TRUE(dim) << "what lies behind the pop-up is dimmed";
-    EXPECT_EQ(dim->size, Automation::WindowSize());
+    // The canvas reaches a sliver past the window's edge, so that no column of pixels is left uncovered.
+    EXPECT_EQ(dim->size.y, Automation::WindowSize().y);
+    EXPECT_NEAR(dim->size.x, Automation::WindowSize().x + 0.5f, 0.5f);
     EXPECT_EQ(TextOf("opponentClock/clockText"), frozen);
     SetLink(Link::Up);
     AwaitTurn();

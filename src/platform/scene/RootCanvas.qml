@@ -29,7 +29,8 @@ Item {
 
     transformOrigin: Item.TopLeft
     scale: Math.max(0.01, Math.min(parent.width / 960, (parent.height - safeTop - safeBottom) / (2048 + topStrip)))
-    width: Math.min(parent.width / scale, height * 3 / 4)
+    // A sliver over the window, so that rounding at the clip never leaves its last column of pixels uncovered.
+    width: Math.min(parent.width / scale + 1, height * 3 / 4)
     height: parent.height / scale
     x: (parent.width - width * scale) / 2
     clip: true
