@@ -51,6 +51,10 @@ LocalizedText WithThousandsSeparators(std::int64_t value) {
     return LocalizedText::Made([value] { return Grouped(value); });
 }
 
+LocalizedText Percent(std::int64_t value) {
+    return Tr("GlobalTable", "percentage", value);
+}
+
 LocalizedText Gain(std::int64_t value) {
     return LocalizedText::Made([value] { return (value < 0 ? "" : "+") + Grouped(value); });
 }

@@ -12,6 +12,8 @@ namespace Quorvex::FormatUtil {
 
 /// "1,234,567" in English, "1.234.567" in Turkish, "1 234 567" in Russian.
 LocalizedText WithThousandsSeparators(std::int64_t value);
+/// "50%" in English, "50 %" in Russian, "%50" in Turkish.
+LocalizedText Percent(std::int64_t value);
 /// What is won: "+1,234"; "-50" for a loss.
 LocalizedText Gain(std::int64_t value);
 

@@ -254,7 +254,7 @@ TEST_F(LobbyJourney, AReturningPlayerSeesTrueValuesAndCountdownsThatTick) {
     EXPECT_EQ(TextOf("addCoinsButton"), "1,234,567");
     EXPECT_EQ(TextOf("addGemsButton"), "120");
     EXPECT_EQ(TextOf("leagueTitle"), "Silver");
-    EXPECT_EQ(TextOf("LobbyProfileBarView/rating"), "1187");
+    EXPECT_EQ(TextOf("LobbyProfileBarView/rating"), "1,187");
     EXPECT_FALSE(IsTappable("chestButton"));
     Look("lobby-returning");
 

@@ -1,6 +1,7 @@
 #include "widgets/board/PlayerBar.h"
 
 #include "contracts/models/ProfileVO.h"
+#include "utils/FormatUtil.h"
 #include "widgets/Sprites.h"
 
 namespace Quorvex {
@@ -20,7 +21,7 @@ void PlayerBar::SetCharacter(const Picture& face, const Value& name, const Value
 }
 
 void PlayerBar::SetRating(int eloScore) const {
-    Set("detail", std::to_string(eloScore));
+    Set("detail", FormatUtil::WithThousandsSeparators(eloScore));
 }
 
 } // namespace Quorvex

@@ -1,6 +1,7 @@
 #include "widgets/friends/FriendBar.h"
 
 #include "platform/scene/RichText.h"
+#include "utils/FormatUtil.h"
 #include "utils/TimeUtil.h"
 #include "widgets/Colors.h"
 #include "widgets/Sprites.h"
@@ -38,7 +39,7 @@ void FriendBar::Init(FriendPtr record, FriendCategory listedAs, bool seenRecentl
     const PublicProfile& profile = *friendInfo->publicProfile;
     SetName(Id());
     profileNameText.SetText(profile.name);
-    eloScoreText.SetText(std::to_string(profile.eloScore()));
+    eloScoreText.SetText(FormatUtil::WithThousandsSeparators(profile.eloScore()));
     flag.SetPicture(Sprites::Flag(profile.countryId));
     avatar.SetProfile(profile);
     ShowPresence(profile.isOnline, seenRecently);

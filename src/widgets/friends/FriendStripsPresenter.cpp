@@ -1,5 +1,6 @@
 #include "widgets/friends/FriendStripsPresenter.h"
 
+#include "utils/FormatUtil.h"
 #include "utils/TimeUtil.h"
 #include "widgets/OnTap.h"
 
@@ -28,7 +29,7 @@ void FriendStripsPresenter::Register() {
     });
     Listen(updateEloScoresSignal, [this](const EloVO& scores) {
         if (const FriendBar* bar = strips.BarOf(scores.opponentId.value_or("")))
-            bar->eloScoreText.SetText(std::to_string(scores.opponentEloScore));
+            bar->eloScoreText.SetText(FormatUtil::WithThousandsSeparators(scores.opponentEloScore));
     });
     Listen(updateFriendOnlineStatusSignal, [this](const ProfileVO& profile) {
         if (FriendBar* bar = strips.BarOf(profile.playerId)) bar->ShowPresence(profile.isOnline, profile.isActive);

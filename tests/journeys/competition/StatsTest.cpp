@@ -34,7 +34,7 @@ TEST_F(Stats, TheWinRateRoundsHalvesToEven) {
     Prepare([](Server::Player& player) { player.info.earnings = 12'345; });
     LaunchToLobby();
     for (const auto& [won, lost, drawn, text] :
-         {std::tuple{0, 0, 0, "0 %"}, {1, 7, 0, "12 %"}, {2, 0, 1, "67 %"}, {3, 4, 1, "38 %"}}) {
+         {std::tuple{0, 0, 0, "0%"}, {1, 7, 0, "12%"}, {2, 0, 1, "67%"}, {3, 4, 1, "38%"}}) {
         Player().totalGamesWon = won;
         Player().totalGamesLost = lost;
         Player().totalGamesDrawn = drawn;

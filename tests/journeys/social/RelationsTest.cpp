@@ -61,7 +61,7 @@ protected:
 TEST_F(Relations, AFoundPlayerIsAddedFromTheProfileThenBlockedAndUnblocked) {
     OpenProfile();
     Look("profile-stranger");
-    EXPECT_EQ(TextOf("winPercentage"), "67 %");
+    EXPECT_EQ(TextOf("winPercentage"), "67%");
     EXPECT_EQ(TextOf("ProfileDialogView/winnings"), "12.35K");
     EXPECT_FALSE(IsTappable("blockButton"));
     Tap("ProfileDialogView/addFriendButton");

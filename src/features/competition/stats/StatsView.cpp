@@ -17,7 +17,7 @@ Picture StarOf(int performance) {
 
 void StatsView::UpdateView(const StatsVO& stats) {
     ShowStars(stats.stats);
-    onlineWinPct.SetText(fmt::format("{} %", stats.onlineWinPct));
+    onlineWinPct.SetText(FormatUtil::Percent(stats.onlineWinPct));
     ShowNumber("onlineWon", stats.onlineWon);
     ShowNumber("onlineLost", stats.onlineLost);
     ShowNumber("onlineDrawn", stats.onlineDrawn);

@@ -9,6 +9,7 @@
 #include "features/economy/daily-reward/GiftMediator.h"
 #include "features/economy/daily-reward/GiftView.h"
 #include "platform/scene/Context.h"
+#include "utils/FormatUtil.h"
 #include "widgets/Controls.h"
 #include "widgets/Effects.h"
 
@@ -35,7 +36,7 @@ public:
             const Node day = days.emplace_back(progressionDays.Spawn("DailyProgressionUI"));
             day.SetName(fmt::format("day{}", index + 1));
             day.Set("day", std::to_string(index + 1));
-            day.Set("percentage", fmt::format("{:.0f}%", factors[index] * 100));
+            day.Set("percentage", FormatUtil::Percent(std::lround(factors[index] * 100)));
             day.Set("tick", index < today);
             day.Set("selected", index == today);
         }

@@ -2,6 +2,7 @@
 
 #include "platform/Strings.h"
 #include "platform/scene/View.h"
+#include "utils/FormatUtil.h"
 
 #include <optional>
 
@@ -12,7 +13,7 @@ class SplashLoaderView : public View {
 public:
     void ShowProgress(float fraction) {
         loadingSlider.SetFill(fraction);
-        loadingPercentageTxt.SetText(fmt::format("{}%", static_cast<int>(fraction * 100)));
+        loadingPercentageTxt.SetText(FormatUtil::Percent(static_cast<int>(fraction * 100)));
     }
 
     /// The sign-in failed on a working network. The embedded server has no address to name.

@@ -21,6 +21,7 @@
 #include "platform/scene/Context.h"
 #include "platform/scene/Mediator.h"
 #include "platform/scene/View.h"
+#include "utils/FormatUtil.h"
 #include "utils/ISchedulerService.h"
 #include "utils/IServerClock.h"
 #include "utils/TimeUtil.h"
@@ -46,7 +47,7 @@ std::string ToLower(std::string text) {
 
 /// The player's name and standing, with the countdowns of the championship and of the daily event.
 struct LobbyProfileBarView : View {
-    void ShowRating(int eloScore) const { rating.SetText(std::to_string(eloScore)); }
+    void ShowRating(int eloScore) const { rating.SetText(FormatUtil::WithThousandsSeparators(eloScore)); }
     void ShowTrophies(int count) const { trophies.SetText(std::to_string(count)); }
 
     // It makes way for the row at once: a light pill fading over the dark card reads as a grey one.

@@ -38,7 +38,7 @@ void MatchResultsView::OfferFriendlyButtons(bool offer) const {
 }
 
 void MatchResultsView::SetRating(int rating) const {
-    ratingTile.SetText(std::to_string(rating));
+    ratingTile.SetText(WithThousandsSeparators(rating));
 }
 
 void MatchResultsView::PlayEloBoostedAnimation(int points) {

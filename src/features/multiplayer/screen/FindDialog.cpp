@@ -22,7 +22,7 @@ void FindDialog::Seat::Fill(const ProfileVO& profile) {
     mood.SetPicture({});
     Set("playerName", profile.playerName);
     Set("flag", profile.countryId.empty() ? Picture() : Sprites::Flag(profile.countryId));
-    Set("detail", profile.eloScore > 0 ? std::to_string(profile.eloScore) : "");
+    Set("detail", profile.eloScore > 0 ? FormatUtil::WithThousandsSeparators(profile.eloScore).Text() : "");
 }
 
 void FindDialog::UpdateFind(const FindViewVO& vo, int minutes) {

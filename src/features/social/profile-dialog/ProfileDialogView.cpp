@@ -58,7 +58,7 @@ void ProfileDialogView::FillIdentity(const ProfileDialogVO& vo, const LeagueAsse
 void ProfileDialogView::FillRecord(const ProfileDialogVO& vo) const {
     const std::int64_t total = std::int64_t{vo.oppTotalGamesWon} + vo.oppTotalGamesLost + vo.oppTotalGamesDrawn;
     Write("rating", Number(vo.oppElo));
-    Write("winPercentage", fmt::format("{} %", total > 0 ? std::lround(100.0 * vo.oppTotalGamesWon / total) : 0));
+    Write("winPercentage", FormatUtil::Percent(total > 0 ? std::lround(100.0 * vo.oppTotalGamesWon / total) : 0));
     Write("winnings", FormatUtil::AbbreviateNumber(vo.totalEarnings, true));
     Write("wins", Number(vo.oppTotalGamesWon));
     Write("lost", Number(vo.oppTotalGamesLost));
