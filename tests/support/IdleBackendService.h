@@ -40,7 +40,6 @@ struct IdleBackendService : IVLBackendService {
     Promise<BackendResult> ChallengeOpEndOnboarding() override { return {}; }
     Promise<BackendResult> ChallengeOpEndPuzzle() override { return {}; }
     Promise<BackendResult> FriendsOpInitialize() override { return {}; }
-    Promise<BackendResult> FriendsOpSync() override { return {}; }
     Promise<BackendResult> FriendsOpAdd(const std::string&) override { return {}; }
     Promise<BackendResult> FriendsOpAddFavourite(const std::string&) override { return {}; }
     Promise<BackendResult> FriendsOpRemove(const std::string&, const FriendsSubOp*) override { return {}; }

@@ -66,7 +66,6 @@ public:
 
     // Friends
     virtual Promise<BackendResult> FriendsOpInitialize() = 0;
-    virtual Promise<BackendResult> FriendsOpSync() = 0;
     virtual Promise<BackendResult> FriendsOpAdd(const std::string& friendId) = 0;
     virtual Promise<BackendResult> FriendsOpAddFavourite(const std::string& friendId) = 0;
     virtual Promise<BackendResult> FriendsOpRemove(const std::string& friendId,

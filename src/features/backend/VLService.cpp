@@ -93,7 +93,6 @@ public:
 
     // Friends
     Answer FriendsOpInitialize() override { return friends->Initialize(); }
-    Answer FriendsOpSync() override { return friends->Sync(); }
     Answer FriendsOpAdd(Text friendId) override { return friends->Add(friendId); }
     Answer FriendsOpAddFavourite(Text friendId) override { return friends->AddFavourite(friendId); }
     Answer FriendsOpRemove(Text friendId, const FriendsSubOp* subOp) override {
