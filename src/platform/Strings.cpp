@@ -5,7 +5,10 @@
 #include "platform/qt/Runtime.h"
 
 #include <charconv>
+#include <memory>
 #include <sstream>
+#include <unicode/locid.h>
+#include <unicode/plurrule.h>
 
 namespace Quorvex {
 
@@ -67,7 +70,34 @@ std::string Fill(std::string_view text, std::span<const std::string> arguments) 
     return result;
 }
 
+/// The plural form that the language gives the number, as ICU names it ("one", "few", "many", "other"...).
+std::string PluralForm(std::size_t locale, std::int64_t count) {
+    static std::map<std::size_t, std::unique_ptr<icu::PluralRules>> rules;
+    auto& known = rules[locale];
+    if (!known) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale language = icu::Locale::forLanguageTag(LOCALES[locale].code, status);
+        if (U_SUCCESS(status)) known.reset(icu::PluralRules::forLocale(language, status));
+        if (U_FAILURE(status)) known.reset();
+        if (!known) return "other";
+    }
+    std::string form;
+    known->select(static_cast<std::int32_t>(std::clamp<std::int64_t>(count, INT32_MIN, INT32_MAX))).toUTF8String(form);
+    return form;
+}
+
 } // namespace
+
+std::string Strings::GetCount(std::string_view table, std::string_view key, std::int64_t count) {
+    const std::string number = std::to_string(count);
+    for (const std::size_t locale : {selected, std::size_t{0}}) {
+        const auto* text = Find(locale, table, fmt::format("{}_{}", key, PluralForm(locale, count)));
+        if (!text) text = Find(locale, table, key);
+        if (text) return Fill(correct ? correct(*text) : *text, std::span(&number, 1));
+    }
+    Log::Fault(fmt::format("Missing string {}/{}", table, key));
+    return std::string(key);
+}
 
 std::span<const Locale> Strings::Locales() {
     return LOCALES;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -35,6 +36,9 @@ public:
     /// The text in the selected language, else in English, with "{0}", "{1}"... filled in. A key that English lacks
     /// is logged as a fault and returned as it is.
     static std::string Get(std::string_view table, std::string_view key, std::span<const std::string> arguments = {});
+    /// A count in words: the text under `key` and the plural form that the language's rules give the number (`key_one`,
+    /// `key_few`, `key_many`, `key_other`...) where the table has one, else under `key`; "{0}" is the number.
+    static std::string GetCount(std::string_view table, std::string_view key, std::int64_t count);
 
     /// Applied to each table text before its arguments go in.
     static inline std::function<std::string(std::string)> correct;
@@ -67,6 +71,12 @@ LocalizedText Tr(std::string_view table, std::string_view key, const Arguments&.
             return [text = fmt::to_string(value)] { return text; };
     };
     return {std::string(table), std::string(key), {print(arguments)...}};
+}
+
+/// A count in words, in the language's plural form for the number: `Strings::GetCount`.
+inline LocalizedText TrCount(std::string_view table, std::string_view key, std::int64_t count) {
+    return LocalizedText::Made(
+        [table = std::string(table), key = std::string(key), count] { return Strings::GetCount(table, key, count); });
 }
 
 /// A name or caption that the game's own server sends, in the player's language: the text under its id in the server

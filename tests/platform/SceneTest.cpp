@@ -232,6 +232,19 @@ TEST_F(SceneTest, AServerNameIsTranslatedByItsIdAndAnUnknownIdKeepsTheServersTex
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 
+TEST_F(SceneTest, ACountTakesTheLanguagesPluralFormAndFollowsTheLanguage) {
+    const LocalizedText one = TrCount("LessonsTable", "lessonsCount", 1);
+    EXPECT_EQ(one.Text(), "1 Lesson");
+    EXPECT_EQ(TrCount("LessonsTable", "lessonsCount", 4).Text(), "4 Lessons");
+    Strings::Select(7);
+    const std::pair<int, const char*> russian[] = {{1, "1 урок"}, {3, "3 урока"}, {5, "5 уроков"}, {21, "21 урок"}};
+    for (const auto& [count, text] : russian)
+        EXPECT_EQ(TrCount("LessonsTable", "lessonsCount", count).Text(), text);
+    EXPECT_EQ(one.Text(), "1 урок");
+    Strings::Select(0);
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+}
+
 TEST_F(SceneTest, AViewOnDemandIsMadeAtItsWakeInTimeToHearItAndKeepsItsPlaceInTheLayer) {
     RareMediator::heard.clear();
     context.AddViewOnDemand<RareView, RareMediator>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});

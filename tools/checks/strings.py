@@ -1,11 +1,19 @@
 #!/usr/bin/env python3
-"""Checks the string tables: no key twice, and every language with English's keys, placeholders and tags."""
+"""Checks the string tables: no key twice, and every language with English's keys, placeholders and tags. A count's
+text may have a key of its own for each plural form of a language (`key_few`), beside the English `key`."""
 import pathlib
 import re
 import sys
 
 ROOT = pathlib.Path("assets/strings")
 MARKS = re.compile(r"\{\d+\}|</?[a-z]+(?:=[^>]*)?>")
+PLURAL_FORM = re.compile(r"_(zero|one|two|few|many|other)$")
+
+
+def english_key(key, english):
+    """The English key that a key stands for: itself, or the count's key of which it is a plural form."""
+    base = PLURAL_FORM.sub("", key)
+    return key if key in english or base not in english else base
 
 
 def read(path, faults):
@@ -29,10 +37,12 @@ def main():
         for language in sorted(folder for folder in ROOT.iterdir() if folder.name != "en"):
             path = language / source.name
             table = read(path, faults)
-            faults += [f"{path}: {key} is missing" for key in english if key not in table]
-            faults += [f"{path}: {key} is not in English" for key in table if key not in english]
+            plain = {english_key(key, english) for key in table}
+            faults += [f"{path}: {key} is missing" for key in english if key not in plain]
+            faults += [f"{path}: {key} is not in English" for key in table if english_key(key, english) not in english]
             faults += [f"{path}: {key} has other placeholders or tags than English" for key in table
-                       if key in english and sorted(MARKS.findall(table[key])) != sorted(MARKS.findall(english[key]))]
+                       if english_key(key, english) in english
+                       and sorted(MARKS.findall(table[key])) != sorted(MARKS.findall(english[english_key(key, english)]))]
     print("\n".join(faults))
     return 1 if faults else 0
 

@@ -16,7 +16,7 @@ void TopicTile::Init(const TopicVO& topic) {
     const bool isCompleted = share == 1;
     icon.SetPicture(topic.icon ? topic.icon : Picture("Book"));
     nameLabel.SetText(ServerText(topic.name, topic.name));
-    countLabel.SetText(Tr("LessonsTable", topic.total == 1 ? "lessonsCountOne" : "lessonsCount", topic.total));
+    countLabel.SetText(TrCount("LessonsTable", "lessonsCount", topic.total));
     completedIcon.SetActive(isCompleted);
     progressLabel.SetActive(!isCompleted);
     progressLabel.SetText(fmt::format("{}%", static_cast<int>(share * 100)));
