@@ -40,7 +40,7 @@ public:
     Players players{database};
     Tokens tokens{database};
     OpenMatches openMatches; ///< What the stored matches say, for the rooms.
-    Rooms rooms{tokens, config.rules.limits};
+    Rooms rooms{tokens, config.rules};
     Hub hub{tokens};
     /// Of players by id, of address blocks and of names; the counts are in `Rules::Limits`. Each throttle puts itself
     /// on the list that `Forget` goes through.
