@@ -40,8 +40,6 @@ World::World(const ServerOptions& options)
 
     database.Run("INSERT OR IGNORE INTO secrets VALUES ('link', ?)", Crypto::NewSecret());
     linkKey = database.Text("SELECT value FROM secrets WHERE name = 'link'").value();
-    database.Run("INSERT OR IGNORE INTO secrets VALUES ('device', ?)", Crypto::NewSecret());
-    deviceKey = database.Text("SELECT value FROM secrets WHERE name = 'device'").value();
 }
 
 void World::Throttles::Forget(std::int64_t now) {

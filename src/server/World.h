@@ -40,7 +40,7 @@ public:
     Players players{database};
     Tokens tokens{database};
     OpenMatches openMatches; ///< What the stored matches say, for the rooms.
-    Rooms rooms{tokens, config.rules.limits};
+    Rooms rooms{tokens, config.rules};
     Hub hub{tokens};
     /// Of players by id, of address blocks and of names; the counts are in `Rules::Limits`. Each throttle puts itself
     /// on the list that `Forget` goes through.
@@ -73,8 +73,7 @@ public:
         std::int64_t games = 0;
         std::int64_t players = 0;
     } today;
-    std::string linkKey;   ///< Signs the links to files.
-    std::string deviceKey; ///< Signs the mark of a device that has signed in to a name.
+    std::string linkKey; ///< Signs the links to files.
     std::vector<std::filesystem::path> contentFolders;
 
     std::int64_t now = 0; ///< When the running operation began.

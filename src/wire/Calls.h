@@ -70,6 +70,19 @@ inline constexpr char UpdatePublicData[] = "UpdatePublicData";
 inline constexpr char VirtualGoodsTransaction[] = "VirtualGoodsTransaction";
 } // namespace Function
 
+/// The `error` of a refused end of a game against a bot (`endChallenge`) or of a computer game's grant, which the game
+/// puts to the player in plain words; any other refusal is told as not accepted.
+namespace EndRefusal {
+inline constexpr char NoSuchMatch[] = "You have no such match";
+inline constexpr char NotEndedThatWay[] = "The match has not ended that way";
+inline constexpr char NoSuchComputerGame[] = "The server opened no such computer game";
+inline constexpr char ComputerGameNotEndedThatWay[] = "The computer game has not ended that way";
+inline constexpr char PaidTooRecently[] = "The last computer game has paid too recently";
+inline constexpr char UnplayedPaidEnough[] =
+    "A computer game that ends before the player's first move pays only a few times an hour";
+inline constexpr char PaidEnoughThisHour[] = "Enough computer games have paid this hour";
+} // namespace EndRefusal
+
 namespace ErrorCode {
 // Made by the client.
 inline constexpr int ConnectionError = 2;

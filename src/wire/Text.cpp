@@ -3,13 +3,17 @@
 #include <unicode/brkiter.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 namespace VeltriaSDK::Wire::Text {
 namespace {
@@ -122,9 +126,48 @@ bool IsVisible(UChar32 c) {
            c != BrailleBlank;
 }
 
-/// The text without its nonspacing marks, which a reader looks past: canonically decomposed, so that a letter that
-/// has a mark in it loses the mark.
-UnicodeString WithoutMarks(const UnicodeString& text) {
+/// The letter that a small capital or a modifier letter without a decomposition stands for, from its name in
+/// ICU's data: "LATIN LETTER SMALL CAPITAL B" reads as "LATIN CAPITAL LETTER B", "MODIFIER LETTER SMALL H" as the
+/// small letter of its script. Any other character stands for itself.
+UChar32 PlainLetter(UChar32 c) {
+    if (c < 0x80 || (U_GET_GC_MASK(c) & U_GC_L_MASK) == 0) return c;
+    // Each thread keeps what it has looked up, since a name is a search of ICU's tables.
+    thread_local std::unordered_map<UChar32, UChar32> known;
+    if (const auto found = known.find(c); found != known.end()) return found->second;
+
+    UErrorCode status = U_ZERO_ERROR;
+    char buffer[128];
+    const std::int32_t length = u_charName(c, U_UNICODE_CHAR_NAME, buffer, sizeof buffer, &status);
+    const std::string name = U_SUCCESS(status) ? std::string(buffer, length) : std::string();
+    std::string script = name.substr(0, name.find("LETTER "));
+    const bool isModifier = script == "MODIFIER ";
+    if (isModifier) {
+        script = uscript_getName(uscript_getScript(c, &status));
+        std::ranges::transform(script, script.begin(), [](unsigned char l) { return std::toupper(l); });
+        script += ' ';
+    }
+    // A small kana or a small Latin letter of its own is a letter in its own right, so only these qualifiers go.
+    std::string plain;
+    for (const auto& [qualifier, as] :
+         {std::pair("SMALL CAPITAL ", "CAPITAL "), {"SMALL ", "SMALL "}, {"CAPITAL ", "CAPITAL "}}) {
+        const std::string prefix = name.substr(0, name.find("LETTER ")) + "LETTER " + qualifier;
+        if (name.size() <= prefix.size() || !name.starts_with(prefix)) continue;
+        if (std::string_view(qualifier) != "SMALL CAPITAL " && !isModifier) break;
+        plain = script + as + "LETTER " + name.substr(prefix.size());
+        break;
+    }
+    UChar32 letter = c;
+    if (!plain.empty() && U_SUCCESS(status)) {
+        const UChar32 named = u_charFromName(U_UNICODE_CHAR_NAME, plain.c_str(), &status);
+        if (U_SUCCESS(status)) letter = named;
+    }
+    return known.emplace(c, letter).first->second;
+}
+
+/// The text as a reader takes its letters: canonically decomposed, without the nonspacing marks that a reader looks
+/// past and the enclosing marks that a letter stands in (a keycap, a circle), and with small capitals and modifier
+/// letters as the letters that they are.
+UnicodeString PlainLetters(const UnicodeString& text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* decomposing = icu::Normalizer2::getNFDInstance(status);
     Check(status);
@@ -132,14 +175,16 @@ UnicodeString WithoutMarks(const UnicodeString& text) {
     Check(status);
     UnicodeString bare;
     for (std::int32_t i = 0; i < decomposed.length(); i = decomposed.moveIndex32(i, 1)) {
-        if (const UChar32 c = decomposed.char32At(i); u_charType(c) != U_NON_SPACING_MARK) bare.append(c);
+        const UChar32 c = decomposed.char32At(i);
+        if (u_charType(c) != U_NON_SPACING_MARK && u_charType(c) != U_ENCLOSING_MARK) bare.append(PlainLetter(c));
     }
     return bare;
 }
 
 /// The form in which the word filter compares: case folded and compatibility composed, without what takes no room
-/// (NFKC_Casefold) and without nonspacing marks, then each character replaced by the one that it is confusable with
-/// (ICU's spoof checker's skeleton), and stripped and folded again, since a skeleton may hold marks and capitals.
+/// (NFKC_Casefold), in plain letters and folded again, then each character replaced by the one that it is confusable
+/// with (ICU's spoof checker's skeleton), and made plain and folded once more, since a skeleton may hold marks and
+/// capitals.
 UnicodeString Lookalike(const UnicodeString& text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
@@ -150,11 +195,11 @@ UnicodeString Lookalike(const UnicodeString& text) {
         Check(status);
         return checker;
     }();
-    const UnicodeString folded = WithoutMarks(folding->normalize(text, status));
+    const UnicodeString folded = folding->normalize(PlainLetters(folding->normalize(text, status)), status);
     Check(status);
     UnicodeString skeleton;
     uspoof_getSkeletonUnicodeString(confusables.get(), 0, folded, skeleton, &status);
-    UnicodeString lookalike = folding->normalize(WithoutMarks(skeleton), status);
+    UnicodeString lookalike = folding->normalize(PlainLetters(skeleton), status);
     Check(status);
     return lookalike;
 }

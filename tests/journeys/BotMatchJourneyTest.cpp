@@ -6,6 +6,7 @@
 #include "contracts/multiplayer/IChessboardModel.h"
 #include "journeys/OnlineJourney.h"
 #include "platform/audio/IAudioOutput.h"
+#include "server/World.h"
 #include "wire/Bots.h"
 
 #include <condition_variable>
@@ -15,6 +16,7 @@ namespace Quorvex {
 namespace {
 
 using testing::StartsWith;
+using V = NavigatorViewId;
 
 constexpr char START[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
 
@@ -76,6 +78,66 @@ TEST_F(BotMatchJourney, AServerThatReplaysTheMovesPaysTheWinAndTheRating) {
     EXPECT_EQ(OnServer().coins, before.coins + 100);
     EXPECT_GT(OnServer().info.eloScore, before.info.eloScore);
     EXPECT_EQ(OnServer().info.gamesWon, before.info.gamesWon + 1);
+}
+
+// A report that the server does not answer (busy, or the network gone) is kept with its moves and sent again after
+// a restart, which forfeits nothing meanwhile: the win is paid and rated as if it had landed at once.
+TEST_F(BotMatchJourney, AnEndThatDidNotLandIsSentAgainAfterARestartAndIsNoLoss) {
+    LaunchToLobby();
+    const auto before = OnServer();
+    server->Fail("endChallenge");
+    ScriptComputer({"b8c6", "h7h6", "a7a6"});
+    WishFor(ChessColor::WHITE);
+    StartSearch();
+    AwaitStart(60);
+    Play({"e2e4", "f1c4", "d1h5", "h5f7"});
+    EXPECT_EQ(AwaitResults(120).reason, GameEndReason::CHECKMATE);
+    EXPECT_TRUE(results->playerWins);
+    EXPECT_EQ(OnServer().info.gamesWon, before.info.gamesWon);
+    EXPECT_EQ(OnServer().coins, before.coins - 100) << "the bet is taken and the end not yet known";
+
+    server->StopFailing();
+    Restart();
+    Until(V::LOBBY, 60);
+    Until([&] { return OnServer().info.gamesWon == before.info.gamesWon + 1; }, 60, "the kept end to land");
+    EXPECT_EQ(OnServer().info.gamesLost, before.info.gamesLost);
+    EXPECT_EQ(OnServer().coins, before.coins + 100);
+    EXPECT_GT(OnServer().info.eloScore, before.info.eloScore);
+    Until([&] { return Get<IPlayerModel>().coins == before.coins + 100; }, 30, "the lobby to show the winnings");
+    EXPECT_EQ(Get<IPlayerModel>().eloScore, OnServer().info.eloScore);
+    Wait(1);
+    Look("online-end-landed");
+    const int ends = server->Requests("endChallenge");
+    Restart();
+    Until(V::LOBBY, 60);
+    Wait(2);
+    EXPECT_EQ(server->Requests("endChallenge"), ends) << "a report that has landed is not sent again";
+}
+
+// The server no longer knows the match, as one restored from an older copy would not: the player learns that the game
+// was not rated, and why.
+TEST_F(BotMatchJourney, AnEndThatTheServerRefusesIsToldToThePlayer) {
+    LaunchToLobby();
+    const auto before = OnServer();
+    ScriptComputer({"b8c6", "h7h6", "a7a6"});
+    WishFor(ChessColor::WHITE);
+    StartSearch();
+    AwaitStart(60);
+    Play({"e2e4", "f1c4", "d1h5"});
+    server->Real().world->database.Run("DELETE FROM matches WHERE id = ?", Match().challengeId);
+    Play({"h5f7"});
+    EXPECT_EQ(AwaitResults().reason, GameEndReason::CHECKMATE);
+    Until([&] { return IsVisible("notificationTitle"); }, 30, "the player to be told");
+    EXPECT_EQ(TextOf("notificationTitle"), "This game was not rated or paid");
+    EXPECT_EQ(TextOf("notificationBody"), "The server has no record of this game.");
+    Wait(0.5);
+    Look("online-end-refused");
+    EXPECT_EQ(OnServer().info.gamesWon, before.info.gamesWon);
+
+    Restart();
+    Until(V::LOBBY, 60);
+    Wait(2);
+    EXPECT_EQ(server->Requests("endChallenge"), 1) << "a refused end is not sent again";
 }
 
 /// The game's engine at full strength, to find the player's moves against a weaker bot.

@@ -1,7 +1,9 @@
 #include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/economy/RewardDlgSignals.h"
 #include "contracts/models/IPlayerModel.h"
+#include "core/Clock.h"
 #include "journeys/ChessJourney.h"
+#include "server/World.h"
 
 namespace Quorvex {
 namespace {
@@ -56,6 +58,49 @@ TEST_F(ComputerResultsJourney, AWinAnnouncesTheLevelAndItsVideoFillsAGoldChest) 
     }
     Tap("CPUResultsMirrorDlgView/continueButton");
     Until(V::LOBBY);
+}
+
+// The server has just paid a game of the player's elsewhere, and pays no other for a while: the player is told so.
+TEST_F(ComputerResultsJourney, AnEndThatTheServerRefusesIsToldToThePlayer) {
+    LaunchToLobby();
+    const auto before = OnServer();
+    ScriptComputer({"f7f6", "g7g5"});
+    StartComputerGame(ChessColor::WHITE);
+    for (const char* move : {"e2e4", "d2d4"}) {
+        TapMove(move);
+        AwaitComputer();
+    }
+    Prepare([](Server::Player& player) { player.entitlements.computerGameAt = Clock::UtcMilliseconds() + 3'600'000; });
+    TapMove("d1h5");
+    Until([&] { return IsVisible("notificationTitle"); }, 30, "the player to be told");
+    EXPECT_EQ(TextOf("notificationTitle"), "This game was not rated or paid");
+    EXPECT_EQ(TextOf("notificationBody"), "Too many games were paid in a short time. Try again in a few minutes.");
+    Wait(0.5);
+    Look("results-refused");
+    EXPECT_EQ(OnServer().coins, before.coins);
+}
+
+// A computer game's grant that the server does not answer is kept with the game's moves and paid after a restart.
+TEST_F(ComputerResultsJourney, AGrantThatDidNotLandIsPaidAfterARestart) {
+    LaunchToLobby();
+    const auto before = OnServer();
+    server->Fail("AddCurrency");
+    ScriptComputer({"f7f6", "g7g5"});
+    StartComputerGame(ChessColor::WHITE);
+    for (const char* move : {"e2e4", "d2d4", "d1h5"}) {
+        TapMove(move);
+        AwaitComputer();
+    }
+    Until(V::CPU_RV_VICTORY_DLG, 90);
+    const auto coins = server->Real().world->config.game.Common.cpuModeRewards.at("1").coins;
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(OnServer().coins, before.coins);
+
+    server->StopFailing();
+    Restart();
+    Until(V::LOBBY, 60);
+    Until([&] { return OnServer().coins == before.coins + coins; }, 60, "the kept grant to land");
+    Until([&] { return Get<IPlayerModel>().coins == before.coins + coins; }, 30, "the lobby to show it");
 }
 
 // A locked level played for a video is not opened by the server, which pays nothing for it nor for a video after it.

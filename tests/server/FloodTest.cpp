@@ -1,5 +1,6 @@
 #include "core/Json.h"
 #include "platform/storage/Files.h"
+#include "server/calls/Identity.h"
 #include "server/net/SocketFront.h"
 #include "server/support/Addresses.h"
 
@@ -258,12 +259,18 @@ TEST_F(FloodTest, GuessersOnManyAddressesMeetTheNameAndItsOwnersDeviceGetsIn) {
     struct Seen {
         std::map<int, int> guesses; ///< By status.
         int ownDevice = 0, ownDeviceAmongGuessers = 0, forgedMark = 0, ownerElsewhere = 0, otherName = 0;
+        int otherDevice = 0;
     };
+    std::string mark;
     const Seen seen = Serve([&] {
         Seen seen;
         Connection owner("127.0.2.1", port);
-        const std::string mark =
-            Json::parse(owner.Call("/identity/login", Identity("Ann", "open sesame")).second).at("device");
+        mark = Json::parse(owner.Call("/identity/login", Identity("Ann", "open sesame")).second).at("device");
+        // The owner's other device has a mark of its own.
+        Connection tablet("127.0.3.1", port);
+        const std::string otherMark =
+            Json::parse(tablet.Call("/identity/login", Identity("Ann", "open sesame")).second).at("device");
+        seen.otherDevice = otherMark != mark;
         std::vector<std::unique_ptr<Connection>> guessers;
         for (int address = 0; address < 20; ++address)
             guessers.push_back(std::make_unique<Connection>("127.0." + std::to_string(10 + address) + ".1", port));
@@ -285,13 +292,68 @@ TEST_F(FloodTest, GuessersOnManyAddressesMeetTheNameAndItsOwnersDeviceGetsIn) {
         seen.otherName = guessers[0]->Call("/identity/login", Identity("Bob", "open sesame")).first;
         return seen;
     });
-    // The owner's sign-up took one of the name's ten.
-    EXPECT_THAT(seen.guesses, ElementsAre(Pair(401, 9), Pair(429, 91))) << "the name's count is spent by all of them";
+    // The owner's sign-up and other device took two of the name's ten.
+    EXPECT_THAT(seen.guesses, ElementsAre(Pair(401, 8), Pair(429, 92))) << "the name's count is spent by all of them";
+    EXPECT_TRUE(seen.otherDevice);
     EXPECT_EQ(seen.ownDevice, 200);
-    EXPECT_EQ(seen.ownDeviceAmongGuessers, 200) << "behind a guesser's address";
+    EXPECT_EQ(seen.ownDeviceAmongGuessers, 200) << "behind a guesser's address, which the name's lock stopped";
     EXPECT_EQ(seen.forgedMark, 429);
     EXPECT_EQ(seen.ownerElsewhere, 429) << "a device that has never signed in to the name waits like the guessers";
     EXPECT_EQ(seen.otherName, 200);
+
+    ASSERT_EQ(RevokeDeviceMarks(server.world->database, "ANN"), 2);
+    const int revoked = Serve([&] {
+        Json withMark = Identity("Ann", "open sesame");
+        withMark["device"] = mark;
+        return Connection("127.0.2.1", port).Call("/identity/login", withMark).first;
+    });
+    EXPECT_EQ(revoked, 429) << "a revoked mark waits like the guessers";
+}
+
+TEST_F(FloodTest, AMarkThatGuessesFromManyAddressesLosesItsPass) {
+    const auto seen = Serve([&] {
+        std::map<int, int> statuses;
+        Connection owner("127.0.2.1", port);
+        Json guess = Identity("Ann", "a wrong guess");
+        guess["device"] =
+            Json::parse(owner.Call("/identity/login", Identity("Ann", "open sesame")).second).at("device");
+        std::vector<std::unique_ptr<Connection>> thieves;
+        for (int address = 0; address < 20; ++address)
+            thieves.push_back(std::make_unique<Connection>("127.0." + std::to_string(10 + address) + ".1", port));
+        for (int round = 0; round < 5; ++round) {
+            for (const auto& thief : thieves)
+                thief->Post("/identity/login", guess);
+            for (const auto& thief : thieves)
+                ++statuses[thief->Read().first];
+        }
+        return statuses;
+    });
+    // A mark that passed the name's lock for good would let each address guess five times: 100 in all.
+    EXPECT_THAT(seen, ElementsAre(Pair(401, Le(20)), Pair(429, Ge(80))));
+}
+
+TEST_F(NatTest, WrongPasswordsWithAMarkAreSlowedLikeAnyOthers) {
+    const auto seen = Serve([&] {
+        std::map<int, int> statuses;
+        const std::string mark =
+            Json::parse(Connection("127.0.2.1", port).Call("/identity/login", Identity("Ann", "open sesame")).second)
+                .at("device");
+        Json guess = Identity("Ann", "a wrong guess");
+        guess["device"] = mark;
+        // Sixty guesses from one /24, six at a time, since a refusal is answered a second late.
+        std::vector<std::unique_ptr<Connection>> thieves;
+        for (int address = 1; address <= 6; ++address)
+            thieves.push_back(std::make_unique<Connection>("127.0.9." + std::to_string(address * 40), port));
+        for (int round = 0; round < 10; ++round) {
+            for (const auto& thief : thieves)
+                thief->Post("/identity/login", guess);
+            for (const auto& thief : thieves)
+                ++statuses[thief->Read().first];
+        }
+        return statuses;
+    });
+    // Five wrong ones a minute, and as many more as were checked together before the first of them had failed.
+    EXPECT_THAT(seen, ElementsAre(Pair(401, Le(6)), Pair(429, Ge(54))));
 }
 
 TEST_F(FloodTest, AnAddressBlockSignsInSoOftenAndNoMore) {

@@ -119,13 +119,28 @@ TEST_F(MatchesTest, AMatchThatNobodyEndsIsSettledWhenItsRoomCloses) {
     EXPECT_EQ(ann.State().coins, 2100);
 }
 
-TEST_F(MatchesTest, WalkingAwayFromABotLosesButReconnectingDoesNot) {
+TEST_F(MatchesTest, WalkingAwayFromABotLosesButReconnectingOrAPendingReportDoesNot) {
     ann.StartBotMatch({{"betValue", 100}});
     ann.MetaData(true);
     EXPECT_EQ(ann.State().info.gamesLost, 0);
     ann.MetaData(false);
     EXPECT_EQ(ann.State().info.gamesLost, 1);
     EXPECT_EQ(ann.State().coins, 1900);
+
+    const auto start = [&](const std::string& pending) {
+        ann.Function("GetMetaData",
+                     {{"parameters", Json{{"clientVersion", "1.0.1"}, {"pendingChallengeId", pending}}.dump()}});
+    };
+    const std::string pending = ann.StartBotMatch({{"betValue", 100}, {"playerColor", "black"}});
+    start("another game");
+    EXPECT_EQ(ann.State().info.gamesLost, 2) << "a report of another game spares nothing";
+    const std::string held = ann.StartBotMatch({{"betValue", 100}, {"playerColor", "black"}});
+    server.Restart();
+    start(held);
+    EXPECT_EQ(ann.State().info.gamesLost, 2);
+    EXPECT_EQ(ann.EndMatch(held, ann.id, "CHECKMATE", FoolsMate)["challengeEndedInfo"]["winnerId"], ann.id);
+    EXPECT_EQ(ann.State().info.gamesWon, 1);
+    EXPECT_NE(pending, held);
 }
 
 TEST_F(MatchesTest, EachBonusChestPaysTheWinnerOnceAndListsNoRewards) {

@@ -98,6 +98,12 @@ TEST_F(NamesTest, TheWordFilterSeesThroughDisguises) {
         {"s\u0337h\u0337i\u0337t\u0337", true}, // struck through by marks
         {"\u015Dhit", true},                    // a letter that holds a mark
         {"shit\u0301", true},
+        {"\u0299\u1D00s\u1D1B\u1D00\u0280\u1D05", true},      // small capitals
+        {"\u0299\u1D00\uA731\u1D1B\u1D00\u0280\u1D05", true}, // an "s" of them too
+        {"\u1D47\u1D43\u02E2\u1D57\u1D43\u02B3\u1D48", true}, // modifier letters
+        {"b\u20E3a\u20E3stard", true},                        // letters under keycaps
+        {"\u24B7\u24B6\u24C8\u24C9\u24B6\u24C7\u24B9", true}, // circled
+        {"\u1D04\u1D00\u1D1B", false},
         {"Ca\u0301t", false},
         {"bustard", false},
         {"Sh it", false},
@@ -111,18 +117,20 @@ TEST_F(NamesTest, TheWordFilterSeesThroughDisguises) {
     }
 }
 
-TEST_F(NamesTest, AChatMessageIsBoundedInLettersAndShownAsItIs) {
+TEST_F(NamesTest, AChatMessageIsBoundedInLettersShownAsItIsAndFiltered) {
     Meet();
     const auto say = [&](const std::string& text) {
         ann.Raise(Wire::Rooms::SEND_CHAT_MESSAGE, {{"senderId", ann.id}, {"recipientId", bob.id}, {"text", text}});
         return bob.rooms->TakeOps() == std::vector<std::string>{"event"};
     };
     EXPECT_TRUE(say("Good luck! 🙂"));
+    EXPECT_TRUE(say("A classic pass, well played"));
     EXPECT_TRUE(say(std::string(500, 'a')));
     EXPECT_TRUE(say(Times(500, Family)));
     for (const std::string& text :
          {std::string(501, 'a'), Times(501, Family), std::string(16'000, 'a'), std::string("\u202Eevil"),
-          std::string("\u200B"), std::string("a\u001B[2J"), "\u0628" + Times(30, "\u064E")}) {
+          std::string("\u200B"), std::string("a\u001B[2J"), "\u0628" + Times(30, "\u064E"), std::string("you bastard"),
+          std::string("you \u0299\u1D00s\u1D1B\u1D00\u0280\u1D05!")}) {
         EXPECT_FALSE(say(text)) << Escaped(text.substr(0, 20));
         EXPECT_THAT(ann.rooms->TakeOps(), Contains("error"));
     }

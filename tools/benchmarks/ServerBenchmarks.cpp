@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "server/GameServer.h"
 #include "server/World.h"
+#include "wire/Text.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -61,7 +62,21 @@ void SearchFriends(benchmark::State& state, const char* text) {
     }
 }
 
+/// The word filter over a chat message of the most letters, which each room message meets on its socket's thread.
+void FilterChat(benchmark::State& state, const char* word) {
+    static const Server::GameServer server;
+    const auto& rules = server.world->config.rules;
+    std::string text;
+    while (Wire::Text::CountLetters(text + word) < static_cast<std::size_t>(rules.limits.chatLetters))
+        text += word;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Wire::Text::CountWords(text, rules.profanity));
+}
+
 BENCHMARK(GetMetaData)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FilterChat, latin, "good game ")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FilterChat, small_capitals, "\u0262\u1D0F\u1D0F\u1D05 \u0262\u1D00\u1D0D\u1D07 ")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SearchFriends, name, "player 4242")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchFriends, common, "layer")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchFriends, tag, "T0004242")->Unit(benchmark::kMillisecond);

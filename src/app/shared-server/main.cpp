@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "server/GameServer.h"
 #include "server/World.h"
+#include "server/calls/Identity.h"
 #include "server/game/Bans.h"
 #include "server/net/SocketFront.h"
 #include "server/support/Heaps.h"
@@ -25,6 +26,7 @@ using namespace Quorvex::Server;
 constexpr char Usage[] = R"(Usage: quorvex-server [--listen HOST:PORT] [--data DIR] [--content DIR] [--threads N]
        quorvex-server ban TAG DAYS [--data DIR]
        quorvex-server unban TAG [--data DIR]
+       quorvex-server revoke NAME [--data DIR]
 
   --listen HOST:PORT  where to listen (default 127.0.0.1:8470; port 0 takes any free port)
   --data DIR          the database, and patches for the built-in title data (default ./quorvex-data)
@@ -33,6 +35,8 @@ constexpr char Usage[] = R"(Usage: quorvex-server [--listen HOST:PORT] [--data D
   ban TAG DAYS        keeps the player with that tag (it is on their profile) out for so many days; the server may
                       be running meanwhile
   unban TAG           lets them back in
+  revoke NAME         ends the marks of the devices that have signed in to that social sign-in name, so that each
+                      of them meets the name's limits on wrong passwords until it signs in again
 )";
 
 struct Arguments {
@@ -42,7 +46,7 @@ struct Arguments {
     ServerOptions options{.dataFolder = "quorvex-data",
                           .newChessRules = Quorvex::NewChessRules,
                           .newComputerPlayer = [] { return Quorvex::NewComputerPlayer(); }};
-    /// "ban" or "unban", with the tag and for a ban the days.
+    /// "ban" or "unban", with the tag and for a ban the days, or "revoke" with a name.
     std::vector<std::string> command;
 };
 
@@ -59,9 +63,10 @@ bool ReadAddress(std::string_view address, Arguments& arguments) {
 
 /// What is wrong with the command line, if anything.
 std::optional<std::string> ReadArguments(std::vector<std::string_view> words, Arguments& arguments) {
-    if (!words.empty() && (words.front() == "ban" || words.front() == "unban")) {
+    if (!words.empty() && (words.front() == "ban" || words.front() == "unban" || words.front() == "revoke")) {
         const std::size_t count = words.front() == "ban" ? 3 : 2;
-        if (words.size() < count) return fmt::format("{} needs {}", words.front(), count == 3 ? "TAG DAYS" : "TAG");
+        const char* needs = count == 3 ? "TAG DAYS" : words.front() == "revoke" ? "NAME" : "TAG";
+        if (words.size() < count) return fmt::format("{} needs {}", words.front(), needs);
         arguments.command.assign(words.begin(), words.begin() + count);
         words.erase(words.begin(), words.begin() + count);
     }
@@ -98,6 +103,28 @@ void AllowManyConnections() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+std::optional<Database> OpenData(const Arguments& arguments) {
+    const auto file = arguments.options.dataFolder / "server.db";
+    if (!std::filesystem::exists(file)) {
+        fmt::print(stderr, "quorvex-server: {} holds no server's data\n", arguments.options.dataFolder.string());
+        return std::nullopt;
+    }
+    return std::optional<Database>(std::in_place, file);
+}
+
+int Revoke(const Arguments& arguments) {
+    const std::string& name = arguments.command[1];
+    auto database = OpenData(arguments);
+    if (!database) return 1;
+    const auto count = RevokeDeviceMarks(*database, name);
+    if (!count) {
+        fmt::print(stderr, "quorvex-server: nobody signs in with the name {}\n", name);
+        return 1;
+    }
+    fmt::print("{}: device marks revoked: {}\n", name, *count);
+    return 0;
+}
+
 int Ban(const Arguments& arguments) {
     const std::string& tag = arguments.command[1];
     int days = 0;
@@ -109,14 +136,10 @@ int Ban(const Arguments& arguments) {
             return 2;
         }
     }
-    const auto file = arguments.options.dataFolder / "server.db";
-    if (!std::filesystem::exists(file)) {
-        fmt::print(stderr, "quorvex-server: {} holds no server's data\n", arguments.options.dataFolder.string());
-        return 1;
-    }
-    Database database(file);
+    auto database = OpenData(arguments);
+    if (!database) return 1;
     const std::int64_t until = days == 0 ? 0 : Quorvex::Clock::UtcMilliseconds() + days * DayMs;
-    const auto name = BanPlayer(database, tag, until);
+    const auto name = BanPlayer(*database, tag, until);
     if (!name) {
         fmt::print(stderr, "quorvex-server: no player has the tag {}\n", tag);
         return 1;
@@ -146,7 +169,8 @@ int main(int argc, char** argv) {
     }
 
     try {
-        if (!arguments.command.empty()) return Ban(arguments);
+        if (!arguments.command.empty())
+            return arguments.command.front() == "revoke" ? Revoke(arguments) : Ban(arguments);
         Heaps::KeepSteady();
         GameServer server(arguments.options);
         AllowManyConnections();

@@ -37,7 +37,8 @@ struct ChallengeOpResult {
     bool status = false;
     OptionalText challengeId;
     std::optional<ChallengeEndDataModel> challengeEndedInfo;
-    VELTRIA_FIELDS(op, status, challengeId, challengeEndedInfo)
+    OptionalText error; ///< Why a refusal refuses.
+    VELTRIA_FIELDS(op, status, challengeId, challengeEndedInfo, error)
 };
 
 struct ClaimRewardResult {

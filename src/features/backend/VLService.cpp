@@ -9,6 +9,7 @@
 #include "features/backend/match/Reconnection.h"
 #include "features/backend/operations/ComputerGameOperations.h"
 #include "features/backend/operations/InboxOperations.h"
+#include "features/backend/operations/PendingReports.h"
 #include "features/backend/operations/ProfileOperations.h"
 #include "features/backend/operations/RewardOperations.h"
 #include "features/backend/operations/StoreOperations.h"
@@ -180,6 +181,8 @@ private:
     Inject<InboxOperations> inbox;
     Inject<TournamentOperations> tournaments;
     Inject<ProfileOperations> profile;
+    /// Made with the facade, since it sends what it keeps after each sign-in.
+    Inject<PendingReports> pendingReports;
 };
 
 } // namespace
@@ -199,6 +202,7 @@ void BindVLService(Injector& injector) {
     injector.Bind<InboxOperations>();
     injector.Bind<TournamentOperations>();
     injector.Bind<ProfileOperations>();
+    injector.Bind<PendingReports>();
     injector.Bind<MatchSession>();
     injector.Bind<Matchmaking>();
     injector.Bind<MatchTurns>();

@@ -4,6 +4,7 @@
 #include "server/game/Referee.h"
 #include "server/support/CallError.h"
 #include "server/support/Time.h"
+#include "wire/Calls.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +39,7 @@ Json StartChallenge(Call& call) {
 
 Json EndChallenge(Call& call) {
     auto match = FindMatch(call.world, call.args.Text("challengeId"));
-    if (!match || !match->Side(call.player.id)) throw Refusal("You have no such match");
+    if (!match || !match->Side(call.player.id)) throw Refusal(Wire::EndRefusal::NoSuchMatch);
 
     if (!match->ended) {
         const std::string reason = call.args.Text("gameEndReason");
@@ -48,7 +49,7 @@ Json EndChallenge(Call& call) {
         const bool borneOut = match->room.empty()
                                   ? IsBorneOutAgainstBot(call.world, *match, reason, winnerId, call.args.Any("moves"))
                                   : IsBorneOut(call.world, *match, call.player.id, winnerId);
-        if (!borneOut) throw Refusal("The match has not ended that way");
+        if (!borneOut) throw Refusal(Wire::EndRefusal::NotEndedThatWay);
         EndMatch(call.world, *match, reason, winnerId);
     }
     return {{"challengeId", match->id}, {"challengeEndedInfo", Json::parse(match->endData)}};

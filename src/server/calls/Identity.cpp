@@ -7,6 +7,7 @@
 #include "server/support/Time.h"
 #include "wire/Text.h"
 
+#include <SQLiteCpp/Transaction.h>
 #include <nlohmann/json.hpp>
 
 namespace Quorvex::Server {
@@ -21,16 +22,12 @@ Login FindIdentity(World& world, const std::string& token) {
     return {row.getColumn(0).getString(), id, row.getColumn(1).getString()};
 }
 
-std::string DeviceText(const std::string& id) {
-    return "device\n" + id;
-}
-
-/// With the mark that lets this device past the limits of the name next time.
-Wire::HttpResponse Admit(World& world, const std::string& id, const std::string& name) {
+/// With the mark that lets this device past the name's lock next time: the one that it showed, or one of its own.
+Wire::HttpResponse Admit(World& world, const std::string& id, const std::string& name, const std::string& mark) {
     return {.body = ToText({{"token", world.tokens.Issue(TokenKind::Identity, id)},
                             {"userId", id},
                             {"name", name},
-                            {"device", Crypto::Sign(world.deviceKey, DeviceText(id))}})};
+                            {"device", mark.empty() ? world.tokens.Issue(TokenKind::DeviceMark, id) : mark}})};
 }
 
 CallError TooMany(const char* what) {
@@ -51,13 +48,17 @@ IdentityLogin::IdentityLogin(World& world, const Fields& args, const std::string
     if (row.executeStep()) {
         id = row.getColumn(0).getString();
         hash = row.getColumn(1).getString();
-        knownDevice = Crypto::IsSignature(args.Text("device"), world.deviceKey, DeviceText(id));
+        const std::string shown = args.Text("device");
+        if (!shown.empty() && world.tokens.SubjectOf(TokenKind::DeviceMark, shown) == id) mark = shown;
     }
-    // A guesser spread over many addresses meets the limits of the name, which the owner's own device passes.
+    // A guesser spread over many addresses meets the lock of the name, which the owner's own device passes; but a
+    // mark is no password, so its wrong passwords count as anybody's, and a mark that has guessed loses its pass.
     World::Throttles& throttles = world.throttles;
-    if (!knownDevice &&
-        (!throttles.wrongPasswords.Allows(guesser, world.now) ||
-         !throttles.nameWrongPasswords.Allows(account, world.now) || !throttles.nameSignIns.Take(account, world.now))) {
+    markGuesser = "mark\n" + Crypto::Hash(mark);
+    const bool spared = !mark.empty() && throttles.wrongPasswords.Allows(markGuesser, world.now);
+    if (!throttles.wrongPasswords.Allows(guesser, world.now) ||
+        (!spared && (!throttles.nameWrongPasswords.Allows(account, world.now) ||
+                     !throttles.nameSignIns.Take(account, world.now)))) {
         throw TooMany("Too many attempts. Try again in a minute");
     }
     if (!address.empty() && !throttles.signIns.Take(address, world.now)) {
@@ -92,17 +93,30 @@ Wire::HttpResponse IdentityLogin::Finish(World& world) const {
         world.database.Run(
             "INSERT INTO identities (provider, username, id, name, password_hash) VALUES (?, ?, ?, ?, ?)", provider,
             ToLower(name), newId, name, hash);
-        return Admit(world, newId, name);
+        return Admit(world, newId, name, "");
     }
     if (isPassword) {
         const auto stored = world.database.Text("SELECT name FROM identities WHERE id = ?", id);
         if (!stored) throw NotAuthenticated("The name is gone");
-        return Admit(world, id, *stored);
+        return Admit(world, id, *stored, mark);
     }
 
     world.throttles.wrongPasswords.Take(guesser, world.now);
     world.throttles.nameWrongPasswords.Take(account, world.now);
+    if (!mark.empty()) world.throttles.wrongPasswords.Take(markGuesser, world.now);
     throw NotAuthenticated("The password is wrong");
+}
+
+std::optional<int> RevokeDeviceMarks(Database& database, const std::string& name) {
+    SQLite::Transaction transaction(database.connection, SQLite::TransactionBehavior::IMMEDIATE);
+    const auto ids = database.Texts("SELECT id FROM identities WHERE username = ?", ToLower(name));
+    if (ids.empty()) return std::nullopt;
+    Tokens tokens(database);
+    int count = 0;
+    for (const std::string& id : ids)
+        count += tokens.Revoke(TokenKind::DeviceMark, id);
+    transaction.commit();
+    return count;
 }
 
 Wire::HttpResponse DescribeIdentity(World& world, const std::string& token) {

@@ -10,9 +10,11 @@ namespace Quorvex::Server {
 /// the constructor and `Finish` on the server's thread, each in a transaction of its own, and `Check` on any thread.
 ///
 /// Wrong passwords are counted by address and name, so that a guesser is stopped and the owner elsewhere is not, and
-/// attempts and wrong passwords by name alone, so that a guesser with many addresses is stopped too. A device that has
-/// signed in to the name before shows the mark it was given then (`device`), and is held to neither. A caller with an
-/// address is also held to the sign-ins that an address may make.
+/// attempts and wrong passwords by name alone, so that a guesser with many addresses is stopped too: the name's lock.
+/// A device that has signed in to the name before shows the mark it was given then (`device`), a token of that device
+/// alone, and passes the name's lock, but nothing else: its wrong passwords count like anybody's, and once it has
+/// made as many as an address may, it meets the lock too. Revoking the name's marks (`RevokeDeviceMarks`) makes every
+/// device meet it. A caller with an address is also held to the sign-ins that an address may make.
 class IdentityLogin {
 public:
     /// Throws `CallError` when the request is refused before any hashing. An empty address is the device's own.
@@ -27,14 +29,20 @@ private:
     std::string provider;
     std::string name;
     std::string password;
-    std::string account; ///< The key of the throttles of the name.
-    std::string guesser; ///< The key of `Throttles::wrongPasswords`.
-    std::string id;      ///< Empty for a new name.
-    std::string hash;    ///< The stored one, or that of the new password once checked.
-    bool knownDevice = false;
+    std::string account;     ///< The key of the throttles of the name.
+    std::string guesser;     ///< The key of `Throttles::wrongPasswords`.
+    std::string id;          ///< Empty for a new name.
+    std::string hash;        ///< The stored one, or that of the new password once checked.
+    std::string mark;        ///< The device's mark, when it is one of this name's.
+    std::string markGuesser; ///< The key of `Throttles::wrongPasswords` for the mark's own guesses.
     bool isPassword = false;
     bool failed = false;
 };
+
+/// Ends the marks of every device that has signed in to the name, with either provider, and says how many there were;
+/// nothing when there is no such name. It may run beside the server on the same database.
+std::optional<int> RevokeDeviceMarks(Database& database, const std::string& name);
+
 Wire::HttpResponse DescribeIdentity(World& world, const std::string& token);
 
 /// Throws `CallError` unless that provider issued the token.

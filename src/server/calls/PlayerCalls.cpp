@@ -59,7 +59,9 @@ void ChooseMood(Call& call) {
 void WelcomeBack(World& world, Player& player, const Fields& app) {
     player.clientVersion = app.Text("clientVersion");
     player.timeZone = static_cast<int>(app.Integer("timeZone", -FurthestTimeZone, FurthestTimeZone));
-    if (!app.Flag("isResume")) ForfeitBotMatch(world, player);
+    // A game whose end the device still holds, since the report did not reach us, is not one walked away from; the
+    // next bot game forfeits it all the same if the report never comes.
+    if (!app.Flag("isResume") && app.Text("pendingChallengeId") != player.lastMatchId) ForfeitBotMatch(world, player);
     BeginDay(world, player);
     EmptyPiggyBank(world, player);
     UpdateTournaments(world, player);

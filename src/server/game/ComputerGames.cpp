@@ -5,6 +5,7 @@
 #include "server/game/Referee.h"
 #include "server/support/CallError.h"
 #include "wire/Bots.h"
+#include "wire/Calls.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,21 +43,20 @@ void EndComputerGame(World& world, Player& player, const Fields& end) {
     Entitlements& entitlements = player.entitlements;
     ComputerGame& game = entitlements.computerGame;
     if (game.id.empty() || end.Text("gameId") != game.id || end.Integer("level") != game.level)
-        throw Refusal("The server opened no such computer game");
+        throw Refusal(Wire::EndRefusal::NoSuchComputerGame);
     if (game.isPaid) return;
 
     const bool playerWins = end.Flag("playerWins");
     if (!IsBorneOutAgainstComputer(world, game, end.Text("gameEndReason"), playerWins, end.Any("moves")))
-        throw Refusal("The computer game has not ended that way");
+        throw Refusal(Wire::EndRefusal::ComputerGameNotEndedThatWay);
     if (world.now < entitlements.computerGameAt + world.config.rules.computerGameSeconds * SecondMs)
-        throw Refusal("The last computer game has paid too recently");
+        throw Refusal(Wire::EndRefusal::PaidTooRecently);
     // A game ends whenever the player resigns, and a loss pays whatever its moves; one that was not played at all
     // pays only a few times an hour.
     if (PlayerMoves(game, end.Any("moves")) == 0 && !world.throttles.unplayedComputerGames.Take(player.id, world.now)) {
-        throw Refusal("A computer game that ends before the player's first move pays only a few times an hour");
+        throw Refusal(Wire::EndRefusal::UnplayedPaidEnough);
     }
-    if (!world.throttles.computerGames.Take(player.id, world.now))
-        throw Refusal("Enough computer games have paid this hour");
+    if (!world.throttles.computerGames.Take(player.id, world.now)) throw Refusal(Wire::EndRefusal::PaidEnoughThisHour);
 
     game.isPaid = true;
     entitlements.computerGamePaid.clear();

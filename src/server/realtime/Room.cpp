@@ -38,7 +38,7 @@ Room::Room(Settings settings, const Json& properties)
 Room::~Room() = default;
 
 std::int64_t Room::SeatMs() const {
-    return settings.limits->seatSeconds * SecondMs;
+    return settings.rules->limits.seatSeconds * SecondMs;
 }
 
 bool Room::Event::Reaches(const std::string& playerId) const {
@@ -260,9 +260,7 @@ void Room::CheckSender(const Seat& seat, int code, const Fields& message) const 
         const std::string author = Fields(content).Text(key);
         const bool standsIn = gone.contains(author) && code != SEND_CHAT_MESSAGE;
         if (author != seat.playerId && !standsIn) throw NotAllowed("An event cannot be raised in another's name");
-        if (code == SEND_CHAT_MESSAGE)
-            CheckChat(Fields(content).Text("text", Fields::LongText),
-                      static_cast<std::size_t>(settings.limits->chatLetters));
+        if (code == SEND_CHAT_MESSAGE) CheckChat(Fields(content).Text("text", Fields::LongText), *settings.rules);
     }
 }
 

@@ -38,8 +38,8 @@ public:
         Lobby lobby;
         bool speedChess = false;
         int maxPlayers = 0;
-        /// The server's, read where used: the seat time and the length of a chat message.
-        const Rules::Limits* limits = nullptr;
+        /// The server's, read where used: the seat time, the length of a chat message and the words refused in one.
+        const Rules* rules = nullptr;
         std::function<bool(const Room&)> hasOpenMatch;
     };
 

@@ -188,7 +188,7 @@ void Rooms::FindRoom(Link& link, const Fields& message) {
     try {
         Room::Settings settings{.lobby = link.lobby.value_or(Lobby{}),
                                 .maxPlayers = static_cast<int>(message.Integer("maxPlayers", 1, MaxSeats)),
-                                .limits = &limits,
+                                .rules = &rules,
                                 .hasOpenMatch = hasOpenMatch};
         auto room = Search(link, message, settings);
         if (room == rooms.end()) {

@@ -42,7 +42,7 @@ public:
     };
 
     /// A dropped player keeps their seat for the limits' seat time, whatever the room's creator asks for.
-    Rooms(Tokens& tokens, const Rules::Limits& limits) : tokens(tokens), limits(limits) {}
+    Rooms(Tokens& tokens, const Rules& rules) : tokens(tokens), rules(rules) {}
 
     void Open(std::shared_ptr<Link> link);
     /// On the socket's own thread: works out a message of a seated player to the room, or a heartbeat, and returns
@@ -83,7 +83,7 @@ private:
     void Close(Link& link);
 
     Tokens& tokens;
-    const Rules::Limits& limits;
+    const Rules& rules;
     std::map<Wire::SocketId, std::shared_ptr<Link>> links;
     std::map<std::string, Link*> linkOfPlayer;
     std::atomic<std::size_t> playersOnline = 0; ///< Of `linkOfPlayer`, for the heartbeats.

@@ -8,7 +8,8 @@
 namespace Quorvex::Server {
 
 /// The numbers are stored.
-enum class TokenKind { Session = 1, Realtime = 2, Hub = 3, Identity = 4 };
+/// The numbers are stored. A device mark is the token of one device that has signed in to an identity.
+enum class TokenKind { Session = 1, Realtime = 2, Hub = 3, Identity = 4, DeviceMark = 5 };
 
 /// Bearer tokens. Only their hashes are kept.
 class Tokens {
@@ -18,6 +19,8 @@ public:
     /// The subject's oldest tokens of that kind stop working once there are many.
     std::string Issue(TokenKind kind, const std::string& subject);
     std::optional<std::string> SubjectOf(TokenKind kind, const std::string& token);
+    /// Ends every token of that kind that the subject holds, and says how many there were.
+    int Revoke(TokenKind kind, const std::string& subject);
 
 private:
     Database& database;

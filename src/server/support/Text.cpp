@@ -1,5 +1,6 @@
 #include "server/support/Text.h"
 
+#include "server/config/Config.h"
 #include "server/support/CallError.h"
 #include "wire/Text.h"
 
@@ -65,9 +66,11 @@ std::string CleanName(std::string_view name) {
                      Wire::ErrorCode::NameNotAvailable);
 }
 
-void CheckChat(std::string_view text, std::size_t maxLetters) {
+void CheckChat(std::string_view text, const Rules& rules) {
     if (!Wire::Text::IsShowable(text)) throw BadRequest("The message cannot be shown");
-    if (Wire::Text::CountLetters(text) > maxLetters) throw TooLarge("The message is too long");
+    if (Wire::Text::CountLetters(text) > static_cast<std::size_t>(rules.limits.chatLetters))
+        throw TooLarge("The message is too long");
+    if (Wire::Text::CountWords(text, rules.profanity) > 0) throw BadRequest("Please keep the chat friendly");
 }
 
 } // namespace Quorvex::Server

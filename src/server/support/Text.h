@@ -6,6 +6,8 @@
 
 namespace Quorvex::Server {
 
+struct Rules;
+
 /// The target of a request. The path is left encoded: every path that the server knows is plain.
 struct Target {
     explicit Target(std::string_view target);
@@ -25,7 +27,9 @@ bool IsPlainName(std::string_view text);
 /// The name without spaces around it. Throws `CallError` unless `Wire::Text::CleanName` takes it.
 std::string CleanName(std::string_view name);
 
-/// Throws `CallError` when the text of a chat message is longer than `maxLetters` or cannot be shown as it stands.
-void CheckChat(std::string_view text, std::size_t maxLetters);
+/// Throws `CallError` when the text of a chat message is longer than the rules allow, cannot be shown as it stands or
+/// holds a word that the rules refuse in a name, as the game's own check does before it sends; a client that skips
+/// that check meets this one.
+void CheckChat(std::string_view text, const Rules& rules);
 
 } // namespace Quorvex::Server

@@ -10,6 +10,7 @@
 #include "core/Command.h"
 #include "core/Injector.h"
 #include "core/Routine.h"
+#include "features/backend/operations/PendingReports.h"
 #include "platform/device/EngineInfo.h"
 
 #include <nlohmann/json.hpp>
@@ -49,10 +50,13 @@ private:
             {"deviceId", EngineInfo::DeviceId()},
             {"fbId", facebookService->GetFacebookId().value_or("")},
             {"appleId", signInWithAppleService->GetUserId()},
+            // The server forfeits the last bot game at a start unless its end is still on its way from here.
+            {"pendingChallengeId", pendingReports->PendingMatchId().value_or("")},
         };
     }
 
     Inject<IVLBackendService> backendService;
+    Inject<PendingReports> pendingReports;
     Inject<IFacebookService> facebookService;
     Inject<ISignInWithAppleService> signInWithAppleService;
     Inject<VeltriaSDK::Veltria> veltria;

@@ -69,13 +69,25 @@ Routine MatchEnd::Settle() {
 
     isReported = true;
     StopClocks();
+    refusal.reset();
+    // A game against a bot is kept until the server answers it, so that no failure makes it a loss.
+    const std::optional<std::string> kept =
+        session->Match()->isBotMatch() ? std::optional(pendingReports->KeepMatchEnd(EndRequest())) : std::nullopt;
     EndData endData = co_await ChallengeOpEndChallenge();
-    for (int attempt = 1; !endData && attempt < REPORT_ATTEMPTS; ++attempt) {
+    for (int attempt = 1; !endData && !(refusal && session->Match()->isBotMatch()) && attempt < REPORT_ATTEMPTS;
+         ++attempt) {
         co_await RealSeconds(REPORT_PAUSE_SECONDS);
         co_await Until([this] { return IsLinked(); });
         endData = co_await ChallengeOpEndChallenge();
     }
 
+    if (kept && (endData || refusal)) {
+        pendingReports->Answered(*kept);
+        // Not rated, and the player is told why.
+        if (!endData) pendingReports->TellRefused(*refusal);
+    } else if (kept) {
+        pendingReports->Unanswered(*kept);
+    }
     if (endData && !session->Match()->isBotMatch() && session->IsMaster()) {
         // Both end on the event, and so on the same move. Its return stops this routine.
         session->Room().SendChallengeEndedInfo(*endData);
@@ -108,10 +120,16 @@ Routine MatchEnd::AwaitTurnToReport() {
 Promise<MatchEnd::EndData> MatchEnd::ChallengeOpEndChallenge() {
     const Promise<EndData> answer;
     veltria->Game.EndChallenge(
-        [answer](const auto& reply) { answer.Dispatch(reply.status ? reply.challengeEndedInfo : std::nullopt); },
-        [answer](const auto&) { answer.Dispatch(std::nullopt); },
-        {session->Match()->challengeId, ToString(verdict.reason), verdict.winnerId, BotGameMoves()});
+        Guard([this, answer](const auto& reply) {
+            if (!reply.status) refusal = reply.error.value_or("");
+            answer.Dispatch(reply.status ? reply.challengeEndedInfo : std::nullopt);
+        }),
+        [answer](const auto&) { answer.Dispatch(std::nullopt); }, EndRequest());
     return answer;
+}
+
+VeltriaSDK::ChallengeEndRequestModel MatchEnd::EndRequest() const {
+    return {session->Match()->challengeId, ToString(verdict.reason), verdict.winnerId, BotGameMoves()};
 }
 
 /// A bot plays on the device, so the server replays its game to see that it ended as reported.

@@ -3,6 +3,7 @@
 #include "contracts/chess/IChessService.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "features/backend/match/MatchResults.h"
+#include "features/backend/operations/PendingReports.h"
 
 namespace Quorvex {
 
@@ -34,6 +35,7 @@ private:
     Routine CatchUpWithRoom();
     Routine AwaitTurnToReport();
     Promise<EndData> ChallengeOpEndChallenge();
+    VeltriaSDK::ChallengeEndRequestModel EndRequest() const;
     std::vector<std::string> BotGameMoves() const;
     void Conclude(const EndData& endData);
     void StopClocks();
@@ -43,12 +45,15 @@ private:
     bool isReported = false;
     Routine settling;
     std::string lastRoomCheck;
+    /// Why the server refused the last report, if it did.
+    std::optional<std::string> refusal;
 
     MatchResults results;
     Inject<MatchSession> session;
     Inject<VeltriaSDK::Veltria> veltria;
     Inject<IChessService> chessService;
     Inject<IAppInfoModel> appInfoModel;
+    Inject<PendingReports> pendingReports;
     Inject<Multiplayer::StopTimersSignal> stopTimersSignal;
 };
 

@@ -168,9 +168,17 @@ void Matchmaking::OnPlayerPropertiesUpdated(const VeltriaSDK::PropertyDictionary
 void Matchmaking::InitBackendChallenge() {
     if (stage != Stage::Registering || !(session->Match()->isBotMatch() || session->IsMaster())) return;
     session->Room().StartChallenge("");
-    veltria->Game.StartChallenge(attempt.Guard([this](const auto& reply) { OnChallengeStarted(reply); }),
-                                 attempt.Guard([this](const auto&) { OnChallengeStarted({}); }),
-                                 setup.SetupBackendChallengeModel());
+    const auto start = [this] {
+        veltria->Game.StartChallenge(attempt.Guard([this](const auto& reply) { OnChallengeStarted(reply); }),
+                                     attempt.Guard([this](const auto&) { OnChallengeStarted({}); }),
+                                     setup.SetupBackendChallengeModel());
+    };
+    // A new game against a bot forfeits the last one, whose end may still be on its way.
+    if (session->Match()->isBotMatch()) {
+        pendingReports->Resend().Then(attempt, start);
+    } else {
+        start();
+    }
 }
 
 void Matchmaking::OnChallengeStarted(const VeltriaSDK::ChallengeOpResult& reply) {

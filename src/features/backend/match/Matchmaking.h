@@ -6,6 +6,7 @@
 #include "contracts/models/IAppInfoModel.h"
 #include "features/backend/match/LeftMatches.h"
 #include "features/backend/match/MatchSetup.h"
+#include "features/backend/operations/PendingReports.h"
 
 namespace Quorvex {
 
@@ -52,6 +53,7 @@ private:
     MatchSetup setup;
     Inject<MatchSession> session;
     Inject<LeftMatches> leftMatches;
+    Inject<PendingReports> pendingReports;
     Inject<VeltriaSDK::Veltria> veltria;
     Inject<IVLBackendService> backendService;
     Inject<IServerClock> serverClock;

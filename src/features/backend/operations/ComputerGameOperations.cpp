@@ -10,6 +10,8 @@ using VeltriaSDK::GameModule;
 
 Promise<BackendResult> ComputerGameOperations::StartCpuGame(int level, bool isPlayerWhite) {
     cpuGameModel->serverGameId.reset();
+    // The server opens a game in place of the last, whose grant it would then refuse.
+    co_await pendingReports->Resend();
     const Request request(*this, BackendResult::TOURNAMENTS_OP_FAILED);
     const auto apply = [this, level](const VeltriaSDK::ChallengeOpResult& reply) {
         if (!reply.status || !reply.challengeId) {
@@ -20,7 +22,7 @@ Promise<BackendResult> ComputerGameOperations::StartCpuGame(int level, bool isPl
         return true;
     };
     veltria->Game.StartCpuGame(request.OnSuccess(apply), request.OnFailure(), level, isPlayerWhite ? "white" : "black");
-    return request.promise;
+    co_return co_await request.promise;
 }
 
 Promise<BackendResult> ComputerGameOperations::SaveCpuProgress() {

@@ -10,6 +10,7 @@
 #include "contracts/models/ISettingsModel.h"
 #include "core/Injector.h"
 #include "core/Promise.h"
+#include "features/backend/operations/PendingReports.h"
 
 namespace Quorvex {
 
@@ -36,6 +37,7 @@ private:
     Inject<CPU::ICPUGameModel> cpuGameModel;
     Inject<IAnalyticsService> analyticsService;
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
+    Inject<PendingReports> pendingReports;
 };
 
 } // namespace Quorvex

@@ -3,6 +3,9 @@
 #include "features/backend/Request.h"
 #include "features/backend/operations/Goods.h"
 #include "features/backend/records/StoreRecords.h"
+#include "wire/Calls.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Quorvex {
 
@@ -38,9 +41,25 @@ Promise<BackendResult> StoreOperations::AddVirtualCurrency(const std::string& cu
     const Request request(*this, BackendResult::UPDATE_VIRUTAL_CURRENCY_FAILED);
     Json named = reason.is_object() ? reason : Json::object();
     if (amount > 0) rewards->NameView(named);
-    veltria->Player.AddVirtualCurrency(
-        request.OnSuccess([this](const auto& reply) { OnUpdateVirtualCurrencySuccess(reply); }), request.OnFailure(),
-        currency, amount, named);
+    // A computer game's grant carries its end: one that the server has not answered is kept and sent again, and one
+    // that it refused is told to the player.
+    const std::optional<std::string> kept = named.value("reason", Json()) == "computerGame"
+                                                ? std::optional(pendingReports->KeepGrant(currency, amount, named))
+                                                : std::nullopt;
+    const auto onSuccess = [this, kept](const VeltriaSDK::AddVirtualCurrencyResult& reply) {
+        if (kept) pendingReports->Answered(*kept);
+        OnUpdateVirtualCurrencySuccess(reply);
+    };
+    const auto onFailure = [this, failure = request.OnFailure(), kept](const VeltriaSDK::ErrorModel& error) {
+        if (kept && error.errorCode == VeltriaSDK::Wire::ErrorCode::NotAllowed) {
+            pendingReports->Answered(*kept);
+            pendingReports->TellRefused(error.error);
+        } else if (kept) {
+            pendingReports->Unanswered(*kept);
+        }
+        failure(error);
+    };
+    veltria->Player.AddVirtualCurrency(request.OnSuccess(onSuccess), Guard(onFailure), currency, amount, named);
     return request.promise;
 }
 

@@ -6,6 +6,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IStoreSettingsModel.h"
 #include "core/Injector.h"
+#include "features/backend/operations/PendingReports.h"
 #include "features/backend/operations/RewardOperations.h"
 
 namespace Quorvex {
@@ -26,6 +27,7 @@ private:
     Inject<IStoreSettingsModel> storeSettingsModel;
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
     Inject<RewardOperations> rewards;
+    Inject<PendingReports> pendingReports;
 };
 
 } // namespace Quorvex
