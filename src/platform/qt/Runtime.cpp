@@ -15,6 +15,7 @@
 #include <QAnimationDriver>
 #include <QPainter>
 #include <QQuickImageProvider>
+#include <QQuickItem>
 #include <QScreen>
 #include <QThread>
 #include <QThreadPool>
@@ -188,7 +189,10 @@ private:
     static bool Handle(QWindow& window, QEvent& event) {
         if (IsInput(event.type())) Application::NoteInput();
         switch (event.type()) {
-        case QEvent::MouseButtonPress: Report(event, Pointer::Get().pressed); break;
+        case QEvent::MouseButtonPress:
+            EndEditingOutside(static_cast<QMouseEvent&>(event).position());
+            Report(event, Pointer::Get().pressed);
+            break;
         case QEvent::MouseMove: Report(event, Pointer::Get().moved); break;
         case QEvent::MouseButtonRelease: Report(event, Pointer::Get().released); break;
         case QEvent::Expose: KeepClearOfNotch(window); break;
@@ -213,6 +217,15 @@ private:
     static bool IsInput(QEvent::Type type) {
         return type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease ||
                type == QEvent::KeyPress || type == QEvent::Wheel;
+    }
+
+    /// A press beside the field being edited ends its editing, as a tap beside a phone's keyboard closes it. The field
+    /// is the input's parent, which also holds the input's own buttons.
+    static void EndEditingOutside(QPointF position) {
+        QQuickItem* input = Runtime::Get().window.activeFocusItem();
+        if (!input || !input->inherits("QQuickTextInput")) return;
+        const QQuickItem* field = input->parentItem() ? input->parentItem() : input;
+        if (!field->contains(field->mapFromScene(position))) input->setFocus(false);
     }
 
     static void KeepClearOfNotch(const QWindow& window) {
