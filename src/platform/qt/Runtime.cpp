@@ -220,12 +220,18 @@ private:
     }
 
     /// A press beside the field being edited ends its editing, as a tap beside a phone's keyboard closes it. The field
-    /// is the input's parent, which also holds the input's own buttons.
+    /// is the input's parent, which also holds the input's own buttons; a control keeps the editing on, as a send
+    /// button keeps the keyboard.
     static void EndEditingOutside(QPointF position) {
-        QQuickItem* input = Runtime::Get().window.activeFocusItem();
+        QQuickWindow& window = Runtime::Get().window;
+        QQuickItem* input = window.activeFocusItem();
         if (!input || !input->inherits("QQuickTextInput")) return;
         const QQuickItem* field = input->parentItem() ? input->parentItem() : input;
-        if (!field->contains(field->mapFromScene(position))) input->setFocus(false);
+        if (field->contains(field->mapFromScene(position))) return;
+        // A control is a tappable item's own mouse area; a blocker's takes the press and is none.
+        const QQuickItem* taker = Items::PressedAt(window, position);
+        const QQuickItem* control = taker && taker->inherits("QQuickMouseArea") ? taker->parentItem() : nullptr;
+        if (!control || !control->property("tappable").toBool()) input->setFocus(false);
     }
 
     static void KeepClearOfNotch(const QWindow& window) {
