@@ -108,6 +108,7 @@ const SavedPreference SAVED_PREFERENCES[] = {
     {"chessSetGiftPending", &P::isChessSetGiftPending},
     {"continueWithoutAdLevel", &P::currentContinueWithoutAdLevel},
     {"hasClaimedCheerupReward", &P::hasClaimedCheerupReward},
+    {"powerModeRefundDue", &P::powerModeRefundDue},
     {"isPayDayOfferShownToday", &P::isPayDayOfferShownToday},
     {"lessonsUnlocked", &P::lessonsUnlocked},
     {"lessonsRewarded", &P::lessonsRewarded},

@@ -4,6 +4,7 @@
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/INavigatorModel.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
 #include "journeys/OnlineJourney.h"
 
@@ -211,6 +212,8 @@ TEST_F(AfterTheGameJourney, TheLockedMovesOfferTheAnalysisWhichLeadsOutThroughTh
     Tap("fullAnalysisButton");
     Reach(GAME_ANALYZING_DLG, "end-analysing");
     Reach(MULTIPLAYER_GAME_ANALYSIS);
+    // The dialogs that led here hid themselves: nothing lies under the analysis but the board.
+    EXPECT_THAT(Get<INavigatorModel>().viewStack, testing::ElementsAre(MULTIPLAYER, MULTIPLAYER_GAME_ANALYSIS));
     Wait(1.5);
     EXPECT_EQ(TextOf("move1"), "g1 f3");
     Drag("move3", "move1");
@@ -303,9 +306,12 @@ TEST_F(AfterTheGameJourney, TheOtherTestGroupCollectsAWinAndIsConsoledForALoss) 
     Tap("MatchResultsView/continueButton");
     Tap("ChampionshipNewRankDlgView/continueButton");
     UntilVisible("cheerUpText");
-    Wait(2.5);
+    Wait(1.5);
     Look("end-cheer-up");
-    Reach(LOBBY);
+    // The consolation leaves by itself, or at once for a tap.
+    Tap("cheerUpContinueButton");
+    Wait(0.2);
+    EXPECT_EQ(CurrentView(), LOBBY);
     EXPECT_EQ(OnServer().coins, coins + 25);
 
     WinByMate();

@@ -3,6 +3,7 @@
 #include "contracts/chess/IChessService.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
 #include "contracts/multiplayer/IChessboardModel.h"
 #include "journeys/OnlineJourney.h"
 #include "platform/audio/IAudioOutput.h"
@@ -349,6 +350,27 @@ TEST_F(BotMatchJourney, AFailedStartRefundsPowerModeAndTheNextSearchTakesOneBet)
     StartBotGame(ChessColor::WHITE, {});
     EXPECT_EQ(Get<IPlayerModel>().coins, before.coins - 100);
     EXPECT_EQ(DrawnPosition(), START);
+}
+
+// The find dialog has no way out but its countdown; a game closed meanwhile gives the gems back when it next starts.
+TEST_F(BotMatchJourney, PowerModeOfASearchCutOffByClosingTheGameIsGivenBackAtTheNextStart) {
+    LaunchToLobby();
+    const auto before = OnServer();
+    for (int launch = 0; launch < 2; ++launch) {
+        StartSearch(0, true);
+        EXPECT_LT(OnServer().gems, before.gems);
+        EXPECT_THAT(TextOf("timerText"), testing::StartsWith("Search ends in "));
+        Wait(3);
+        Quit();
+        LaunchToLobby();
+        Wait(2);
+        EXPECT_EQ(OnServer().gems, before.gems);
+        EXPECT_EQ(Get<IPlayerModel>().gems, before.gems);
+    }
+    // A search that became a game has used its power mode: nothing is owed.
+    StartBotGame(ChessColor::WHITE, {}, 0, true);
+    EXPECT_LT(OnServer().gems, before.gems);
+    EXPECT_EQ(Get<IPreferencesModel>().powerModeRefundDue, 0);
 }
 
 } // namespace

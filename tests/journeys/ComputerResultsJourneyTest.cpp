@@ -117,8 +117,10 @@ TEST_F(ComputerResultsJourney, AWinThatTheServerDidNotOpenShowsNoWinnings) {
     }
     Wait(6);
     Look("results-won-unopened");
-    EXPECT_EQ(TextOf("coinsAmount"), "0");
-    EXPECT_EQ(TextOf("gemsAmount"), "0");
+    // Winnings that are not paid are not shown as nought.
+    EXPECT_FALSE(IsVisible("coinsAmount"));
+    EXPECT_FALSE(IsVisible("gemsAmount"));
+    EXPECT_FALSE(IsVisible("Victory rewards"));
     EXPECT_EQ(server->Requests("AddCurrency"), grants);
     EXPECT_EQ(Get<IPlayerModel>().coins, before.coins);
     EXPECT_EQ(OnServer().coins, before.coins);

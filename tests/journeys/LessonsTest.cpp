@@ -191,7 +191,11 @@ TEST_F(LessonsJourney, ALockedLessonOpensForExactlyItsPrice) {
     OpenList(CASTLING_PRICE);
     TapOver("LessonCastling/lockedMarker");
     Tap("LessonForks/unlockButton");
-    Wait(1);
+    Wait(0.5);
+    // Too dear: the player is told so.
+    EXPECT_TRUE(IsVisible("Not enough gems"));
+    Look("lessons-not-enough-gems");
+    Wait(0.5);
     EXPECT_EQ(CurrentView(), V::LESSONS_VIEW);
     EXPECT_EQ(OnServer().gems, CASTLING_PRICE);
 

@@ -238,6 +238,20 @@ TEST_F(AdsAroundAGame, WithNoFillTheSearchStartsAfterAWaitThatIgnoresTheBackKey)
     EXPECT_EQ(CurrentView(), MULTIPLAYER_EXIT_DLG);
 }
 
+// The dialog is dimmed once, its start button keeps its word, and the wait's one spinner stands on a card.
+TEST_F(AdsAroundAGame, WithNoFillTheComputerGameStartsAfterAWaitOverItsDialog) {
+    Interstitial().hasFill = false;
+    SwipeToCard("CPUCardView");
+    Tap("CPUCardView/playButton");
+    Tap("startButton");
+    Wait(1);
+    Look("ads-no-fill-computer");
+    EXPECT_EQ(CurrentView(), CPU_POWER_MODE);
+    EXPECT_EQ(Node::Of(Layer::Overlays).Find("GenericProcessingView").GetText("overDialog"), "true");
+    EXPECT_EQ(Node::Of(Layer::Dialogs).Find("CPUPowerModeView").Find("startButton").GetText("busy"), "false");
+    Until(CPU, 10);
+}
+
 TEST_F(AdsAroundAGame, TheLobbysChestHearsOfAVideoThatHasLoaded) {
     std::vector<AdPlacements> available;
     Owner listener;

@@ -541,6 +541,15 @@ TEST_F(LobbyJourney, TheSpeedChessBetFallsBackByVideoAndByTime) {
 
     const int& offers = Count<LoadSpotCoinPurchaseSignal>();
     Look("lobby-speed-chess-top");
+    // With no video to show, the card says so.
+    Get<HouseAds>().rewarded.hasFill = false;
+    Tap("resetBetNowButton");
+    UntilVisible("SpeedChessCardView/noVideoTooltip");
+    Look("lobby-speed-chess-no-video");
+    EXPECT_EQ(preferences.blitzCurrentLevel, 40);
+    Get<HouseAds>().rewarded.hasFill = true;
+    Wait(3.5);
+    EXPECT_EQ(TextOf("SpeedChessCardView/bettingValue"), "3,200");
     Tap("resetBetNowButton");
     Until([this] { return TextOf("SpeedChessCardView/bettingValue") == "1,600"; });
 

@@ -539,6 +539,15 @@ TEST_F(RewardsJourney, EachInboxRowOpensItsDialogAndTheInboxComesBackAfterIt) {
         Until(row.dialog);
         Wait(1.5);
         Look(std::string("inbox-") + row.name + "-dialog");
+        if (row.dialog == V::LEAGUE_PROMOTION_DLG) {
+            // Collect is offered once the dialog shows what it collects.
+            EXPECT_FALSE(IsTappable(row.collect));
+            Until([&] { return IsTappable(row.collect); }, 5, "the collect button");
+            Look("inbox-promotion-dialog-revealed");
+            EXPECT_TRUE(IsVisible("x20"));
+            EXPECT_FALSE(Overlap(Find("LeaguePromotionDlgView/leagueRing").value(),
+                                 Find("LeaguePromotionDlgView/leagueTitle").value()));
+        }
         Tap(row.collect);
         if (row.gems) ExpectPage(row.gems);
         Until(V::INBOX_VIEW);

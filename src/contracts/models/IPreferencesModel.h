@@ -135,6 +135,9 @@ struct Preferences : DailyPreferences {
     int cpuPowerUpsUsedCount = 0; ///< Special hints used in the current game against the computer.
     FreePowerUpStatus freeHint = FreePowerUpStatus::NOT_CONSUMED;
     FreePowerUpStatus freeDailyRatingBooster = FreePowerUpStatus::NOT_CONSUMED;
+    /// The gems paid for the power mode of a search that has neither become a game nor been given up: the game was
+    /// closed during it. The next start gives them back.
+    int powerModeRefundDue = 0;
 
     // Ads and offers
     std::int64_t adSlotId = 0;

@@ -16,7 +16,8 @@ struct INavigatorModel {
     NS previousState = NS::Start;
     /// The view that was on top each time a state rendered, since the lobby was last shown.
     std::vector<NavigatorViewId> history;
-    /// Bottom first. An id may occur twice, and a hidden dialog stays until a screen trims it away.
+    /// Bottom first. A dialog that hides itself to open another leaves it; one hidden by its own mediator stays until
+    /// a screen trims it away.
     std::vector<NavigatorViewId> viewStack;
     NavigatorEvent ignoreEvent = NavigatorEvent::NONE;
 

@@ -37,6 +37,7 @@ struct ChatVO {
 
 struct LoadChatSignal : Signal<std::string, bool> {}; ///< The other player's id, in a game.
 struct SendChatMessageSignal : Signal<ChatMessage> {};
+struct ChatMessageNotSentSignal : Signal<std::string> {};       ///< The guid of a message that could reach nobody.
 struct ReceiveChatMessageSignal : Signal<ChatMessage, bool> {}; ///< Message, restored from the backup.
 struct DisplayChatMessageSignal : Signal<ChatMessage> {};
 struct FullScreenChatClosedSignal : Signal<> {};

@@ -106,6 +106,10 @@ bool Receives(QQuickItem& item, QPointF inWindow, std::span<const QQuickItem* co
     return hit && (hit == &item || item.isAncestorOf(hit));
 }
 
+QQuickItem* PressedAt(QQuickWindow& window, QPointF inWindow) {
+    return FrontMost(*window.contentItem(), inWindow, *window.contentItem(), {});
+}
+
 void Polish(QQuickWindow& window) {
     QQuickWindowPrivate::get(&window)->polishItems();
 }

@@ -23,6 +23,10 @@ bool IsSelfVisible(QQuickItem& item);
 /// and all inside them were not there.
 bool Receives(QQuickItem& item, QPointF inWindow, std::span<const QQuickItem* const> transparent = {});
 
+/// The front-most item that a press at that point of the window goes to: the window's content item when nothing takes
+/// it.
+QQuickItem* PressedAt(QQuickWindow& window, QPointF inWindow);
+
 void Polish(QQuickWindow& window);
 
 } // namespace Quorvex::Items

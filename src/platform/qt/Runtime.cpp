@@ -15,6 +15,7 @@
 #include <QAnimationDriver>
 #include <QPainter>
 #include <QQuickImageProvider>
+#include <QQuickItem>
 #include <QScreen>
 #include <QThread>
 #include <QThreadPool>
@@ -188,7 +189,10 @@ private:
     static bool Handle(QWindow& window, QEvent& event) {
         if (IsInput(event.type())) Application::NoteInput();
         switch (event.type()) {
-        case QEvent::MouseButtonPress: Report(event, Pointer::Get().pressed); break;
+        case QEvent::MouseButtonPress:
+            EndEditingOutside(static_cast<QMouseEvent&>(event).position());
+            Report(event, Pointer::Get().pressed);
+            break;
         case QEvent::MouseMove: Report(event, Pointer::Get().moved); break;
         case QEvent::MouseButtonRelease: Report(event, Pointer::Get().released); break;
         case QEvent::Expose: KeepClearOfNotch(window); break;
@@ -213,6 +217,21 @@ private:
     static bool IsInput(QEvent::Type type) {
         return type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease ||
                type == QEvent::KeyPress || type == QEvent::Wheel;
+    }
+
+    /// A press beside the field being edited ends its editing, as a tap beside a phone's keyboard closes it. The field
+    /// is the input's parent, which also holds the input's own buttons; a control keeps the editing on, as a send
+    /// button keeps the keyboard.
+    static void EndEditingOutside(QPointF position) {
+        QQuickWindow& window = Runtime::Get().window;
+        QQuickItem* input = window.activeFocusItem();
+        if (!input || !input->inherits("QQuickTextInput")) return;
+        const QQuickItem* field = input->parentItem() ? input->parentItem() : input;
+        if (field->contains(field->mapFromScene(position))) return;
+        // A control is a tappable item's own mouse area; a blocker's takes the press and is none.
+        const QQuickItem* taker = Items::PressedAt(window, position);
+        const QQuickItem* control = taker && taker->inherits("QQuickMouseArea") ? taker->parentItem() : nullptr;
+        if (!control || !control->property("tappable").toBool()) input->setFocus(false);
     }
 
     static void KeepClearOfNotch(const QWindow& window) {

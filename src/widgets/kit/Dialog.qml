@@ -63,6 +63,14 @@ Popup {
             width: dialogHeader.width
             spacing: 28
         }
+        Spinner {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: dialogRoot.crowned ? -height / 2 : 14
+            visible: Theme.waiting
+            size: dialogRoot.crowned ? 228 : 52
+            thickness: dialogRoot.crowned ? 14 : 6
+            color: Theme.gold
+        }
         IconButton {
             id: closeButton
             x: parent.width - width - 14

@@ -71,6 +71,9 @@ QtObject {
     // Whether the player has left the game alone for a while, which the canvas keeps up to date. Decorations that
     // loop rest then: `running: visible && !Theme.idle`.
     property bool idle: false
+    // Whether the game waits for something slow over a dialog, which the processing indicator keeps up to date: the
+    // dialog shows the wait at its crown, where it hides nothing.
+    property bool waiting: false
 
     readonly property string font: "Inter"
     readonly property string iconFont: "Material Icons"

@@ -73,9 +73,11 @@ void ExpectRowIsTaken(NS state, const Transition& row) {
     const bool reloads = rig.hooks.loadEvents.contains(row.also);
     const NS expected = reloads ? StateOpenedBy(rig.hooks.loadEvents.at(row.also)) : row.next.value_or(state);
     EXPECT_EQ(ToString(rig.model.currentState), ToString(expected));
-    // A state that shows nothing of its own leaves the view stack as it was.
+    // A state that shows nothing of its own leaves the view stack as it was; a dialog that hides itself and stays the
+    // state leaves what lay under it on top, here nothing.
     const bool shows = InfoOf(expected).presentation != Presentation::Nothing;
-    EXPECT_EQ(rig.model.CurrentViewId(), shows ? InfoOf(expected).view : InfoOf(state).view);
+    const bool hidesItself = row.also == Also::HideOwnView && !row.next;
+    EXPECT_EQ(rig.model.CurrentViewId(), hidesItself ? V::NONE : shows ? InfoOf(expected).view : InfoOf(state).view);
     switch (row.also) {
     case Also::Nothing: EXPECT_THAT(rig.hooks.effects, IsEmpty()); break;
     case Also::HideOwnView: EXPECT_EQ(rig.shown.at(0), "-" + ToString(InfoOf(state).view)); break;
@@ -116,7 +118,8 @@ TEST(Navigator, RoutesFromTheLobby) {
         {{ESCAPE, SHOW_LOBBY, SHOW_SPOT_PURCHASE}, {V::LOBBY}},
         {{SHOW_GDPR_DLG, ESCAPE}, {V::LOBBY, V::GDPR_DLG}},
         {{SHOW_MAINTENANCE_SCREEN, ESCAPE}, {V::LOBBY, V::SHOW_MAINTENANCE_SCREEN}},
-        {{SHOW_RATE_APP_DLG, SHOW_LOGIN_DLG, ESCAPE}, {V::LOBBY, V::RATE_APP_DLG, V::LOGIN_DLG, V::RATE_APP_DLG}},
+        {{SHOW_RATE_APP_DLG, SHOW_LOGIN_DLG, ESCAPE}, {V::LOBBY, V::RATE_APP_DLG}},
+        {{SHOW_SPIN_WHEEL_DLG, SHOW_SPIN_WHEEL_REWARD_DLG, SHOW_SPIN_WHEEL_DLG}, {V::LOBBY, V::SPIN_WHEEL_DLG}},
         {{SHOW_TOPICS_VIEW, SHOW_CONFIRM_DLG, ESCAPE}, {V::TOPICS_VIEW}},
         {{SHOW_CONFIRM_DLG, SHOW_MULTIPLAYER_RESULTS_DLG}, {V::LOBBY, V::CONFIRM_DLG}},
         {{SHOW_CHAT, SHOW_MULTIPLAYER_RESULTS_DLG}, {V::LOBBY, V::CHAT}},

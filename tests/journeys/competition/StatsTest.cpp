@@ -78,6 +78,20 @@ TEST_F(Stats, ANewNameShowsInTheLobbyAndAfterARestart) {
     Tap("noButton");
     EXPECT_EQ(OnServer().name, oldName);
 
+    // A tap beside the field ends the editing as Return does: an unchanged name just closes it, a new one asks.
+    Tap("nameEditButton");
+    TapOver("onlineTotal");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("StatsView/nameInput"));
+    EXPECT_FALSE(IsVisible("yesButton"));
+    Tap("nameEditButton");
+    Type("x");
+    TapOver("onlineTotal");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("StatsView/nameInput"));
+    EXPECT_TRUE(IsVisible("yesButton"));
+    Tap("noButton");
+
     SubmitName(" <b>Ada</b> ");
     Look("stats-confirm-name");
     EXPECT_TRUE(IsVisible("Become <b>Ada</b>?"));

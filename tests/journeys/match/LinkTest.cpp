@@ -2,6 +2,7 @@
 #include "contracts/backend/IVLBackendService.h"
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "journeys/match/MatchLogic.h"
@@ -116,6 +117,32 @@ TEST_F(MatchLink, APlayerWhoseSeatExpiredLearnsInTheLobbyHowTheMatchEnded) {
     EXPECT_EQ(OnServer().coins, COINS + 100);
     EXPECT_EQ(Get<IPlayerModel>().coins, COINS + 100);
     EXPECT_EQ(Get<IPlayerModel>().eloScore, OnServer().info.eloScore);
+}
+
+// Whether the match ends while the device is offline or after it is back, the lobby comes to show the server's
+// balance and rating.
+TEST_F(MatchLink, AfterALongOutageTheLobbyShowsWhatTheMatchLeftWithTheServer) {
+    for (const bool endsOffline : {true, false}) {
+        SCOPED_TRACE(endsOffline ? "ended offline" : "ended after the return");
+        StartMatch();
+        Play("e2e4 e7e5");
+        SetNetwork(false);
+        Idle(35);
+        if (endsOffline) peer->End(GameEndReason::RESIGNATION, PlayerId());
+        SetNetwork(true);
+        AwaitLink(60);
+        Until(NavigatorViewId::LOBBY);
+        if (!endsOffline) {
+            Wait(3);
+            peer->End(GameEndReason::RESIGNATION, PlayerId());
+        }
+        Wait(5);
+        EXPECT_EQ(Get<IPlayerModel>().eloScore, OnServer().info.eloScore);
+        EXPECT_EQ(Get<IPlayerModel>().coins, OnServer().coins);
+        std::string shown = TextOf("LobbyProfileBarView/rating");
+        std::erase_if(shown, [](char c) { return c < '0' || c > '9'; });
+        EXPECT_EQ(shown, std::to_string(OnServer().info.eloScore));
+    }
 }
 
 TEST_F(MatchLink, AFriendHasThirtySecondsToReturn) {

@@ -20,6 +20,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr const char* FAVOURITE = Friend::FRIEND_TYPE_FAVOURITE;
@@ -171,6 +172,20 @@ TEST_F(Friends, ABlockedPlayerCannotInviteUntilAnUnblockSucceeds) {
     Search("hop");
     Look("blocked-nobody");
     EXPECT_TRUE(IsVisible("No blocked player is named “hop”"));
+    // Erasing the filter and tapping beside the field lists everybody again; so does the arrow, with nothing typed.
+    Tap("searchField");
+    Type("\b\b\b");
+    TapOver("ManageBlockedFriendsView/titleLabel");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("No blocked player is named “hop”"));
+    EXPECT_TRUE(IsVisible(grace));
+    Search("hop");
+    Tap("searchField");
+    Type("\b\b\b");
+    Tap("submitSearchBtn");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible(grace));
+    Search("hop");
     Tap("cancelSearchBtn");
     Search("GRA ceh");
 
@@ -205,6 +220,15 @@ TEST_F(Friends, ARestartKeepsTheNewestFiftyMessagesAndTheUnreadCount) {
     Tap(grace + "/unreadChat");
     Reach(CHAT);
     EXPECT_TRUE(IsVisible("Message 51"));
+    // Outside a match a message reaches nobody, and its bubble says so where the time would be.
+    Tap("chatInput");
+    Type("Still there?");
+    Tap("sendButton");
+    Wait(1);
+    EXPECT_TRUE(IsVisible("Still there?"));
+    EXPECT_TRUE(IsVisible("Not sent: chat works during a game together"));
+    Look("chat-not-sent");
+    EXPECT_THAT(peer->chat, Not(Contains(HasSubstr("Still there?"))));
     Back();
     Reach(FRIENDS);
     EXPECT_FALSE(IsVisible("unreadChat"));

@@ -39,7 +39,10 @@ TEST_F(Shop, GemsEqualToThePriceBuyAPackAndOneFewerSendsNothing) {
     }
     EXPECT_GT(seen, 4);
     Tap("CoinPack2");
-    Wait(2);
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("Not enough gems"));
+    Look("shop-not-enough-gems");
+    Wait(1.5);
     EXPECT_EQ(transactions, 1);
     ExpectBalance(5500, 29);
 

@@ -1,3 +1,4 @@
+#include "contracts/navigation/INavigatorModel.h"
 #include "features/economy/spin-wheel/PickerWheelView.h"
 #include "journeys/store/StoreJourney.h"
 #include "utils/TimeUtil.h"
@@ -62,6 +63,7 @@ TEST_F(SpinWheel, StopsOnThePieceThatIsPaidAndCannotSpinAgainBeforeItsTime) {
     // Continue leads back to the wheel at once.
     Tap("SpinWheelRewardDlgView/continueButton");
     EXPECT_EQ(CurrentView(), SPIN_WHEEL_DLG);
+    EXPECT_THAT(Get<INavigatorModel>().viewStack, testing::ElementsAre(LOBBY, SPIN_WHEEL_DLG));
     Wait(0.5);
     EXPECT_FALSE(IsTappable("spinButton"));
     Open("SpinWheelView/closeButton", LOBBY);

@@ -60,6 +60,7 @@ void Matchmaking::Fail() {
 Promise<BackendResult> Matchmaking::FindMatch(const ActionData& request) {
     session->Drop();
     actionData = request;
+    NoteRefundDue(request.powerModeGemsPaid);
     stage = Stage::JoiningLobby;
     if (request.isRanked) botGameCR = StartBotGameCR();
     if (FindMatchAction::IsRandomMatch(request.action)) {
@@ -205,6 +206,8 @@ void Matchmaking::OnChallengeStartedInfoReceived(const std::string& challengeId,
 
 Routine Matchmaking::StartGameCR() {
     stage = Stage::Registered;
+    // The server has taken the power mode for the match.
+    NoteRefundDue(0);
     co_await EndOfFrame();
     findMatchCompleteSignal->Dispatch("");
 }
@@ -236,6 +239,12 @@ void Matchmaking::OnGameStartTime(std::int64_t startTime) {
     attempt.CancelAll();
     setup.SetupGame(startTime);
     std::exchange(answer, {}).Dispatch(BackendResult::SUCCESS);
+}
+
+// Kept on disk at once: what it is for is a game that ends without saving.
+void Matchmaking::NoteRefundDue(int gems) {
+    if (std::exchange(preferencesModel->powerModeRefundDue, gems) == gems) return;
+    modelsSaveToDiskSignal->Dispatch();
 }
 
 } // namespace Quorvex

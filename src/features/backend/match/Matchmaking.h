@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/app/ModelSignals.h"
 #include "contracts/backend/ConnectionSignals.h"
 #include "contracts/backend/IVLBackendService.h"
 #include "contracts/match/FindMatchSignals.h"
@@ -43,6 +44,7 @@ private:
     Routine StartGameCR();
     Routine BotMatchStartTime();
     void OnGameStartTime(std::int64_t startTime);
+    void NoteRefundDue(int gems);
 
     Stage stage = Stage::Idle;
     ActionData actionData;
@@ -60,6 +62,8 @@ private:
     Inject<IPlayerModel> playerModel;
     Inject<ISettingsModel> settingsModel;
     Inject<IAppInfoModel> appInfoModel;
+    Inject<IPreferencesModel> preferencesModel;
+    Inject<ModelsSaveToDiskSignal> modelsSaveToDiskSignal;
     Inject<SetupNetworkPlayerSignal> setupNetworkPlayerSignal;
     Inject<FindMatchCompleteSignal> findMatchCompleteSignal;
     Inject<FindMatchAbandonedSignal> findMatchAbandonedSignal;

@@ -22,6 +22,8 @@
 #include "features/backend/reception/ReceptionAnalytics.h"
 #include "utils/ISchedulerService.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Quorvex {
 namespace {
 
@@ -86,6 +88,15 @@ private:
         localizationService->LoadEvents();
         hindiCorrectorService->LoadAttributes();
         supportDeskService->InitSupportDesk();
+        RefundCutOffPowerMode();
+    }
+
+    /// The server refuses it where the power mode was taken for a match after all.
+    void RefundCutOffPowerMode() {
+        const int gems = std::exchange(preferencesModel->powerModeRefundDue, 0);
+        if (gems <= 0) return;
+        Log::Info("Giving back the power mode of a search that the game's close cut off: {} gems", gems);
+        backendService->AddGems(gems, {{"reason", "powerModeRefund"}});
     }
 
     void Welcome(bool isResume) {
@@ -138,6 +149,7 @@ private:
     Inject<IPicsModel> picsModel;
     Inject<INotificationsModel> notificationsModel;
 
+    Inject<IVLBackendService> backendService;
     Inject<IFacebookService> facebookService;
     Inject<IProfilePicService> profilePicService;
     Inject<IPushNotificationService> pushNotificationService;

@@ -47,6 +47,9 @@ public:
         Set("cheeringUp", true);
         cheerUpText.SetText(Tr("DynamicTable", "championshipCheerUpCoins", coins));
         counter.Reset(0);
+        cheerUpContinueButton.KillTweens();
+        cheerUpContinueButton.SetAlpha(0);
+        cheerUpContinueButton.Tween().Fade(1, 0.5f).Delay(1);
         co_await Seconds(1);
         counter.SetValue(coins);
         co_await Seconds(2.25);
@@ -63,6 +66,8 @@ public:
     Standings standings{this, "standings"};
     Button continueButton{this, "continueButton"};
     Button continueWithoutAdsButton{this, "continueWithoutAdsButton"};
+    /// Leaves the consolation before it leaves by itself.
+    Button cheerUpContinueButton{this, "cheerUpContinueButton"};
 
 private:
     Label cheerUpText{this, "cheerUpText"};
@@ -89,6 +94,8 @@ private:
         Listen(rewardedVideoResultSignal, &ChampionshipNewRankDlgMediator::OnVideoResult);
         OnTap(*this, view.continueButton, &ChampionshipNewRankDlgMediator::Continue);
         OnTap(*this, view.continueWithoutAdsButton, &ChampionshipNewRankDlgMediator::ContinueWithoutAds);
+        // The lobby hides the dialog, which stops the consolation's own way there.
+        OnTap(*this, view.cheerUpContinueButton, [this] { loadLobbySignal->Dispatch(); });
     }
 
     void OnShow() override {

@@ -33,5 +33,6 @@ Dialog {
         Showcase { name: "Coins3"; size: 300; rays: true }
         Amount { id: cheerUpCoins; size: Theme.hero; color: Theme.gold }
         Paragraph { id: cheerUpText }
+        Button { id: cheerUpContinueButton; text: qsTranslate("GlobalTable", "btnContinue") }
     }
 }

@@ -23,9 +23,12 @@ void LeaguePromotionDlgView::UpdateView(const RewardDlgVO& reward, const League&
     dailyPerks.Clear();
     for (const auto& [key, amount] : league.dailyReward)
         dailyPerks.Add(key, AmountText(amount));
+    // A league without perks leaves no empty row for them.
+    perksSection.SetActive(!league.dailyReward.IsEmpty());
     promotionRewards.Clear();
     for (const auto& item : reward.items)
         promotionRewards.Add(item.shortCode, AmountText(item.quantity));
+    rewardsSection.SetActive(!reward.items.empty());
 }
 
 Routine LeaguePromotionDlgView::Open() {
@@ -36,6 +39,10 @@ Routine LeaguePromotionDlgView::Open() {
     }
     dailyPerks.Conceal();
     promotionRewards.Conceal();
+    // Collect comes once there is something to collect on show.
+    collectButton.KillTweens();
+    collectButton.SetAlpha(0);
+    collectButton.SetEnabled(false);
 
     co_await Show();
     co_await Seconds(1);
@@ -46,6 +53,8 @@ Routine LeaguePromotionDlgView::Open() {
     co_await RevealRewards(&dailyPerks, 0.13f);
     co_await Seconds(0.13);
     co_await RevealRewards(&promotionRewards, 0.16f);
+    collectButton.SetEnabled(true);
+    collectButton.Tween().Fade(1, REVEAL_SECONDS);
 }
 
 Routine LeaguePromotionDlgView::SlamLeague() {

@@ -32,6 +32,7 @@ void CPUResultsMirrorDlgView::UpdateView(const CPU::ResultsVO& vo, int level) {
     Set("drawn", vo.isDraw);
     Set("onboarding", vo.isOnboarding);
     Set("levelUnlocked", vo.isNewLevelUnlocked);
+    Set("rewarded", IsRewarded());
     gameEndReasonText.Set("text", vo.gameEndReasonStr ? Value(*vo.gameEndReasonStr) : std::string());
     opponent.SetPicture(Sprites::CPUAvatar(level));
     powerplayImage.SetActive(vo.playerWins && vo.powerMode);
@@ -67,7 +68,7 @@ Routine CPUResultsMirrorDlgView::PlayOutcome() {
     co_await Seconds(RESULTS_DELAY_TIME);
     co_await SlideIn();
 
-    if (results.playerWins) {
+    if (IsRewarded()) {
         co_await CountUp(coinsAmount, results.coins, "Coin", Sound::SFX_EFFECT_COIN_SPREAD);
         co_await CountUp(gemsAmount, results.gems, "Gem", Sound::SFX_EFFECT_GEM_SPREAD);
         co_await Seconds(1);

@@ -33,6 +33,7 @@ private:
     void OpenGift();
     void SkipToGift();
     void HandleMatchEnd();
+    bool IsRewarded() const { return results.playerWins && (results.coins > 0 || results.gems > 0); }
 
     CPU::ResultsVO results;
     bool animationPlayed = false;

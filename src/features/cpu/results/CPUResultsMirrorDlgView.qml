@@ -7,6 +7,8 @@ Dialog {
     property bool drawn: false
     property bool onboarding: false
     property bool levelUnlocked: false
+    // A win that the server did not pay for, such as a locked level played for a video, shows no winnings.
+    property bool rewarded: true
 
     closable: false
     icon: won ? "emoji_events" : drawn ? "balance" : "flag"
@@ -17,13 +19,13 @@ Dialog {
     overlay: Art { id: powerplayImage; x: 36; y: 36; name: "PowerMode"; size: 88 }
 
     Label {
-        visible: root.won
+        visible: root.won && root.rewarded
         text: root.onboarding ? qsTranslate("ComputerTable", "onboardingResultsTitle")
                               : qsTranslate("MultiplayerTable", "resultsDropPanelVictory")
         bold: true
     }
     Cells {
-        visible: root.won
+        visible: root.won && root.rewarded
         columns: 2
 
         Well {
@@ -35,7 +37,7 @@ Dialog {
             Amount { id: gemsAmount; anchors.centerIn: parent; art: "Gem"; size: Theme.title; color: Theme.gem }
         }
     }
-    Showcase { id: opponent; visible: !root.won; size: 240 }
+    Showcase { id: opponent; visible: !root.won || !root.rewarded; size: 240 }
     Heading { id: unlockedLevelText; visible: root.levelUnlocked; color: Theme.lime }
 
     Tappable {

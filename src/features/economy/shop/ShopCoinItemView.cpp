@@ -3,6 +3,7 @@
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/navigation/INavigatorModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
 #include "features/economy/catalogue/CoinPacks.h"
 #include "platform/scene/Context.h"
 #include "utils/FormatUtil.h"
@@ -31,7 +32,7 @@ class ShopCoinItemMediator : public Mediator<ShopCoinItemView> {
     void OnBuyButtonClicked() {
         if (!HaveEnoughGems()) {
             if (navigatorModel->CurrentViewId() == NavigatorViewId::SHOP) outOfGemsSignal->Dispatch();
-            return;
+            return navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_SPOT_PURCHASE);
         }
         view.SetupLoading(true);
         ListenOnce(transactionResultSignal, &Self::OnPurchaseCompleted);
@@ -45,6 +46,7 @@ class ShopCoinItemMediator : public Mediator<ShopCoinItemView> {
 
     Inject<IAudioService> audioService;
     Inject<INavigatorModel> navigatorModel;
+    Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<IPlayerModel> playerModel;
     Inject<OutOfGemsSignal> outOfGemsSignal;
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;

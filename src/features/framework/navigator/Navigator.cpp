@@ -32,7 +32,8 @@ void Navigator::Render() {
     model->history.push_back(model->CurrentViewId());
 
     if (info.presentation == Presentation::Screen && TrimStack(info.view)) return;
-    model->viewStack.push_back(info.view);
+    // A dialog that comes back once the one over it has hidden itself is still in the stack.
+    if (model->CurrentViewId() != info.view) model->viewStack.push_back(info.view);
     showViewSignal->Dispatch(info.view);
 }
 
@@ -82,11 +83,19 @@ bool Navigator::Holds(When condition) {
 void Navigator::Do(Also effect, NS state) {
     switch (effect) {
     case Also::Nothing: return;
-    case Also::HideOwnView: return hideViewSignal->Dispatch(InfoOf(state).view);
+    case Also::HideOwnView: return HideOwnView(InfoOf(state).view);
     case Also::ShowCPU: return navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_CPU);
     case Also::ShowMultiplayer: return navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_MULTIPLAYER);
     default: return hooks->Do(effect);
     }
+}
+
+// The dialog leaves the stack before its mediators hear of it, so that they see what stays shown.
+void Navigator::HideOwnView(NavigatorViewId id) {
+    std::vector<NavigatorViewId>& stack = model->viewStack;
+    if (const auto last = std::ranges::find(stack.rbegin(), stack.rend(), id); last != stack.rend())
+        stack.erase(std::next(last).base());
+    hideViewSignal->Dispatch(id);
 }
 
 // Hides the views above `id`, top first, or all of them when it is not in the stack. Tells whether it is.

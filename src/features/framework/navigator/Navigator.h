@@ -33,6 +33,7 @@ private:
     bool Holds(When condition);
     void Do(Also effect, NS state);
     bool TrimStack(NavigatorViewId id);
+    void HideOwnView(NavigatorViewId id);
 
     Inject<INavigatorModel> model;
     Inject<INavigatorHooks> hooks;

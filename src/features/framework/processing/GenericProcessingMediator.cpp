@@ -1,4 +1,6 @@
 #include "contracts/app/SystemScreenSignals.h"
+#include "contracts/navigation/INavigatorModel.h"
+#include "features/framework/navigator/NavigatorStates.h"
 #include "platform/scene/Context.h"
 
 namespace Quorvex {
@@ -9,9 +11,13 @@ struct GenericProcessingView : View {};
 
 class GenericProcessingMediator : public Mediator<GenericProcessingView> {
     void OnRegister() override {
-        Listen(showGenericProcessingSignal, [this](bool show) { view.SetActive(show); });
+        Listen(showGenericProcessingSignal, [this](bool show) {
+            if (show) view.Set("overDialog", InfoOf(navigatorModel->currentState).presentation == Presentation::Dialog);
+            view.SetActive(show);
+        });
     }
 
+    Inject<INavigatorModel> navigatorModel;
     Inject<ShowGenericProcessingSignal> showGenericProcessingSignal;
 };
 

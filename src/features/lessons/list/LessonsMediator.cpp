@@ -70,7 +70,7 @@ private:
     }
 
     void Buy(const LessonTile& tile) {
-        if (!HaveEnoughGemsToUnlock(tile.lesson)) return;
+        if (!HaveEnoughGemsToUnlock(tile.lesson)) return Navigate(NavigatorEvent::SHOW_SPOT_PURCHASE);
         tile.SetPurchasing(true);
         purchaseStoreItemSignal->Dispatch(tile.lesson.videoId, true);
     }

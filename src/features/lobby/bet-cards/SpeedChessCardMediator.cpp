@@ -12,6 +12,7 @@
 #include "platform/scene/Mediator.h"
 #include "utils/IServerClock.h"
 #include "utils/TimeUtil.h"
+#include "widgets/Controls.h"
 #include "widgets/OnTap.h"
 
 #include <fmt/format.h>
@@ -59,6 +60,7 @@ struct SpeedChessCardView : BetCardView {
 
     Label remainingTime{this, "remainingTime"};
     Button resetBetNowButton{this, "resetBetNowButton"};
+    Tooltip noVideoTooltip{this, "noVideoTooltip"};
 };
 
 class SpeedChessCardMediator : public Mediator<SpeedChessCardView> {
@@ -94,6 +96,7 @@ class SpeedChessCardMediator : public Mediator<SpeedChessCardView> {
 
     void OnRewardClaimed(AdsResult result, AdPlacements placement) {
         if (placement != RESET_PLACEMENT || !view.IsShown()) return;
+        if (result == AdsResult::NOT_AVAILABLE) return view.noVideoTooltip.Show();
         if (result != AdsResult::FINISHED && result != AdsResult::SKIPPED) return;
         preferencesModel->blitzCurrentLevel = std::max(0, betIndex - 1);
         preferencesModel->blitzStartTime = 0;

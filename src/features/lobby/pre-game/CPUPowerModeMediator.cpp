@@ -71,14 +71,13 @@ private:
         powerModeOffer.Open(COMPUTER_GAME);
         cpuGameModel->cpuStrength = std::min(cpuGameModel->unlockedLevel, CPU::CPUSettings::MAX_STRENGTH);
         view.UpdateStrength(cpuGameModel->cpuStrength, cpuGameModel->unlockedLevel);
-        view.startButton.Set("busy", false);
         analyticsService->Event(AnalyticsEventId::cpu_game_popup_shown);
     }
 
     void Step(int direction) override { adjustStrengthSignal->Dispatch(direction > 0); }
 
+    /// The wait for the pre-game ad, if any, is the processing indicator's to show.
     void StartGame() {
-        view.startButton.Set("busy", true);
         PreferReminder(PLAYED_COMPUTER_REMINDER);
         preGameAdsService->ShowPreGameAd().Then(
             *this, [this, powerMode = powerModeOffer.Take().has_value()] { startCPUGameSignal->Dispatch(powerMode); });

@@ -6,6 +6,7 @@
 #include "contracts/match/FindMatchAction.h"
 #include "contracts/match/TimeControl.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/models/IPreferencesModel.h"
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
@@ -87,6 +88,7 @@ private:
         matchAnalyticsSignal->Dispatch(
             {AnalyticsContext::failed, AnalyticsEventId::match_find, FriendTypeOf(request), MatchTypeOf(request)});
         loadLobbySignal->Dispatch();
+        preferencesModel->powerModeRefundDue = 0;
         if (request.powerModeGemsPaid > 0)
             backendService->AddGems(request.powerModeGemsPaid, {{"reason", "powerModeRefund"}});
     }
@@ -113,6 +115,7 @@ private:
     Inject<FindMatchAction> findMatchAction;
     Inject<IAudioService> audioService;
     Inject<IPlayerModel> playerModel;
+    Inject<IPreferencesModel> preferencesModel;
     Inject<IVLBackendService> backendService;
 
     Inject<FindMatchAbandonedSignal> findMatchAbandonedSignal;

@@ -78,15 +78,20 @@ private:
     void OnRegister() override {
         Listen(updateViewSignal, &ManageBlockedFriendsMediator::UpdateView);
         Listen(resetUnblockButtonSignal, &ManageBlockedFriendsMediator::ResetUnblockButton);
-        Listen(view.inputField.submitted, [this](const std::string& query) {
-            audioService->PlayStandardClick();
-            Search(query);
-        });
+        // Return, the arrow and a tap beside the field all end the editing; an empty text lists everybody again.
+        for (Signal<std::string>* ended : {&view.inputField.submitted, &view.inputField.finished}) {
+            Listen(*ended, [this](const std::string& query) {
+                if (query == shownQuery) return;
+                audioService->PlayStandardClick();
+                Search(query);
+            });
+        }
         OnTap(*this, view.cancelSearchBtn, [this] { Search(""); });
         OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
     }
 
     void OnShow() override {
+        shownQuery.clear();
         view.ShowSearch("");
         // Coming back from another screen runs no command that would bring the list.
         UpdateView(playerModel->blocked);
@@ -95,6 +100,7 @@ private:
     }
 
     void Search(const std::string& query) {
+        shownQuery = query;
         view.ShowSearch(query);
         manageBlockedFriendsSignal->Dispatch(query, false);
     }
@@ -122,6 +128,9 @@ private:
             view.uiBlocker.SetActive(false);
         }
     }
+
+    /// The filter that the list shows, empty for none.
+    std::string shownQuery;
 
     Inject<IAnalyticsService> analyticsService;
     Inject<IAudioService> audioService;

@@ -8,6 +8,7 @@ Page {
         x: Theme.margin
         width: cancelSearchBtn.visible ? cancelSearchBtn.x - x - 8 : parent.width - 2 * x
         placeholder: qsTranslate("FriendsTable", "friendsBlockPlayersSearchMessage")
+        submitsEmpty: true
     }
     IconButton { id: cancelSearchBtn; x: parent.width - width - 24; y: 6; icon: "close" }
     ScrollList {

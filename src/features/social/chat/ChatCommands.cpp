@@ -32,9 +32,11 @@ bool IsAgainst(const MatchInfoPtr& match, const std::string& playerId) {
 class SendChatMessageCommand : public Command {
 public:
     Routine Execute(ChatMessage message) {
-        if (!CanReach(message.recipientId)) co_return;
+        if (!CanReach(message.recipientId)) co_return chatMessageNotSentSignal->Dispatch(message.guid);
         const bool isClean = IsClean(co_await AskFilter(message.text));
-        if (!isClean || !CanReach(message.recipientId)) co_return;
+        // A message that the filter holds back goes unmentioned.
+        if (!isClean) co_return;
+        if (!CanReach(message.recipientId)) co_return chatMessageNotSentSignal->Dispatch(message.guid);
 
         chatModel->AddChat(message.recipientId, message, false);
         backendService->SendChatMessage(message);
@@ -69,6 +71,7 @@ private:
     Inject<IAnalyticsService> analyticsService;
     Inject<IMatchInfoModel> matchInfoModel;
     Inject<IChatModel> chatModel;
+    Inject<ChatMessageNotSentSignal> chatMessageNotSentSignal;
 };
 
 /// Stores and shows a message, and counts it as unread unless its conversation is open.

@@ -32,6 +32,7 @@ private:
 
         Listen(updateChatView, &ChatMediator::Load);
         Listen(challengeAcceptedSignal, [this] { view.EnableChat(true); });
+        Listen(chatMessageNotSentSignal, [this](const std::string& guid) { view.MarkNotSent(guid); });
         Listen(displayChatMessageSignal, [this](const ChatMessage& message) {
             if (message.senderId == opponentId) view.AddMessage(message, false);
         });
@@ -64,7 +65,7 @@ private:
         view.Load(vo);
     }
 
-    /// The bubble shows at once, and stays even if the message is then held back.
+    /// The bubble shows at once, and stays even if the message is then held back; one that can reach nobody says so.
     void Submit() {
         const ChatMessage message{.senderId = playerId,
                                   .recipientId = opponentId,
@@ -84,6 +85,7 @@ private:
     Inject<UpdateFriendOnlineStatusSignal> updateFriendOnlineStatusSignal;
     Inject<UpdateFriendPicSignal> updateFriendPicSignal;
     Inject<SendChatMessageSignal> sendChatMessageSignal;
+    Inject<ChatMessageNotSentSignal> chatMessageNotSentSignal;
     Inject<ClearActiveChatSignal> clearActiveChatSignal;
     Inject<ClearUnreadMessagesSignal> clearUnreadMessagesSignal;
     Inject<FullScreenChatClosedSignal> fullScreenChatClosedSignal;

@@ -3,6 +3,7 @@ import QtQuick
 Item {
     id: messageRoot
     property bool isPlayer: false
+    property bool notSent: false
 
     width: Theme.cellWidth(parent, 896)
     height: messageTime.y + messageTime.height
@@ -17,6 +18,7 @@ Item {
         height: messageText.height + 48
         radius: Theme.radius
         color: messageRoot.isPlayer ? Theme.faces.blue.lip : Theme.raised
+        opacity: messageRoot.notSent ? 0.55 : 1
 
         Label { id: messageText; x: 28; y: 24; width: 620; wrap: true; horizontalAlignment: Text.AlignLeft }
     }
@@ -25,5 +27,6 @@ Item {
         x: messageRoot.isPlayer ? bubble.x + bubble.width - width - 16 : bubble.x + 16
         y: bubble.y + bubble.height + 6
         size: Theme.tiny
+        color: messageRoot.notSent ? Theme.coral : Theme.mutedText
     }
 }

@@ -60,7 +60,17 @@ void ChatView::AddMessage(const ChatMessage& message, bool isPlayer) {
     row.author.SetProfile(isPlayer ? player : opponent);
     row.message.SetText(message.text);
     row.time.SetText(TimeUtil::FormatTimeOfDay(time));
+    row.guid = message.guid;
+    row.Set("notSent", false);
     if (IsShown()) ScrollToEnd();
+}
+
+void ChatView::MarkNotSent(const std::string& guid) {
+    for (ChatMessageRow& row : messages.Rows()) {
+        if (row.guid != guid) continue;
+        row.time.SetText(Tr("ContactTable", "chatMessageNotSent"));
+        row.Set("notSent", true);
+    }
 }
 
 void ChatView::ClearMessages() {

@@ -17,6 +17,7 @@ struct ChatMessageRow : View {
     Avatar author{this, "author"};
     Label message{this, "messageText"};
     Label time{this, "messageTime"};
+    std::string guid;
 };
 
 /// The full-screen conversation with one other player.
@@ -25,6 +26,7 @@ public:
     void Load(const ChatVO& vo);
     void AddMessage(const ChatMessage& message, bool isPlayer);
     void ClearMessages();
+    void MarkNotSent(const std::string& guid);
     void ShowOpponentPicture(const Picture& picture);
     void EnableChat(bool enabled) const { Set("chatEnabled", enabled); }
     void ShowMuted(bool muted) const { Set("muted", muted); }

@@ -4,6 +4,9 @@ import QtQuick
 TextField {
     id: searchRoot
 
+    // The button also submits an empty text, where that lists everything again.
+    property bool submitsEmpty: false
+
     icon: "search"
     maximumLength: 40
 
@@ -11,7 +14,7 @@ TextField {
         id: submitSearchBtn
         x: parent.width - width - 6
         y: 6
-        visible: searchRoot.editing && searchRoot.text !== ""
+        visible: searchRoot.editing && (searchRoot.text !== "" || searchRoot.submitsEmpty)
         icon: "arrow_forward"
         color: Theme.gold
         onClicked: searchRoot.accepted()
