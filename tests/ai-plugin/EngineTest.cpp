@@ -742,10 +742,15 @@ TEST(Engine, CorrectsTheEvaluationByWhatTheSearchFoundOfThePawns) {
 TEST(Engine, AnswersEveryGoWhateverCameBefore) {
     const auto bareLabels = ElementsAre("moveOptions", "moveScores", "bestmove");
     EXPECT_THAT(Answers({"", "nonsense", "setoption name MultiPV value x", "go depth x"}), bareLabels);
-    for (const char* fen :
-         {"", "8/8/8/8/8/8/8/8 w", "k7/8/8/8/8/8/8/K8 w", "k7/8/8/8/8/8/8/R6K w", "kK6/9/x", "k7/8/1Q6/8/8/8/8/K7 b"})
+    for (const char* fen : {"", "8/8/8/8/8/8/8/8 w", "k7/8/8/8/8/8/8/K8 w", "k7/8/8/8/8/8/8/R6K w", "kK6/9/x"})
         EXPECT_THAT(Answers({"position fen " + START, std::string("position fen ") + fen, "go depth 3"}), bareLabels)
             << fen;
+    // A stalemate or a mate is a finished game, which has no move, at every depth.
+    for (const char* fen : {"k7/8/1Q6/8/8/8/8/K7 b", "k7/1Q6/1K6/8/8/8/8/8 b"})
+        for (const char* go : {"go depth 0", "go depth 12"})
+            EXPECT_THAT(Answers({"setoption name MultiPV value 20", std::string("position fen ") + fen, go}),
+                        ElementsAre("moveOptions", "moveScores", "bestmove (none)"))
+                << fen;
 
     EXPECT_THAT(Answers({"setoption name MultiPV value 20", "position fen 8/P7/8/8/8/8/5k2/7K w", "go depth 4"}),
                 ElementsAre(MatchesRegex("moveOptions(,[a-h1-8]{4}[qrbn]?){5}"),
