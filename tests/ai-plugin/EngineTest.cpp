@@ -11,6 +11,7 @@
 #include <future>
 #include <gmock/gmock.h>
 #include <random>
+#include <ranges>
 #include <sstream>
 #include <thread>
 
@@ -627,6 +628,22 @@ TEST(Engine, ALineThatOnlyTheShallowerSearchLikesGetsTheDeeperScore) {
     const auto line = std::ranges::find_if(deeper.lines, grab);
     ASSERT_NE(line, deeper.lines.end());
     EXPECT_LT(line->score, -MATE_BOUND);
+}
+
+// On the work of the server's referee a level's ten lines run out of nodes before the lines that the shallower search
+// put above the first are searched again. They keep their drops below the first line's score of their own depth, and
+// with them their order and a score of their own, where six and seven of them stood level with the first.
+TEST(Engine, LinesLeftShortOfTheFirstsDepthKeepScoresOfTheirOwn) {
+    for (const char* fen : {"2r1k2r/pb3ppp/1qn2n2/4p3/1b2P3/2NP1NP1/PP3PBP/R1BQK2R b KQk e3 0 10",
+                            "r1bqk2r/p4pbp/1pn1p1p1/2pn4/P7/2N2NP1/1PPP1PBP/R1BQK2R w KQkq - 0 10"}) {
+        TranspositionTable table;
+        const SearchResult result =
+            Search(Position::FromFen(fen).value(), {.depth = 12, .lines = 10, .nodes = 10'000}, table).Run();
+        ASSERT_EQ(result.lines.size(), 10);
+        EXPECT_TRUE(std::ranges::is_sorted(result.lines, std::greater(), &ScoredMove::score)) << fen;
+        const int first = result.lines.front().score;
+        EXPECT_LE(std::ranges::count(result.lines | std::views::drop(1), first, &ScoredMove::score), 1) << fen;
+    }
 }
 
 // A line whose reported drop from the first lies at a grade's drop is searched again as deeply as the first; drops
