@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view STOP = "stop";
 constexpr std::string_view START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 constexpr std::string_view MOVES = " moves";
+/// The answer where the game is over.
+constexpr std::string_view NO_MOVE = "bestmove (none)";
 
 bool Consume(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) return false;
@@ -176,10 +178,18 @@ void Engine::Go(std::string_view arguments) {
         moves += ',' + line.move.ToString();
         scores += ',' + std::to_string(reportsSearchScores ? line.score : ReportedScore(line.score));
     }
-    output(fmt::format("info depth {} nodes {}", result.depth, result.nodes));
+    // A position without a legal move is a finished game, which the answer says apart from one that could not be
+    // searched: mated or stalemated, and no move.
+    const bool isFinished = position && result.lines.empty();
+    if (isFinished)
+        output(position->IsInCheck(position->side) ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
+    else
+        output(fmt::format("info depth {} nodes {}", result.depth, result.nodes));
     output(moves);
     output(scores);
-    output(result.lines.empty() ? "bestmove" : "bestmove " + result.lines.front().move.ToString());
+    output(isFinished             ? std::string(NO_MOVE)
+           : result.lines.empty() ? "bestmove"
+                                  : "bestmove " + result.lines.front().move.ToString());
 }
 
 } // namespace Quorvex::Ai

@@ -44,7 +44,8 @@ int ReportedScore(int score);
 ///     go movetime N                    the same within N milliseconds, whatever the depth
 ///     go nodes N                       the same after about N nodes, like the option Nodes for one search
 ///     go infinite, go                  the same once "stop" comes or the deepest search is done
-///                                      (the words combine: "go depth 8 movetime 300")
+///                                      (the words combine: "go depth 8 movetime 300"); where the position has
+///                                      no legal move, the game is over: no moves, no scores and "bestmove (none)"
 ///     stop                             hurries every search asked for so far; each is still answered
 ///     isready                          answers "readyok" once all before it is done
 ///     echo TEXT                        answers the text

@@ -1,7 +1,7 @@
 #include "ai-plugin/Search.h"
 
-#include "ai-plugin/Engine.h"
 #include "ai-plugin/Evaluation.h"
+#include "ai-plugin/RootMoves.h"
 
 #include <cmath>
 #include <type_traits>
@@ -10,33 +10,10 @@ namespace Quorvex::Ai {
 namespace {
 
 using Bound = TranspositionTable::Bound;
+using namespace Root;
 
 constexpr int INFINITE = MATE + 1;
 constexpr int NODES_BETWEEN_CHECKS = 512;
-/// The lines after the first are searched this much less deeply. Their scores serve to rank and to grade moves,
-/// which the first line's depth would make several times dearer and hardly better.
-constexpr int OTHER_LINES_REDUCTION = 4;
-/// The share of the work that the first line may take when there are others.
-constexpr double FIRST_LINE_SHARE = 2.0 / 3;
-/// Where the first line alone took more nodes than this, the position is among the hint's dearest and the others
-/// get less: a line searched again stops two plies short of the first, and no line near a grade's drop is searched
-/// again; where it took more than the second, the others also go a ply shallower. In such a position they would
-/// otherwise add half as much again to a search that is already slow. Counted in the first line's own nodes, so that
-/// a search on fixed work still repeats; no search on fewer than 750,000 nodes reaches either.
-constexpr std::uint64_t DEAR_FIRST_LINE_NODES = 500'000;
-constexpr std::uint64_t DEAREST_FIRST_LINE_NODES = 800'000;
-constexpr int DEAR_SEARCH_AGAIN_REDUCTION = 2;
-constexpr int DEAREST_OTHER_LINES_REDUCTION = OTHER_LINES_REDUCTION + 1;
-/// A line whose reported drop lies this near one of the grades' drops is searched again as deeply as the first.
-constexpr int NEAR_A_GRADE_DROP = 15;
-/// Those searches again start only below this many nodes of the whole search, and stop there, so that they do not
-/// make the slowest hints slower.
-constexpr std::uint64_t WORK_NEAR_GRADE_DROPS = 1'200'000;
-
-constexpr int ASPIRATION_WINDOW = 24;
-/// How far below the first line's score a line searched again at the first's depth is first looked for: nearly all
-/// of them come out within it.
-constexpr int BELOW_THE_FIRST_WINDOW = 3 * ASPIRATION_WINDOW;
 constexpr int SHALLOW_DEPTH = 5;
 constexpr int STANDING_MARGIN_PER_DEPTH = 90;
 constexpr int FUTILITY_MARGIN_PER_DEPTH = 110;
@@ -44,8 +21,6 @@ constexpr int CAPTURE_MARGIN = 200;
 /// Up to this depth, a position whose evaluation lies this much a ply below the bar gets only its captures searched.
 constexpr int RAZOR_DEPTH = 2;
 constexpr int RAZOR_MARGIN_PER_DEPTH = 250;
-/// The first iterations prune nothing, so that no short mate is overlooked.
-constexpr int FULL_WIDTH_DEPTH = 3;
 /// The longest run of captures, checks and their answers that quiescence follows.
 constexpr int MAX_CAPTURES = 8;
 /// The depth at which the table keeps what quiescence found, below that of any full search.
@@ -84,15 +59,6 @@ bool HasBareKing(const Position& position) {
     return std::has_single_bit(position.Pieces(White)) || std::has_single_bit(position.Pieces(Black));
 }
 
-Position After(Position position, Move move) {
-    position.Play(move);
-    return position;
-}
-
-void SortBestFirst(std::span<ScoredMove> moves) {
-    std::ranges::stable_sort(moves, std::greater(), &ScoredMove::score);
-}
-
 } // namespace
 
 Search::Search(const Position& root, SearchLimits limits, TranspositionTable& table,
@@ -115,74 +81,18 @@ SearchResult Search::Run() {
     const bool hasOthers = limits.lines > 1 && result.lines.size() > 1;
     std::vector<ScoredMove> others = result.lines;
 
-    result.depth = std::min(Deepen(result.lines, 1, depth, hasOthers ? FIRST_LINE_SHARE : 1), limits.depth);
-    const std::uint64_t firstLineNodes = nodes;
-    // Even a search that is called off ranks the others one ply deep, which takes no time.
-    if (hasOthers) {
-        const ScoredMove best = result.lines.front();
-        std::erase_if(others, [&](const ScoredMove& line) { return line.move == best.move; });
-        const bool isDear = firstLineNodes > DEAR_FIRST_LINE_NODES;
-        const int reduction =
-            firstLineNodes > DEAREST_FIRST_LINE_NODES ? DEAREST_OTHER_LINES_REDUCTION : OTHER_LINES_REDUCTION;
-        const int shallower = Deepen(others, limits.lines - 1, std::max(1, result.depth - reduction), 1);
-        const int again = result.depth - (isDear ? DEAR_SEARCH_AGAIN_REDUCTION : 0);
-        EvenWithTheFirst(others, limits.lines - 1, best, shallower + 1 < again ? again : 0);
-        if (shallower > 0 && shallower < result.depth && !isDear)
-            DeepenNearGradeDrops(others, limits.lines - 1, best, result.depth);
-        SortBestFirst(others);
-        result.lines = {best};
-        result.lines.insert(result.lines.end(), others.begin(), others.end());
-    }
+    // The first line's best score at each depth that it finished, where the others' shallower scores are measured.
+    std::array<int, MAX_DEPTH + 1> firstScores{};
+    firstScores[0] = result.lines.empty() ? 0 : result.lines.front().score;
+    result.depth =
+        std::min(Deepen(result.lines, 1, depth, hasOthers ? FIRST_LINE_SHARE : 1, firstScores), limits.depth);
+    if (hasOthers) RankTheOthers(result, std::move(others), firstScores);
     if (std::ssize(result.lines) > limits.lines) result.lines.resize(limits.lines);
     result.nodes = nodes;
     return result;
 }
 
-// A line that the shallower search puts above the first is searched again as deeply as the first, or two plies short
-// of it where the first line was dear (when it was more than a ply shallower), and keeps the score that it gets there.
-// Only one that still comes out above the first, which ranked every move at that depth, or one that the time or nodes
-// leave unsearched, gets the first line's score.
-void Search::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth) {
-    for (ScoredMove& line : others.first(std::min<std::size_t>(lines, others.size()))) {
-        if (line.score < best.score) continue;
-        if (depth > 0 && !isAborted) {
-            iteration = depth;
-            Playing(0, root, line.move);
-            const int score = ScoreBelowTheFirst(After(root, line.move), depth, best.score);
-            if (!isAborted) line.score = score;
-        }
-        line.score = std::min(line.score, best.score);
-    }
-}
-
-// The lines nearest to a grade's drop first, each with a window about its shallower score; a search that the work
-// cuts short leaves the line as it was.
-void Search::DeepenNearGradeDrops(std::span<ScoredMove> others, int lines, ScoredMove best, int depth) {
-    if (limits.gradeDrops.empty() || std::abs(best.score) >= MATE_BOUND) return;
-    std::vector<std::pair<int, ScoredMove*>> near;
-    for (ScoredMove& line : others.first(std::min<std::size_t>(lines, others.size()))) {
-        if (std::abs(line.score) >= MATE_BOUND) continue;
-        const int drop = ReportedScore(best.score) - ReportedScore(line.score);
-        const auto nearest = std::ranges::min(limits.gradeDrops, {}, [&](int limit) { return std::abs(drop - limit); });
-        if (std::abs(drop - nearest) <= NEAR_A_GRADE_DROP) near.emplace_back(std::abs(drop - nearest), &line);
-    }
-    std::ranges::stable_sort(near, {}, &std::pair<int, ScoredMove*>::first);
-    // On the clock they end where the first line's share of the time does, so that a hint that would have come
-    // sooner comes no later than that.
-    if (timeLimit)
-        timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(*limits.time * FIRST_LINE_SHARE);
-    workLimit = WORK_NEAR_GRADE_DROPS;
-    for (const auto& [distance, line] : near) {
-        if (isAborted || nodes >= workLimit || (timeLimit && Elapsed() > *timeLimit)) break;
-        iteration = depth;
-        Playing(0, root, line->move);
-        const int score = ExactRootScore(After(root, line->move), depth, line->score);
-        if (!isAborted) line->score = std::min(score, best.score);
-    }
-    workLimit = 0;
-}
-
-int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share) {
+int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share, std::span<int> bestScores) {
     timeLimit.reset();
     if (limits.time && !limits.nodes)
         timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(*limits.time * share);
@@ -195,6 +105,7 @@ int Search::Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double 
         moves = std::move(*ranking);
         if (isAborted) break;
         finished = next;
+        if (!bestScores.empty()) bestScores[next] = moves.front().score;
         // The next depth would cost more than all before it.
         if (timeLimit && Elapsed() > *timeLimit * 2 / 3) break;
     }
@@ -232,15 +143,6 @@ std::optional<std::vector<ScoredMove>> Search::RankRootMoves(std::vector<ScoredM
 int Search::ExactRootScore(const Position& child, int depth, int guess) {
     const int window = depth > FULL_WIDTH_DEPTH ? ASPIRATION_WINDOW : 2 * INFINITE;
     return WidenedRootScore(child, depth, guess - window, guess + window, window, false);
-}
-
-// The first line's search at this depth has tried the move against the first's score already and found it no better,
-// so its score is looked for below the first's. A search that puts it above the first again is not followed further:
-// the line gets the first's score in any case.
-int Search::ScoreBelowTheFirst(const Position& child, int depth, int first) {
-    if (depth <= FULL_WIDTH_DEPTH) return ExactRootScore(child, depth, first);
-    return WidenedRootScore(child, depth, first - BELOW_THE_FIRST_WINDOW, first + ASPIRATION_WINDOW,
-                            BELOW_THE_FIRST_WINDOW, true);
 }
 
 // Each failure widens the window on its side by three times the last widening.

@@ -124,9 +124,18 @@ private:
     };
 
     /// Deepens the ranking of `moves`, of which the first `lines` get exact scores, as far as `depth` and the
-    /// share of the work allow. Answers the depth last finished, 0 if none was.
-    int Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share);
-    void EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth);
+    /// share of the work allow. Answers the depth last finished, 0 if none was, and keeps the best score of each
+    /// finished depth in `bestScores` where given.
+    int Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share, std::span<int> bestScores = {});
+
+    // The lines after the first (OtherLines.cpp).
+
+    /// Ranks and scores the moves other than the first line's, `firstScores` holding the first line's best score at
+    /// each depth that it finished, and lists them after it.
+    void RankTheOthers(SearchResult& result, std::vector<ScoredMove> others, std::span<const int> firstScores);
+    /// `reference` is the first line's best score at the depth that the others' scores come from, where it finished it.
+    void EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth,
+                          std::optional<int> reference);
     void DeepenNearGradeDrops(std::span<ScoredMove> others, int lines, ScoredMove best, int depth);
     std::optional<std::vector<ScoredMove>> RankRootMoves(std::vector<ScoredMove> moves, int depth, int lines);
     int ExactRootScore(const Position& child, int depth, int guess);

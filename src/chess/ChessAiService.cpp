@@ -9,6 +9,11 @@ namespace {
 
 constexpr float LEAST_SEARCHING_STRENGTH = 0.6f;
 
+/// The answer of a move or a hint that has no move: its squares, a1 and b1, are none.
+AiAnswer NoMove() {
+    return {FileRank::FromAlgebraic('a', '1'), FileRank::FromAlgebraic('b', '1'), BOT_MOVE_CRASHED};
+}
+
 void LogFailure(const std::exception& error) {
     Log::Error("ChessAiService: {}", error.what());
 }
@@ -147,6 +152,12 @@ std::optional<AiAnswer> ChessAiService::ExecuteAiMove(const AiMoveInputVO& vo) {
             throw std::runtime_error("The engine did not answer in time");
         }
         const RankedMoves ranking(*results);
+        // A finished game has no move to hint or to play, which is no failure of the engine. A strength or an
+        // analysis of a move into it grades an empty list.
+        if (ranking.isGameOver && !vo.isStrength && !vo.analyse) {
+            Log::Info("ChessAiService: the game is over, no move to {}", vo.isHint ? "hint" : "play");
+            return NoMove();
+        }
         if (vo.isStrength) {
             const ChessMove& played = vo.lastPlayerMove.value();
             return AiAnswer{played.from, played.to, fmt::format("{:.7g}", ranking.GetMoveStrength(played))};
@@ -177,7 +188,7 @@ AiAnswer ChessAiService::HandleChessAiException(const AiMoveInputVO& vo) {
                                    fmt::format("[Crashed] ChessAi - {} | playerId: {} | challengeId: {}", vo.ToString(),
                                                playerModel->id, match ? match->challengeId : ""));
     }
-    return {FileRank::FromAlgebraic('a', '1'), FileRank::FromAlgebraic('b', '1'), BOT_MOVE_CRASHED};
+    return NoMove();
 }
 
 } // namespace Quorvex

@@ -6,6 +6,8 @@ namespace Quorvex {
 namespace {
 
 constexpr int PERFECT_RELATIVE_SCORE = 0;
+/// How the engine names the best move of a position that has none.
+constexpr std::string_view NO_MOVE = "bestmove (none)";
 
 /// The least drop from the best score in each class of moves, and where the class's band of strengths begins.
 constexpr int DELTA_CLASSIFICATIONS[] = {50'000, 1000, 500, 100, 0};
@@ -56,6 +58,8 @@ RankedMoves::RankedMoves(const AiResults& results) {
     std::ranges::transform(Fields(results.aiSearchResultScoresStr), std::back_inserter(scores), ParseScore);
     std::ranges::transform(Fields(results.aiSearchResultMovesStr), std::back_inserter(moves), ChessMove::Parse);
     if (moves.size() != scores.size()) throw std::invalid_argument("The engine's moves and scores differ in number");
+    // A bare "bestmove" with no moves is a position that the engine could not search.
+    isGameOver = moves.empty() && results.aiBestMoveStr.ends_with(NO_MOVE);
 }
 
 std::optional<int> RankedMoves::GetMoveIndex(const ChessMove& move) const {

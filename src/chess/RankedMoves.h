@@ -27,6 +27,9 @@ public:
     /// One for each move.
     std::vector<int> scores;
 
+    /// Whether the engine found no legal move: the game is over, by mate or stalemate.
+    bool isGameOver = false;
+
     /// Throws if the lines are malformed.
     explicit RankedMoves(const AiResults& results);
 

@@ -11,6 +11,7 @@
 #include <future>
 #include <gmock/gmock.h>
 #include <random>
+#include <ranges>
 #include <sstream>
 #include <thread>
 
@@ -629,6 +630,22 @@ TEST(Engine, ALineThatOnlyTheShallowerSearchLikesGetsTheDeeperScore) {
     EXPECT_LT(line->score, -MATE_BOUND);
 }
 
+// On the work of the server's referee a level's ten lines run out of nodes before the lines that the shallower search
+// put above the first are searched again. They keep their drops below the first line's score of their own depth, and
+// with them their order and a score of their own, where six and seven of them stood level with the first.
+TEST(Engine, LinesLeftShortOfTheFirstsDepthKeepScoresOfTheirOwn) {
+    for (const char* fen : {"2r1k2r/pb3ppp/1qn2n2/4p3/1b2P3/2NP1NP1/PP3PBP/R1BQK2R b KQk e3 0 10",
+                            "r1bqk2r/p4pbp/1pn1p1p1/2pn4/P7/2N2NP1/1PPP1PBP/R1BQK2R w KQkq - 0 10"}) {
+        TranspositionTable table;
+        const SearchResult result =
+            Search(Position::FromFen(fen).value(), {.depth = 12, .lines = 10, .nodes = 10'000}, table).Run();
+        ASSERT_EQ(result.lines.size(), 10);
+        EXPECT_TRUE(std::ranges::is_sorted(result.lines, std::greater(), &ScoredMove::score)) << fen;
+        const int first = result.lines.front().score;
+        EXPECT_LE(std::ranges::count(result.lines | std::views::drop(1), first, &ScoredMove::score), 1) << fen;
+    }
+}
+
 // A line whose reported drop from the first lies at a grade's drop is searched again as deeply as the first; drops
 // that no line comes near change nothing, and neither does the first line.
 TEST(Engine, ALineNearAGradesDropIsSearchedAgain) {
@@ -742,10 +759,15 @@ TEST(Engine, CorrectsTheEvaluationByWhatTheSearchFoundOfThePawns) {
 TEST(Engine, AnswersEveryGoWhateverCameBefore) {
     const auto bareLabels = ElementsAre("moveOptions", "moveScores", "bestmove");
     EXPECT_THAT(Answers({"", "nonsense", "setoption name MultiPV value x", "go depth x"}), bareLabels);
-    for (const char* fen :
-         {"", "8/8/8/8/8/8/8/8 w", "k7/8/8/8/8/8/8/K8 w", "k7/8/8/8/8/8/8/R6K w", "kK6/9/x", "k7/8/1Q6/8/8/8/8/K7 b"})
+    for (const char* fen : {"", "8/8/8/8/8/8/8/8 w", "k7/8/8/8/8/8/8/K8 w", "k7/8/8/8/8/8/8/R6K w", "kK6/9/x"})
         EXPECT_THAT(Answers({"position fen " + START, std::string("position fen ") + fen, "go depth 3"}), bareLabels)
             << fen;
+    // A stalemate or a mate is a finished game, which has no move, at every depth.
+    for (const char* fen : {"k7/8/1Q6/8/8/8/8/K7 b", "k7/1Q6/1K6/8/8/8/8/8 b"})
+        for (const char* go : {"go depth 0", "go depth 12"})
+            EXPECT_THAT(Answers({"setoption name MultiPV value 20", std::string("position fen ") + fen, go}),
+                        ElementsAre("moveOptions", "moveScores", "bestmove (none)"))
+                << fen;
 
     EXPECT_THAT(Answers({"setoption name MultiPV value 20", "position fen 8/P7/8/8/8/8/5k2/7K w", "go depth 4"}),
                 ElementsAre(MatchesRegex("moveOptions(,[a-h1-8]{4}[qrbn]?){5}"),

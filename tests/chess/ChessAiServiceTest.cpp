@@ -252,6 +252,24 @@ TEST_F(ChessAiServiceTest, EveryFailureIsAnsweredAndTheQueueGoesOn) {
     expectFallbacks();
 }
 
+// Where the game is over, a move or a hint has no move to give, a strength or an analysis grades an empty list, and
+// nothing is reported as a failure; a bare "bestmove" without moves still is one.
+TEST_F(ChessAiServiceTest, AFinishedGameIsNoFailure) {
+    std::vector<std::string> reports;
+    owner.Listen(injector.Get<ErrorEventSignal>(),
+                 [&](ErrorEventSeverity, const std::string& text) { reports.push_back(text); });
+    ScriptedEngine::answer = {"moveOptions", "moveScores", "bestmove (none)"};
+    EXPECT_EQ(Await(ai->GetAiMove(Request())), "a1b1 BotMoveCrashed");
+    EXPECT_EQ(Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint))), "a1b1 BotMoveCrashed");
+    EXPECT_EQ(Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isStrength))), "g1f3 0");
+    EXPECT_EQ(Await(ai->AnalyseMove(Request(&AiMoveInputVO::analyse))), "g1f3 NORMAL|0|0|0|0");
+    EXPECT_THAT(reports, IsEmpty());
+
+    ScriptedEngine::answer = {"moveOptions", "moveScores", "bestmove"};
+    Await(ai->GetAiMoveStrength(Request(&AiMoveInputVO::isHint)));
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("[Crashed] ChessAi - process: HINT")));
+}
+
 TEST_F(ChessAiServiceTest, TheRecaptureQuestionIsAboutTheLastMoveRequest) {
     injector.Get<IChessService>().NewGame("4k3/8/8/6q1/5P2/8/8/4K3 w", squares);
     EXPECT_FALSE(ai->IsReactionaryCaptureAvailable());
