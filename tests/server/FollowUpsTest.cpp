@@ -39,17 +39,24 @@ protected:
             user->Edit([](Player& player) { player.coins = 100'000; });
     }
 
+    struct Game {
+        std::string id;
+        User* loser = nullptr;
+        Json chests; ///< As the end lists them.
+    };
+
     /// One game of the script that `loser` resigns, with the two in a room of their own until its end.
-    std::string Play(const Script& script, User& loser, int bet, const std::string& filter = "") {
+    Game Play(const Script& script, User& loser, int bet, const std::string& filter = "") {
         Meet(bet, bet, filter);
         const std::string id = StartTogether(bet, bet).at("challengeId");
         if (script.playsOpening) PlayOpening(id, script.secondsAMove);
         Wait(script.secondsToResign, {&ann, &bob});
         loser.Raise(RESIGN, {{"playerId", loser.id}});
-        EXPECT_TRUE(loser.EndMatch(id, Winner(loser).id, "RESIGNATION")["status"]);
+        const Json end = loser.EndMatch(id, Winner(loser).id, "RESIGNATION");
+        EXPECT_TRUE(end["status"]);
         for (User* user : {&ann, &bob})
             user->Say({{"op", "leaveRoom"}});
-        return id;
+        return {id, &loser, end["challengeEndedInfo"]["winnerBonusRewards"]};
     }
 
     /// Lets the time pass, after which the two sign in to the rooms again.
@@ -63,12 +70,11 @@ protected:
 
     /// Claims everything that the winner and the loser may claim around the match, each video watched. Returns
     /// whether the end listed chests.
-    bool ClaimEverything(const std::string& id, User& loser) {
-        const Json match = {{"challengeId", id}};
-        const Json chests =
-            loser.EndMatch(id, Winner(loser).id, "RESIGNATION")["challengeEndedInfo"]["winnerBonusRewards"];
+    bool ClaimEverything(const Game& game) {
+        User& loser = *game.loser;
+        const Json match = {{"challengeId", game.id}};
         bool watched = false;
-        for (const auto& [chest, coins] : chests.items()) {
+        for (const auto& [chest, coins] : game.chests.items()) {
             const bool needsVideo = chest.find("RV") != std::string::npos && !std::exchange(watched, true);
             needsVideo ? Winner(loser).ClaimWatched(chest, match) : Winner(loser).Claim(chest, match);
         }
@@ -77,17 +83,17 @@ protected:
         loser.Account("AddCurrency", {{"currency", "CN"},
                                       {"amount", stake / 4},
                                       {"reason", "cheerUp"},
-                                      {"challengeId", id},
+                                      {"challengeId", game.id},
                                       {"viewId", loser.Watch()}});
-        return !chests.empty();
+        return !game.chests.empty();
     }
 
     std::int64_t Coins() const { return ann.State().coins + bob.State().coins; }
 
     /// What the claims around the match pay the two.
-    std::int64_t ClaimAll(const std::string& id, User& loser) {
+    std::int64_t ClaimAll(const Game& game) {
         const std::int64_t before = Coins();
-        ClaimEverything(id, loser);
+        ClaimEverything(game);
         return Coins() - before;
     }
 
@@ -104,12 +110,14 @@ protected:
         const std::int64_t coins = Coins();
         const std::int64_t end = Clock::UtcMilliseconds() + HourMs;
         for (User* loser = &ann; Clock::UtcMilliseconds() < end; loser = &Winner(*loser)) {
-            hour.followedUp += ClaimEverything(Play(script, *loser, bet, filter), *loser);
+            hour.followedUp += ClaimEverything(Play(script, *loser, bet, filter));
             hour.games += 1;
         }
         hour.coins = Coins() - coins;
         return hour;
     }
+
+    void ExpectNoMoreThanHonestPlayers(const char* room, const std::string& filter, int bet);
 
     int stake = 0;
 };
@@ -125,10 +133,9 @@ TEST_F(FollowUpsTest, OnlyAGameThatWasPlayedIsFollowedUp) {
     for (const auto& [script, followedUp] : games) {
         for (const char* filter : {"", SpeedChess}) {
             stake = 1000;
-            const std::string id = Play(script, bob, stake, filter);
-            const Json end = ann.EndMatch(id, ann.id, "RESIGNATION")["challengeEndedInfo"];
-            EXPECT_EQ(end["winnerBonusRewards"].empty(), !followedUp) << script.name << filter;
-            EXPECT_EQ(ClaimAll(id, bob) > 0, followedUp) << script.name << filter;
+            const Game game = Play(script, bob, stake, filter);
+            EXPECT_EQ(game.chests.empty(), !followedUp) << script.name << filter;
+            EXPECT_EQ(ClaimAll(game) > 0, followedUp) << script.name << filter;
         }
     }
 }
@@ -141,10 +148,10 @@ TEST_F(FollowUpsTest, TheSameTwoAreFollowedUpForTenGamesADay) {
             player.entitlements.followUpGames[other].assign(9, Clock::UtcMilliseconds() - HourMs);
         });
     }
-    EXPECT_GT(ClaimAll(Play(WaitsForTheClock, bob, stake), bob), 0) << "the tenth";
-    EXPECT_EQ(ClaimAll(Play(WaitsForTheClock, ann, stake), ann), 0) << "the eleventh";
+    EXPECT_GT(ClaimAll(Play(WaitsForTheClock, bob, stake)), 0) << "the tenth";
+    EXPECT_EQ(ClaimAll(Play(WaitsForTheClock, ann, stake)), 0) << "the eleventh";
     Later(DayMs - HourMs);
-    EXPECT_GT(ClaimAll(Play(WaitsForTheClock, bob, stake), bob), 0) << "nine of them were a day ago";
+    EXPECT_GT(ClaimAll(Play(WaitsForTheClock, bob, stake)), 0) << "nine of them were a day ago";
     EXPECT_EQ(server.Read(ann.id).entitlements.followUpGames.at(bob.id).size(), 2u);
 }
 
@@ -157,23 +164,27 @@ TEST_F(FollowUpsTest, ALostBotGameReturnsTheBetOnlyWhenItWasPlayed) {
     }
 }
 
-// Two accounts of one person, scripted as they like, against two honest players of the same room and bet.
-TEST_F(FollowUpsTest, ColludersEarnNoMoreAnHourThanHonestPlayers) {
-    for (const auto& [room, filter, bet] :
-         {std::tuple{"Random3", "", 1000}, {"Random3 speed chess", SpeedChess, 800}}) {
-        const Hour honest = AnHourOf(Honest, bet, filter);
+// Two accounts of one person, scripted as they like, against two honest players of the same room and bet. Their
+// other scripts are paid nothing at all (`OnlyAGameThatWasPlayedIsFollowedUp`).
+void FollowUpsTest::ExpectNoMoreThanHonestPlayers(const char* room, const std::string& filter, int bet) {
+    const Hour honest = AnHourOf(Honest, bet, filter);
+    for (const Script& script : {AtOnce, WaitsForTheClock}) {
         Later(DayMs);
-        // Their other scripts are paid nothing at all (`OnlyAGameThatWasPlayedIsFollowedUp`).
-        for (const Script& script : {AtOnce, WaitsForTheClock}) {
-            const Hour colluding = AnHourOf(script, bet, filter);
-            std::printf("%s, bet %d: house coins an hour, honest %lld (%d games, %d followed up), colluders who %s "
-                        "%lld (%d games, %d followed up)\n",
-                        room, bet, static_cast<long long>(honest.coins), honest.games, honest.followedUp, script.name,
-                        static_cast<long long>(colluding.coins), colluding.games, colluding.followedUp);
-            EXPECT_LE(colluding.coins, honest.coins) << room << ": " << script.name;
-            Later(DayMs);
-        }
+        const Hour colluding = AnHourOf(script, bet, filter);
+        std::printf("%s, bet %d: house coins an hour, honest %lld (%d games, %d followed up), colluders who %s %lld "
+                    "(%d games, %d followed up)\n",
+                    room, bet, static_cast<long long>(honest.coins), honest.games, honest.followedUp, script.name,
+                    static_cast<long long>(colluding.coins), colluding.games, colluding.followedUp);
+        EXPECT_LE(colluding.coins, honest.coins) << room << ": " << script.name;
     }
+}
+
+TEST_F(FollowUpsTest, ColludersEarnNoMoreAnHourThanHonestPlayersInARankedRoom) {
+    ExpectNoMoreThanHonestPlayers("Random3", "", 1000);
+}
+
+TEST_F(FollowUpsTest, ColludersEarnNoMoreAnHourThanHonestPlayersInSpeedChess) {
+    ExpectNoMoreThanHonestPlayers("Random3 speed chess", SpeedChess, 800);
 }
 
 } // namespace
