@@ -21,6 +21,20 @@ protected:
         Get<HouseAds>().interstitial.viewer = HouseFullScreenAd::Viewer::Finishes;
     }
 
+    /// Ten moves each of a real game, the player's White, at a pace that outlasts the five minutes of a side's clock,
+    /// so that the server follows the game up with the bet's return.
+    void PlayARealOpening() {
+        const std::array<const char*, 20> moves = {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "b1c3",
+                                                   "g8f6", "d2d3", "d7d6", "c1g5", "c8g4", "h2h3", "g4h5",
+                                                   "a2a3", "a7a6", "b2b4", "c5a7", "a1b1", "a8b8"};
+        for (std::size_t ply = 0; ply < moves.size(); ++ply) {
+            Idle(15.5);
+            ply % 2 == 0 ? TapMove(moves[ply]) : PeerPlays(moves[ply]);
+        }
+        Wait(1);
+        Get<HouseAds>().interstitial.viewer = HouseFullScreenAd::Viewer::Finishes;
+    }
+
     void AwaitResultsDialog() {
         Until(MULTIPLAYER_RESULTS_DLG);
         Wait(1);
@@ -122,7 +136,7 @@ TEST_F(AfterAHumanGameJourney, TheAnalysisOfAFriendsGameIsPaidOnceAndLeadsToTheL
 TEST_F(AfterAHumanGameJourney, SkippingTheAdAfterSpeedChessCostsMoreEachTimeAndIsOfferedOnlyWhenAffordable) {
     Prepare([](Server::Player& player) { player.gems = 14; });
     StartMatch({.isSpeedChess = true});
-    PlayOpening();
+    PlayARealOpening();
     Tap("menuButton");
     Tap("resignButton");
     Get<HouseAds>().rewarded.viewer = HouseFullScreenAd::Viewer::Finishes;

@@ -146,6 +146,8 @@ TEST_F(MatchesTest, WalkingAwayFromABotLosesButReconnectingOrAPendingReportDoesN
 TEST_F(MatchesTest, EachBonusChestPaysTheWinnerOnceAndListsNoRewards) {
     Meet(500, 500);
     const Json match = {{"challengeId", StartTogether(500)["challengeId"]}};
+    PlayOpening(match["challengeId"]);
+    Wait(180, {&ann, &bob});
     const Json chests = ann.EndMatch(match["challengeId"], ann.id)["challengeEndedInfo"]["winnerBonusRewards"];
     EXPECT_EQ(*std::max_element(chests.begin(), chests.end()), 70) << "the top prize that the client shows";
 

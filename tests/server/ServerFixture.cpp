@@ -1,6 +1,7 @@
 #include "server/ServerFixture.h"
 
 #include "core/Clock.h"
+#include "wire/Rooms.h"
 
 namespace Quorvex::Server {
 namespace {
@@ -15,6 +16,10 @@ Json ResultOf(const Wire::HttpResponse& response) {
 const Json FoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
 const Json HonestMate = {"a2a3", "e7e5", "g1f3", "e5e4", "f3g1", "d7d5", "b2b3", "g8f6", "b1c3", "d5d4", "c3a4",
                          "b7b5", "a4b2", "c7c5", "a3a4", "d8a5", "h2h3", "e4e3", "f2e3", "f8d6", "c2c3", "d6g3"};
+
+const std::vector<std::string> RealOpening = {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "b1c3",
+                                              "g8f6", "d2d3", "d7d6", "c1g5", "c8g4", "h2h3", "g4h5",
+                                              "a2a3", "a7a6", "b2b4", "c5a7", "a1b1", "a8b8"};
 
 void RecordedPeer::Send(std::string text) {
     std::erase(text, '\x1e');
@@ -170,6 +175,23 @@ Json ServerTest::StartTogether(int annsBet, int bobsBet) {
     const Json match = {{"isRanked", true},
                         {"playersData", {{ann.id, {{"betValue", annsBet}}}, {bob.id, {{"betValue", bobsBet}}}}}};
     return ann.Function("ChallengeOp", {{"op", "startChallenge"}, {"challengeData", match.dump()}});
+}
+
+void ServerTest::PlayOpening(const std::string& matchId, int seconds) {
+    using namespace Wire::Rooms;
+    ann.Raise(SEND_CHALLENGE_STARTED_INFO, {{"challengeId", matchId}, {"masterColor", 1}});
+    ann.Raise(SEND_GAME_START_TIME, Clock::UtcMilliseconds());
+    for (std::size_t ply = 0; ply < RealOpening.size(); ++ply) {
+        Wait(seconds, {&ann, &bob});
+        User& mover = ply % 2 == 0 ? ann : bob;
+        const std::string& move = RealOpening[ply];
+        mover.Raise(TAKE_TURN, {{"from", move.substr(0, 2)},
+                                {"to", move.substr(2)},
+                                {"senderId", mover.id},
+                                {"moveFlag", "standard"},
+                                {"lastMoveTimestamp", Clock::UtcMilliseconds()},
+                                {"senderTimer", 9'000'000}});
+    }
 }
 
 } // namespace Quorvex::Server

@@ -14,6 +14,9 @@ extern const Json FoolsMate;
 /// Black mates a bot that plays only what its level, against a player rated 800, chooses among: 11 bot moves.
 extern const Json HonestMate;
 
+/// Ten moves each of a real game, white's first.
+extern const std::vector<std::string> RealOpening;
+
 /// The client's end of a socket, which keeps what the server sends.
 struct RecordedPeer : Wire::ISocketPeer {
     void Send(std::string text) override;
@@ -89,6 +92,9 @@ protected:
     std::string Meet(int annsBet = 100, int bobsBet = 100, const std::string& moreFilter = "");
     /// Asks as `ann`, who claims that `bob` bets so much.
     Json StartTogether(int annsBet = 100, int bobsBet = 100);
+    /// Tells the room that the match has begun with `ann` as white, and plays the twenty half-moves of
+    /// `RealOpening` in it, waiting `seconds` before each while both keep their links.
+    void PlayOpening(const std::string& matchId, int seconds = 0);
 
     TestServer server;
     User ann{server, "ann's phone"};

@@ -7,7 +7,7 @@ import time
 
 import lessons
 from player import Player
-from processes import Program, Run, expect
+from processes import Program, Run, expect, together
 from table import Table
 
 OPENING = ["e2e4", "e7e5"]
@@ -359,9 +359,60 @@ def two_connections(table):
     expect(ann.link.most_connections <= 2, True, f"at most two connections at once, not {ann.link.most_connections}")
 
 
+# Ten moves each of a real game, White's first.
+REAL_OPENING = ["e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "b1c3", "g8f6", "d2d3", "d7d6", "c1g5", "c8g4",
+                "h2h3", "g4h5", "a2a3", "a7a6", "b2b4", "c5a7", "a1b1", "a8b8"]
+SECONDS_A_MOVE = 3.2  # Twenty of them outlast a one-minute clock, of which each side uses about half.
+
+
+def watch_video(player, button):
+    player.tap(button)
+    player.tap("closeAdButton")
+
+
+def open_chests(player):
+    player.open("MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG", "MatchRewardsView/tapToContinueButton")
+    for chest in (1, 2, 3):
+        player.tap(f"chest{chest}")
+        player.ask("wait 0.3")
+    watch_video(player, "moreKeysButton")
+    for chest in (4, 5, 6):
+        player.tap(f"chest{chest}")
+        player.ask("wait 0.3")
+    player.until_view("MULTIPLAYER_RESULTS_DLG")
+
+
+def take_back_the_bet(player):
+    player.open("MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG", "MatchRewardsView/tapToContinueButton")
+    watch_video(player, "collectButton")
+    player.until_view("MULTIPLAYER_RESULTS_DLG")
+
+
+def followed_up(table):
+    """A real game of a minute, ten moves each, is followed up as before: the winner opens the six chests, three of
+    them for a video, and the loser takes back part of the bet for one."""
+    before = {player.id: table.server.balances(player.id)["coins"] for player in table.players}
+    white, black = table.meet(1)
+    began = time.monotonic()
+    for ply, move in enumerate(REAL_OPENING):
+        time.sleep(max(0.0, began + SECONDS_A_MOVE * ply - time.monotonic()))
+        (white, black)[ply % 2].play(ply, move)
+    # The server follows up a game that has lasted a side's whole clock.
+    time.sleep(max(0.0, began + 60 + START_SECONDS - time.monotonic()))
+    white.resign()
+    together(lambda: open_chests(black), lambda: take_back_the_bet(white))
+
+    match = table.server.documents("matches")[white.match()["id"]]
+    bet = match["sides"][0]["betValue"]
+    expect(match["followUps"], True, "the follow-ups of the match")
+    chests = sum(match["bonusRewards"].values())
+    expect(table.server.balances(black.id)["coins"], before[black.id] + bet + chests, "the winner's coins")
+    expect(table.server.balances(white.id)["coins"], before[white.id] - bet + int(0.3 * bet), "the loser's coins")
+
+
 SCENARIOS = {scenario.__name__: scenario for scenario in
              [abandoned_search, server_restart, cut_links, away_from_a_rated_game, killed_in_a_rated_game, alone,
-              friends, away_from_a_friend, hostile_peer, blocked, chat_history, two_connections]}
+              friends, away_from_a_friend, hostile_peer, blocked, chat_history, two_connections, followed_up]}
 
 
 def main():

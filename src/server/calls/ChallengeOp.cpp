@@ -46,11 +46,11 @@ Json EndChallenge(Call& call) {
         if (!IsDecisive.contains(reason)) throw Refusal("There is no such reason for a match to end");
         const std::string winnerId = IsDecisive.at(reason) ? call.args.Text("winnerId") : "";
         if (IsDecisive.at(reason) && !match->Side(winnerId)) throw Refusal("The winner must be one of the two players");
-        const bool borneOut = match->room.empty()
-                                  ? IsBorneOutAgainstBot(call.world, *match, reason, winnerId, call.args.Any("moves"))
-                                  : IsBorneOut(call.world, *match, call.player.id, winnerId);
+        const Json& moves = call.args.Any("moves");
+        const bool borneOut = match->room.empty() ? IsBorneOutAgainstBot(call.world, *match, reason, winnerId, moves)
+                                                  : IsBorneOut(call.world, *match, call.player.id, winnerId);
         if (!borneOut) throw Refusal(Wire::EndRefusal::NotEndedThatWay);
-        EndMatch(call.world, *match, reason, winnerId);
+        EndMatch(call.world, *match, reason, winnerId, MovesMade(call.world, *match, moves));
     }
     return {{"challengeId", match->id}, {"challengeEndedInfo", Json::parse(match->endData)}};
 }

@@ -64,6 +64,12 @@ struct Claim {
         return match && match->ended && match->Side(player.id) ? match : std::nullopt;
     }
 
+    /// The same, if the house pays what it pays around it (`Match::followUps`).
+    std::optional<Match> FollowedUpMatch() const {
+        auto match = EndedMatch();
+        return match && match->followUps ? match : std::nullopt;
+    }
+
     bool UseOnce(Match& match, const std::string& what) const { return Match::UseOnce(*match.Side(player.id), what); }
 
     /// Uses up the view that the claim names.
@@ -103,7 +109,7 @@ Json RatingBoostForGems(const Claim& claim) {
 }
 
 Json RatingBoostForVideo(const Claim& claim) {
-    auto match = claim.EndedMatch();
+    auto match = claim.FollowedUpMatch();
     if (!match || !match->isRanked || !claim.UseOnce(*match, RatingBoost) || !claim.TakeVideoTurn()) {
         return claim.Invalid(InvalidVideo);
     }
@@ -114,7 +120,7 @@ Json RatingBoostForVideo(const Claim& claim) {
 }
 
 Json BetReturn(const Claim& claim) {
-    auto match = claim.EndedMatch();
+    auto match = claim.FollowedUpMatch();
     const bool lost = match && !match->winnerId.empty() && match->winnerId != claim.player.id;
     if (!lost || !claim.UseOnce(*match, claim.type)) return claim.Invalid(InvalidReward);
 
@@ -126,7 +132,7 @@ Json BetReturn(const Claim& claim) {
 
 /// The client adds the chest's coins itself, so the reply lists none. One video opens all the chests that need one.
 Json BonusChest(const Claim& claim) {
-    auto match = claim.EndedMatch();
+    auto match = claim.FollowedUpMatch();
     if (!match || match->winnerId != claim.player.id || !match->bonusRewards.contains(claim.type) ||
         !claim.UseOnce(*match, claim.type)) {
         return claim.Invalid(InvalidReward);

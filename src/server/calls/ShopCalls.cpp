@@ -176,10 +176,10 @@ private:
         Require(currency == Gems && item && amount == item->gems && player.Spend(PowerModeItem, 1));
     }
 
-    /// A share of the bet of a match that the player has lost, for a video.
+    /// A share of the bet of a match that the player has lost, for a video, if the house pays around the match.
     void CheerUp() {
         auto match = FindMatch(call.world, call.args.Text("challengeId"));
-        Contestant* side = match && match->ended ? match->Side(player.id) : nullptr;
+        Contestant* side = match && match->ended && match->followUps ? match->Side(player.id) : nullptr;
         Require(currency == Coins && side && !match->winnerId.empty() && match->winnerId != player.id);
         const auto share = static_cast<float>(config.rules.cheerUpShare);
         Require(amount == static_cast<std::int64_t>(static_cast<float>(side->betValue) * share));

@@ -55,7 +55,8 @@ QUORVEX_CONFIG_RECORD(Rules, startingGems, startingElo, minimumElo, placementGam
                       defaultCountry, avatars, guestNames, guestSurnames, videoCooldownMinutes, freeSpinCooldownMinutes,
                       balloonCooldownMinutes, paydayCooldownMinutes, premiumMoodMinutes, freeMoods, moodCount,
                       puzzleGiftGems, socialCircleSize, limits, rewardedVideoSeconds, computerGameSeconds,
-                      untypedLessonGems, cheerUpShare, botEloSpread, starLevels, profanity)
+                      untypedLessonGems, cheerUpShare, botEloSpread, followUpMoves, followUpGamesPerPair, starLevels,
+                      profanity)
 QUORVEX_CONFIG_RECORD(Puzzle, fen, moves, description)
 QUORVEX_CONFIG_RECORD(Announcement, id, heading, body)
 
@@ -185,6 +186,8 @@ void ReadRules(Config& config, const Json& json) {
                 limits.botGamesPerHour > 0 && limits.unplayedComputerGamesPerHour > 0 &&
                 limits.computerGamesPerHour > 0,
             "every number in \"limits\" is above 0");
+    Require(rules.followUpMoves >= 0 && rules.followUpGamesPerPair >= 0,
+            "\"followUpMoves\" and \"followUpGamesPerPair\" are not below 0");
 }
 
 void ReadPuzzles(Config& config, const Json& json) {

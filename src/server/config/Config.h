@@ -280,6 +280,11 @@ struct Rules {
     int untypedLessonGems = 0;
     double cheerUpShare = 0; ///< Of the bet of a lost rated match, for a video.
     int botEloSpread = 0;    ///< A bot is rated at most this far from the player.
+    /// What the house pays around a match, beside the pot (the chests, the bet's return, a video's boost), needs a
+    /// game that the server saw played: this many moves by each side, and time on the server's clock.
+    int followUpMoves = 0;
+    /// Games in any 24 hours for which the same two people are paid those follow-ups.
+    int followUpGamesPerPair = 0;
     std::vector<StarLevel> starLevels;
     std::vector<std::string> profanity;
 };

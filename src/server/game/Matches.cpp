@@ -1,12 +1,15 @@
 #include "server/game/Matches.h"
 
+#include "core/Log.h"
 #include "core/Random.h"
 #include "server/game/Friends.h"
 #include "server/game/Progress.h"
+#include "server/game/Referee.h"
 #include "server/game/Tournaments.h"
 #include "server/support/CallError.h"
 #include "server/support/Record.h"
 #include "server/support/Time.h"
+#include "wire/Bots.h"
 #include "wire/Hub.h"
 #include "wire/Rooms.h"
 
@@ -14,7 +17,7 @@ namespace Quorvex::Server {
 
 QUORVEX_STORED_RECORD(Contestant, playerId, isBot, betValue, isEventMatch, powerMode, tournamentId, eloScore,
                       playerColor, used)
-QUORVEX_STORED_RECORD(Match, id, room, startedAt, isRanked, isSpeedChess, duration, sides, ended, winnerId,
+QUORVEX_STORED_RECORD(Match, id, room, startedAt, isRanked, isSpeedChess, duration, sides, ended, winnerId, followUps,
                       bonusRewards, endData)
 
 namespace {
@@ -67,6 +70,7 @@ void SeatHuman(World& world, Match& match, const std::string& opponentId) {
     match.room = room->name;
     match.isRanked = match.isRanked && room->IsRated();
     match.isSpeedChess = room->settings.speedChess;
+    match.duration = DurationOf(*room).value_or(0);
     const std::string record = room->LastContent(opponentId, Wire::Rooms::UPDATE_PLAYER_PROPERTIES);
     const Json terms = record.empty() ? Json::object() : ParseObject(record);
     match.sides.push_back(ReadTerms(world.players.Get(opponentId), Fields(terms)));
@@ -162,10 +166,11 @@ Json Conclude(World& world, Match& match, const Contestant& side, Outcome outcom
 
     if (!side.isBot) {
         PayOut(world, match, player, side, outcome);
-        changes["piggyBankReward"] = side.betValue > 0 ? FeedPiggyBank(world, player) : 0;
+        changes["piggyBankReward"] = side.betValue > 0 && match.followUps ? FeedPiggyBank(world, player) : 0;
         changes["friendData"] = RecordFriendship(world, player, match.Opponent(side).playerId, outcome);
         if (match.isRanked && side.isEventMatch) {
-            AdvanceDailyEvent(player, outcome);
+            // The event's rungs pay coins, so a win climbs one only in a game that was played.
+            if (outcome != Outcome::Win || match.followUps) AdvanceDailyEvent(player, outcome);
         } else if (match.isRanked) {
             ScoreMatch(world, player, side.tournamentId, AwardTrophies(world, player, outcome, side.powerMode));
         }
@@ -189,6 +194,47 @@ Goods BonusChests(const Config& config, std::int64_t bet) {
     return chests;
 }
 
+/// Whether the server saw the match played: enough moves by each side, and time on the server's own clock from the
+/// start to the end, which no script can hurry: a side's whole clock between two people, and the bot's shortest
+/// thought for each of its moves against a bot. Where the server does not check a bot's moves, it lives in the
+/// player's own process and would guard against nothing.
+bool WasPlayed(const World& world, const Match& match, const std::array<int, 2>& movesMade) {
+    const bool againstBot = match.room.empty();
+    if (againstBot && !world.computerPlayer) return true;
+
+    const int least = world.config.rules.followUpMoves;
+    const bool moved = std::ranges::all_of(movesMade, [least](int moves) { return moves >= least; });
+    const auto botThought = static_cast<std::int64_t>(Wire::Bots::ShortestThinkSeconds() * SecondMs);
+    const std::int64_t needed = againstBot ? movesMade[1] * botThought : match.duration;
+    const std::int64_t lasted = world.now - match.startedAt;
+    if (moved && match.duration > 0 && lasted >= needed) return true;
+    Log::Info("Match {} pays no follow-ups: {} and {} moves in {} s, where {} s were due", match.id, movesMade[0],
+              movesMade[1], lasted / SecondMs, needed / SecondMs);
+    return false;
+}
+
+/// Whether the two people of a match may have another game's follow-ups within a day; if so, it counts. A bot is
+/// no pair.
+bool TakePairGame(World& world, const Match& match) {
+    if (match.room.empty()) return true;
+    std::array<std::vector<std::int64_t>*, 2> games{};
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        auto& byOpponent = world.players.Get(match.sides.at(i).playerId).entitlements.followUpGames;
+        for (auto& [opponentId, ended] : byOpponent)
+            std::erase_if(ended, [&](std::int64_t at) { return at <= world.now - DayMs; });
+        std::erase_if(byOpponent, [](const auto& entry) { return entry.second.empty(); });
+        games.at(i) = &byOpponent[match.sides.at(1 - i).playerId];
+    }
+    if (std::ssize(*games[0]) >= world.config.rules.followUpGamesPerPair ||
+        std::ssize(*games[1]) >= world.config.rules.followUpGamesPerPair) {
+        Log::Info("Match {} pays no follow-ups: the two have had a day's", match.id);
+        return false;
+    }
+    for (auto* list : games)
+        list->push_back(world.now);
+    return true;
+}
+
 /// Whoever has left the room would not otherwise learn what became of the bet.
 void TellThoseWhoLeft(World& world, const Match& match) {
     for (const Contestant& side : match.sides) {
@@ -207,7 +253,7 @@ void TellThoseWhoLeft(World& world, const Match& match) {
 void Close(World& world, Match& match, const std::string& reason, const Json& playersData) {
     const Contestant* winner = match.Side(match.winnerId);
     match.ended = true;
-    match.bonusRewards = BonusChests(world.config, winner ? winner->betValue : 0);
+    match.bonusRewards = match.followUps ? BonusChests(world.config, winner ? winner->betValue : 0) : Goods{};
     match.endData = ToText({{"gameEndReason", reason},
                             {"winnerId", match.winnerId},
                             {"winnerBonusRewards", match.bonusRewards},
@@ -296,8 +342,10 @@ std::string StartMatch(World& world, Player& player, const Fields& request) {
     return match.id;
 }
 
-void EndMatch(World& world, Match& match, const std::string& reason, const std::string& winnerId) {
+void EndMatch(World& world, Match& match, const std::string& reason, const std::string& winnerId,
+              std::array<int, 2> movesMade) {
     match.winnerId = winnerId;
+    match.followUps = WasPlayed(world, match, movesMade) && TakePairGame(world, match);
     Json playersData;
     for (const Contestant& side : match.sides) {
         const Outcome decided = side.playerId == winnerId ? Outcome::Win : Outcome::Loss;
@@ -316,7 +364,8 @@ void SettleRoom(World& world, const Room& room) {
 
         const Json resignation = ParseObject(content);
         if (const Contestant* loser = match->Side(Fields(resignation).Text("playerId"))) {
-            return EndMatch(world, *match, "RESIGNATION", match->Opponent(*loser).playerId);
+            return EndMatch(world, *match, "RESIGNATION", match->Opponent(*loser).playerId,
+                            MovesMade(world, *match, nullptr, &room));
         }
     }
     CallOff(world, *match);

@@ -33,11 +33,14 @@ struct Match {
     std::int64_t startedAt = 0;
     bool isRanked = false;
     bool isSpeedChess = false;
-    std::int64_t duration = 0;     ///< Of each side's clock, in a match against a bot.
+    std::int64_t duration = 0;     ///< Of each side's clock; 0 in a room that names no time control.
     std::vector<Contestant> sides; ///< Two.
 
     bool ended = false;
     std::string winnerId;
+    /// Whether the house pays what it pays around the match beside the pot, such as its bonus chests and the bet's
+    /// return: only for a match that the server saw played.
+    bool followUps = false;
     Goods bonusRewards;
     std::string endData; ///< JSON text, repeated to whoever reports the end again.
 };
@@ -49,8 +52,10 @@ void SaveMatch(World& world, const Match& match);
 /// Registers the match that a player's `ChallengeStartRequestModel` describes, and takes the bets. Throws `Refusal`.
 std::string StartMatch(World& world, Player& player, const Fields& request);
 
-/// Pays, rates and records a match that has not ended. An empty `winnerId` is a draw.
-void EndMatch(World& world, Match& match, const std::string& reason, const std::string& winnerId);
+/// Pays, rates and records a match that has not ended. An empty `winnerId` is a draw. `movesMade` is what each side,
+/// in the order of `Match::sides`, played on the board as the server saw it (`MovesMade`).
+void EndMatch(World& world, Match& match, const std::string& reason, const std::string& winnerId,
+              std::array<int, 2> movesMade = {});
 
 /// Ends what nobody reported before the room closed: a resignation counts, and otherwise the bets go back.
 void SettleRoom(World& world, const Room& room);

@@ -20,7 +20,8 @@ constexpr int WhiteOnTheWire = 1;
 constexpr std::int64_t ClockToleranceMs = 2 * SecondMs;
 constexpr std::int64_t LargestTime = std::int64_t{1} << 50;
 
-/// Each side's time in the room's match, by the time control that its lobby or a friend's challenge names.
+} // namespace
+
 std::optional<std::int64_t> DurationOf(const Room& room) {
     const Json properties = room.Properties();
     const Json& friendlyCode = Fields(properties).Any("ACTION_CODE");
@@ -30,6 +31,8 @@ std::optional<std::int64_t> DurationOf(const Room& room) {
     if (!minutes) Log::Warning("Room {} names no time control: \"{}\"", room.name, code);
     return minutes ? std::optional(*minutes * MinuteMs) : std::nullopt;
 }
+
+namespace {
 
 /// A match as an honest client makes it of the room's events: what such a client drops is dropped here.
 class Replay {
@@ -46,6 +49,9 @@ public:
             }
         });
     }
+
+    /// The moves that the player has made on the board.
+    int MovesOf(const std::string& playerId) { return Find(playerId)->moves; }
 
     /// By mate or by resignation.
     bool HasLost(const std::string& playerId) const { return loser && loser->playerId == playerId; }
@@ -66,6 +72,7 @@ private:
         std::int64_t timer = 0;
         std::int64_t earned = 0; ///< The increments of speed chess.
         bool hasIntroduced = false;
+        int moves = 0;
     };
 
     Side* Find(const std::string& playerId) {
@@ -120,6 +127,7 @@ private:
         if (!rules->Play(turn.Text("from"), turn.Text("to"), turn.Text("moveFlag"))) return;
 
         SwapClocks(mover, statedTime, statedTimer);
+        mover.moves += 1;
         position = rules->Describe();
         if (position.isMate) loser = toMove;
         isDrawn = !loser && (position.isDrawn || (claimsDraw && position.isDrawClaimable));
@@ -364,6 +372,40 @@ bool IsBorneOut(World& world, Match& match, const std::string& reporterId, const
     Replay replay(world, match, *room, *duration);
     if (!room->HasSeat(opponentId) && !replay.HasLost(reporterId)) return true;
     return winnerId.empty() ? replay.ShowsDraw() : replay.ShowsLossOf(opponentId);
+}
+
+std::array<int, 2> MovesMade(World& world, const Match& match, const Json& reportedMoves, const Room* room) {
+    std::array<int, 2> made{};
+    if (match.room.empty()) {
+        // The player's moves and the bot's alternate from white's, which a game that is no game of chess has none of.
+        std::size_t plies = reportedMoves.is_array() ? reportedMoves.size() : 0;
+        if (world.newChessRules) {
+            const BotGame game = Play(*world.newChessRules(), reportedMoves);
+            plies = game.isLegal ? game.moves.size() : 0;
+        }
+        const int white = static_cast<int>((plies + 1) / 2);
+        const int black = static_cast<int>(plies / 2);
+        const bool playerIsWhite = match.sides.front().playerColor == "white";
+        return playerIsWhite ? std::array{white, black} : std::array{black, white};
+    }
+    if (!room) room = RoomOf(world, match);
+    if (!room) return made;
+    if (world.newChessRules) {
+        Replay replay(world, match, *room, match.duration);
+        for (std::size_t side = 0; side < made.size(); ++side)
+            made.at(side) = replay.MovesOf(match.sides.at(side).playerId);
+        return made;
+    }
+    // Without the rules of chess, every turn that a side takes in its own name counts.
+    room->ForEachEvent([&](int code, const std::string& sender, const Json& content) {
+        if (code != TAKE_TURN || !content.is_string()) return;
+        const Json turn = Json::parse(content.get_ref<const std::string&>(), nullptr, false);
+        for (std::size_t side = 0; side < made.size(); ++side) {
+            const std::string& id = match.sides.at(side).playerId;
+            if (sender == id && turn.is_object() && turn.value("senderId", "") == id) made.at(side) += 1;
+        }
+    });
+    return made;
 }
 
 } // namespace Quorvex::Server

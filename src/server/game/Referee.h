@@ -4,6 +4,10 @@
 
 namespace Quorvex::Server {
 
+/// Each side's time in the room's match, by the time control that its lobby or a friend's challenge names; nothing,
+/// with a line in the log, for a room that names none.
+std::optional<std::int64_t> DurationOf(const Room& room);
+
 /// Whether the events of the match's room bear out the result that a player reports. An empty `winnerId` is a draw.
 ///
 /// A player is believed who reports their own loss, or whose opponent has left an undecided game, since the rest of
@@ -24,5 +28,10 @@ bool IsBorneOutAgainstBot(World& world, const Match& match, const std::string& r
 /// does. Logs why a report is not borne out. May throw `SlowChecks::Postponed`.
 bool IsBorneOutAgainstComputer(World& world, const ComputerGame& game, const std::string& reason, bool playerWins,
                                const Json& moves);
+
+/// The moves that each side of the match, in the order of `Match::sides`, has made on the board as the server saw
+/// them: against a bot those of the reported game as far as it is one of chess, between two people those of the
+/// room's events (of `room`, or of the match's room while one of the two is in it) that an honest client plays.
+std::array<int, 2> MovesMade(World& world, const Match& match, const Json& reportedMoves, const Room* room = nullptr);
 
 } // namespace Quorvex::Server

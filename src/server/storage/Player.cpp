@@ -25,7 +25,7 @@ QUORVEX_STORED_RECORD(VideoView, id, startedAt)
 QUORVEX_STORED_RECORD(ComputerGame, id, level, playerColor, startedAt, isPaid)
 QUORVEX_STORED_RECORD(Entitlements, dailyRewardAt, dailyBonusGems, puzzleAt, puzzleGift, paydayAt, balloonAt,
                       balloonOffer, views, lessonsRewarded, computerGameAt, computerGamePaid, computerGame,
-                      computerLevel, powerModes)
+                      computerLevel, powerModes, followUpGames)
 QUORVEX_STORED_RECORD(Player, id, name, country, avatarId, avatarBgColor, activeSkinId, facebookName, appleId,
                       clientVersion, pushToken, timeZone, lastLogin, bannedUntil, glowUntil, starsResetAt, coins, gems,
                       inventory, info, economy, events, entitlements, inbox, messagesPosted, readAnnouncements,

@@ -124,6 +124,8 @@ struct Entitlements {
     ComputerGame computerGame;                 ///< The latest that the server opened.
     int computerLevel = 1; ///< The highest level open to the player, by the wins that the server has accepted.
     int powerModes = 0;    ///< Won with videos and not yet used.
+    /// When the games of the last day with each opponent that had the house's follow-ups ended, by the opponent's id.
+    std::map<std::string, std::vector<std::int64_t>> followUpGames;
 };
 
 /// One account with everything that belongs to it alone.
