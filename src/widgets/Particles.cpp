@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::array CONFETTI_COLORS{Colors::GOLD, Colors::GREEN_LIGHT, Colors::GEM, Colors::RED_LIGHT, Colors::TEXT};
 constexpr float BURST_SECONDS = 0.8f;
-constexpr float SPREAD_RADIUS = 170;
 constexpr float SPREAD_SECONDS = 0.35f;
 constexpr float FLIGHT_SECONDS = 0.5f;
 constexpr float FLIGHT_SPIN = 240;
@@ -54,7 +53,7 @@ void Particles::Burst(Vec2 centre, const Picture& picture, int count, float radi
     }
 }
 
-Promise<> Particles::Fly(const Picture& picture, Vec2 from, Vec2 to, int count) {
+Promise<> Particles::Fly(const Picture& picture, Vec2 from, Vec2 to, int count, float spread) {
     if (count <= 0) return Promise<>::Resolved();
     const Promise<> allLanded;
     const Vec2 start = FromWorld(from);
@@ -62,7 +61,7 @@ Promise<> Particles::Fly(const Picture& picture, Vec2 from, Vec2 to, int count) 
         const Node item = Emit(picture, start);
         Recycle(item, item.Tween()
                           .Sequence()
-                          .Append(item.Tween().Move(start + Scatter(i, count, SPREAD_RADIUS), SPREAD_SECONDS))
+                          .Append(item.Tween().Move(start + Scatter(i, count, spread), SPREAD_SECONDS))
                           .AppendInterval(i * FLIGHT_GAP_SECONDS)
                           .Append(item.Tween().Move(FromWorld(to), FLIGHT_SECONDS).Ease(Ease::InCubic))
                           .Join(item.Tween().Scale(LANDING_SCALE, FLIGHT_SECONDS).Ease(Ease::InExpo))

@@ -14,8 +14,9 @@ public:
     void Confetti(int count = 60);
     /// Flies apart from a point and fades.
     void Burst(Vec2 centre, const Picture& picture = "Sparkle", int count = 14, float radius = 280);
-    /// Spreads around one point, then flies to the other one by one. Answered when the last has landed.
-    Promise<> Fly(const Picture& picture, Vec2 from, Vec2 to, int count = 10);
+    /// Spreads around one point, at most `spread` from it, then flies to the other one by one. Answered when the last
+    /// has landed.
+    Promise<> Fly(const Picture& picture, Vec2 from, Vec2 to, int count = 10, float spread = 170);
 
     /// One picture of a `Fly` has landed.
     Signal<> landed;

@@ -194,6 +194,8 @@ BannerCover WhatTheBannerMeets() {
     if (at == elements.end()) return cover;
     cover.banner = *at;
     const Vec2 top = at->corner, bottom = at->corner + at->size;
+    // What lies behind the banner is also behind a backdrop that dims it, which keeps a press or a look from it.
+    std::vector<std::string> behind;
     for (auto element = elements.begin(); element != elements.end(); ++element) {
         const Vec2 a = element->corner, b = element->corner + element->size;
         if (element->path == at->path || element->path.starts_with(at->path + "/") || a.x >= bottom.x || top.x >= b.x ||
@@ -203,8 +205,9 @@ BannerCover WhatTheBannerMeets() {
             b.y >= bottom.y)
             cover.dimmed = true;
         else if (element->isControl || !element->text.empty())
-            cover.covered.push_back(element->path + " \"" + element->text + "\"");
+            (element < at ? behind : cover.covered).push_back(element->path + " \"" + element->text + "\"");
     }
+    if (!cover.dimmed) cover.covered.insert(cover.covered.end(), behind.begin(), behind.end());
     return cover;
 }
 
@@ -227,19 +230,27 @@ TEST_F(TheBanner, CoversNothingOfTheScreensThatAskForItAndDialogsDimIt) {
     };
 
     SwipeToCard("CPUCardView");
+    // The dialog brings the banner over the lobby, which stays where it was.
+    const Vec2 screens = Require("Screens").corner;
     Tap("CPUCardView/playButton");
     Until(V::CPU_POWER_MODE);
+    Wait(0.5);
+    ASSERT_TRUE(WhatTheBannerMeets().banner);
+    EXPECT_EQ(Require("Screens").corner, screens);
     atEachShape("power-mode", true);
     Tap("startButton");
     Until(V::CPU);
     Wait(2);
     atEachShape("computer-game", false);
-    // The banner goes for a moment (a reconnection, a notice) and comes back: the board stays where it is.
+    // The banner goes for a moment (a reconnection, a notice) and comes back: the board stays where it is, and the
+    // strip that waits for it shows the screen's own background.
     const Vec2 square = Find("a1")->corner;
     Get<ToggleBannerSignal>().Dispatch(false);
     Wait(0.5);
     EXPECT_FALSE(WhatTheBannerMeets().banner);
     EXPECT_EQ(Find("a1")->corner, square);
+    EXPECT_GT(Node::Canvas().GetFloat("topStrip"), 0);
+    EXPECT_LE(Require("pageBackground").corner.y, 0);
     Get<ToggleBannerSignal>().Dispatch(true);
     Wait(0.5);
     EXPECT_EQ(Find("a1")->corner, square);
@@ -305,6 +316,16 @@ TEST_F(Notices, AChatNoticeWaitsForThePauseAndHasNoButtonDuringAGame) {
     Wait(6);
     EXPECT_TRUE(IsVisible("notificationTitle"));
     EXPECT_FALSE(IsVisible("viewChatBtn"));
+}
+
+TEST_F(Notices, AChallengeInTheLobbyLeavesTheCoinsAndGemsInSight) {
+    Receive(Challenge(0));
+    UntilVisible("acceptQuickMatchBtn");
+    Wait(1);
+    Look("notice-challenge-lobby");
+    const auto banner = Require("notificationBanner");
+    for (const char* pill : {"addCoinsButton", "addGemsButton"})
+        EXPECT_FALSE(Overlap(banner, Require(pill))) << pill;
 }
 
 TEST_F(Notices, AChallengeCanBeAcceptedOnlyWhileItIsFresh) {

@@ -103,6 +103,15 @@ TEST_F(Unlinked, TheClassicLobbysStripsAreRemovedOnceAndChallenged) {
     EXPECT_FALSE(Get<IMatchInfoModel>().activeMatch->isRanked);
 }
 
+TEST_F(Unlinked, TheClassicLobbysCoinsStripKeepsToTheColumnOfAWideWindow) {
+    Automation::Resize(720, 960);
+    ShowClassicLobby();
+    Get<ShowPromotionSignal>().Dispatch({.key = "CoinsBanner", .onClick = [] {}});
+    Wait(0.5);
+    Look("classic-lobby-720x960");
+    EXPECT_LT(OffCentre(Require("CoinsBanner"), Require("LobbyView")), 2);
+}
+
 TEST_F(Unlinked, TheClassicLobbyShowsItsNotices) {
     ShowClassicLobby();
     Get<RewardUnlockedSignal>().Dispatch("SpecialItemHint", 3);

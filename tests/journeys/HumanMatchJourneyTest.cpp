@@ -327,6 +327,10 @@ TEST_F(GameScreenJourney, NothingIsOutOfReachInAnyWindowShape) {
             for (const char* chip : {"matchTypeText", "stakeText", "infoButton"})
                 EXPECT_FALSE(Overlap(bubble, Find(chip).value()))
                     << line << " over " << chip << " at " << width << "x" << height;
+            // The opponent's captured pieces make way for it.
+            for (int slot = 0; slot < 5; ++slot)
+                if (const auto captured = Find(fmt::format("opponentStrip/capturedSlot{}", slot)))
+                    EXPECT_FALSE(Overlap(bubble, *captured)) << line << " at " << width << "x" << height;
             Look("online-bubble-" + std::to_string(line.size()) + "-" + std::to_string(width) + "x" +
                  std::to_string(height));
         }

@@ -79,6 +79,19 @@ bool Journey::Overlap(const Automation::Element& a, const Automation::Element& b
     return across > SLIVER && down > SLIVER;
 }
 
+bool Journey::Inside(const Automation::Element& inner, const Automation::Element& outer) {
+    constexpr float SLIVER = 2;
+    return inner.corner.x >= outer.corner.x - SLIVER && inner.corner.y >= outer.corner.y - SLIVER &&
+           inner.corner.x + inner.size.x <= outer.corner.x + outer.size.x + SLIVER &&
+           inner.corner.y + inner.size.y <= outer.corner.y + outer.size.y + SLIVER;
+}
+
+float Journey::OffCentre(const Automation::Element& inner, const Automation::Element& outer) {
+    const float left = inner.corner.x - outer.corner.x;
+    const float right = outer.corner.x + outer.size.x - inner.corner.x - inner.size.x;
+    return std::abs(left - right);
+}
+
 namespace {
 
 /// A backdrop of a screen that dims the banner's strip while the banner, in a layer in front of it, stays bright.

@@ -25,6 +25,10 @@ protected:
 
     /// Whether two elements overlap by more than a sliver.
     static bool Overlap(const Automation::Element& a, const Automation::Element& b);
+    /// Whether `inner` lies within `outer`, but for a sliver.
+    static bool Inside(const Automation::Element& inner, const Automation::Element& outer);
+    /// How much wider the margin on one side of `inner` within `outer` is than the one on the other side.
+    static float OffCentre(const Automation::Element& inner, const Automation::Element& outer);
 
     /// Changes the player's account, and creates it if need be. The game sees the change at its next launch.
     void Prepare(const std::function<void(Server::Player&)>& change) { server->Edit(PlayerId(), change); }

@@ -34,10 +34,10 @@ protected:
     }
 
     void SeekTo(float fraction) {
-        const Automation::Element slider = *Find("seekSlider");
+        const Automation::Element slider = Require("seekSlider");
         // The knob's width is not part of the track.
-        constexpr float TRACK_SHARE = (896 - 52) / 896.0f;
-        TapAt(slider.Centre() + Vec2{(fraction - 0.5f) * TRACK_SHARE * slider.size.x, 0});
+        const float track = slider.size.x - Require("seekSlider/sliderKnob").size.x;
+        TapAt(slider.Centre() + Vec2{(fraction - 0.5f) * track, 0});
         Wait(0.2);
     }
 
@@ -84,6 +84,63 @@ TEST_F(LessonsJourney, ALessonPlaysPausesAndSeeksAndItsProgressOnlyGrows) {
     EXPECT_EQ(CurrentView(), V::LESSONS_VIEW);
     EXPECT_NEAR(OnServer().info.videosProgress.at("LessonPieces"), 0.6, 0.01);
     EXPECT_EQ(OnServer().gems, 0);
+}
+
+TEST_F(LessonsJourney, TheCaptionsFollowTheVideoInThePlayersLanguage) {
+    OpenList();
+    Start("LessonPieces/tileButton");
+    EXPECT_EQ(TextOf("captionText"), "The rook moves in straight lines, as far as it likes.");
+    SeekTo(0.99f);
+    const std::string last = "The king takes one step in any direction, but never onto an attacked square.";
+    EXPECT_EQ(TextOf("captionText"), last);
+
+    for (const std::string_view code : {"ru", "hi-IN"}) {
+        const auto locale = std::ranges::find(Strings::Locales(), code, &Locale::code);
+        Strings::Select(locale - Strings::Locales().begin());
+        Wait(0.1);
+        EXPECT_EQ(TextOf("captionText"), Strings::Get("LessonCaptionsTable", "LessonPieces.6")) << code;
+        EXPECT_NE(TextOf("captionText"), last) << code;
+        SeekTo(0.01f);
+        EXPECT_EQ(TextOf("captionText"), Strings::Get("LessonCaptionsTable", "LessonPieces.1")) << code;
+        Look(fmt::format("lessons-caption-{}", code));
+        SeekTo(0.99f);
+    }
+}
+
+TEST_F(LessonsJourney, TheListAndThePlayerFillTheColumnOfEachWindow) {
+    OpenList();
+    for (const auto& [width, height] : {std::pair{480, 1024}, {720, 960}, {1536, 2048}}) {
+        const std::string size = fmt::format("{}x{}", width, height);
+        Automation::Resize(width, height);
+        Wait(0.5);
+        const auto tile = Require("LessonPieces");
+        for (const char* part : {"lessonName", "playMarker", "progressBar"})
+            EXPECT_TRUE(Inside(Require(std::string("LessonPieces/") + part), tile)) << part << " at " << size;
+        Look("lessons-list-" + size);
+
+        Start("LessonPieces/tileButton");
+        const auto window = Require("LessonsVideoPlayerView");
+        const auto slider = Require("seekSlider");
+        EXPECT_LT(OffCentre(slider, window), 2) << size;
+        EXPECT_GT(slider.size.x, 0.8f * Require("captionPanel").size.x) << size;
+        const auto next = Require("nextLessonButton");
+        EXPECT_GE(window.corner.y + window.size.y - next.corner.y - next.size.y, next.size.y / 2) << size;
+        EXPECT_TRUE(Inside(Require("captionText"), Require("captionPanel"))) << size;
+        Look("lessons-player-" + size);
+        Tap("backButton");
+        Until(V::LESSONS_VIEW);
+    }
+    Tap("backButton");
+    Until(V::LOBBY);
+    SwipeToCard("LessonCardView");
+    Tap("topicsButton");
+    Until(V::TOPICS_VIEW);
+    for (const auto& [width, height] : {std::pair{720, 960}, {1536, 2048}}) {
+        Automation::Resize(width, height);
+        Wait(0.5);
+        EXPECT_LT(OffCentre(Require("TopicsView/nextLessonButton"), Require("sections")), 2) << width;
+        Look(fmt::format("lessons-topics-{}x{}", width, height));
+    }
 }
 
 TEST_F(LessonsJourney, BackFromALessonReturnsToTheLessonCard) {
@@ -260,6 +317,8 @@ TEST_F(LessonsJourney, TheDemonstrationsRepeatUntilTheyAreClosed) {
         for (const auto& [seconds, shown] : {std::pair{3.8, false}, {1.0, true}, {2.0, false}, {4.5, true}}) {
             Wait(seconds);
             EXPECT_EQ(IsVisible(result), shown) << button << " after " << seconds;
+            // The hand has pressed the button and gone, and leaves its caption to read.
+            if (shown) EXPECT_FALSE(IsVisible("hand")) << button;
         }
         Look(button);
         Tap("onScreenClose");

@@ -272,6 +272,23 @@ TEST_F(LobbyJourney, AReturningPlayerSeesTrueValuesAndCountdownsThatTick) {
     EXPECT_FALSE(IsVisible("powerPlayTimer"));
 }
 
+TEST_F(LobbyJourney, TheShopsFreeCoinsBadgeStandsInThePlaceOfItsIcon) {
+    LaunchToLobby();
+    Get<FreeCoinsAvailableSignal>().Dispatch(true);
+    for (const auto& [width, height] : {std::pair{480, 1024}, {720, 960}, {1536, 2048}}) {
+        const std::string size = fmt::format("{}x{}", width, height);
+        Automation::Resize(width, height);
+        Wait(0.5);
+        const auto badge = Require("freeCoins");
+        EXPECT_TRUE(Inside(badge, Require("shopButton"))) << size;
+        if (const auto icon = Find("shopButton/barIcon")) EXPECT_FALSE(Overlap(badge, *icon)) << size;
+        Look("lobby-free-coins-" + size);
+    }
+    Get<FreeCoinsAvailableSignal>().Dispatch(false);
+    Wait(0.1);
+    EXPECT_TRUE(IsVisible("shopButton/barIcon"));
+}
+
 // A long outage empties the models until a sign-in fills them again. The dimmed lobby keeps what it showed, though its
 // timers tick meanwhile, and no made-up value comes (an open chest, a free reward in the shop, a daily event that has
 // run out).
@@ -750,8 +767,13 @@ TEST_F(LobbyJourney, TheFloatingChestPlaysAVideoAndItsRewardFliesToTheTimer) {
     LaunchToLobby();
     Get<IPlayerModel>().freePowerPlayExipryTimestamp = Clock::UtcMilliseconds() + HOUR;
     Get<ActivateHotChestRewardSingal>().Dispatch("powerPlay", 60);
-    Wait(0.6);
+    Wait(0.9);
     Look("lobby-power-play-card");
+    // It shows in the band that the cards leave free.
+    const auto card = Require("powerPlayCard");
+    for (const auto& element : Automation::Elements())
+        if (element.path.find("/CareerCardView/") != std::string::npos && (element.isControl || !element.text.empty()))
+            EXPECT_FALSE(Overlap(card, element)) << element.path << " \"" << element.text << "\"";
     Wait(2.5);
     EXPECT_FALSE(IsVisible("powerPlayCard"));
     EXPECT_THAT(TextOf("powerPlayTimer"), HasSubstr("59m"));

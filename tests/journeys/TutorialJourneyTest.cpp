@@ -101,9 +101,24 @@ TEST_F(TutorialJourney, TheFirstVictoryShowsItsGiftFromTheStartAndATapOpensIt) {
     AwaitStep(TapToSelect);
     Tap("exitOnboardingButton");
     Until(NavigatorViewId::CPU_RESULTS_MIRROR_DLG);
-    // The panel has arrived, and the rewards are still counting up.
-    Wait(2);
-    Look("tutorial-results-counting");
+    // The panel arrives and the rewards count up; what flies to the amounts crosses no other text on the way.
+    int flying = 0;
+    for (int tenths = 1; tenths <= 36; ++tenths) {
+        Wait(0.1);
+        const auto elements = Automation::Elements();
+        const auto inDialog = [](const Automation::Element& element) {
+            return element.path.find("/CPUResultsMirrorDlgView/") != std::string::npos;
+        };
+        for (const auto& particle : elements) {
+            if (particle.name != "Particle" || !inDialog(particle)) continue;
+            ++flying;
+            for (const auto& text : elements)
+                if (inDialog(text) && !text.text.empty() && text.path.find("Amount") == std::string::npos)
+                    EXPECT_FALSE(Overlap(particle, text)) << tenths << "/10 s: over \"" << text.text << "\"";
+        }
+        if (tenths == 20) Look("tutorial-results-counting");
+    }
+    EXPECT_GT(flying, 0);
     const auto gift = Find("CPUResultsMirrorDlgView/gift");
     ASSERT_TRUE(gift);
     EXPECT_GT(gift->size.y, 100);

@@ -40,6 +40,8 @@ public:
 
     /// Of several nodes with that name, the front-most that can be tapped, else the front-most.
     std::optional<Automation::Element> Find(const std::string& name);
+    /// As `Find`, where a node that is not there is a fault.
+    Automation::Element Require(const std::string& name);
     bool IsVisible(const std::string& name) { return Find(name).has_value(); }
     bool IsTappable(const std::string& name);
     std::string TextOf(const std::string& name) { return Require(name).text; }
@@ -62,8 +64,6 @@ public:
     void Shot(const std::filesystem::path& file);
 
 private:
-    Automation::Element Require(const std::string& name);
-
     GameOptions options;
     std::unique_ptr<Game> game;
 };

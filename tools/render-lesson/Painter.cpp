@@ -12,9 +12,6 @@ namespace {
 constexpr int CELL = Painter::CELL;
 constexpr double COVER_RADIUS = 30;
 
-constexpr QRgb PANEL = 0xFF1C2740;
-constexpr QRgb TEXT = 0xFFF2F5FA;
-constexpr QRgb GOLD = 0xFFEBA83D;
 constexpr QRgb COORDINATE = 0xB04A3018;
 constexpr QRgb LAST_MOVE = 0x90F0C93C;
 constexpr QRgb MARK = 0xA076B02E;
@@ -109,21 +106,6 @@ void DrawArrow(QPainter& painter, const Arrow& arrow, double grown) {
     if (isIllegal && grown >= 1) DrawNoEntrySign(painter, line.center());
 }
 
-void DrawCaption(QPainter& painter, const std::string& caption) {
-    constexpr int FLAGS = Qt::AlignCenter | Qt::TextWordWrap;
-    const QRect panel(0, Painter::WIDTH, Painter::WIDTH, Painter::HEIGHT - Painter::WIDTH);
-    painter.fillRect(panel, Colour(PANEL));
-    painter.fillRect(QRect(panel.topLeft(), QSize(panel.width(), 4)), Colour(GOLD));
-
-    const QRect box = panel.adjusted(36, 16, -36, -12);
-    const QString text = QString::fromStdString(caption);
-    painter.setFont(Font(32, QFont::Medium));
-    painter.setPen(Colour(TEXT));
-    if (painter.boundingRect(box, FLAGS, text).height() > box.height())
-        throw std::runtime_error("this caption is too long: " + caption);
-    painter.drawText(box, FLAGS, text);
-}
-
 } // namespace
 
 Painter::Painter(const QString& chessSetFolder) : board(Drawing(chessSetFolder + "/Board.svg", WIDTH)) {
@@ -146,7 +128,6 @@ QImage Painter::Paint(const Scene& scene, double progress) const {
     DrawPieces(painter, scene, eased);
     for (const Arrow& arrow : scene.arrows)
         DrawArrow(painter, arrow, arrow.isNew ? eased : 1);
-    DrawCaption(painter, scene.caption);
     return image;
 }
 

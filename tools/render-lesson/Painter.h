@@ -8,12 +8,12 @@ class QPainter;
 
 namespace Quorvex::Lessons {
 
-/// Draws scenes: the board in one of the game's chess sets, and the caption under it.
+/// Draws scenes: the board in one of the game's chess sets. The game shows the captions, in the player's language.
 class Painter {
 public:
     static constexpr int CELL = 90;
     static constexpr int WIDTH = 8 * CELL;
-    static constexpr int HEIGHT = WIDTH + 192;
+    static constexpr int HEIGHT = WIDTH;
 
     explicit Painter(const QString& chessSetFolder);
 

@@ -28,6 +28,8 @@ Cell CellOf(const Rules::Square& square) {
 /// Keeps a game in step with the script, and notes what is to be seen and for how long.
 class Director {
 public:
+    explicit Director(const ReadingLength& readingLength) : readingLength(readingLength) {}
+
     void Follow(const std::string& line) {
         static const std::map<std::string, void (Director::*)(const std::string&)> FOR_EACH_WORD{
             {"move", &Director::Move},      {"arrow", &Director::ShowMove},  {"attack", &Director::ShowAttack},
@@ -49,20 +51,23 @@ public:
 
     Storyboard Finish() {
         Require(!storyboard.cover.scene.pieces.empty(), "the lesson has no cover");
-        EndCaption();
+        // The last picture stays up a while, as after each caption.
+        storyboard.captions.empty() ? Hold(SETTLE_MS) : EndCaption();
         return storyboard;
     }
 
 private:
     void Say(const std::string& caption) {
-        if (!scene.caption.empty()) EndCaption();
-        scene.caption = caption;
-        captionMs = 0;
+        Require(!caption.empty(), "the caption is empty");
+        if (!storyboard.captions.empty()) EndCaption();
+        const std::size_t index = storyboard.captions.size();
+        letters = readingLength ? readingLength(index, caption) : static_cast<int>(caption.size());
+        storyboard.captions.push_back({elapsedMs, caption});
     }
 
     void EndCaption() {
-        const int readingMs = SETTLE_MS + READING_MS_PER_LETTER * static_cast<int>(scene.caption.size());
-        Hold(std::max(SETTLE_MS, readingMs - captionMs));
+        const int readingMs = SETTLE_MS + READING_MS_PER_LETTER * letters;
+        Hold(std::max(SETTLE_MS, readingMs - (elapsedMs - storyboard.captions.back().startMs)));
         ClearNotes();
     }
 
@@ -161,7 +166,7 @@ private:
 
     void Add(const Shot& shot) {
         storyboard.shots.push_back(shot);
-        captionMs += shot.milliseconds;
+        elapsedMs += shot.milliseconds;
     }
 
     void ReadBoard() {
@@ -201,16 +206,18 @@ private:
         return std::nullopt;
     }
 
+    const ReadingLength& readingLength;
     Rules::Game game;
     Scene scene;
-    int captionMs = 0;
+    int elapsedMs = 0;
+    int letters = 0; ///< Of the caption on show.
     Storyboard storyboard;
 };
 
 } // namespace
 
-Storyboard ReadScript(std::istream& script) {
-    Director director;
+Storyboard ReadScript(std::istream& script, const ReadingLength& readingLength) {
+    Director director(readingLength);
     int number = 1;
     try {
         for (std::string line; std::getline(script, line); ++number)

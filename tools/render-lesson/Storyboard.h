@@ -30,7 +30,6 @@ struct Arrow : Stroke {
 /// All that one picture of a lesson shows.
 struct Scene {
     std::map<Cell, char> pieces; ///< As FEN letters.
-    std::string caption;
     std::vector<Arrow> arrows;
     std::vector<Cell> marks;
     std::vector<Cell> dots;
@@ -57,8 +56,15 @@ struct Cover {
     Cell corner; ///< The bottom left one.
 };
 
+/// A line that the player shows under the board from `startMs` until the next one starts.
+struct Caption {
+    int startMs = 0;
+    std::string text; ///< In English; the player has it in the player's language.
+};
+
 struct Storyboard {
     std::vector<Shot> shots;
+    std::vector<Caption> captions;
     Cover cover;
 };
 

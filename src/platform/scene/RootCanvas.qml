@@ -10,6 +10,10 @@ Item {
     property real safeBottom: 0
     // Units at the top that the banner advertisement takes: every layer but its own and System's lies below them.
     property real topStrip: 0
+    // Whether the layers make way for the strip, as a game's do for its banner. Elsewhere a banner comes only with a
+    // dialog, and lies over the top of the screen that the dialog dims, which stays as it was.
+    property bool stripMovesScreens: true
+    readonly property real takenStrip: stripMovesScreens ? topStrip : 0
     // Set while the player leaves the game alone.
     property bool idle: false
 
@@ -23,12 +27,12 @@ Item {
         readonly property real above: anchors.topMargin
 
         anchors.fill: parent
-        anchors.topMargin: canvasRoot.safeTop / canvasRoot.scale + (belowStrip ? canvasRoot.topStrip : 0)
+        anchors.topMargin: canvasRoot.safeTop / canvasRoot.scale + (belowStrip ? canvasRoot.takenStrip : 0)
         anchors.bottomMargin: canvasRoot.safeBottom / canvasRoot.scale
     }
 
     transformOrigin: Item.TopLeft
-    scale: Math.max(0.01, Math.min(parent.width / 960, (parent.height - safeTop - safeBottom) / (2048 + topStrip)))
+    scale: Math.max(0.01, Math.min(parent.width / 960, (parent.height - safeTop - safeBottom) / (2048 + takenStrip)))
     // A sliver over the window, so that rounding at the clip never leaves its last column of pixels uncovered.
     width: Math.min(parent.width / scale + 1, height * 3 / 4)
     height: parent.height / scale

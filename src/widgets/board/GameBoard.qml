@@ -11,6 +11,8 @@ Item {
     property alias overOpponentAvatar: opponentBar.overAvatar
     property alias overPlayerAvatar: playerBar.overAvatar
     property bool showBars: true
+    // While something that speaks from the opponent's bar lies over the opponent's captured pieces, they make way.
+    property bool opponentStripMakesWay: false
     readonly property real barsHeight: 2 * (playerBar.height + playerStrip.height)
     readonly property real room: parent.height - Theme.titleBarHeight - Theme.bottomBarHeight - Theme.margin
 
@@ -25,7 +27,7 @@ Item {
         anchors.fill: parent
         visible: gameBoardRoot.showBars
 
-        CapturedStrip { id: opponentStrip; width: parent.width }
+        CapturedStrip { id: opponentStrip; width: parent.width; opacity: gameBoardRoot.opponentStripMakesWay ? 0 : 1 }
         PlayerBar { id: opponentBar; y: opponentStrip.height; width: parent.width }
         PlayerBar { id: playerBar; y: playerStrip.y - height; width: parent.width }
         CapturedStrip { id: playerStrip; y: parent.height - height; width: parent.width }

@@ -7,6 +7,8 @@ Tappable {
     property string icon
     property string art
     property bool selected: false
+    // False while something stands in the icon's place.
+    property bool showsIcon: true
     property color color: selected ? Theme.gold : Theme.muted
 
     width: Theme.cellWidth(parent, 240)
@@ -21,8 +23,10 @@ Tappable {
         color: Theme.gold
     }
     Symbol {
+        id: barIcon
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height / 2 - 64
+        visible: barButtonRoot.showsIcon && (icon !== "" || art !== "")
         opacity: enabled ? 1 : 0.35
         size: 68
         icon: barButtonRoot.icon

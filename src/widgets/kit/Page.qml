@@ -16,11 +16,20 @@ Rectangle {
 
     anchors.fill: parent
     visible: false
-    gradient: Gradient {
-        GradientStop { position: 0; color: Theme.backgroundTop }
-        GradientStop { position: 1; color: Theme.backgroundBottom }
-    }
+    color: "transparent"
 
+    // Up to the window's top: a strip that a game keeps for its banner while the banner is away shows the screen's own
+    // background, not an empty band.
+    Rectangle {
+        id: pageBackground
+        y: -Theme.reach(pageRoot)
+        width: parent.width
+        height: parent.height - y
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.backgroundTop }
+            GradientStop { position: 1; color: Theme.backgroundBottom }
+        }
+    }
     Blocker {}
     Item {
         id: pageBody

@@ -11,6 +11,7 @@
 #include "contracts/navigation/INavigatorModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
 #include "features/ads-analytics/mediation/AdsManager.h"
+#include "platform/scene/Node.h"
 
 namespace Quorvex {
 namespace {
@@ -81,6 +82,8 @@ public:
     }
 
     void ShowBanner() override {
+        // A game makes way for it; over another screen it comes with a dialog, under which the screen stays put.
+        Node::Canvas().Set("stripMovesScreens", IsInGame());
         adsManager->ShowBanner(PLACEMENT_ID_BANNER, Guard([this](const std::string&, AdResult) {
                                    analyticsService->Event(AnalyticsEventId::ad_shown, AnalyticsContext::banner);
                                    attributionService->TrackRichEvent(ToString(AnalyticsEventId::ad_displayed));
@@ -90,10 +93,7 @@ public:
 
     /// Only a game keeps the strip of a banner that hides: anywhere else a strip without a banner is an empty band.
     void HideBanner() override {
-        const auto& stack = navigatorModel->viewStack;
-        const bool inGame =
-            !stack.empty() && (stack.front() == NavigatorViewId::CPU || stack.front() == NavigatorViewId::MULTIPLAYER);
-        if (inGame)
+        if (IsInGame())
             adsManager->HideBanner();
         else
             adsManager->GiveBackBannerStrip();
@@ -102,6 +102,12 @@ public:
     bool IsPersonalisedAdDlgShown() const override { return LaunchPrefs::IsTermsAndConditionsAccepted(); }
 
 private:
+    bool IsInGame() const {
+        const auto& stack = navigatorModel->viewStack;
+        return !stack.empty() &&
+               (stack.front() == NavigatorViewId::CPU || stack.front() == NavigatorViewId::MULTIPLAYER);
+    }
+
     bool IsNotCapped(int count, int cap) const {
         const int globalCap = std::max(adsSettingsModel->globalCap, 0);
         return IsWithinCap(preferencesModel->globalAdsCount, globalCap) && IsWithinCap(count, cap);

@@ -16,6 +16,10 @@ constexpr float LEVEL_TEXT_WAITING_ALPHA = 0.25f;
 /// The first game's gift waits in its place, faint and a little small, until the rewards have counted up.
 constexpr float GIFT_WAITING_ALPHA = 0.4f;
 constexpr float GIFT_WAITING_SCALE = 0.8f;
+/// How far beyond the panel the flying coins and gems come from, how widely they spread there, and how many fly.
+constexpr float FLIGHT_RUN_UP = 60;
+constexpr float FLIGHT_SPREAD = 60;
+constexpr int FLYING_PICTURES = 10;
 
 } // namespace
 
@@ -69,8 +73,8 @@ Routine CPUResultsMirrorDlgView::PlayOutcome() {
     co_await SlideIn();
 
     if (IsRewarded()) {
-        co_await CountUp(coinsAmount, results.coins, "Coin", Sound::SFX_EFFECT_COIN_SPREAD);
-        co_await CountUp(gemsAmount, results.gems, "Gem", Sound::SFX_EFFECT_GEM_SPREAD);
+        co_await CountUp(coinsAmount, results.coins, "Coin", Sound::SFX_EFFECT_COIN_SPREAD, -1);
+        co_await CountUp(gemsAmount, results.gems, "Gem", Sound::SFX_EFFECT_GEM_SPREAD, 1);
         co_await Seconds(1);
         powerplayImage.SetActive(false);
     }
@@ -92,10 +96,14 @@ Routine CPUResultsMirrorDlgView::SlideIn() {
     co_await panel.Tween().Offset({}, TRANSITION_DURATION).Ease(Ease::OutBack);
 }
 
-Routine CPUResultsMirrorDlgView::CountUp(Label amountText, int amount, Picture art, Sound sound) {
+Routine CPUResultsMirrorDlgView::CountUp(Label amountText, int amount, Picture art, Sound sound, float side) {
     if (amount > 0) {
         audioService->Play(sound);
-        particles.Fly(art, panel.ToWorld({0, panel.Size().y / 2}), amountText.WorldPosition());
+        // In from beyond the panel's edge along the row of the amounts, and spread no wider than that row: from
+        // higher up they would cross the title and the line under it.
+        const Vec2 to = amountText.WorldPosition();
+        const Vec2 from{panel.ToWorld({side * (panel.Size().x / 2 + FLIGHT_RUN_UP), 0}).x, to.y};
+        particles.Fly(art, from, to, FLYING_PICTURES, FLIGHT_SPREAD);
     }
     const auto show = [amountText](std::int64_t value) {
         amountText.SetText(FormatUtil::WithThousandsSeparators(value));

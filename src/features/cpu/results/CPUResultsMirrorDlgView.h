@@ -26,7 +26,8 @@ public:
 private:
     Routine PlayOutcome();
     Routine SlideIn();
-    Routine CountUp(Label amountText, int amount, Picture art, Sound sound);
+    /// `side` is where the pictures come from: -1 the left, 1 the right.
+    Routine CountUp(Label amountText, int amount, Picture art, Sound sound, float side);
     Routine AnnounceLevel();
     Routine PresentGift();
     void Fireworks();

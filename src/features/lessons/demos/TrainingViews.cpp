@@ -67,6 +67,8 @@ private:
         co_await hand.Tween().Scale(PRESSED_SCALE, PRESS_SECONDS);
         button.SetEnabled(true);
         co_await hand.Tween().Scale(1, PRESS_SECONDS);
+        // It would cover the button's caption while the result shows.
+        hand.SetActive(false);
         arrow.SetActive(true);
         piece3.SetActive(true);
         ShowResult();
@@ -84,7 +86,6 @@ class CoachTrainingView : public TrainingView {
     void ResetResult() override { moveTextPanel.SetActive(false); }
 
     void ShowResult() override {
-        hand.SetActive(false);
         piece2.Tween().Move(piece2To.Position(), RESULT_SECONDS).OnComplete([this] { moveTextPanel.SetActive(true); });
     }
 

@@ -5,7 +5,8 @@ Card {
 
     property bool locked: false
 
-    height: 416
+    // The cover keeps its shape in a wider column, and the name, the play button and the progress stay under it.
+    height: cover.y + cover.height + 128
 
     Tappable {
         id: tileButton

@@ -4,7 +4,7 @@ Page {
     title: qsTranslate("LessonsTable", "lessonsTitle")
     overlay: BusyOverlay { id: processing }
 
-    Caption { x: Theme.margin; y: -20; width: 896; centered: true; text: qsTranslate("LessonsTable", "lessonsSubtitle") }
+    Caption { x: Theme.margin; y: -20; width: parent.width - 2 * x; centered: true; text: qsTranslate("LessonsTable", "lessonsSubtitle") }
     ScrollList {
         id: lessonTiles
         y: 40

@@ -7,6 +7,7 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "core/Command.h"
 #include "core/Log.h"
+#include "features/lessons/player/LessonCaptions.h"
 #include "features/lessons/player/LessonRewards.h"
 #include "features/lessons/player/LessonsVideoPlayerView.h"
 #include "features/lessons/video-service/LessonPlayVO.h"
@@ -43,7 +44,10 @@ public:
         Listen(view.seekSliderHeldChanged, [this] {
             if (view.seekSlider.IsHeld()) video->Pause();
         });
-        Listen(view.seekSlider.moved, [this] { view.ShowTime(video->duration()); });
+        Listen(view.seekSlider.moved, [this] {
+            view.ShowTime(video->duration());
+            ShowCaption();
+        });
         Listen(view.seekSlider.released, &Self::OnSeekEnd);
 
         Listen(navigatorEventSignal, [this](NavigatorEvent event) {
@@ -78,7 +82,10 @@ private:
     Routine Visit() {
         isVisiting = true;
         while (view.IsActive()) {
-            if (video->isPlaying()) view.seekSlider.SetValue(video->GetProgress());
+            if (video->isPlaying()) {
+                view.seekSlider.SetValue(video->GetProgress());
+                ShowCaption();
+            }
             co_await EndOfFrame();
         }
         isVisiting = false;
@@ -95,8 +102,24 @@ private:
     void OnNewLesson(const LessonPlayVO& play) {
         lessons = play;
         rewards.watchedVideos.push_back(play.currentLesson);
-        view.Reset();
+        captions = LessonCaptions::Of(play.currentLesson.videoId);
+        Reset();
         view.ShowLesson(play.currentLesson, play.nextLesson && play.nextLesson->isLocked);
+    }
+
+    /// The caption of the moment on the slider, which the video follows.
+    void ShowCaption() {
+        const auto index = captions.IndexAt(view.seekSlider.Value() * video->duration());
+        if (index == shownCaption) return;
+        shownCaption = index;
+        index ? view.ShowCaption(captions[*index]) : view.ClearCaption();
+    }
+
+    void Reset() {
+        view.Reset();
+        view.ClearCaption();
+        shownCaption.reset();
+        ShowCaption();
     }
 
     void OnNextLesson() {
@@ -166,7 +189,7 @@ private:
 
     void CloseVideo() {
         video->Close();
-        view.Reset();
+        Reset();
     }
 
     void SaveProgress() {
@@ -195,6 +218,9 @@ private:
     Inject<LessonsLoadedUpdateSignal> lessonsLoadedUpdateSignal;
 
     LessonPlayVO lessons;
+    LessonCaptions captions;
+    /// What `view` shows, so that it is told only of a change.
+    std::optional<std::size_t> shownCaption;
     LessonRewards rewards;
     bool isVisiting = false;
 };

@@ -16,6 +16,9 @@ public:
         Set("nextLocked", isNextLocked);
     }
 
+    void ShowCaption(const LocalizedText& caption) const { captionText.SetText(caption); }
+    void ClearCaption() const { captionText.SetText(std::string()); }
+
     /// The play icon and the time are shown while paused.
     void SetPaused(bool paused) const { Set("paused", paused); }
     bool IsPaused() const { return GetBool("paused"); }
@@ -46,6 +49,7 @@ public:
 private:
     Image titleIcon{this, "titleIcon"};
     Label titleText{this, "titleText"};
+    Label captionText{this, "captionText"};
     Label timeText{this, "timeText"};
 };
 

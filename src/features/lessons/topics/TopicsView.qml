@@ -10,7 +10,7 @@ Page {
         property bool locked: false
 
         x: Theme.margin
-        width: 896
+        width: parent.width - 2 * x
         height: 260
         pressedScale: 0.985
 
@@ -18,7 +18,7 @@ Page {
         Art { id: nextLessonIcon; x: 40; anchors.verticalCenter: parent.verticalCenter; size: 170 }
         Stack {
             x: 242
-            width: 470
+            width: parent.width - x - 186
             anchors.verticalCenter: parent.verticalCenter
             centered: false
             spacing: 14
@@ -40,13 +40,14 @@ Page {
     HeroCard {
         id: lessonsCompleted
         x: Theme.margin
+        width: nextLessonButton.width
         height: nextLessonButton.height
         tint: Theme.teal
 
         Art { x: 40; anchors.verticalCenter: parent.verticalCenter; name: "Trophy"; size: 170 }
         Stack {
             x: 242
-            width: 620
+            width: parent.width - x - 34
             anchors.verticalCenter: parent.verticalCenter
             centered: false
             spacing: 10

@@ -9,7 +9,7 @@ Page {
         text: qsTranslate("DynamicTable", "friendsGameMode").replace("{0}", minutes)
     }
 
-    Stack { id: promotionContainer; x: Theme.margin; y: Theme.titleBarHeight; width: 896 }
+    Stack { id: promotionContainer; x: Theme.margin; y: Theme.titleBarHeight; width: parent.width - 2 * x }
     FriendStrips {
         id: strips
         y: promotionContainer.y + promotionContainer.height

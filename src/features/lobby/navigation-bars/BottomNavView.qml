@@ -19,12 +19,14 @@ BottomBar {
         icon: "storefront"
         text: qsTranslate("GlobalTable", "navShop")
         tappable: !selected
+        showsIcon: !freeCoins.visible
 
-        // Within the bar, over its own icon: above the bar it would cover what the screen shows there.
+        // Within the bar, in the place of its own icon, which makes way: above the bar it would cover what the screen
+        // shows there, and over the icon it would hide it.
         Disc {
             id: freeCoins
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 12
+            y: parent.height / 2 - 30 - height / 2
             width: 160
             height: 48
             visible: false

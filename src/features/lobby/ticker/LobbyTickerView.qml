@@ -47,17 +47,35 @@ Item {
     }
 
     Chip { id: powerPlayTimer; y: -height - 10; art: "PowerMode"; size: Theme.tiny; color: Theme.purple; visible: false }
-    HeroCard {
-        id: powerPlayCard
+    // The card appears in the lobby's sky, the band that every card's hero leaves free, and shrinks to fit it, so that
+    // it crosses nothing to read or tap on the card in view. The card's own scale is the animation's.
+    Item {
+        id: powerPlayStage
+
+        readonly property var sky: {
+            for (let above = parent; above; above = above.parent) {
+                if (above.sky !== undefined) return above.sky
+            }
+            return { top: 0, height: 0 }
+        }
+
         x: (parent.width - width) / 2
-        y: -820
+        // The sky is in the coordinates of the place that holds the ticker.
+        y: sky.top - parent.parent.y + (sky.height - height * scale) / 2
         width: 360
         height: 440
-        tint: Theme.purple
-        visible: false
-        Rays { id: powerPlayRays; anchors.centerIn: parent; z: -1; size: 900 }
-        Showcase { anchors.horizontalCenter: parent.horizontalCenter; y: 28; name: "PowerMode"; size: 220 }
-        Heading { y: 330; width: parent.width; centered: true; text: qsTranslate("GlobalTable", "globalFree") }
+        scale: Math.min(1, Math.max(0, sky.height - 2 * Theme.gap) / height)
+        transformOrigin: Item.Top
+
+        HeroCard {
+            id: powerPlayCard
+            anchors.fill: parent
+            tint: Theme.purple
+            visible: false
+            Rays { id: powerPlayRays; anchors.centerIn: parent; z: -1; size: 900 }
+            Showcase { anchors.horizontalCenter: parent.horizontalCenter; y: 28; name: "PowerMode"; size: 220 }
+            Heading { y: 330; width: parent.width; centered: true; text: qsTranslate("GlobalTable", "globalFree") }
+        }
     }
     Particles { id: powerPlayParticles }
 

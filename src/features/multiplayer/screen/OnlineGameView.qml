@@ -14,6 +14,7 @@ Page {
             id: gameBoard
 
             showBars: gameRoot.isGame
+            opponentStripMakesWay: opponentChatBubble.visible || opponentConnectionMonitor.visible
             overOpponentAvatar: Art { id: opponentMood; x: -12; y: parent.height - 44; size: 52 }
             overPlayerAvatar: Item { id: gameProfilePicSlot; anchors.fill: parent }
             opponentTrailing: [

@@ -69,7 +69,7 @@ private:
         NotificationContainer& entry = notifications.front();
         if (appInfoModel->gameMode == GameMode::CPU || appInfoModel->gameMode == GameMode::QUICK_MATCH)
             entry.offersAccept = entry.offersChat = false;
-        view.ShowNotification(entry);
+        view.ShowNotification(entry, appInfoModel->gameMode != GameMode::NONE);
         appInfoModel->isNotificationActive = true;
     }
 

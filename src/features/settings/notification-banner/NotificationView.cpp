@@ -17,7 +17,7 @@ NotificationView::NotificationView() {
         OnTap(*this, *button, &NotificationView::HideNotification);
 }
 
-void NotificationView::ShowNotification(const NotificationContainer& entry) {
+void NotificationView::ShowNotification(const NotificationContainer& entry, bool overGame) {
     const NotificationVO& vo = entry.notificationVO;
     if (entry.IsChallenge()) {
         title.SetText(Tr("DynamicTable", "notificationMode", TimeControl::Of(vo.actionCode).minutes));
@@ -26,6 +26,7 @@ void NotificationView::ShowNotification(const NotificationContainer& entry) {
         title.SetText(vo.title);
         body.SetText(vo.body);
     }
+    banner.Set("underTitleBar", !overGame);
     banner.Set("challenge", entry.IsChallenge());
     banner.Set("reminder", vo.league < 0 && !entry.senderPic);
     avatar.SetFace(entry.senderPic, vo.avatarId, vo.avaterBgColorId, "");

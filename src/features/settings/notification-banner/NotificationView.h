@@ -31,7 +31,9 @@ class NotificationView : public View {
 public:
     NotificationView();
 
-    void ShowNotification(const NotificationContainer& entry);
+    /// Over a game it lies at the top of the window; elsewhere under the title bar, which holds the player's coins and
+    /// gems in the lobby.
+    void ShowNotification(const NotificationContainer& entry, bool overGame);
     void ShowSenderPic(const Picture& picture) { avatar.SetPicture(picture); }
     void HideNotification() { banner.SetActive(false); }
     /// A white flash that takes all input for a second.

@@ -8,9 +8,10 @@ Item {
 
         property bool challenge: false
         property bool reminder: false
+        property bool underTitleBar: true
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 24
+        y: underTitleBar ? Theme.titleBarHeight : 24
         width: 960 - 2 * 24
         height: 188
         visible: false
