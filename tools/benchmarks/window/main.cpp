@@ -42,6 +42,7 @@ private:
         if (frames > 0) {
             longestGap = std::max(longestGap, wall - lastWall);
             longestFrame = std::max(longestFrame, cpu - lastCpu - looking);
+            each += fmt::format("{}{:.0f}@{:.0f}", each.empty() ? "" : " ", cpu - lastCpu - looking, wall - launchedAt);
         } else {
             firstFrame = wall;
         }
@@ -52,9 +53,9 @@ private:
         if (!isTappable || done) return;
         done = true;
         fmt::print("{{\"tappable\": {:.1f}, \"firstFrame\": {:.1f}, \"frames\": {}, \"longestFrameCpu\": {:.1f}, "
-                   "\"longestGap\": {:.1f}, \"processCpu\": {:.1f}}}\n",
+                   "\"longestGap\": {:.1f}, \"processCpu\": {:.1f}, \"each\": \"{}\"}}\n",
                    wall - launchedAt, firstFrame - launchedAt, frames, longestFrame, longestGap,
-                   Milliseconds(CLOCK_PROCESS_CPUTIME_ID));
+                   Milliseconds(CLOCK_PROCESS_CPUTIME_ID), each);
         std::fflush(stdout);
         Quorvex::Application::Quit();
     }
@@ -70,6 +71,8 @@ private:
     double looking = 0;
     double longestGap = 0;
     double longestFrame = 0;
+    /// Each frame after the first, as its milliseconds of the processor @ its end after the launch.
+    std::string each;
 };
 
 } // namespace
