@@ -1,6 +1,6 @@
 #include "platform/Picture.h"
 
-#include "platform/Resources.h"
+#include "platform/DrawnArt.h"
 #include "platform/qt/Runtime.h"
 
 #include <QBuffer>
@@ -18,17 +18,6 @@ struct Picture::Content {
 };
 
 namespace {
-
-QImage RenderSvg(const QByteArray& svg, QSize box) {
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid() || renderer.defaultSize().isEmpty()) return {};
-    const QSize size = box.isEmpty() ? renderer.defaultSize() : renderer.defaultSize().scaled(box, Qt::KeepAspectRatio);
-    QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
 
 std::string Encode(const QImage& image, const char* format, int quality) {
     QBuffer buffer;
@@ -112,13 +101,12 @@ QImage Picture::Render(int width, int height) const {
     Runtime::Get();
     const QSize box(width, height);
     if (name.empty()) return {};
-    if (!name.starts_with('@'))
-        return RenderSvg(QByteArray::fromStdString(Resources::Read("art/" + name + ".svg")), box);
+    if (!name.starts_with('@')) return DrawnArt::Get(name, box);
 
     const auto entry = Content::byName.find(name);
     const auto made = entry == Content::byName.end() ? nullptr : entry->second.lock();
     if (!made) return {};
-    if (made->pixels.isNull()) return RenderSvg(made->svg, box);
+    if (made->pixels.isNull()) return DrawnArt::DrawSvg(made->svg, box);
     const QSize fitted = made->pixels.size().scaled(box, Qt::KeepAspectRatioByExpanding);
     return box.isEmpty() || fitted.width() >= made->pixels.width() ? made->pixels : Smooth(made->pixels, fitted);
 }

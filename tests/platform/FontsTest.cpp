@@ -1,7 +1,10 @@
 #include "platform/qt/Fonts.h"
+#include "platform/Application.h"
 #include "platform/qt/Runtime.h"
 
 #include <gmock/gmock.h>
+#include <private/qfont_p.h>
+#include <private/qfontengine_p.h>
 
 namespace Quorvex {
 namespace {
@@ -35,6 +38,32 @@ TEST(FontsTest, AScriptsFacesAreRegisteredByTheFirstTextThatNeedsThem) {
     }
     Fonts::Cover(QString::fromUtf8("🎉 العب खेलें"));
     EXPECT_THAT(Fonts::Registered(), ElementsAreArray(expected));
+}
+
+TEST(FontsTest, TextAndIconsAreDrawnFromTheGamesOwnFilesWhereTheSystemHasCopiesToo) {
+    Runtime::Get();
+    const auto folder = QString::fromStdString((Application::InstallFolder() / "share" / "fonts").string());
+    const std::pair<const char*, QFont::Weight> faces[] = {{"Inter", QFont::Normal},
+                                                           {"Inter", QFont::Medium},
+                                                           {"Inter", QFont::DemiBold},
+                                                           {"Inter", QFont::Bold},
+                                                           {"Inter", QFont::ExtraBold},
+                                                           {"Material Icons", QFont::Normal},
+                                                           {"Noto Sans Symbols 2", QFont::Normal}};
+    for (const auto& [family, weight] : faces) {
+        QFont font(family);
+        font.setPixelSize(37);
+        font.setWeight(weight);
+        QFontEngine* engine = QFontPrivate::get(font)->engineForScript(QChar::Script_Common);
+        ASSERT_NE(engine, nullptr);
+        if (engine->type() == QFontEngine::Multi) {
+            auto* multi = static_cast<QFontEngineMulti*>(engine);
+            multi->ensureEngineAt(0);
+            engine = multi->engine(0);
+        }
+        const QString file = QString::fromUtf8(engine->faceId().filename);
+        EXPECT_TRUE(file.startsWith(folder)) << family << " " << weight << " comes from " << file.toStdString();
+    }
 }
 
 } // namespace

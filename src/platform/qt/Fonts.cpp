@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 
 #include <QFontDatabase>
+#include <fontconfig/fontconfig.h>
 
 #include <array>
 
@@ -32,6 +33,10 @@ struct Script {
 constexpr const char* COMMON[] = {
     "Inter-Regular.otf",   "Inter-Medium.otf",          "Inter-SemiBold.otf",          "Inter-Bold.otf",
     "Inter-ExtraBold.otf", "MaterialIcons-Regular.ttf", "NotoSansSymbols2-Regular.ttf"};
+
+/// The families of the files that `COMMON` and `Scripts` name.
+constexpr const char* FAMILIES[] = {
+    "Inter", "Material Icons", "Noto Sans Symbols 2", "Noto Sans Devanagari", "Noto Sans Arabic", "Noto Color Emoji"};
 
 std::array<Script, 3>& Scripts() {
     static std::array<Script, 3> scripts = {{
@@ -69,6 +74,22 @@ void Cover(char32_t character) {
 }
 
 } // namespace
+
+void HideSystemCopies() {
+    std::string rules = R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">)"
+                        "<fontconfig><selectfont><rejectfont>";
+    for (const char* family : FAMILIES)
+        rules += fmt::format(R"(<pattern><patelt name="family"><string>{}</string></patelt></pattern>)", family);
+    rules += "</rejectfont></selectfont></fontconfig>";
+
+    FcConfig* config = FcInitLoadConfig();
+    const bool loaded =
+        config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue) &&
+        FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    // The current configuration holds a reference of its own.
+    if (config) FcConfigDestroy(config);
+    if (!loaded) Log::Warning("The system's copies of the game's fonts stay in use");
+}
 
 void RegisterCommon() {
     for (const char* file : COMMON)

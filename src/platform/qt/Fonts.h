@@ -11,6 +11,11 @@
 /// so each is registered when a text first needs it, before that text is laid out.
 namespace Quorvex::Fonts {
 
+/// Before Qt starts: hides the system's own copies of the game's typefaces from the font engine, so that every text
+/// and icon is drawn from the game's files, which are also quicker to open than the compressed copies that a system
+/// may have. Qt adds the game's files itself, past these rules.
+void HideSystemCopies();
+
 void RegisterCommon();
 
 /// Registers the faces that the text needs and that are not registered yet.

@@ -268,6 +268,7 @@ std::unique_ptr<QGuiApplication> StartQt() {
     Resources::Mount();
     qInitResources_layouts();
 
+    Fonts::HideSystemCopies();
     // One renderer everywhere, so that tests see what players see.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 

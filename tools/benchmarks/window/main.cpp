@@ -1,0 +1,107 @@
+// The game as `quorvex-chess` runs it, in a real window, that reports when a control first takes a tap and what the
+// frames up to it cost. `tools/benchmarks/start-window.py` runs it; see docs/performance.md.
+
+#include "app/Game.h"
+#include "core/FolderLock.h"
+#include "core/Log.h"
+#include "platform/Application.h"
+#include "platform/qt/Runtime.h"
+#include "platform/scene/Automation.h"
+
+#include <time.h>
+
+namespace {
+
+constexpr char USAGE[] = "usage: start-window --profile DIR --until CONTROL\n";
+
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Each frame that the window draws, from the first to the one that shows the control able to take a tap.
+class FrameWatch {
+public:
+    FrameWatch(std::string control, double launchedAt) : watch(std::move(control)), launchedAt(launchedAt) {
+        auto& window = Quorvex::Runtime::Get().window;
+        // Once the items are polished, as a press would find them in the frame about to be drawn. The look is the
+        // benchmark's own work, so it is left out of the frame's.
+        QObject::connect(&window, &QQuickWindow::afterAnimating, [this] {
+            const double before = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+            isTappable = watch.IsTappable();
+            looking += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - before;
+        });
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { OnFrame(); });
+    }
+
+private:
+    void OnFrame() {
+        const double wall = Milliseconds(CLOCK_MONOTONIC);
+        const double cpu = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        if (frames > 0) {
+            longestGap = std::max(longestGap, wall - lastWall);
+            longestFrame = std::max(longestFrame, cpu - lastCpu - looking);
+            each += fmt::format("{}{:.0f}@{:.0f}", each.empty() ? "" : " ", cpu - lastCpu - looking, wall - launchedAt);
+        } else {
+            firstFrame = wall;
+        }
+        ++frames;
+        lastWall = wall;
+        lastCpu = cpu;
+        looking = 0;
+        if (!isTappable || done) return;
+        done = true;
+        fmt::print("{{\"tappable\": {:.1f}, \"firstFrame\": {:.1f}, \"frames\": {}, \"longestFrameCpu\": {:.1f}, "
+                   "\"longestGap\": {:.1f}, \"processCpu\": {:.1f}, \"each\": \"{}\"}}\n",
+                   wall - launchedAt, firstFrame - launchedAt, frames, longestFrame, longestGap,
+                   Milliseconds(CLOCK_PROCESS_CPUTIME_ID), each);
+        std::fflush(stdout);
+        Quorvex::Application::Quit();
+    }
+
+    Quorvex::Automation::Watch watch;
+    const double launchedAt;
+    bool isTappable = false;
+    bool done = false;
+    int frames = 0;
+    double firstFrame = 0;
+    double lastWall = 0;
+    double lastCpu = 0;
+    double looking = 0;
+    double longestGap = 0;
+    double longestFrame = 0;
+    /// Each frame after the first, as its milliseconds of the processor @ its end after the launch.
+    std::string each;
+};
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    using namespace Quorvex;
+
+    GameOptions options;
+    std::string control;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (option == "--profile") options.profile = argv[i + 1];
+        if (option == "--until") control = argv[i + 1];
+    }
+    // The launcher's reading of the monotonic clock, in milliseconds, just before it started this process.
+    const char* launched = std::getenv("BENCHMARK_LAUNCHED_AT");
+    if (options.profile.empty() || control.empty() || !launched) {
+        fmt::print(stderr, USAGE);
+        return 2;
+    }
+    const FolderLock lock(options.profile);
+    if (!lock.IsHeld()) throw std::runtime_error("another game is running on the profile");
+
+    Log::enabled = DEBUG_BUILD;
+    Application::OpenWindow(options.profile / "window.json");
+    const FrameWatch frames(control, std::stod(launched));
+    const Game game(options);
+    return Application::Run();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "start-window: {}\n", error.what());
+    return 1;
+}
