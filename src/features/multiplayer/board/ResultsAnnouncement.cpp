@@ -52,8 +52,7 @@ void ResultsAnnouncement::Announce(const Chessboard& board, const MatchInfoPtr& 
 
     botMatchResultSignal->Dispatch(isBot, results.playerWins);
     updateResultDialogSignal->Dispatch(results, match->isSpeedChess);
-    navigatorEventSignal->Dispatch(match->isRanked ? NavigatorEvent::SHOW_MULTIPLAYER_REWARDS_DLG
-                                                   : NavigatorEvent::SHOW_MULTIPLAYER_RESULTS_DLG);
+    afterTheGame->Leave(AfterGameStep::GameEnded, {.results = results});
     hintAvailableSignal->Dispatch(false);
     hindsightAvailableSignal->Dispatch(false);
     specialHintAvailableSignal->Dispatch(false);

@@ -16,6 +16,7 @@
 #include "contracts/multiplayer/IChessboardModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
 #include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/results/AfterTheGame.h"
 
 namespace Quorvex::Multiplayer {
 
@@ -43,7 +44,7 @@ private:
     Inject<IAdsSettingsModel> adsSettingsModel;
     Inject<ILeaguesModel> leaguesModel;
     Inject<IAnalyticsService> analyticsService;
-    Inject<NavigatorEventSignal> navigatorEventSignal;
+    Inject<AfterTheGame> afterTheGame;
     Inject<LoadSpeedChessCardSignal> loadSpeedChessCardSignal;
     Inject<BotMatchResultSignal> botMatchResultSignal;
     Inject<UpdateResultDialogSignal> updateResultDialogSignal;

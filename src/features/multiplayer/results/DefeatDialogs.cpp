@@ -8,6 +8,7 @@
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/settings/IAudioService.h"
 #include "features/multiplayer/GameRecords.h"
+#include "features/multiplayer/results/AfterTheGame.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
 #include "features/multiplayer/results/VideoButton.h"
 #include "platform/scene/Context.h"
@@ -86,7 +87,7 @@ private:
     }
 
     void Decline() {
-        if (IsCurrent()) Navigate(NavigatorEvent::SHOW_MULTIPLAYER_RESULTS_DLG);
+        if (IsCurrent()) afterTheGame->Leave(AfterGameStep::DefeatOffer, {.results = results});
     }
 
     void OnVideoResult(AdsResult result, AdPlacements placement) {
@@ -96,9 +97,10 @@ private:
         if (result != AdsResult::FINISHED) return;
         appInfo->rvWatchedInGameLoop = true;
         updatePlayerInventorySignal->Dispatch(player->GetPlayerInventory());
-        Navigate(NavigatorEvent::SHOW_MULTIPLAYER_DEFEAT_CLAIM_REWARD_DLG);
+        afterTheGame->Leave(AfterGameStep::DefeatOffer, {.results = results, .isVideoWatched = true});
     }
 
+    Inject<AfterTheGame> afterTheGame;
     Inject<IAppInfoModel> appInfo;
     Inject<IPlayerModel> player;
     Inject<ISettingsModel> settings;
@@ -152,12 +154,13 @@ private:
     Routine PlayAndLeave() {
         view.Show();
         co_await view.Play(balance, reward);
-        Navigate(NavigatorEvent::SHOW_MULTIPLAYER_RESULTS_DLG);
+        afterTheGame->Leave(AfterGameStep::DefeatClaim, {.results = results});
     }
 
     std::int64_t balance = 0;
     std::int64_t reward = 0;
 
+    Inject<AfterTheGame> afterTheGame;
     Inject<IPlayerModel> player;
     Inject<IPreferencesModel> preferences;
     Inject<ISettingsModel> settings;

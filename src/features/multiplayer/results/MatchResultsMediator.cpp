@@ -14,8 +14,8 @@
 #include "contracts/social/FriendSignals.h"
 #include "features/multiplayer/GameSignals.h"
 #include "features/multiplayer/analysis/GameAnalysis.h"
+#include "features/multiplayer/results/AfterTheGame.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
-#include "features/multiplayer/results/MatchExit.h"
 #include "features/multiplayer/results/MatchResultsView.h"
 #include "platform/scene/Context.h"
 #include "widgets/OnTap.h"
@@ -73,12 +73,8 @@ private:
     }
 
     void Continue() {
-        if (results.isRanked) {
-            matchExit->ToChampionship(!appInfo->rvWatchedInGameLoop);
-            return;
-        }
-        Navigate(NavigatorEvent::ESCAPE);
-        matchExit->ToLobby();
+        afterTheGame->Leave(AfterGameStep::Results,
+                            {.results = results, .isVideoWatchedInGame = appInfo->rvWatchedInGameLoop});
     }
 
     void ViewBoard() {
@@ -109,7 +105,7 @@ private:
     /// No other dialog has come since the game ended, so the final position is left in view for a moment.
     bool followsLastMove = false;
 
-    Inject<MatchExit> matchExit;
+    Inject<AfterTheGame> afterTheGame;
     Inject<ABTest> abTest;
     Inject<FindMatchAction> findMatchAction;
     Inject<IAppInfoModel> appInfo;
@@ -138,6 +134,7 @@ void BindRatingBoost(Context& context);
 
 void BindResults(Context& context) {
     context.Bind<MatchExit>();
+    context.Bind<AfterTheGame>();
     BindMatchRewards(context);
     BindDefeatDialogs(context);
     BindWinBonus(context);

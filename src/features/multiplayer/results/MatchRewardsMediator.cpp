@@ -9,8 +9,8 @@
 #include "contracts/models/ITournamentsModel.h"
 #include "contracts/models/LeagueAsset.h"
 #include "contracts/navigation/OnDemand.h"
+#include "features/multiplayer/results/AfterTheGame.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
-#include "features/multiplayer/results/MatchExit.h"
 #include "features/multiplayer/results/MatchRewardsView.h"
 #include "features/multiplayer/results/Outcome.h"
 #include "platform/scene/Context.h"
@@ -19,7 +19,7 @@
 namespace Quorvex::Multiplayer {
 namespace {
 
-/// Plays a rated game's rewards, and leads on to the chests, the consolation or the results.
+/// Plays a rated game's rewards, and leads on (`AfterTheGame`).
 class MatchRewardsMediator : public EndDialogMediator<MatchRewardsView> {
 public:
     MatchRewardsMediator() : EndDialogMediator(NavigatorViewId::MULTIPLAYER_REWARDS_DLG) {}
@@ -32,7 +32,7 @@ private:
                 return Leave();
             }
             analyticsService->Event(AnalyticsEventId::onboarding_result_continue_tapped);
-            matchExit->ToLobby();
+            Leave();
         });
     }
 
@@ -72,23 +72,15 @@ private:
     }
 
     void Leave() {
-        if (rewards.isEventMatch)
-            matchExit->ToLobby();
-        else
-            Navigate(NextDialog());
-    }
-
-    NavigatorEvent NextDialog() const {
-        using enum NavigatorEvent;
-        if (IsDraw(results) || results.reason == GameEndReason::DECLINED) return SHOW_MULTIPLAYER_RESULTS_DLG;
-        return results.playerWins ? SHOW_MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG
-                                  : SHOW_MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG;
+        afterTheGame->Leave(
+            AfterGameStep::Rewards,
+            {.results = results, .isOnboarding = rewards.isOnboarding, .isEventMatch = rewards.isEventMatch});
     }
 
     MatchRewardsVO rewards;
     Routine playing;
 
-    Inject<MatchExit> matchExit;
+    Inject<AfterTheGame> afterTheGame;
     Inject<FindMatchAction> findMatchAction;
     Inject<IMatchInfoModel> matchInfoModel;
     Inject<IPlayerModel> player;

@@ -5,6 +5,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/navigation/OnDemand.h"
+#include "features/multiplayer/results/AfterTheGame.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
 #include "features/multiplayer/results/WinBonusView.h"
 #include "platform/scene/Context.h"
@@ -81,7 +82,7 @@ private:
     }
 
     void Leave() {
-        if (IsCurrent()) Navigate(NavigatorEvent::SHOW_MULTIPLAYER_RESULTS_DLG);
+        if (IsCurrent()) afterTheGame->Leave(AfterGameStep::WinBonus, {.results = results});
     }
 
     int keys = 0;
@@ -89,6 +90,7 @@ private:
     /// The chest whose claim is under way. One at a time, or quick taps would open more chests than there are keys.
     BonusChest* claimedChest = nullptr;
 
+    Inject<AfterTheGame> afterTheGame;
     Inject<IAppInfoModel> appInfo;
     Inject<IPlayerModel> player;
     Inject<ISettingsModel> settings;
