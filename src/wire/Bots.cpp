@@ -1,7 +1,11 @@
 #include "wire/Bots.h"
 
+#include "wire/TimeControls.h"
+
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace VeltriaSDK::Wire::Bots {
 namespace {
@@ -42,21 +46,18 @@ float DifficultyFor(int playerElo) {
 }
 
 float ShortestThinkSeconds() {
-    float shortest = std::min({LAST_10_S.min, LAST_20_S.min, M_CPU, M_1.shortest * ONE_MINUTE_PACE});
-    for (const Table* table : {&M_3, &M_5, &M_10, &M_30})
-        shortest = std::min(shortest, table->shortest);
+    float shortest = std::min({LAST_10_S.min, LAST_20_S.min, M_CPU, TimeControls::BotPace.table->shortest});
+    for (const TimeControls::TimeControl& control : TimeControls::All)
+        shortest = std::min(shortest, control.pace.table->shortest * control.pace.factor);
     return shortest;
 }
 
 Pace PaceOf(int minutes, bool isBotRequest) {
-    if (isBotRequest) return {&M_3};
-    switch (minutes) {
-    case 1: return {&M_1, ONE_MINUTE_PACE};
-    case 3: return {&M_3};
-    case 10: return {&M_10};
-    case 30: return {&M_30};
-    default: return {&M_5};
+    if (isBotRequest) return TimeControls::BotPace;
+    for (const TimeControls::TimeControl& control : TimeControls::All) {
+        if (control.minutes == minutes) return control.pace;
     }
+    throw std::out_of_range("no time control of " + std::to_string(minutes) + " minutes");
 }
 
 float LongestThinkSeconds(Pace pace, int moveNumber) {

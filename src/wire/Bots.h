@@ -37,7 +37,7 @@ struct Table {
     Range operator[](int moveNumber) const;
 };
 
-/// The bot's think times in an online match of each time control; a match asked for as a bot's uses `M_3`.
+/// The bot's think times in an online match; `TimeControls::All` says which table each time control uses.
 extern const Table M_1;
 extern const Table M_3;
 extern const Table M_5;
@@ -58,8 +58,8 @@ struct Pace {
     const Table* table;
     float factor = 1;
 };
-/// The bot's pace in an online match of this many minutes a side, or in one asked for as a bot's. Unknown time
-/// controls pace as five minutes.
+/// The bot's pace in an online match of this many minutes a side, or in one asked for as a bot's. Minutes that are no
+/// time control throw `std::out_of_range`.
 Pace PaceOf(int minutes, bool isBotRequest);
 
 /// The longest that the bot thinks before its move of this number (from 1) at this pace, whatever its clock shows.

@@ -33,6 +33,10 @@ inline constexpr std::string_view Events = "isCached, isDirty, eventTimeStamp, d
 /// One rung of `dailyEventRewards`.
 inline constexpr std::string_view EventRewards = "gems, coins";
 
+/// One message of the player's inbox, in the title context.
+inline constexpr std::string_view InboxMessage = "msgId, type, isDaily, heading, body, time, reward, trophies, rank, "
+                                                 "chestType, tournamentType, tournamentId, league, startTime";
+
 /// The keys of a list written "a, b, c", with any spaces and line breaks around them, one after another.
 class Keys {
 public:

@@ -11,6 +11,8 @@
 namespace VeltriaSDK::Wire::Text {
 
 inline constexpr std::size_t MaxNameLetters = 32;
+/// The chat's input fields stop at this letter, and the server refuses a longer message.
+inline constexpr std::size_t MaxChatLetters = 200;
 /// More marks on one letter than any script needs, so that they pile up over the lines around.
 inline constexpr int MaxMarksPerLetter = 4;
 /// The longest emoji sequences have 11 code points; a longer letter is a pile of another kind.

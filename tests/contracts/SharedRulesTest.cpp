@@ -1,11 +1,117 @@
+#include "backend-client/models/PlayerData.h"
+#include "backend-client/models/TitleContext.h"
 #include "contracts/chess/AiMoveTimes.h"
 #include "contracts/match/TimeControl.h"
+#include "server/storage/Player.h"
 #include "wire/TimeControls.h"
 
 #include <gtest/gtest.h>
 
 namespace Quorvex {
 namespace {
+
+// What a record's member is in the JSON of the wire. The game and the server keep the same keys of the player data
+// document and the inbox (`wire/PlayerData.h`) in records of their own; each member that the server writes must be
+// read by the game as the same kind of value.
+enum class Kind { Bool, Integer, Number, Text, List, Object, Record };
+
+template <class T>
+struct KindOf {
+    static constexpr Kind value = std::is_same_v<T, bool>          ? Kind::Bool
+                                  : std::is_integral_v<T>          ? Kind::Integer
+                                  : std::is_floating_point_v<T>    ? Kind::Number
+                                  : std::is_same_v<T, std::string> ? Kind::Text
+                                                                   : Kind::Record;
+};
+template <class T>
+struct KindOf<std::optional<T>> : KindOf<T> {};
+template <class T>
+struct KindOf<std::vector<T>> {
+    static constexpr Kind value = Kind::List;
+};
+template <class K, class V>
+struct KindOf<std::map<K, V>> {
+    static constexpr Kind value = Kind::Object;
+};
+template <class K, class V>
+struct KindOf<OrderedDictionary<K, V>> {
+    static constexpr Kind value = Kind::Object;
+};
+/// The game reads a date and time from the server's milliseconds.
+template <>
+struct KindOf<DateTime> {
+    static constexpr Kind value = Kind::Integer;
+};
+
+#define QUORVEX_SAME_KIND(Game, Server, member)                                                                        \
+    static_assert(KindOf<decltype(Game::member)>::value == KindOf<decltype(Server::member)>::value,                    \
+                  #Game "::" #member " is read as another kind than the server writes")
+
+using GameInfo = VeltriaSDK::PlayerDataInfo;
+using ServerInfo = Server::PlayerInfo;
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, fbId);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, created);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, eloScore);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, trophies);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, trophies2);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, earnings);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, gamesWon);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, gamesLost);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, gamesDrawn);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, videosProgress);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, league);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, eloCompletedPlacementGames);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, editedName);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, tag);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, uploadedPicId);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, dailyStarsReceived);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, lifeTimeStarsReceived);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, lifeTimeStarsSent);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, lifeTimeStarsReceivedLevel);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, isOnboardingCompleted);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, dailyRewardCollectCounter);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, selectedEmojiId);
+QUORVEX_SAME_KIND(GameInfo, ServerInfo, selectedEmojiExpiryTimestamp);
+
+using GameEconomy = VeltriaSDK::PlayerDataEconomy;
+using ServerEconomy = Server::PlayerEconomy;
+QUORVEX_SAME_KIND(GameEconomy, ServerEconomy, shopRvRewardClaimedCount);
+QUORVEX_SAME_KIND(GameEconomy, ServerEconomy, balloonRewardsClaimedCount);
+QUORVEX_SAME_KIND(GameEconomy, ServerEconomy, chestUnlockTimestamp);
+QUORVEX_SAME_KIND(GameEconomy, ServerEconomy, rvUnlockTimestamp);
+QUORVEX_SAME_KIND(GameEconomy, ServerEconomy, piggyBankGems);
+QUORVEX_SAME_KIND(GameEconomy, ServerEconomy, freePowerPlayExipryTimestamp);
+QUORVEX_SAME_KIND(GameEconomy, ServerEconomy, shopRvRewardCooldownTimestamp);
+QUORVEX_SAME_KIND(GameEconomy, ServerEconomy, lastWatchedVideoId);
+QUORVEX_SAME_KIND(GameEconomy, ServerEconomy, freeSpinCounter);
+QUORVEX_SAME_KIND(GameEconomy, ServerEconomy, freeSpinTimestamp);
+
+using GameEvent = VeltriaSDK::PlayerDataEvent;
+using ServerEvent = Server::DailyEvent;
+QUORVEX_SAME_KIND(GameEvent, ServerEvent, eventTimeStamp);
+QUORVEX_SAME_KIND(GameEvent, ServerEvent, dailyEventExpiryTimestamp);
+QUORVEX_SAME_KIND(GameEvent, ServerEvent, dailyEventProgress);
+QUORVEX_SAME_KIND(GameEvent, ServerEvent, dailyEventState);
+QUORVEX_SAME_KIND(GameEvent, ServerEvent, dailyEventRewards);
+QUORVEX_SAME_KIND(VeltriaSDK::DailyEventRewards, ServerEvent::Rung, gems);
+QUORVEX_SAME_KIND(VeltriaSDK::DailyEventRewards, ServerEvent::Rung, coins);
+
+using GameMessage = VeltriaSDK::InboxDataMessage;
+using ServerMessage = Server::InboxMessage;
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, msgId);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, type);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, isDaily);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, heading);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, body);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, time);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, reward);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, trophies);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, rank);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, chestType);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, tournamentType);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, tournamentId);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, league);
+QUORVEX_SAME_KIND(GameMessage, ServerMessage, startTime);
 
 namespace Wire = VeltriaSDK::Wire;
 

@@ -94,7 +94,8 @@ TEST_F(LobbyPopups, TheBackKeyClosesTheReviewSheetAloneAndTheChainGoesOn) {
     Wait(1);
     Owner spy;
     int escapes = 0;
-    spy.Listen(Get<NavigatorEventSignal>(), [&](NavigatorEvent event) { escapes += event == NavigatorEvent::ESCAPE; });
+    spy.Listen(Get<NavigatorEventSignal>(),
+               [&](NavigatorEvent event) { escapes += event == NavigatorEvent::BACK_KEY; });
     Back();
     Wait(0.1);
     EXPECT_FALSE(IsVisible("closeReviewButton"));

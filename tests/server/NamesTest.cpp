@@ -1,5 +1,6 @@
 #include "server/ServerFixture.h"
 #include "wire/Rooms.h"
+#include "wire/Text.h"
 
 namespace Quorvex::Server {
 namespace {
@@ -125,10 +126,11 @@ TEST_F(NamesTest, AChatMessageIsBoundedInLettersShownAsItIsAndFiltered) {
     };
     EXPECT_TRUE(say("Good luck! 🙂"));
     EXPECT_TRUE(say("A classic pass, well played"));
-    EXPECT_TRUE(say(std::string(500, 'a')));
-    EXPECT_TRUE(say(Times(500, Family)));
+    const int most = static_cast<int>(Wire::Text::MaxChatLetters);
+    EXPECT_TRUE(say(std::string(most, 'a')));
+    EXPECT_TRUE(say(Times(most, Family)));
     for (const std::string& text :
-         {std::string(501, 'a'), Times(501, Family), std::string(16'000, 'a'), std::string("\u202Eevil"),
+         {std::string(most + 1, 'a'), Times(most + 1, Family), std::string(16'000, 'a'), std::string("\u202Eevil"),
           std::string("\u200B"), std::string("a\u001B[2J"), "\u0628" + Times(30, "\u064E"), std::string("you bastard"),
           std::string("you \u0299\u1D00s\u1D1B\u1D00\u0280\u1D05!")}) {
         EXPECT_FALSE(say(text)) << Escaped(text.substr(0, 20));

@@ -67,7 +67,7 @@ void FilterChat(benchmark::State& state, const char* word) {
     static const Server::GameServer server;
     const auto& rules = server.world->config.rules;
     std::string text;
-    while (Wire::Text::CountLetters(text + word) < static_cast<std::size_t>(rules.limits.chatLetters))
+    while (Wire::Text::CountLetters(text + word) < Wire::Text::MaxChatLetters)
         text += word;
     for (auto _ : state)
         benchmark::DoNotOptimize(Wire::Text::CountWords(text, rules.profanity));

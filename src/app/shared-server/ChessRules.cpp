@@ -1,8 +1,7 @@
 #include "app/shared-server/ChessRules.h"
 
 #include "chessboard/Game.h"
-
-#include <map>
+#include "wire/MoveFlags.h"
 
 namespace Quorvex {
 namespace {
@@ -12,28 +11,28 @@ using Rules::PieceNames;
 constexpr int REPETITIONS_TO_CLAIM = 3;
 
 /// Of a turn's flag, a client heeds only what it says about promotion.
-const std::map<std::string, std::optional<PieceNames>> PROMOTIONS = {
-    {"standard", std::nullopt},
-    {"castleQueenSide", std::nullopt},
-    {"castleKingSide", std::nullopt},
-    {"enPassant", std::nullopt},
-    {"pawnPromotionQueen", PieceNames::Queen},
-    {"pawnPromotionRook", PieceNames::Rook},
-    {"pawnPromotionBishop", PieceNames::Bishop},
-    {"pawnPromotionKnight", PieceNames::Knight},
-};
+std::optional<PieceNames> PromotionOf(const VeltriaSDK::Wire::MoveFlags::MoveFlag& flag) {
+    switch (flag.promotion) {
+    case 'q': return PieceNames::Queen;
+    case 'r': return PieceNames::Rook;
+    case 'b': return PieceNames::Bishop;
+    case 'n': return PieceNames::Knight;
+    default: return std::nullopt;
+    }
+}
 
 class ChessRules : public Server::IChessRules {
 public:
     ChessRules() { game.New(); }
 
     bool Play(const std::string& from, const std::string& to, const std::string& moveFlag) override {
-        if (!PROMOTIONS.contains(moveFlag)) return false;
+        const auto flag = VeltriaSDK::Wire::MoveFlags::Named(moveFlag);
+        if (!flag) return false;
 
         Rules::Moves moves;
         game.playerToPlay->GenerateLegalMoves(moves);
         for (const Rules::Move& move : moves) {
-            if (move.from->Name() == from && move.to->Name() == to && move.PromotedTo() == PROMOTIONS.at(moveFlag)) {
+            if (move.from->Name() == from && move.to->Name() == to && move.PromotedTo() == PromotionOf(*flag)) {
                 game.MakeAMove(move.name, *move.piece, *move.to);
                 return true;
             }

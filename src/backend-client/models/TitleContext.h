@@ -20,9 +20,8 @@ struct InboxDataMessage {
     OptionalText tournamentId;
     OptionalText league;
     std::int64_t startTime = 0;
-    std::int64_t expireAt = 0;
-    VELTRIA_FIELDS(msgId, type, isDaily, heading, body, time, reward, trophies, rank, chestType, tournamentType,
-                   tournamentId, league, startTime, expireAt)
+    VELTRIA_WIRE_FIELDS(Wire::PlayerData::InboxMessage, msgId, type, isDaily, heading, body, time, reward, trophies,
+                        rank, chestType, tournamentType, tournamentId, league, startTime)
 };
 
 /// One piece of downloadable content.

@@ -6,27 +6,39 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <stdexcept>
 
 namespace Quorvex {
 namespace {
 
-namespace Wire = VeltriaSDK::Wire::TimeControls;
+namespace WireControls = VeltriaSDK::Wire::TimeControls;
 
-/// The wire's controls, in its order, with the game's own names for them.
-constexpr std::array<GameTimeMode, Wire::All.size()> MODES = {
-    GameTimeMode::OneMin, GameTimeMode::ThreeMin, GameTimeMode::FiveMin, GameTimeMode::TenMin, GameTimeMode::ThirtyMin};
+struct Mode {
+    int minutes;
+    GameTimeMode mode;
+};
 
-std::array<TimeControl, Wire::All.size()> MakeAll() {
-    std::array<TimeControl, Wire::All.size()> all{};
+/// The game's own names for the wire's controls, in its order.
+constexpr Mode MODES[] = {{1, GameTimeMode::OneMin},
+                          {3, GameTimeMode::ThreeMin},
+                          {5, GameTimeMode::FiveMin},
+                          {10, GameTimeMode::TenMin},
+                          {30, GameTimeMode::ThirtyMin}};
+static_assert(std::size(MODES) == WireControls::All.size() &&
+                  std::ranges::equal(MODES, WireControls::All, {}, &Mode::minutes, &WireControls::TimeControl::minutes),
+              "every time control on the wire has its mode in the game, in the wire's order");
+
+std::array<TimeControl, WireControls::All.size()> MakeAll() {
+    std::array<TimeControl, WireControls::All.size()> all{};
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const Wire::TimeControl& control = Wire::All[i];
-        all[i] = {MODES[i], control.minutes, FindMatchAction::StringToActionCode(control.randomCode),
+        const WireControls::TimeControl& control = WireControls::All[i];
+        all[i] = {MODES[i].mode, control.minutes, FindMatchAction::StringToActionCode(control.randomCode),
                   FindMatchAction::StringToActionCode(control.challengeCode)};
     }
     return all;
 }
 
-const std::array<TimeControl, Wire::All.size()> ALL = MakeAll();
+const std::array<TimeControl, WireControls::All.size()> ALL = MakeAll();
 
 } // namespace
 
@@ -36,14 +48,19 @@ std::span<const TimeControl> TimeControl::All() {
 
 const TimeControl& TimeControl::Of(GameTimeMode mode) {
     const auto found = std::ranges::find(ALL, mode, &TimeControl::mode);
-    return found != ALL.end() ? *found : Of(GameTimeMode::FiveMin);
+    if (found == ALL.end()) throw std::out_of_range("no time control is " + ToString(mode));
+    return *found;
 }
 
 const TimeControl& TimeControl::Of(std::string_view actionCode) {
     const ActionCode code = FindMatchAction::StringToActionCode(actionCode);
-    if (code == ActionCode::RandomBot) return *std::ranges::find(ALL, Wire::BotMinutes, &TimeControl::minutes);
-    return *std::ranges::find_if(
-        ALL, [&](const auto& each) { return code == each.randomCode || code == each.challengeCode; });
+    const auto found = code == ActionCode::RandomBot
+                           ? std::ranges::find(ALL, WireControls::BotMinutes, &TimeControl::minutes)
+                           : std::ranges::find_if(ALL, [&](const auto& each) {
+                                 return code == each.randomCode || code == each.challengeCode;
+                             });
+    if (found == ALL.end()) throw std::out_of_range("no time control is " + std::string(actionCode));
+    return *found;
 }
 
 int TimeControl::Index() const {

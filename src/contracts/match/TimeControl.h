@@ -17,7 +17,7 @@ struct TimeControl {
 
     /// Shortest first.
     static std::span<const TimeControl> All();
-    /// Whatever names no time control means five minutes.
+    /// Whatever names no time control throws `std::out_of_range`.
     static const TimeControl& Of(GameTimeMode mode);
     static const TimeControl& Of(std::string_view actionCode);
 

@@ -7,25 +7,18 @@
 // A turn names the piece of a promotion by its move flag; the rules name it by its letter.
 namespace Quorvex::Multiplayer {
 
-inline constexpr std::pair<ChessMoveFlag, char> PROMOTIONS[] = {{ChessMoveFlag::PAWN_PROMOTION_QUEEN, 'q'},
-                                                                {ChessMoveFlag::PAWN_PROMOTION_ROOK, 'r'},
-                                                                {ChessMoveFlag::PAWN_PROMOTION_BISHOP, 'b'},
-                                                                {ChessMoveFlag::PAWN_PROMOTION_KNIGHT, 'n'}};
-
 inline std::optional<std::string> GetPromoFromMove(ChessMoveFlag moveFlag) {
-    for (const auto& [flag, letter] : PROMOTIONS) {
-        if (flag == moveFlag) return std::string(1, letter);
-    }
-    return std::nullopt;
+    const auto flag = WireFlagOf(moveFlag);
+    if (!flag || !flag->promotion) return std::nullopt;
+    return std::string(1, flag->promotion);
 }
 
 /// STANDARD for a move that is no promotion.
 inline ChessMoveFlag GetMoveFlagFromPromo(const std::optional<std::string>& promo) {
-    for (const auto& [flag, letter] : PROMOTIONS) {
-        if (promo && promo->size() == 1 && std::tolower(static_cast<unsigned char>(promo->front())) == letter)
-            return flag;
-    }
-    return ChessMoveFlag::STANDARD;
+    if (!promo || promo->size() != 1) return ChessMoveFlag::STANDARD;
+    const auto flag = VeltriaSDK::Wire::MoveFlags::PromotionTo(
+        static_cast<char>(std::tolower(static_cast<unsigned char>(promo->front()))));
+    return flag ? MoveFlagNamed(flag->name).value_or(ChessMoveFlag::STANDARD) : ChessMoveFlag::STANDARD;
 }
 
 } // namespace Quorvex::Multiplayer

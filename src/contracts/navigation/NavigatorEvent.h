@@ -4,7 +4,9 @@
 
 namespace Quorvex {
 
-/// A request to the navigator. The current state decides what it leads to; ESCAPE is the back key.
+/// A request to the navigator. The current state decides what it leads to. ESCAPE is an on-screen Close or Back, which
+/// the state must answer; BACK_KEY is the device's back key, which does what ESCAPE does where the state has a row for
+/// it and is dropped quietly where it has none.
 // clang-format off
 QUORVEX_ENUM(NavigatorEvent,
     NONE = 0,
@@ -123,7 +125,8 @@ QUORVEX_ENUM(NavigatorEvent,
     SHOW_WARMUP_PUZZLE_RESULT_DLG = 127,
     SHOW_PAYDAY_REWARD_DLG = 128,
     SHOW_SELECT_MOOD_DLG = 129,
-    SHOW_LOSE_CHEERUP_DLG = 130);
+    SHOW_LOSE_CHEERUP_DLG = 130,
+    BACK_KEY = 131);
 // clang-format on
 
 } // namespace Quorvex

@@ -5,6 +5,7 @@
 #include "server/support/CallError.h"
 #include "server/support/Time.h"
 #include "wire/Calls.h"
+#include "wire/Endings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,23 +15,6 @@ namespace {
 constexpr std::size_t MaxCpuStatsBytes = 48 * 1024;
 /// The client counts the pause between puzzles from before the solving, the server from after it.
 constexpr std::int64_t PuzzleSlackMs = HourMs;
-
-/// Whether a match that ends for the reason has a winner.
-const std::map<std::string_view, bool> IsDecisive = {
-    {"CHECKMATE", true},
-    {"TIMER_EXPIRED", true},
-    {"RESIGNATION", true},
-    {"PLAYER_DISCONNECTED", true},
-    {"DECLINED", true},
-    {"ABANDON", true},
-    {"STALEMATE", false},
-    {"DRAW_BY_INSUFFICIENT_MATERIAL", false},
-    {"DRAW_BY_FIFTY_MOVE_RULE_WITH_MOVE", false},
-    {"DRAW_BY_FIFTY_MOVE_RULE_WITHOUT_MOVE", false},
-    {"DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE", false},
-    {"DRAW_BY_THREEFOLD_REPEAT_RULE_WITHOUT_MOVE", false},
-    {"DRAW_BY_DRAW_OFFERED", false},
-};
 
 Json StartChallenge(Call& call) {
     const Json request = ParseObject(call.args.Text("challengeData", Fields::LongText));
@@ -43,9 +27,10 @@ Json EndChallenge(Call& call) {
 
     if (!match->ended) {
         const std::string reason = call.args.Text("gameEndReason");
-        if (!IsDecisive.contains(reason)) throw Refusal("There is no such reason for a match to end");
-        const std::string winnerId = IsDecisive.at(reason) ? call.args.Text("winnerId") : "";
-        if (IsDecisive.at(reason) && !match->Side(winnerId)) throw Refusal("The winner must be one of the two players");
+        const std::optional<bool> decisive = Wire::Endings::IsDecisive(reason);
+        if (!decisive) throw Refusal("There is no such reason for a match to end");
+        const std::string winnerId = *decisive ? call.args.Text("winnerId") : "";
+        if (*decisive && !match->Side(winnerId)) throw Refusal("The winner must be one of the two players");
         const Json& moves = call.args.Any("moves");
         const bool borneOut = match->room.empty() ? IsBorneOutAgainstBot(call.world, *match, reason, winnerId, moves)
                                                   : IsBorneOut(call.world, *match, call.player.id, winnerId);

@@ -49,7 +49,7 @@ QUORVEX_CONFIG_RECORD(TournamentSettings, groupSize, prizeGrowthPerLeague, champ
 QUORVEX_CONFIG_RECORD(Rules::StarLevel, stars, gems)
 QUORVEX_CONFIG_RECORD(Rules::Limits, seatSeconds, connectionsPerAddress, connections, requestLineSeconds,
                       signInsPerMinute, wrongPasswordsPerMinute, nameSignInsPerMinute, nameWrongPasswordsPerHour,
-                      invitesPerMinute, friendAddsPerMinute, chatLetters, botGamesPerHour, unplayedComputerGamesPerHour,
+                      invitesPerMinute, friendAddsPerMinute, botGamesPerHour, unplayedComputerGamesPerHour,
                       computerGamesPerHour)
 QUORVEX_CONFIG_RECORD(Rules, startingGems, startingElo, minimumElo, placementGames, placementEloFactor, eloFactor,
                       defaultCountry, avatars, guestNames, guestSurnames, videoCooldownMinutes, freeSpinCooldownMinutes,
@@ -182,9 +182,8 @@ void ReadRules(Config& config, const Json& json) {
     Require(limits.seatSeconds > 0 && limits.connectionsPerAddress > 0 && limits.connections > 0 &&
                 limits.requestLineSeconds > 0 && limits.signInsPerMinute > 0 && limits.wrongPasswordsPerMinute > 0 &&
                 limits.nameSignInsPerMinute > 0 && limits.nameWrongPasswordsPerHour > 0 &&
-                limits.invitesPerMinute > 0 && limits.friendAddsPerMinute > 0 && limits.chatLetters > 0 &&
-                limits.botGamesPerHour > 0 && limits.unplayedComputerGamesPerHour > 0 &&
-                limits.computerGamesPerHour > 0,
+                limits.invitesPerMinute > 0 && limits.friendAddsPerMinute > 0 && limits.botGamesPerHour > 0 &&
+                limits.unplayedComputerGamesPerHour > 0 && limits.computerGamesPerHour > 0,
             "every number in \"limits\" is above 0");
     Require(rules.followUpMoves >= 0 && rules.followUpGamesPerPair >= 0,
             "\"followUpMoves\" and \"followUpGamesPerPair\" are not below 0");

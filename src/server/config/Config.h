@@ -244,7 +244,6 @@ struct Rules {
         int nameWrongPasswordsPerHour = 0;
         int invitesPerMinute = 0;    ///< Match invitations from one player.
         int friendAddsPerMinute = 0; ///< From one player.
-        int chatLetters = 0;         ///< In one chat message.
         /// Started by one player. A bot's moves are the client's word, so this bounds what a made-up game earns.
         int botGamesPerHour = 0;
         /// Computer games that one player ends before making a move, paid an hour: the computer game's rewards are

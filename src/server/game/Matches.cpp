@@ -10,6 +10,7 @@
 #include "server/support/Record.h"
 #include "server/support/Time.h"
 #include "wire/Bots.h"
+#include "wire/Endings.h"
 #include "wire/Hub.h"
 #include "wire/Rooms.h"
 
@@ -22,7 +23,7 @@ QUORVEX_STORED_RECORD(Match, id, room, startedAt, isRanked, isSpeedChess, durati
 
 namespace {
 
-constexpr char Abandoned[] = "ABANDON";
+const std::string Abandoned{Wire::Endings::Abandon};
 constexpr int HighestBotElo = 3500;
 constexpr std::int64_t ShortestGameMs = MinuteMs;
 constexpr std::int64_t LongestGameMs = 30 * MinuteMs;
@@ -364,7 +365,7 @@ void SettleRoom(World& world, const Room& room) {
 
         const Json resignation = ParseObject(content);
         if (const Contestant* loser = match->Side(Fields(resignation).Text("playerId"))) {
-            return EndMatch(world, *match, "RESIGNATION", match->Opponent(*loser).playerId,
+            return EndMatch(world, *match, std::string(Wire::Endings::Resignation), match->Opponent(*loser).playerId,
                             MovesMade(world, *match, nullptr, &room));
         }
     }

@@ -5,6 +5,8 @@
 #include "server/support/CallError.h"
 #include "server/support/Time.h"
 #include "wire/Bots.h"
+#include "wire/Endings.h"
+#include "wire/MoveFlags.h"
 #include "wire/Rooms.h"
 #include "wire/TimeControls.h"
 
@@ -14,6 +16,7 @@ namespace Quorvex::Server {
 namespace {
 
 using namespace Wire::Rooms;
+namespace Ending = Wire::Endings;
 
 constexpr int WhiteOnTheWire = 1;
 /// How far a client lets the other's times stray from its own.
@@ -165,10 +168,6 @@ const Room* RoomOf(const World& world, const Match& match) {
     return nullptr;
 }
 
-const std::map<char, std::string> PromotionFlags = {{'q', "pawnPromotionQueen"},
-                                                    {'r', "pawnPromotionRook"},
-                                                    {'b', "pawnPromotionBishop"},
-                                                    {'n', "pawnPromotionKnight"}};
 constexpr std::size_t MostMoves = 2000;
 
 /// The moves of a game against a bot, played through from the start.
@@ -184,9 +183,10 @@ BotGame Play(IChessRules& rules, const Json& moves) {
     for (const Json& move : moves) {
         if (!move.is_string()) return game;
         const std::string& text = move.get_ref<const std::string&>();
-        if (text.size() != 4 && !(text.size() == 5 && PromotionFlags.contains(text[4]))) return game;
-        const std::string flag = text.size() == 5 ? PromotionFlags.at(text[4]) : "standard";
-        if (game.position.isMate || game.position.isDrawn || !rules.Play(text.substr(0, 2), text.substr(2, 2), flag))
+        const auto flag = text.size() == 5 ? Wire::MoveFlags::PromotionTo(text[4]) : Wire::MoveFlags::Standard;
+        if ((text.size() != 4 && text.size() != 5) || !flag) return game;
+        if (game.position.isMate || game.position.isDrawn ||
+            !rules.Play(text.substr(0, 2), text.substr(2, 2), std::string(flag->name)))
             return game;
         game.position = rules.Describe();
         game.moves.push_back(text);
@@ -229,19 +229,21 @@ std::optional<std::string> EndingObjection(const World& world, const Match& matc
     const int lead = playerIsWhite ? game.position.whiteMaterial - game.position.blackMaterial
                                    : game.position.blackMaterial - game.position.whiteMaterial;
     if (playerWins) {
-        if (reason == "CHECKMATE" && !(game.position.isMate && botToMove)) return "the bot is not mated";
-        if (reason == "TIMER_EXPIRED" && !(botRanOut && playerCanMate)) return "the bot's time has not run out";
-        if (reason == "TIMER_EXPIRED" && MostTimeUsedByBot(world, match, botMoves) + ClockToleranceMs < botTime)
+        if (reason == Ending::Checkmate && !(game.position.isMate && botToMove)) return "the bot is not mated";
+        if (reason == Ending::TimerExpired && !(botRanOut && playerCanMate)) return "the bot's time has not run out";
+        if (reason == Ending::TimerExpired && MostTimeUsedByBot(world, match, botMoves) + ClockToleranceMs < botTime)
             return "the bot's moves cannot have used its time";
         // The game's bot gives up only a hopeless game.
-        if (reason == "RESIGNATION" && lead < Wire::Bots::ResignDeficit) return "the bot is not lost enough to resign";
-        if (reason != "CHECKMATE" && reason != "TIMER_EXPIRED" && reason != "RESIGNATION") return "no such win";
+        if (reason == Ending::Resignation && lead < Wire::Bots::ResignDeficit)
+            return "the bot is not lost enough to resign";
+        if (reason != Ending::Checkmate && reason != Ending::TimerExpired && reason != Ending::Resignation)
+            return "no such win";
         return std::nullopt;
     }
-    if (reason == "DRAW_BY_DRAW_OFFERED") {
+    if (reason == Ending::DrawOffered) {
         return Wire::Bots::AcceptsDraws ? std::nullopt : std::optional<std::string>("the bot accepts no draw");
     }
-    if (reason == "TIMER_EXPIRED" || reason == "DRAW_BY_INSUFFICIENT_MATERIAL") {
+    if (reason == Ending::TimerExpired || reason == Ending::InsufficientMaterial) {
         const bool bears = game.position.isDrawn || !game.position.whiteCanMate || !game.position.blackCanMate;
         return bears ? std::nullopt : std::optional<std::string>("both sides can still mate");
     }
@@ -294,18 +296,16 @@ bool IsPaced(const World& world, std::int64_t startedAt, const BotGame& game, bo
 std::optional<std::string> ComputerEndingObjection(const BotGame& game, const std::string& reason, bool playerIsWhite,
                                                    bool playerWins) {
     const bool playerToMove = (game.moves.size() % 2 == 0) == playerIsWhite;
-    if (reason == "CHECKMATE") {
+    if (reason == Ending::Checkmate) {
         if (!game.position.isMate) return "nobody is mated";
         return playerWins == !playerToMove ? std::nullopt : std::optional<std::string>("the other side is mated");
     }
     if (playerWins) return "only a mate wins against the computer";
-    if (reason == "RESIGNATION") {
+    if (reason == Ending::Resignation) {
         const bool isOver = game.position.isMate || game.position.isDrawn;
         return isOver ? std::optional<std::string>("the game was over before") : std::nullopt;
     }
-    const bool isDrawReason = reason == "STALEMATE" || reason == "DRAW_BY_INSUFFICIENT_MATERIAL" ||
-                              reason.starts_with("DRAW_BY_FIFTY_MOVE_RULE") ||
-                              reason.starts_with("DRAW_BY_THREEFOLD_REPEAT_RULE");
+    const bool isDrawReason = Ending::IsDecisive(reason) == false && reason != Ending::DrawOffered;
     if (!isDrawReason) return "the computer's games do not end that way";
     const bool bears = game.position.isDrawn || game.position.isDrawClaimable;
     return bears ? std::nullopt : std::optional<std::string>("the position is no draw");

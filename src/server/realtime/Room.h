@@ -38,7 +38,7 @@ public:
         Lobby lobby;
         bool speedChess = false;
         int maxPlayers = 0;
-        /// The server's, read where used: the seat time, the length of a chat message and the words refused in one.
+        /// The server's, read where used: the seat time and the words refused in a chat message.
         const Rules* rules = nullptr;
         std::function<bool(const Room&)> hasOpenMatch;
     };

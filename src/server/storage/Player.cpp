@@ -19,8 +19,8 @@ QUORVEX_WIRE_RECORD(PlayerEconomy, VeltriaSDK::Wire::PlayerData::Economy, shopRv
 QUORVEX_WIRE_RECORD(DailyEvent::Rung, VeltriaSDK::Wire::PlayerData::EventRewards, gems, coins)
 QUORVEX_WIRE_RECORD(DailyEvent, VeltriaSDK::Wire::PlayerData::Events, eventTimeStamp, dailyEventExpiryTimestamp,
                     dailyEventProgress, dailyEventState, dailyEventRewards)
-QUORVEX_STORED_RECORD(InboxMessage, msgId, type, isDaily, heading, body, time, reward, trophies, rank, chestType,
-                      tournamentType, tournamentId, league, startTime)
+QUORVEX_FULL_WIRE_RECORD(InboxMessage, VeltriaSDK::Wire::PlayerData::InboxMessage, msgId, type, isDaily, heading, body,
+                         time, reward, trophies, rank, chestType, tournamentType, tournamentId, league, startTime)
 QUORVEX_STORED_RECORD(VideoView, id, startedAt)
 QUORVEX_STORED_RECORD(ComputerGame, id, level, playerColor, startedAt, isPaid)
 QUORVEX_STORED_RECORD(Entitlements, dailyRewardAt, dailyBonusGems, puzzleAt, puzzleGift, paydayAt, balloonAt,

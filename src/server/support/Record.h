@@ -28,6 +28,12 @@
                   "A member is not among the wire's keys");                                                            \
     QUORVEX_STORED_RECORD(Type, __VA_ARGS__)
 
+/// The same, for one that writes every key that the wire lists, in its order.
+#define QUORVEX_FULL_WIRE_RECORD(Type, keys, ...)                                                                      \
+    static_assert(::VeltriaSDK::Wire::PlayerData::SameKeys(keys, #__VA_ARGS__),                                        \
+                  "The members are not the wire's keys");                                                              \
+    QUORVEX_STORED_RECORD(Type, __VA_ARGS__)
+
 /// A record of the configuration. Every key is required.
 #define QUORVEX_CONFIG_RECORD(Type, ...) QUORVEX_RECORD_READER(Type, true, __VA_ARGS__)
 

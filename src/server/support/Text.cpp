@@ -68,8 +68,7 @@ std::string CleanName(std::string_view name) {
 
 void CheckChat(std::string_view text, const Rules& rules) {
     if (!Wire::Text::IsShowable(text)) throw BadRequest("The message cannot be shown");
-    if (Wire::Text::CountLetters(text) > static_cast<std::size_t>(rules.limits.chatLetters))
-        throw TooLarge("The message is too long");
+    if (Wire::Text::CountLetters(text) > Wire::Text::MaxChatLetters) throw TooLarge("The message is too long");
     if (Wire::Text::CountWords(text, rules.profanity) > 0) throw BadRequest("Please keep the chat friendly");
 }
 

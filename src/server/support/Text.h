@@ -27,9 +27,9 @@ bool IsPlainName(std::string_view text);
 /// The name without spaces around it. Throws `CallError` unless `Wire::Text::CleanName` takes it.
 std::string CleanName(std::string_view name);
 
-/// Throws `CallError` when the text of a chat message is longer than the rules allow, cannot be shown as it stands or
-/// holds a word that the rules refuse in a name, as the game's own check does before it sends; a client that skips
-/// that check meets this one.
+/// Throws `CallError` when the text of a chat message is longer than `Wire::Text::MaxChatLetters`, cannot be shown as
+/// it stands or holds a word that the rules refuse in a name, as the game's own check does before it sends; a client
+/// that skips that check meets this one.
 void CheckChat(std::string_view text, const Rules& rules);
 
 } // namespace Quorvex::Server

@@ -116,8 +116,8 @@ TEST(Navigator, RoutesFromTheLobby) {
     };
     const Route routes[] = {
         {{ESCAPE, SHOW_LOBBY, SHOW_SPOT_PURCHASE}, {V::LOBBY}},
-        {{SHOW_GDPR_DLG, ESCAPE}, {V::LOBBY, V::GDPR_DLG}},
-        {{SHOW_MAINTENANCE_SCREEN, ESCAPE}, {V::LOBBY, V::SHOW_MAINTENANCE_SCREEN}},
+        {{SHOW_GDPR_DLG, BACK_KEY}, {V::LOBBY, V::GDPR_DLG}},
+        {{SHOW_MAINTENANCE_SCREEN, BACK_KEY}, {V::LOBBY, V::SHOW_MAINTENANCE_SCREEN}},
         {{SHOW_RATE_APP_DLG, SHOW_LOGIN_DLG, ESCAPE}, {V::LOBBY, V::RATE_APP_DLG}},
         {{SHOW_SPIN_WHEEL_DLG, SHOW_SPIN_WHEEL_REWARD_DLG, SHOW_SPIN_WHEEL_DLG}, {V::LOBBY, V::SPIN_WHEEL_DLG}},
         {{SHOW_TOPICS_VIEW, SHOW_CONFIRM_DLG, ESCAPE}, {V::TOPICS_VIEW}},
@@ -127,7 +127,7 @@ TEST(Navigator, RoutesFromTheLobby) {
         {{SHOW_ARENA, SHOW_SETTINGS, ESCAPE}, {V::ARENA_VIEW}},
         {{SHOW_TOPICS_VIEW, SHOW_LESSONS_VIEW, SHOW_LESSON_VIDEO, ESCAPE, ESCAPE}, {V::TOPICS_VIEW}},
         {{SHOW_CPU, ESCAPE}, {V::CPU, V::CPU_RESULTS_DLG}},
-        {{SHOW_CPU, SHOW_CPU_PROMO_DLG, ESCAPE}, {V::CPU, V::CPU_PROMO_DLG}},
+        {{SHOW_CPU, SHOW_CPU_PROMO_DLG, BACK_KEY}, {V::CPU, V::CPU_PROMO_DLG}},
         {{SHOW_CPU, SHOW_CPU_INFO_DLG, SHOW_CPU_RESULTS_DLG}, {V::CPU, V::CPU_RESULTS_DLG}},
         {{SHOW_MULTIPLAYER, SHOW_MULTIPLAYER_PROMO_DLG, SHOW_LOBBY}, {V::LOBBY}},
         {{SHOW_MULTIPLAYER, SHOW_MULTIPLAYER_SAFE_MOVE_DLG, SHOW_LOBBY}, {V::LOBBY}},
@@ -191,8 +191,10 @@ TEST(Navigator, ASessionStartedOverReachesTheLobbyFromEveryStateButTheStopScreen
 
 TEST(Navigator, NothingShowsBeforeTheSplashAndAnEventWithoutARowIsAFault) {
     // One event that other states have rows for, and one that no state knows: a control wired to nothing either way.
+    // An on-screen Close or Back is no different.
     const std::pair<NavigatorEvent, const char*> cases[] = {
         {SHOW_LOBBY, "Navigator: SHOW_LOBBY has no row in state Start"},
+        {ESCAPE, "Navigator: ESCAPE has no row in state Start"},
         {SHOW_SUPPORTVIEW_VIEW, "Navigator: SHOW_SUPPORTVIEW_VIEW has no row in state Start nor in any other"},
     };
     for (const auto& [event, fault] : cases) {
@@ -212,6 +214,25 @@ TEST(Navigator, DropsQuietlyThePauseADesignedDropTheBackKeyAScreenThatShowsAndAR
     rig.Send({IGNORE, SHOW_LOBBY, SHOW_SPOT_PURCHASE, SHOW_CONFIRM_DLG, SHOW_MULTIPLAYER_RESULTS_DLG});
     EXPECT_THAT(Log::TakeFaults(), IsEmpty());
     EXPECT_THAT(rig.model.viewStack, ElementsAre(V::LOBBY, V::CONFIRM_DLG));
+
+    Rig beforeTheSplash;
+    beforeTheSplash.Send({BACK_KEY});
+    EXPECT_THAT(Log::TakeFaults(), IsEmpty());
+}
+
+// A dialog closes on the device's key as on its own Close button, and ignoring ESCAPE holds the key as well.
+TEST(Navigator, TheBackKeyTakesTheBackRowWhereThereIsOne) {
+    Rig rig;
+    rig.FromLobby({SHOW_SPIN_WHEEL_REWARD_DLG});
+    rig.Send({BACK_KEY});
+    EXPECT_THAT(rig.model.viewStack, ElementsAre(V::LOBBY));
+    EXPECT_THAT(rig.shown, ElementsAre("-SPIN_WHEEL_REWARD_DLG"));
+
+    rig.model.ignoreEvent = ESCAPE;
+    rig.FromLobby({SHOW_SPIN_WHEEL_REWARD_DLG});
+    rig.Send({BACK_KEY});
+    EXPECT_THAT(rig.model.viewStack, ElementsAre(V::LOBBY, V::SPIN_WHEEL_REWARD_DLG))
+        << "ignoring ESCAPE holds the key";
 }
 
 TEST(Navigator, AScreenHidesWhatCoversItTopFirst) {

@@ -32,7 +32,7 @@ TEST_F(SystemScreens, AnOutdatedClientIsHeldAtTheUpdateScreen) {
     Get<IAppInfoModel>().androidURL = "https://quorvex.example/store";
     Send<AppUpdateSignal>(true);
     Clock::Advance(35);
-    Navigate(ESCAPE);
+    Navigate(BACK_KEY);
     Look("update");
     Tap("updateBtn");
     EXPECT_THAT(Get<IDeviceShell>().openedUrls, ElementsAre("https://quorvex.example/store"));

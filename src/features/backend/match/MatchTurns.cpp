@@ -15,20 +15,10 @@ using VeltriaSDK::TurnModel;
 /// How far two honest clients' ideas of the server's time may be apart.
 constexpr std::int64_t CLOCK_TOLERANCE_MS = 2000;
 
-const std::map<std::string, ChessMoveFlag> MOVE_FLAG_MAP = {
-    {"standard", ChessMoveFlag::STANDARD},
-    {"castleQueenSide", ChessMoveFlag::CASTLE_QUEEN_SIDE},
-    {"castleKingSide", ChessMoveFlag::CASTLE_KING_SIDE},
-    {"pawnPromotionQueen", ChessMoveFlag::PAWN_PROMOTION_QUEEN},
-    {"pawnPromotionRook", ChessMoveFlag::PAWN_PROMOTION_ROOK},
-    {"pawnPromotionBishop", ChessMoveFlag::PAWN_PROMOTION_BISHOP},
-    {"pawnPromotionKnight", ChessMoveFlag::PAWN_PROMOTION_KNIGHT},
-    {"enPassant", ChessMoveFlag::EN_PASSANT},
-};
-
+/// Empty for NONE.
 std::string MoveFlagName(ChessMoveFlag flag) {
-    const auto found = std::ranges::find_if(MOVE_FLAG_MAP, [&](const auto& entry) { return entry.second == flag; });
-    return found == MOVE_FLAG_MAP.end() ? "" : found->first;
+    const auto wire = WireFlagOf(flag);
+    return wire ? std::string(wire->name) : "";
 }
 
 } // namespace
@@ -97,9 +87,9 @@ void MatchTurns::HandleActiveMove() {
 }
 
 std::optional<ChessMove> MatchTurns::ReadLegalMove(const TurnModel& turn) const {
-    const auto flag = MOVE_FLAG_MAP.find(turn.moveFlag);
-    if (flag == MOVE_FLAG_MAP.end()) return std::nullopt;
-    const auto promo = Multiplayer::GetPromoFromMove(flag->second);
+    const auto flag = MoveFlagNamed(turn.moveFlag);
+    if (!flag) return std::nullopt;
+    const auto promo = Multiplayer::GetPromoFromMove(*flag);
 
     for (const ChessMove& move : chessService->GetLegalMoves()) {
         if (move.from.GetAlgebraicLocation() == turn.from && move.to.GetAlgebraicLocation() == turn.to &&

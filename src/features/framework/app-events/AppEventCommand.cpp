@@ -104,7 +104,7 @@ private:
         const V view = navigatorModel->CurrentViewId();
         if (view == V::CPU && appInfoModel->gameMode == GameMode::PUZZLE) return puzzleService->ClosePuzzle();
         if (view == V::SELECT_TIME_MODE || view == V::CPU_POWER_MODE) toggleBannerSignal->Dispatch(false);
-        navigatorEventSignal->Dispatch(NavigatorEvent::ESCAPE);
+        navigatorEventSignal->Dispatch(NavigatorEvent::BACK_KEY);
         if (view == V::WARMUP_PUZZLE_RESULT_DLG) puzzleService->ClosePuzzle();
     }
 

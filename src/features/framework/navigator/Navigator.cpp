@@ -8,12 +8,14 @@
 namespace Quorvex {
 
 void Navigator::HandleEvent(NavigatorEvent event) {
+    const bool backKey = event == NavigatorEvent::BACK_KEY;
+    if (backKey) event = NavigatorEvent::ESCAPE;
     if (event == model->ignoreEvent) return;
 
     const NS state = model->currentState;
     hooks->OnEvent(state);
     const Transition* row = FindTransition(state, event);
-    if (!row) return Unhandled(state, event);
+    if (!row) return Unhandled(state, event, backKey);
 
     Do(row->also, state);
     if (!row->next) return;
@@ -37,23 +39,23 @@ void Navigator::Render() {
     showViewSignal->Dispatch(info.view);
 }
 
-// `IGNORE` is meant for no state (it is sent on a pause), the back key may be pressed where it leads nowhere, a screen
-// may be asked for while it shows, a row may hold only at times, and a state may drop an event by design (`Ignores`).
-// Any other event without a row, whether other states have rows for it or none has, is a control wired to nothing.
-void Navigator::Unhandled(NS state, NavigatorEvent event) {
+// `IGNORE` is meant for no state (it is sent on a pause), the device's back key may be pressed where it leads nowhere,
+// a screen may be asked for while it shows, a row may hold only at times, and a state may drop an event by design
+// (`Ignores`). Any other event without a row, whether other states have rows for it or none has, is a control wired to
+// nothing: an on-screen Close or Back as much as any other.
+void Navigator::Unhandled(NS state, NavigatorEvent event, bool backKey) {
     bool meant = false, showsThis = false, atTimes = false;
     for (const auto& [from, rows] : Transitions()) {
         for (const Transition& row : rows) {
             if (row.event != event) continue;
             meant = true;
-            showsThis |= row.next == state;
+            showsThis |= row.next == state && event != NavigatorEvent::ESCAPE;
             atTimes |= from == state;
         }
     }
     const auto message = fmt::format("Navigator: {} has no row in state {}{}", ToString(event), ToString(state),
                                      meant ? "" : " nor in any other");
-    if (showsThis || atTimes || event == NavigatorEvent::ESCAPE || event == NavigatorEvent::IGNORE)
-        return Log::Info("{}", message);
+    if (showsThis || atTimes || backKey || event == NavigatorEvent::IGNORE) return Log::Info("{}", message);
     Log::Fault(message);
 }
 

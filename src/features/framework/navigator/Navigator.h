@@ -27,7 +27,7 @@ public:
     void Render();
 
 private:
-    void Unhandled(NS state, NavigatorEvent event);
+    void Unhandled(NS state, NavigatorEvent event, bool backKey);
     const Transition* FindTransition(NS state, NavigatorEvent event);
     NavigatorViewId Origin(const std::vector<Transition>& rows) const;
     bool Holds(When condition);

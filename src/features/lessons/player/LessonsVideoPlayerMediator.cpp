@@ -51,7 +51,7 @@ public:
         Listen(view.seekSlider.released, &Self::OnSeekEnd);
 
         Listen(navigatorEventSignal, [this](NavigatorEvent event) {
-            if (event == NavigatorEvent::ESCAPE && isVisiting) OnBack();
+            if ((event == NavigatorEvent::ESCAPE || event == NavigatorEvent::BACK_KEY) && isVisiting) OnBack();
         });
         Listen(updateViewSignal, &Self::OnNewLesson);
         Listen(video->frameChanged, [this](const Picture& frame) { view.videoScreen.SetPicture(frame); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/Controls.h"
+#include "wire/Text.h"
 
 namespace Quorvex::Multiplayer {
 
@@ -36,7 +37,7 @@ private:
 
     Label unreadMessagesIndicator;
     Node chatInputContainer{this, "chatInputContainer"};
-    TextField inputField{this, "inputField"};
+    TextField inputField{this, "inputField", VeltriaSDK::Wire::Text::MaxChatLetters};
     Button chatOnButton{this, "chatOnButton"};
     Button chatOffButton{this, "chatOffButton"};
 };

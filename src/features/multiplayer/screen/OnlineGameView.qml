@@ -127,7 +127,6 @@ Page {
                         id: inputField
                         width: 596
                         opacity: enabled ? 1 : 0.4
-                        maximumLength: 200
                         placeholder: qsTranslate("ContactTable", "chatType")
                     }
                     IconButton { id: submitChatButton; icon: "send"; color: Theme.gold; enabled: inputField.enabled }

@@ -6,6 +6,7 @@
 #include "widgets/Avatar.h"
 #include "widgets/Controls.h"
 #include "widgets/ScrollList.h"
+#include "wire/Text.h"
 
 #include <set>
 
@@ -32,7 +33,7 @@ public:
     void ShowMuted(bool muted) const { Set("muted", muted); }
 
     Avatar opponentAvatar{this, "opponentAvatar"};
-    TextField input{this, "chatInput"};
+    TextField input{this, "chatInput", VeltriaSDK::Wire::Text::MaxChatLetters};
     Button sendButton{this, "sendButton"};
     Button backButton{this, "backButton"};
     Button clearButton{this, "clearButton"};

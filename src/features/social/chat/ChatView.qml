@@ -62,7 +62,6 @@ Page {
             width: sendButton.x - Theme.gap
             opacity: enabled ? 1 : 0.4
             icon: "edit"
-            maximumLength: 200
             placeholder: qsTranslate("ContactTable", "chatTypeMessage")
         }
         IconButton {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+/// Why a match ends: the game reports it, the server checks and records it.
+namespace VeltriaSDK::Wire::Endings {
+
+inline constexpr std::string_view Checkmate = "CHECKMATE";
+inline constexpr std::string_view Stalemate = "STALEMATE";
+inline constexpr std::string_view InsufficientMaterial = "DRAW_BY_INSUFFICIENT_MATERIAL";
+inline constexpr std::string_view FiftyMovesWithMove = "DRAW_BY_FIFTY_MOVE_RULE_WITH_MOVE";
+inline constexpr std::string_view FiftyMovesWithoutMove = "DRAW_BY_FIFTY_MOVE_RULE_WITHOUT_MOVE";
+inline constexpr std::string_view ThreefoldWithMove = "DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE";
+inline constexpr std::string_view ThreefoldWithoutMove = "DRAW_BY_THREEFOLD_REPEAT_RULE_WITHOUT_MOVE";
+inline constexpr std::string_view TimerExpired = "TIMER_EXPIRED";
+inline constexpr std::string_view Resignation = "RESIGNATION";
+inline constexpr std::string_view PlayerDisconnected = "PLAYER_DISCONNECTED";
+inline constexpr std::string_view Declined = "DECLINED";
+inline constexpr std::string_view Abandon = "ABANDON";
+inline constexpr std::string_view DrawOffered = "DRAW_BY_DRAW_OFFERED";
+
+struct Ending {
+    std::string_view name;
+    /// Whether a match that ends so has a winner.
+    bool decisive;
+};
+
+/// In the order of the game's `GameEndReason`, which is checked against this when it compiles.
+inline constexpr std::array<Ending, 13> All{{
+    {Checkmate, true},
+    {Stalemate, false},
+    {InsufficientMaterial, false},
+    {FiftyMovesWithMove, false},
+    {FiftyMovesWithoutMove, false},
+    {ThreefoldWithMove, false},
+    {ThreefoldWithoutMove, false},
+    {TimerExpired, true},
+    {Resignation, true},
+    {PlayerDisconnected, true},
+    {Declined, true},
+    {Abandon, true},
+    {DrawOffered, false},
+}};
+
+/// Whether a match that ends for the reason has a winner; none for a name that is no reason.
+constexpr std::optional<bool> IsDecisive(std::string_view reason) {
+    for (const Ending& ending : All) {
+        if (ending.name == reason) return ending.decisive;
+    }
+    return std::nullopt;
+}
+
+} // namespace VeltriaSDK::Wire::Endings
