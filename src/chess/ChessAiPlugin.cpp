@@ -1,9 +1,8 @@
 #include "chess/ChessAiPlugin.h"
 
 #include "contracts/chess/ChessAiConfig.h"
+#include "platform/Plugin.h"
 
-#include <dlfcn.h>
-#include <filesystem>
 #include <mutex>
 
 namespace Quorvex {
@@ -36,31 +35,14 @@ void EngineOutCallback(const char* text) {
     }
 }
 
-void* OpenLibrary() {
-    const std::string fileName = std::string("lib") + PLUGIN_NAME + ".so";
-    std::error_code ignored;
-    const auto beside = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "../lib" / fileName;
-    void* library = dlopen(std::filesystem::exists(beside, ignored) ? beside.c_str() : fileName.c_str(), RTLD_NOW);
-    if (!library) throw std::runtime_error(dlerror());
-    return library;
-}
-
-template <class Function>
-void Resolve(void* library, const char* name, Function*& function) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    if (!function) throw std::runtime_error(std::string(PLUGIN_NAME) + " has no entry point " + name);
-}
-
 } // namespace
 
 EngineEntryPoints LoadEnginePlugin() {
-    static void* const library = OpenLibrary();
-    EngineEntryPoints entryPoints{};
-    Resolve(library, "qx_setOutFuncPtr", entryPoints.setOutFuncPtr);
-    Resolve(library, "qx_init", entryPoints.init);
-    Resolve(library, "qx_cmd", entryPoints.cmd);
-    Resolve(library, "qx_shutdown", entryPoints.shutdown);
-    return entryPoints;
+    const Plugin plugin(PLUGIN_NAME);
+    return {.setOutFuncPtr = plugin.Find<void(EngineEntryPoints::EngineOutDelegate)>("qx_setOutFuncPtr"),
+            .init = plugin.Find<void()>("qx_init"),
+            .cmd = plugin.Find<void(const char*)>("qx_cmd"),
+            .shutdown = plugin.Find<void()>("qx_shutdown")};
 }
 
 void ChessAiPlugin::NewGame(const std::string& multiPV) {

@@ -26,6 +26,12 @@ int GetSearchDepth(const AiMoveInputVO& vo) {
     return static_cast<int>(vo.cpuStrengthPct * ChessAiConfig::ENGINE_MAX_SEARCH_DEPTH);
 }
 
+void ChessAiService::PostConstruct() {
+    Listen(navigatorShowViewSignal, [this](NavigatorViewId shown) {
+        if (shown == NavigatorViewId::LOBBY && plugin.IsInitialized()) Rest();
+    });
+}
+
 // A game goes on without an engine: its requests get their fallback answers.
 void ChessAiService::NewGame(const std::string& multiPV) {
     moveLines = multiPV;

@@ -6,6 +6,7 @@
 #include "contracts/chess/IChessService.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
 #include "core/Injector.h"
 #include "core/Routine.h"
 
@@ -24,10 +25,12 @@ public:
     std::chrono::milliseconds searchTimeOut{5000};
     /// Unscaled time without a search after which the engine is ended, and with it the table of positions that it keeps
     /// from move to move (8 MB): between games nothing needs it, and the next search starts it again, as at a new game.
+    /// It ends as soon as its searches are done once the lobby shows, where no game is on.
     static constexpr double ENGINE_REST_SECONDS = 60;
 
     explicit ChessAiService(ChessAiPlugin::Loader loadEngine = LoadEnginePlugin) : plugin(std::move(loadEngine)) {}
 
+    void PostConstruct();
     void NewGame(const std::string& multiPV) override;
     void Shutdown() override;
     Promise<FileRank, FileRank, std::optional<std::string>> GetAiMove(const AiMoveInputVO& vo) override;
@@ -62,6 +65,7 @@ private:
     Inject<IMatchInfoModel> matchInfoModel;
     Inject<IPlayerModel> playerModel;
     Inject<ErrorEventSignal> errorEventSignal;
+    Inject<NavigatorShowViewSignal> navigatorShowViewSignal;
 
     ChessAiPlugin plugin;
     /// Equal priorities keep their order of arrival.

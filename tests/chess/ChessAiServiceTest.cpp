@@ -134,6 +134,26 @@ TEST_F(ChessAiServiceTest, AMinuteWithoutASearchEndsTheEngineUntilTheNext) {
     EXPECT_EQ(ScriptedEngine::shutdowns, 2);
 }
 
+TEST_F(ChessAiServiceTest, TheLobbyEndsTheEngineOnceItsSearchesAreDone) {
+    auto& shown = injector.Get<NavigatorShowViewSignal>();
+    ScriptedEngine::shutdowns = 0;
+    Await(ai->GetAiMove(Request()));
+    shown.Dispatch(NavigatorViewId::CPU);
+    EXPECT_EQ(ScriptedEngine::shutdowns, 0);
+
+    answers.clear();
+    Expect(ai->AnalyseMove(Request()));
+    shown.Dispatch(NavigatorViewId::LOBBY);
+    EXPECT_EQ(ScriptedEngine::shutdowns, 0);
+    Clock::Advance(0.1);
+    EXPECT_THAT(answers, SizeIs(1));
+    shown.Dispatch(NavigatorViewId::LOBBY);
+    EXPECT_EQ(ScriptedEngine::shutdowns, 1);
+    shown.Dispatch(NavigatorViewId::LOBBY);
+    EXPECT_EQ(ScriptedEngine::shutdowns, 1);
+    EXPECT_EQ(Await(ai->GetAiMove(Request())), "e2e4");
+}
+
 TEST_F(ChessAiServiceTest, TheTopLevelSearchesItsDepthAndLinesAgainstTheComputer) {
     for (const bool isBot : {false, true, false}) {
         AiMoveInputVO vo = Request();

@@ -5,6 +5,8 @@
 #include "contracts/models/IStoreSettingsModel.h"
 #include "journeys/Journey.h"
 
+#include <fstream>
+
 namespace Quorvex {
 namespace {
 
@@ -13,6 +15,16 @@ using V = NavigatorViewId;
 constexpr int BEGINNER_REWARD = 3;
 constexpr int CASTLING_PRICE = 5;
 constexpr char ADD_GEMS[] = "AddCurrency";
+
+/// FFmpeg's libraries that the process has mapped.
+std::set<std::string> VideoLibrariesMapped() {
+    std::set<std::string> mapped;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        for (const char* library : {"/libavformat.", "/libavcodec.", "/libswscale.", "/libavutil."})
+            if (line.find(library) != std::string::npos) mapped.insert(library + 1);
+    return mapped;
+}
 
 class LessonsJourney : public Journey {
 protected:
@@ -152,6 +164,15 @@ TEST_F(LessonsJourney, BackFromALessonReturnsToTheLessonCard) {
     const auto card = Find("LessonCardView");
     ASSERT_TRUE(card);
     EXPECT_NEAR(card->Centre().x, Automation::WindowSize().x / 2, 1);
+}
+
+TEST_F(LessonsJourney, TheVideoDecoderIsLoadedOnlyWhenALessonFirstPlays) {
+    OpenCard();
+    EXPECT_THAT(VideoLibrariesMapped(), testing::IsEmpty());
+    Start("LessonCardView/playButton");
+    Wait(2);
+    EXPECT_THAT(VideoLibrariesMapped(), testing::SizeIs(4));
+    EXPECT_GT(Video().GetProgress(), 0);
 }
 
 TEST_F(LessonsJourney, AWatchedLessonPaysOnceAlsoAfterARestart) {

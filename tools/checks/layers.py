@@ -4,7 +4,7 @@ import pathlib
 import re
 import sys
 
-ROWS = [["core", "wire"], ["platform"], ["utils"], ["chessboard", "ai-plugin", "backend-client"], ["contracts"],
+ROWS = [["core", "wire"], ["platform"], ["utils"], ["chessboard", "ai-plugin", "video-plugin", "backend-client"], ["contracts"],
         ["chess", "models"], ["widgets"], ["features"], ["server"], ["app"]]
 ROW = {folder: index for index, row in enumerate(ROWS) for folder in row}
 MAY_INCLUDE_QT = {"platform", "app"}

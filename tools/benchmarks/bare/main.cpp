@@ -4,8 +4,7 @@
 //     bare-quick write FOLDER    writes its layouts
 //     bare-quick run FOLDER      starts from them and prints the processor time it took, in milliseconds
 
-#include "platform/Resources.h"
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -14,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 
 #include <cstdio>
 #include <ctime>
@@ -128,14 +128,16 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[2]);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(folder + "/qmlcache"));
-    Quorvex::Resources::Mount();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
 
+    // The game's packs, as the game mounts them, for its fonts.
+    const QDir packs(QCoreApplication::applicationDirPath() + "/../share");
+    for (const QString& pack : packs.entryList({"*.rcc"}, QDir::Files))
+        QResource::registerResource(packs.filePath(pack));
     QStringList families;
-    for (const auto& font : Quorvex::Resources::List("fonts"))
-        families += QFontDatabase::applicationFontFamilies(
-            QFontDatabase::addApplicationFont(QString::fromStdString(":/fonts/" + font)));
+    for (const QString& font : QDir(":/fonts").entryList(QDir::Files, QDir::Name))
+        families += QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(":/fonts/" + font));
     families.removeDuplicates();
     if (families.isEmpty()) families += "sans";
     if (command == "write") return Write(folder, families);

@@ -20,6 +20,8 @@ constexpr int LONGEST_START_SECONDS = 30;
 constexpr int MOVES_PER_GAME = 8;
 constexpr int GAMES_PER_REPORT = 10;
 constexpr double LOBBY_SECONDS = 61;
+/// What the lobby makes in its first seconds on show (rows made ahead, layouts begun) counts in every figure alike.
+constexpr double LOBBY_SETTLING_SECONDS = 5;
 
 /// Durations by the wall clock and on the processor, which differ on a busy machine.
 struct Timings {
@@ -242,8 +244,9 @@ void MeasureMemory(const Path& profile, int games) {
     // Pictures and glyphs take their memory when they are first drawn.
     player.onLook = &Draw;
     EnterLobby(player, profile);
-    Draw();
-    const auto report = [](const std::string& when) {
+    const auto report = [&player](const std::string& when) {
+        player.Wait(LOBBY_SETTLING_SECONDS);
+        Draw();
         const auto heap = mallinfo2();
         fmt::print("{}: {:.1f} MB resident, {:.1f} MB of heap in use, peak {:.1f} MB\n", when,
                    Usage::ResidentMegabytes(), static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
