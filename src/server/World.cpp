@@ -33,7 +33,7 @@ fs::path DefaultContentFolder() {
 World::World(const ServerOptions& options)
     : folderLock(PrivateFolder(options.dataFolder)), config(Config::Load(options.dataFolder)),
       newChessRules(options.newChessRules),
-      computerPlayer(options.newComputerPlayer ? options.newComputerPlayer() : nullptr),
+      checks(options.newComputerPlayer),
       database(DatabaseFile(options.dataFolder, folderLock)) {
     if (!options.dataFolder.empty()) contentFolders.push_back(options.dataFolder / "content");
     contentFolders.push_back(options.contentFolder);

@@ -50,7 +50,7 @@ QUORVEX_CONFIG_RECORD(Rules::StarLevel, stars, gems)
 QUORVEX_CONFIG_RECORD(Rules::Limits, seatSeconds, connectionsPerAddress, connections, requestLineSeconds,
                       signInsPerMinute, wrongPasswordsPerMinute, nameSignInsPerMinute, nameWrongPasswordsPerHour,
                       invitesPerMinute, friendAddsPerMinute, chatLetters, botGamesPerHour, unplayedComputerGamesPerHour,
-                      computerGamesPerHour)
+                      computerGamesPerHour, refusedEndsPerHour)
 QUORVEX_CONFIG_RECORD(Rules, startingGems, startingElo, minimumElo, placementGames, placementEloFactor, eloFactor,
                       defaultCountry, avatars, guestNames, guestSurnames, videoCooldownMinutes, freeSpinCooldownMinutes,
                       balloonCooldownMinutes, paydayCooldownMinutes, premiumMoodMinutes, freeMoods, moodCount,
@@ -184,7 +184,7 @@ void ReadRules(Config& config, const Json& json) {
                 limits.nameSignInsPerMinute > 0 && limits.nameWrongPasswordsPerHour > 0 &&
                 limits.invitesPerMinute > 0 && limits.friendAddsPerMinute > 0 && limits.chatLetters > 0 &&
                 limits.botGamesPerHour > 0 && limits.unplayedComputerGamesPerHour > 0 &&
-                limits.computerGamesPerHour > 0,
+                limits.computerGamesPerHour > 0 && limits.refusedEndsPerHour > 0,
             "every number in \"limits\" is above 0");
     Require(rules.followUpMoves >= 0 && rules.followUpGamesPerPair >= 0,
             "\"followUpMoves\" and \"followUpGamesPerPair\" are not below 0");

@@ -17,8 +17,8 @@ namespace Quorvex::Server {
 
 QUORVEX_STORED_RECORD(Contestant, playerId, isBot, betValue, isEventMatch, powerMode, tournamentId, eloScore,
                       playerColor, used)
-QUORVEX_STORED_RECORD(Match, id, room, startedAt, isRanked, isSpeedChess, duration, sides, ended, winnerId, followUps,
-                      bonusRewards, endData)
+QUORVEX_STORED_RECORD(Match, id, room, startedAt, isRanked, isSpeedChess, duration, botSeed, sides, ended, winnerId,
+                      followUps, bonusRewards, endData)
 
 namespace {
 
@@ -52,6 +52,7 @@ void SeatBot(World& world, Match& match, const std::string& botId, const Fields&
 
     match.isSpeedChess = world.rooms.SoughtSpeedChess(player.playerId);
     match.duration = std::clamp(duration, ShortestGameMs, LongestGameMs);
+    match.botSeed = static_cast<std::uint32_t>(Random::Value() * 0x1p32);
     const Rules& rules = world.config.rules;
     const int lowest = std::max(player.eloScore - rules.botEloSpread, rules.minimumElo);
     const int highest = std::max(std::min(player.eloScore + rules.botEloSpread, HighestBotElo), lowest);
