@@ -70,7 +70,7 @@ TEST_F(BotMatchJourney, AServerThatReplaysTheMovesPaysTheWinAndTheRating) {
     server->UseReferee();
     LaunchToLobby();
     const auto before = OnServer();
-    ScriptComputer({"b8c6", "h7h6", "a7a6"});
+    ScriptComputer({"b8c6", "h7h6", "g8f6"});
     WishFor(ChessColor::WHITE);
     StartSearch();
     AwaitStart(60);

@@ -327,7 +327,7 @@ TEST_F(BotGameTest, ABotLosesOnTimeOnlyWhereItsClockByTheMatchsSeedHasRunOut) {
         return accepted;
     };
     const std::string waited = Start({{"betValue", 1000}}, 800, MinuteMs);
-    ASSERT_GT(MovesBeforeTheFlag(seed), 26);
+    ASSERT_GT(MovesBeforeTheFlag(seed), 30);
     Skip(61 * SecondMs);
     EXPECT_FALSE(ends(waited, BotPlaysAsItWould(50))) << "won by waiting: 25 moves, with the bot's time to spare";
 

@@ -70,8 +70,9 @@ public:
 
     // The game searches to its level's depth, or less where its clock runs out first, and lists ten moves, whatever
     // an analysis of the game's moves has asked for before: the list of ten of every depth up to the level's is tried,
-    // and in each every outcome of the selection's chances. The list of twenty, which the selection never picks from,
-    // only weighs the moves of a level that searches. A level that searches deeper
+    // and in each every outcome of the selection's chances. A level that does not search is reproduced exactly by its
+    // list of ten, and its share of twenty, which the game never lists for a move, would reach moves that its own
+    // never does: at the lowest level, the referee's worst. A level that searches deeper
     // than the least depth keeps its hash table between moves and may search deeper than the referee's node count
     // reaches, both of which reorder its candidates beyond reproducing: at such a level, a candidate of the deepest
     // search also stands if it scores nearly as well as the worst rank that the level's choice reaches there, and any
@@ -202,10 +203,10 @@ private:
             for (int depth = ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH; depth <= levelDepth; ++depth) {
                 Searched searched = Search(moves, depth, lines, vo.mayClaimFiftyMoveDraw);
                 if (searched.candidates.empty()) break;
-                // A share of twenty lines reaches moves that the same share of ten never does: at the lowest
-                // levels, the worst of twenty.
+                // The selection's picks from twenty stand where the level searches, as part of what its ranking,
+                // which the referee cannot reproduce, may have picked; the bounds were measured with them.
                 EveryChance chance;
-                while (isTen) {
+                while (isTen || searches) {
                     const std::string chosen = MoveSelector(chess, vo, searched.candidates, chance).SelectMove().Name();
                     if (std::ranges::find(searched.selected, chosen) == searched.selected.end())
                         searched.selected.push_back(chosen);

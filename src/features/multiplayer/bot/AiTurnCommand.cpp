@@ -46,9 +46,10 @@ public:
         const Bots::Range range = Bots::ThinkRange(TimeControl::Of(match->gameTimeMode).minutes, isBotRequest,
                                                    board->backendOpponentTimer, board->aiMoveNumber);
         // The server works out the bot's clock from the seed that it gave; a bot that plays on for a person who has
-        // left draws its own.
-        board->botDelay = match->botSeed ? Bots::ThinkSeconds(*match->botSeed, board->aiMoveNumber, range)
-                                         : Random::Range(range.min, range.max);
+        // left draws its own. The draw is made either way, so that the game's later chances, the move selection's
+        // among them, follow a seeded run as they did before.
+        const float drawn = Random::Range(range.min, range.max);
+        board->botDelay = match->botSeed ? Bots::ThinkSeconds(*match->botSeed, board->aiMoveNumber, range) : drawn;
         board->botMoveTimestamp = serverClock->currentTimestamp();
         const double due = Clock::UnscaledTime() + board->botDelay;
         Listen(gameAppEventSignal, &AiTurnCommand::OnAppEvent);
