@@ -255,6 +255,24 @@ TEST_F(BotGameTest, AtALevelThatSearchesABotThatWalksIntoMateEarnsNothing) {
     EXPECT_EQ(ann.State().info.gamesWon, 0);
 }
 
+// Below the levels that search, the referee replays the bot's own list of ten. Before, it also took the bot's share of
+// a list of twenty, which the game never lists for a move: a7a6 here, which no bot at 800 plays, was accepted.
+TEST_F(BotGameTest, ABotThatDoesNotSearchPlaysOnlyWhatItsListOfTenGives) {
+    const auto start = [&] {
+        const Json terms = {{"betValue", 100}, {"playerColor", "white"}};
+        const Json bot = {{"isBot", true}, {"eloScore", 800}, {"playerColor", "black"}};
+        const Json match = {{"isRanked", true},
+                            {"matchDuration", 3 * MinuteMs},
+                            {"playersData", {{ann.id, terms}, {ann.Bot(), bot}}}};
+        return ann.Function("ChallengeOp", {{"op", "startChallenge"}, {"challengeData", match.dump()}})
+            .value("challengeId", "");
+    };
+    const std::string match = start();
+    Skip(10 * SecondMs);
+    EXPECT_FALSE(Ends(match, ann.id, "CHECKMATE", {"e2e4", "b8c6", "f1c4", "h7h6", "d1h5", "a7a6", "h5f7"}));
+    EXPECT_TRUE(Ends(match, ann.id, "CHECKMATE", {"e2e4", "b8c6", "f1c4", "h7h6", "d1h5", "g8f6", "h5f7"}));
+}
+
 TEST_F(BotGameTest, ADrawNeedsTheMovesAndThePositionAndTheBotAcceptsNone) {
     const std::string match = Start();
     Skip(8 * SecondMs);
