@@ -276,12 +276,14 @@ Json RandomGame(int plies) {
 
 /// Sends a call through the front of the shared server, which checks games on its workers.
 struct Sent {
-    void Send(TestServer& server, const User& user, const Json& body, std::vector<std::string>& order, std::string name) {
+    void Send(TestServer& server, const User& user, const Json& body, std::vector<std::string>& order,
+              std::string name) {
         const Wire::HttpRequest request{
             "POST", "/account/AddCurrency", {{"X-Session-Ticket", user.ticket}}, body.dump()};
         server.Real().Serve(request, "10.0.0.1", [this, &order, name](const Wire::HttpResponse& response) {
             status = response.status;
-            paid = Json::parse(response.body).contains("data") && Json::parse(response.body)["data"].contains("balance");
+            paid =
+                Json::parse(response.body).contains("data") && Json::parse(response.body)["data"].contains("balance");
             order.push_back(name);
         });
     }
@@ -325,7 +327,9 @@ TEST_F(ComputerGameTest, AFloodOfForgedEndsWaitsBehindItselfAndAnHonestEndIsPaid
             server.Real().FinishWork();
         }
     };
-    const auto answered = [&] { return std::ranges::all_of(sent, [](const auto& one) { return one->status.has_value(); }); };
+    const auto answered = [&] {
+        return std::ranges::all_of(sent, [](const auto& one) { return one->status.has_value(); });
+    };
     flood();
     settle(answered);
     ASSERT_TRUE(answered());
@@ -363,8 +367,9 @@ TEST_F(ComputerGameTest, RefusedEndsCountAgainstTheirAccount) {
     const Json turnedAway = sendForged();
     EXPECT_EQ(turnedAway.value("errorCode", 0), Wire::ErrorCode::NotAllowed) << turnedAway.dump();
 
-    const std::string game = bob.Function("ChallengeOp", {{"op", "startCpuGame"}, {"level", 1}, {"playerColor", "black"}})
-                                 .value("challengeId", "");
+    const std::string game =
+        bob.Function("ChallengeOp", {{"op", "startCpuGame"}, {"level", 1}, {"playerColor", "black"}})
+            .value("challengeId", "");
     Skip(HonestWinTakes);
     Json grant = End(game, 1, "CHECKMATE", HonestWin, true);
     grant.update({{"currency", "CN"}, {"amount", 50}});

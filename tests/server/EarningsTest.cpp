@@ -261,9 +261,8 @@ TEST_F(BotGameTest, ABotThatDoesNotSearchPlaysOnlyWhatItsListOfTenGives) {
     const auto start = [&] {
         const Json terms = {{"betValue", 100}, {"playerColor", "white"}};
         const Json bot = {{"isBot", true}, {"eloScore", 800}, {"playerColor", "black"}};
-        const Json match = {{"isRanked", true},
-                            {"matchDuration", 3 * MinuteMs},
-                            {"playersData", {{ann.id, terms}, {ann.Bot(), bot}}}};
+        const Json match = {
+            {"isRanked", true}, {"matchDuration", 3 * MinuteMs}, {"playersData", {{ann.id, terms}, {ann.Bot(), bot}}}};
         return ann.Function("ChallengeOp", {{"op", "startChallenge"}, {"challengeData", match.dump()}})
             .value("challengeId", "");
     };
@@ -324,8 +323,8 @@ TEST_F(BotGameTest, ABotRunsOutOfTimeOnlyOnceItsClockCanHaveRunDown) {
 int MovesBeforeTheFlag(std::uint32_t seed) {
     std::int64_t left = MinuteMs;
     for (int move = 1;; ++move) {
-        left -= std::llround(Wire::Bots::ThinkSeconds(seed, move, Wire::Bots::ThinkRange(1, false, left, move)) *
-                             SecondMs);
+        left -=
+            std::llround(Wire::Bots::ThinkSeconds(seed, move, Wire::Bots::ThinkRange(1, false, left, move)) * SecondMs);
         if (left <= 0) return move - 1;
     }
 }
