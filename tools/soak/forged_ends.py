@@ -8,6 +8,7 @@ accepted and paid. Prints the honest ends' latencies and what the flood was answ
 import http.client
 import json
 import random
+import shutil
 import threading
 import time
 
@@ -137,10 +138,12 @@ def main():
               + ", ".join(f"{count} {what}" for what, count in sorted(answers.items(), key=str)))
         with open("/proc/loadavg") as load:
             print(f"load {load.read().split()[0]}")
-        if failures:
-            raise SystemExit(1)
     finally:
         server.close()
+    if failures:
+        print(f"the server's folder is kept: {run.folder}")
+        raise SystemExit(1)
+    shutil.rmtree(run.folder)
 
 
 if __name__ == "__main__":
