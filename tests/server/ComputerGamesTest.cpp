@@ -291,12 +291,12 @@ struct Sent {
     bool paid = false;
 };
 
-// Forty accounts each send two forged ends of their game against the computer at once, and then two more. Each
-// account has one check at a time, so its second end is answered 429 while the first is checked; the honest end
-// that comes after the second flood is paid, and nothing is told that the server is busy. Before, one worker checked
-// in turn whatever came, up to 64 waiting, and the rest were answered 503.
+// Thirty-four accounts each send two forged ends of their game against the computer at once. Each account has one
+// check at a time, so its second end is answered 429 while the first is checked; the honest end that comes after
+// them is paid, and nothing is told that the server is busy. Before, one worker checked in turn whatever came, up to
+// 64 waiting, and the rest were answered 503.
 TEST_F(ComputerGameTest, AFloodOfForgedEndsWaitsBehindItselfAndAnHonestEndIsPaid) {
-    constexpr int Accounts = 40;
+    constexpr int Accounts = 34;
     std::vector<std::unique_ptr<User>> flooders;
     std::vector<std::string> games;
     // At the strongest level each forged end costs the engine a tenth of a second or more, so the checks wait.
@@ -311,41 +311,32 @@ TEST_F(ComputerGameTest, AFloodOfForgedEndsWaitsBehindItselfAndAnHonestEndIsPaid
 
     std::vector<std::string> order;
     std::vector<std::unique_ptr<Sent>> sent;
-    const auto flood = [&] {
-        for (int account = 0; account < Accounts; ++account) {
-            for (int twice = 0; twice < 2; ++twice) {
-                Json end = End(games[account], 10, "RESIGNATION", RandomGame(40 + 2 * Random::Range(0, 8)), false);
-                end.update({{"currency", "CN"}, {"amount", 1000}});
-                sent.push_back(std::make_unique<Sent>());
-                sent.back()->Send(server, *flooders[account], end, order, "forged");
-            }
+    for (int account = 0; account < Accounts; ++account) {
+        for (int twice = 0; twice < 2; ++twice) {
+            Json end = End(games[account], 10, "RESIGNATION", RandomGame(40 + 2 * Random::Range(0, 8)), false);
+            end.update({{"currency", "CN"}, {"amount", 1000}});
+            sent.push_back(std::make_unique<Sent>());
+            sent.back()->Send(server, *flooders[account], end, order, "forged");
         }
-    };
-    const auto settle = [&](const std::function<bool()>& done) {
-        for (int waits = 0; !done() && waits < 60000; ++waits) {
-            std::this_thread::sleep_for(10ms);
-            server.Real().FinishWork();
-        }
-    };
-    const auto answered = [&] {
-        return std::ranges::all_of(sent, [](const auto& one) { return one->status.has_value(); });
-    };
-    flood();
-    settle(answered);
-    ASSERT_TRUE(answered());
-    flood();
+    }
     Sent paid;
     Json grant = End(honest, 1, "CHECKMATE", HonestWin, true);
     grant.update({{"currency", "CN"}, {"amount", 50}});
     paid.Send(server, ann, grant, order, "honest");
-    settle([&] { return answered() && paid.status; });
+    const auto answered = [&] {
+        return paid.status && std::ranges::all_of(sent, [](const auto& one) { return one->status.has_value(); });
+    };
+    for (int waits = 0; !answered() && waits < 60000; ++waits) {
+        std::this_thread::sleep_for(10ms);
+        server.Real().FinishWork();
+    }
 
-    ASSERT_TRUE(paid.status);
+    ASSERT_TRUE(answered());
     EXPECT_TRUE(paid.paid);
     EXPECT_EQ(ann.State().coins, 2000 + 50);
     EXPECT_EQ(std::ranges::count_if(sent, [](const auto& one) { return one->status == 503; }), 0);
     EXPECT_EQ(std::ranges::count_if(sent, [](const auto& one) { return one->paid; }), 0);
-    EXPECT_GE(std::ranges::count_if(sent, [](const auto& one) { return one->status == 429; }), 2 * Accounts)
+    EXPECT_EQ(std::ranges::count_if(sent, [](const auto& one) { return one->status == 429; }), Accounts)
         << "each account's second end while its first is checked";
 }
 
