@@ -201,7 +201,7 @@ Goods BonusChests(const Config& config, std::int64_t bet) {
 /// player's own process and would guard against nothing.
 bool WasPlayed(const World& world, const Match& match, const std::array<int, 2>& movesMade) {
     const bool againstBot = match.room.empty();
-    if (againstBot && !world.computerPlayer) return true;
+    if (againstBot && !world.checks.CanCheck()) return true;
 
     const int least = world.config.rules.followUpMoves;
     const bool moved = std::ranges::all_of(movesMade, [least](int moves) { return moves >= least; });
