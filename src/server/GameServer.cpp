@@ -20,9 +20,10 @@ constexpr std::int64_t MatchLifetimeMs = 7 * DayMs;
 /// Each hash of a password takes about 20 MB and 20 ms.
 constexpr int PasswordThreads = 2;
 constexpr std::size_t MaxWaitingPasswords = 64;
-/// The computer player searches one game at a time, each for up to a few seconds.
-constexpr int CheckThreads = 1;
-constexpr std::size_t MaxWaitingChecks = 64;
+/// Each thread checks one game at a time with a computer player of its own (about 20 MB), for up to a few seconds.
+constexpr int CheckThreads = 4;
+/// An account has one check at a time, so this many accounts may wait at once.
+constexpr std::size_t MaxWaitingChecks = 1024;
 
 void Sweep(World& world) {
     world.database.Run("DELETE FROM replies WHERE created_at < ?", world.now - ReplyLifetimeMs);
@@ -70,6 +71,7 @@ void GameServer::DropWork() {
     hashers->Drop();
     checkers->Drop();
     world->checks.waiting.clear();
+    world->checks.askers.clear();
 }
 
 /// Relays a seated player's messages on the socket's own thread, and leaves the rest to the server's.

@@ -32,8 +32,7 @@ fs::path DefaultContentFolder() {
 
 World::World(const ServerOptions& options)
     : folderLock(PrivateFolder(options.dataFolder)), config(Config::Load(options.dataFolder)),
-      newChessRules(options.newChessRules),
-      computerPlayer(options.newComputerPlayer ? options.newComputerPlayer() : nullptr),
+      newChessRules(options.newChessRules), checks(options.newComputerPlayer),
       database(DatabaseFile(options.dataFolder, folderLock)) {
     if (!options.dataFolder.empty()) contentFolders.push_back(options.dataFolder / "content");
     contentFolders.push_back(options.contentFolder);

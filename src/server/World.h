@@ -34,8 +34,7 @@ public:
     const FolderLock folderLock;
     const Config config;
     const std::function<std::unique_ptr<IChessRules>()> newChessRules;
-    const std::unique_ptr<IComputerPlayer> computerPlayer; ///< None when the server was given none.
-    SlowChecks checks;                                     ///< Of the computer's moves.
+    SlowChecks checks; ///< Of the computer's moves, by computer players of `ServerOptions::newComputerPlayer`.
     Database database;
     Players players{database};
     Tokens tokens{database};
@@ -66,6 +65,7 @@ public:
         Listed botGames{*this, limits.botGamesPerHour, HourMs};
         Listed unplayedComputerGames{*this, limits.unplayedComputerGamesPerHour, HourMs};
         Listed computerGames{*this, limits.computerGamesPerHour, HourMs}; ///< Paid ones.
+        Listed refusedEnds{*this, limits.refusedEndsPerHour, HourMs};
     } throttles{config.rules.limits};
     /// The games and active players of the last day, as counted at most a minute ago.
     struct Today {

@@ -60,9 +60,33 @@ Pace PaceOf(int minutes, bool isBotRequest) {
     throw std::out_of_range("no time control of " + std::to_string(minutes) + " minutes");
 }
 
-float LongestThinkSeconds(Pace pace, int moveNumber) {
-    // A short clock hurries the bot, though in the fastest games its haste may still outlast the table.
-    return std::max({(*pace.table)[moveNumber].max * pace.factor, LAST_10_S.max, LAST_20_S.max, M_CPU});
+int ShortClockSeconds(std::int64_t clockMs) {
+    for (const int seconds : {10, 20, 30})
+        if (clockMs < seconds * std::int64_t{1000}) return seconds;
+    return 0;
+}
+
+Range ThinkRange(int minutes, bool isBotRequest, std::int64_t clockMs, int moveNumber) {
+    switch (isBotRequest ? 0 : ShortClockSeconds(clockMs)) {
+    case 10: return LAST_10_S;
+    case 20: return LAST_20_S;
+    case 30: return {M_CPU, M_CPU};
+    default: break;
+    }
+    const Pace pace = PaceOf(minutes, isBotRequest);
+    const Range row = (*pace.table)[moveNumber];
+    return {row.min * pace.factor, row.max * pace.factor};
+}
+
+float ThinkSeconds(std::uint32_t seed, int moveNumber, Range range) {
+    // SplitMix64's finaliser spreads the seed and the move number over the whole word.
+    std::uint64_t bits = (std::uint64_t{seed} << 32) | static_cast<std::uint32_t>(moveNumber);
+    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111ebULL;
+    bits ^= bits >> 31;
+    // 24 bits, both ends of the range included, as the game's own draws include them.
+    const double share = static_cast<double>(bits >> 40) / static_cast<double>((1 << 24) - 1);
+    return static_cast<float>(range.min + share * (range.max - range.min));
 }
 
 } // namespace VeltriaSDK::Wire::Bots

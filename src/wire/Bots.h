@@ -62,7 +62,16 @@ struct Pace {
 /// time control throw `std::out_of_range`.
 Pace PaceOf(int minutes, bool isBotRequest);
 
-/// The longest that the bot thinks before its move of this number (from 1) at this pace, whatever its clock shows.
-float LongestThinkSeconds(Pace pace, int moveNumber);
+/// With less than 10, 20 or 30 seconds on its clock, the bot hurries (`LAST_10_S`, `LAST_20_S`, `M_CPU`): which of
+/// them a clock of `clockMs` is below, or 0.
+int ShortClockSeconds(std::int64_t clockMs);
+
+/// What the bot's think time before its move of this number (from 1) is drawn from, with its factor applied, when its
+/// clock shows `clockMs`, the time earned left out: the last seconds hurry it, except in a match asked for as a bot's.
+Range ThinkRange(int minutes, bool isBotRequest, std::int64_t clockMs, int moveNumber);
+
+/// The bot's think time before its move of this number in a match against a bot, drawn from `range` by the seed that
+/// the server gives as the match starts, so that the server can work out the bot's clock move by move.
+float ThinkSeconds(std::uint32_t seed, int moveNumber, Range range);
 
 } // namespace VeltriaSDK::Wire::Bots

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Quorvex {
 namespace {
 
@@ -142,6 +144,29 @@ TEST(SharedRules, TheBotNeverThinksLessThanTheServerAllows) {
             EXPECT_LE((*table)[move].min, (*table)[move].max);
         }
     }
+}
+
+// The server works out the bot's clock from the seed that it gave, so a think time is the seed's alone, and stays in
+// its range, which a short clock hurries.
+TEST(SharedRules, TheBotsThinkTimesComeFromTheSeedWithinTheirRange) {
+    using namespace AiMoveTimes;
+    std::set<float> seen;
+    for (const std::uint32_t seed : {0u, 1u, 0xffffffffu, 12345u}) {
+        for (int move = 1; move <= 60; ++move) {
+            const Range range = ThinkRange(1, false, 45'000, move);
+            const float seconds = ThinkSeconds(seed, move, range);
+            EXPECT_EQ(seconds, ThinkSeconds(seed, move, range));
+            EXPECT_GE(seconds, range.min);
+            EXPECT_LE(seconds, range.max);
+            seen.insert(seconds);
+        }
+    }
+    EXPECT_GT(seen.size(), 200u);
+    EXPECT_EQ(ThinkRange(1, false, 45'000, 1).min, M_1[1].min * ONE_MINUTE_PACE);
+    EXPECT_EQ(ThinkRange(1, false, 29'999, 1).max, M_CPU);
+    EXPECT_EQ(ThinkRange(1, false, 19'999, 1).max, LAST_20_S.max);
+    EXPECT_EQ(ThinkRange(1, false, 9'999, 1).max, LAST_10_S.max);
+    EXPECT_EQ(ThinkRange(1, true, 9'999, 15).max, M_3[15].max) << "a bot asked for by name never hurries";
 }
 
 } // namespace

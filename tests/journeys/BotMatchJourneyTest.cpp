@@ -1,5 +1,6 @@
 #include "ai-plugin/Engine.h"
 #include "chess/ChessAiPlugin.h"
+#include "chess/ChessService.h"
 #include "contracts/chess/IChessService.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
@@ -69,7 +70,7 @@ TEST_F(BotMatchJourney, AServerThatReplaysTheMovesPaysTheWinAndTheRating) {
     server->UseReferee();
     LaunchToLobby();
     const auto before = OnServer();
-    ScriptComputer({"b8c6", "h7h6", "a7a6"});
+    ScriptComputer({"b8c6", "h7h6", "g8f6"});
     WishFor(ChessColor::WHITE);
     StartSearch();
     AwaitStart(60);
@@ -223,6 +224,50 @@ TEST_P(HonestBotGame, IsPaidAtTheRatingsOfEveryDepth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratings, HonestBotGame, testing::Values(800, 1200, 1500, 1800, 2200));
+
+/// The coach's move, or where that would end the game, the first legal move that does not.
+std::string SparingMove(IChessService& chess, const std::string& best) {
+    const auto endsTheGame = [&](const std::string& name) {
+        ChessService probe;
+        ChessGrid squares;
+        probe.NewGame(chess.GetFen(), squares);
+        const ChessMove move = ChessMove::Parse(name);
+        const ChessMoveResult result = probe.MakeMove(move.from, move.to, move.promo, true, squares);
+        return result.gameEndReason != GameEndReason::NONE || result.isThreefoldRepeatRuleActive;
+    };
+    if (!endsTheGame(best)) return best;
+    for (const ChessMove& move : chess.GetLegalMoves())
+        if (!endsTheGame(move.Name())) return move.Name();
+    return best;
+}
+
+// A one-minute game in which the player answers at once and never ends the game: the bot, the real engine, thinks
+// as the seed that the server gave says, its flag falls, and the server, which works out the bot's clock from that
+// seed, rates and pays the win on time.
+TEST_F(BotMatchJourney, ABotWhoseFlagFallsLosesOnTimeAndTheWinIsPaid) {
+    server->UseReferee();
+    LaunchToLobby();
+    const auto before = OnServer();
+    WishFor(ChessColor::BLACK);
+    StartSearch(-2);
+    AwaitStart(60);
+    ASSERT_TRUE(Match().botSeed);
+    EXPECT_EQ(TextOf("opponentClock/clockText"), "01:00");
+    Coach coach;
+    for (int move = 0; move < 200 && !results; ++move) {
+        AwaitTurn();
+        auto& chess = Get<IChessService>();
+        if (!results) TapMove(SparingMove(chess, coach.BestMove(chess.GetFen(), chess.GetHistory())));
+    }
+    const auto reason = AwaitResults(60).reason;
+    Look("online-bot-flag");
+    ASSERT_EQ(reason, GameEndReason::TIMER_EXPIRED);
+    EXPECT_TRUE(results->playerWins);
+    EXPECT_EQ(TextOf("opponentClock/clockText"), "00:00");
+    EXPECT_EQ(OnServer().coins, before.coins + 100);
+    EXPECT_GT(OnServer().info.eloScore, before.info.eloScore);
+    EXPECT_EQ(OnServer().info.gamesWon, before.info.gamesWon + 1);
+}
 
 TEST_F(BotMatchJourney, AsBlackThePlayerFacesTheRealEngineAndResigns) {
     LaunchToLobby();

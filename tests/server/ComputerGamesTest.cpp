@@ -1,5 +1,8 @@
+#include "app/shared-server/ChessRules.h"
+#include "core/Random.h"
 #include "server/ServerFixture.h"
 #include "server/support/Time.h"
+#include "wire/Calls.h"
 
 #include <SQLiteCpp/Database.h>
 
@@ -249,6 +252,118 @@ TEST_F(ComputerGameTest, TheServerAnswersOtherCallsWhileItChecksAGame) {
     EXPECT_THAT(answered, testing::ElementsAre("GetTime", "AddCurrency"));
     ASSERT_TRUE(paid);
     EXPECT_EQ((*paid)["data"]["balance"], 2050);
+}
+
+/// A game of random moves from the usual start, not yet over, which the player resigns: the computer's moves are no
+/// level's.
+Json RandomGame(int plies) {
+    const auto square = [] { return std::string{char('a' + Random::Range(0, 8)), char('1' + Random::Range(0, 8))}; };
+    while (true) {
+        const auto rules = NewChessRules();
+        std::vector<std::string> moves;
+        bool isOver = false;
+        while (std::ssize(moves) < plies && !isOver) {
+            const std::string from = square();
+            const std::string to = square();
+            if (!rules->Play(from, to, "standard")) continue;
+            moves.push_back(from + to);
+            const auto position = rules->Describe();
+            isOver = position.isMate || position.isDrawn;
+        }
+        if (!isOver) return moves;
+    }
+}
+
+/// Sends a call through the front of the shared server, which checks games on its workers.
+struct Sent {
+    void Send(TestServer& server, const User& user, const Json& body, std::vector<std::string>& order,
+              std::string name) {
+        const Wire::HttpRequest request{
+            "POST", "/account/AddCurrency", {{"X-Session-Ticket", user.ticket}}, body.dump()};
+        server.Real().Serve(request, "10.0.0.1", [this, &order, name](const Wire::HttpResponse& response) {
+            status = response.status;
+            paid =
+                Json::parse(response.body).contains("data") && Json::parse(response.body)["data"].contains("balance");
+            order.push_back(name);
+        });
+    }
+    std::optional<int> status;
+    bool paid = false;
+};
+
+// Thirty-four accounts each send two forged ends of their game against the computer at once. Each account has one
+// check at a time, so its second end is answered 429 while the first is checked; the honest end that comes after
+// them is paid, and nothing is told that the server is busy. Before, one worker checked in turn whatever came, up to
+// 64 waiting, and the rest were answered 503.
+TEST_F(ComputerGameTest, AFloodOfForgedEndsWaitsBehindItselfAndAnHonestEndIsPaid) {
+    constexpr int Accounts = 34;
+    std::vector<std::unique_ptr<User>> flooders;
+    std::vector<std::string> games;
+    // At the strongest level each forged end costs the engine a tenth of a second or more, so the checks wait.
+    for (int account = 0; account < Accounts; ++account) {
+        flooders.push_back(std::make_unique<User>(server, fmt::format("flooder {}", account)));
+        flooders.back()->Edit([](Player& player) { player.entitlements.computerLevel = 10; });
+        const Json open = {{"op", "startCpuGame"}, {"level", 10}, {"playerColor", "black"}};
+        games.push_back(flooders.back()->Function("ChallengeOp", open).value("challengeId", ""));
+    }
+    const std::string honest = Opened(1);
+    Skip(30 * SecondMs); // As long as the computer's moves of the longest forged game take it.
+
+    std::vector<std::string> order;
+    std::vector<std::unique_ptr<Sent>> sent;
+    for (int account = 0; account < Accounts; ++account) {
+        for (int twice = 0; twice < 2; ++twice) {
+            Json end = End(games[account], 10, "RESIGNATION", RandomGame(40 + 2 * Random::Range(0, 8)), false);
+            end.update({{"currency", "CN"}, {"amount", 1000}});
+            sent.push_back(std::make_unique<Sent>());
+            sent.back()->Send(server, *flooders[account], end, order, "forged");
+        }
+    }
+    Sent paid;
+    Json grant = End(honest, 1, "CHECKMATE", HonestWin, true);
+    grant.update({{"currency", "CN"}, {"amount", 50}});
+    paid.Send(server, ann, grant, order, "honest");
+    const auto answered = [&] {
+        return paid.status && std::ranges::all_of(sent, [](const auto& one) { return one->status.has_value(); });
+    };
+    for (int waits = 0; !answered() && waits < 60000; ++waits) {
+        std::this_thread::sleep_for(10ms);
+        server.Real().FinishWork();
+    }
+
+    ASSERT_TRUE(answered());
+    EXPECT_TRUE(paid.paid);
+    EXPECT_EQ(ann.State().coins, 2000 + 50);
+    EXPECT_EQ(std::ranges::count_if(sent, [](const auto& one) { return one->status == 503; }), 0);
+    EXPECT_EQ(std::ranges::count_if(sent, [](const auto& one) { return one->paid; }), 0);
+    EXPECT_EQ(std::ranges::count_if(sent, [](const auto& one) { return one->status == 429; }), Accounts)
+        << "each account's second end while its first is checked";
+}
+
+// Refused ends count against their account as a request limit does: beyond them the account's ends are turned
+// away unchecked, and another account's honest end is still paid.
+TEST_F(ComputerGameTest, RefusedEndsCountAgainstTheirAccount) {
+    const std::string forged = Opened(1);
+    Skip(HonestWinTakes);
+    const auto sendForged = [&] {
+        Json end = End(forged, 1, "RESIGNATION", RandomGame(10), false);
+        end.update({{"currency", "CN"}, {"amount", 50}});
+        return ann.Account("AddCurrency", end);
+    };
+    for (int refused = 0; refused < 30; ++refused) // limits.refusedEndsPerHour
+        EXPECT_FALSE(sendForged().contains("balance")) << refused;
+    const Json turnedAway = sendForged();
+    EXPECT_EQ(turnedAway.value("errorCode", 0), Wire::ErrorCode::NotAllowed) << turnedAway.dump();
+
+    const std::string game =
+        bob.Function("ChallengeOp", {{"op", "startCpuGame"}, {"level", 1}, {"playerColor", "black"}})
+            .value("challengeId", "");
+    Skip(HonestWinTakes);
+    Json grant = End(game, 1, "CHECKMATE", HonestWin, true);
+    grant.update({{"currency", "CN"}, {"amount", 50}});
+    EXPECT_TRUE(bob.Account("AddCurrency", grant).contains("balance"));
+    Skip(HourMs / 30);
+    EXPECT_FALSE(sendForged().contains("errorCode")) << "the count comes back over the hour";
 }
 
 } // namespace

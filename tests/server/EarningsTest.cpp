@@ -177,14 +177,17 @@ protected:
         const Json bot = {{"isBot", true}, {"eloScore", botElo}, {"playerColor", "white"}};
         const Json match = {
             {"isRanked", true}, {"matchDuration", duration}, {"playersData", {{user.id, terms}, {user.Bot(), bot}}}};
-        return user.Function("ChallengeOp", {{"op", "startChallenge"}, {"challengeData", match.dump()}})
-            .value("challengeId", "");
+        const Json reply = user.Function("ChallengeOp", {{"op", "startChallenge"}, {"challengeData", match.dump()}});
+        seed = reply.value("botSeed", std::uint32_t{0});
+        return reply.value("challengeId", "");
     }
 
     bool Ends(const std::string& match, const std::string& winner, const char* reason, const Json& moves,
               User* player = nullptr) {
         return (player ? *player : ann).EndMatch(match, winner, reason, moves)["status"];
     }
+
+    std::uint32_t seed = 0; ///< Of the bot's think times in the match started last.
 };
 
 /// The first moves of `HonestMate`, after which the bot is to move.
@@ -252,6 +255,23 @@ TEST_F(BotGameTest, AtALevelThatSearchesABotThatWalksIntoMateEarnsNothing) {
     EXPECT_EQ(ann.State().info.gamesWon, 0);
 }
 
+// Below the levels that search, the referee replays the bot's own list of ten. Before, it also took the bot's share of
+// a list of twenty, which the game never lists for a move: a7a6 here, which no bot at 800 plays, was accepted.
+TEST_F(BotGameTest, ABotThatDoesNotSearchPlaysOnlyWhatItsListOfTenGives) {
+    const auto start = [&] {
+        const Json terms = {{"betValue", 100}, {"playerColor", "white"}};
+        const Json bot = {{"isBot", true}, {"eloScore", 800}, {"playerColor", "black"}};
+        const Json match = {
+            {"isRanked", true}, {"matchDuration", 3 * MinuteMs}, {"playersData", {{ann.id, terms}, {ann.Bot(), bot}}}};
+        return ann.Function("ChallengeOp", {{"op", "startChallenge"}, {"challengeData", match.dump()}})
+            .value("challengeId", "");
+    };
+    const std::string match = start();
+    Skip(10 * SecondMs);
+    EXPECT_FALSE(Ends(match, ann.id, "CHECKMATE", {"e2e4", "b8c6", "f1c4", "h7h6", "d1h5", "a7a6", "h5f7"}));
+    EXPECT_TRUE(Ends(match, ann.id, "CHECKMATE", {"e2e4", "b8c6", "f1c4", "h7h6", "d1h5", "g8f6", "h5f7"}));
+}
+
 TEST_F(BotGameTest, ADrawNeedsTheMovesAndThePositionAndTheBotAcceptsNone) {
     const std::string match = Start();
     Skip(8 * SecondMs);
@@ -266,16 +286,24 @@ TEST_F(BotGameTest, ADrawNeedsTheMovesAndThePositionAndTheBotAcceptsNone) {
 }
 
 /// A game of `plies` from the start in which the bot, as white, plays what its level against a player rated 800 would
-/// choose, and the player answers as the computer's third level, which holds out long enough to use the bot's clock.
+/// choose, and the player answers as the computer's seventh level, each side leaving out a choice after which the
+/// other has none, so that it lasts long enough to use the bot's clock.
 Json BotPlaysAsItWould(std::size_t plies) {
     const auto computer = NewComputerPlayer();
+    const auto choicesAfter = [&](const std::vector<std::string>& moves) {
+        const bool botToMove = moves.size() % 2 == 0;
+        return computer->Choices(moves, botToMove ? Wire::Bots::DifficultyFor(800) : 0.7f, botToMove, false);
+    };
     std::vector<std::string> moves;
     while (moves.size() < plies) {
-        const bool botToMove = moves.size() % 2 == 0;
-        const auto choices =
-            computer->Choices(moves, botToMove ? Wire::Bots::DifficultyFor(800) : 0.3f, botToMove, false);
+        const auto choices = choicesAfter(moves);
         if (choices.empty()) break;
-        moves.push_back(choices.front());
+        const auto lasting = std::ranges::find_if(choices, [&](const std::string& move) {
+            std::vector<std::string> after = moves;
+            after.push_back(move);
+            return !choicesAfter(after).empty();
+        });
+        moves.push_back(lasting == choices.end() ? choices.front() : *lasting);
     }
     return moves;
 }
@@ -290,15 +318,23 @@ TEST_F(BotGameTest, ABotRunsOutOfTimeOnlyOnceItsClockCanHaveRunDown) {
     EXPECT_FALSE(Ends(match, ann.id, "TIMER_EXPIRED", moves)) << "one move of the bot cannot take a minute";
 }
 
-// The bot never thinks longer than its pace allows, so its flag falls only after enough moves to use up its clock.
-TEST_F(BotGameTest, ABotLosesOnTimeOnlyAfterMovesThatCouldHaveUsedItsClock) {
+/// How many moves the bot, as white, makes in a one-minute game before its flag falls while it thinks over the next,
+/// as the game's bot paces itself by the match's seed, with no time lost to frames.
+int MovesBeforeTheFlag(std::uint32_t seed) {
+    std::int64_t left = MinuteMs;
+    for (int move = 1;; ++move) {
+        left -=
+            std::llround(Wire::Bots::ThinkSeconds(seed, move, Wire::Bots::ThinkRange(1, false, left, move)) * SecondMs);
+        if (left <= 0) return move - 1;
+    }
+}
+
+// Before, the bot's clock was the client's story: any moves that the bot could have spent a minute on, thinking as
+// long as its pace ever allows, won on time once a minute had passed. The bot's think times come from the match's
+// seed now, and the server works out its clock from them.
+TEST_F(BotGameTest, ABotLosesOnTimeOnlyWhereItsClockByTheMatchsSeedHasRunOut) {
     ann.Edit([](Player& player) { player.coins = 10'000; });
-    const Json played = BotPlaysAsItWould(48);
-    ASSERT_EQ(played.size(), 48u);
-    const Json fifteenMoves(std::vector<Json>(played.begin(), played.begin() + 30));
-    const auto ends = [&](const Json& moves) {
-        const std::string match = Start({{"betValue", 1000}}, 800, MinuteMs);
-        Skip(61 * SecondMs);
+    const auto ends = [&](const std::string& match, const Json& moves) {
         const Player before = ann.State();
         const bool accepted = Ends(match, ann.id, "TIMER_EXPIRED", moves);
         const Player after = ann.State();
@@ -307,10 +343,24 @@ TEST_F(BotGameTest, ABotLosesOnTimeOnlyAfterMovesThatCouldHaveUsedItsClock) {
         EXPECT_EQ(after.info.trophies > before.info.trophies, accepted);
         return accepted;
     };
-    EXPECT_FALSE(ends({"e2e4", "e7e5"}));
-    EXPECT_FALSE(ends(fifteenMoves)) << "fifteen moves of at most 3 s";
-    EXPECT_TRUE(ends(played)) << "24 moves can have taken the bot its minute";
-    EXPECT_TRUE(ends(BotPlaysAsItWould(49))) << "a 25th move that landed after the bot's flag fell";
+    const std::string waited = Start({{"betValue", 1000}}, 800, MinuteMs);
+    ASSERT_GT(MovesBeforeTheFlag(seed), 30);
+    Skip(61 * SecondMs);
+    EXPECT_FALSE(ends(waited, BotPlaysAsItWould(50))) << "won by waiting: 25 moves, with the bot's time to spare";
+
+    const std::string flagged = Start({{"betValue", 1000}}, 800, MinuteMs);
+    const int flag = MovesBeforeTheFlag(seed);
+    const Json played = BotPlaysAsItWould(2 * flag + 1);
+    ASSERT_EQ(played.size(), 2u * flag + 1);
+    const auto first = [&](int plies) { return Json(std::vector<Json>(played.begin(), played.begin() + plies)); };
+    Skip(61 * SecondMs);
+    EXPECT_FALSE(ends(flagged, first(2 * (flag - 6)))) << "six moves before the flag";
+    EXPECT_TRUE(ends(flagged, first(2 * flag))) << "the flag fell during the bot's move after " << flag;
+
+    const std::string late = Start({{"betValue", 1000}}, 800, MinuteMs);
+    const int lateFlag = MovesBeforeTheFlag(seed);
+    Skip(61 * SecondMs);
+    EXPECT_TRUE(ends(late, BotPlaysAsItWould(2 * lateFlag + 1))) << "a move that landed after the bot's flag fell";
 }
 
 TEST_F(BotGameTest, APlayerStartsAtMostFortyBotGamesAnHour) {

@@ -68,9 +68,11 @@ public:
     ComputerPlayer(std::uint64_t nodesPerSearch, int scoreTolerance)
         : nodesPerSearch(nodesPerSearch), scoreTolerance(scoreTolerance) {}
 
-    // The game searches to its level's depth, or less where its clock runs out first, and lists ten moves, or twenty
-    // when an analysis of the game's moves has asked for twenty before: the list of every depth up to the level's is
-    // tried, each of both lengths, and in each every outcome of the selection's chances. A level that searches deeper
+    // The game searches to its level's depth, or less where its clock runs out first, and lists ten moves, whatever
+    // an analysis of the game's moves has asked for before: the list of ten of every depth up to the level's is tried,
+    // and in each every outcome of the selection's chances. A level that does not search is reproduced exactly by its
+    // list of ten, and its share of twenty, which the game never lists for a move, would reach moves that its own
+    // never does: at the lowest level, the referee's worst. A level that searches deeper
     // than the least depth keeps its hash table between moves and may search deeper than the referee's node count
     // reaches, both of which reorder its candidates beyond reproducing: at such a level, a candidate of the deepest
     // search also stands if it scores nearly as well as the worst rank that the level's choice reaches there, and any
@@ -195,16 +197,21 @@ private:
         const int levelDepth = GetSearchDepth(vo);
         const bool searches = levelDepth > ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH;
         for (const char* lines : {ChessAiConfig::ENGINE_MULTIPV, ChessAiConfig::ENGINE_ANALYSIS_MULTIPV}) {
+            const bool isTen = lines == std::string(ChessAiConfig::ENGINE_MULTIPV);
+            if (!isTen && !searches) break;
             Searched deepest;
             for (int depth = ChessAiConfig::ENGINE_MIN_SEARCH_DEPTH; depth <= levelDepth; ++depth) {
                 Searched searched = Search(moves, depth, lines, vo.mayClaimFiftyMoveDraw);
                 if (searched.candidates.empty()) break;
+                // The selection's picks from twenty stand where the level searches, as part of what its ranking,
+                // which the referee cannot reproduce, may have picked; the bounds were measured with them.
                 EveryChance chance;
-                do {
+                while (isTen || searches) {
                     const std::string chosen = MoveSelector(chess, vo, searched.candidates, chance).SelectMove().Name();
                     if (std::ranges::find(searched.selected, chosen) == searched.selected.end())
                         searched.selected.push_back(chosen);
-                } while (chance.Next());
+                    if (!chance.Next()) break;
+                }
                 deepest = std::move(searched);
                 // The node count stopped this search short of its depth, as it will every deeper one.
                 if (deepest.depth < depth) break;
@@ -226,7 +233,7 @@ private:
                 if (isShortOfTime || Bounded(deepest.scores[index]) >= bar) add(deepest.candidates[index].Name());
             const bool isFull = std::to_string(deepest.candidates.size()) == lines;
             if (isFull && Bounded(deepest.scores.back()) >= bar) judged.openBand = Judged::Band{deepest.depth, bar};
-            if (lines == std::string(ChessAiConfig::ENGINE_ANALYSIS_MULTIPV))
+            if (!isTen)
                 judged.wide =
                     Judged::Wide{deepest.candidates, deepest.scores, deepest.depth, deepest.scores.front(), reachScore};
         }

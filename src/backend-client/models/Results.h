@@ -37,8 +37,9 @@ struct ChallengeOpResult {
     bool status = false;
     OptionalText challengeId;
     std::optional<ChallengeEndDataModel> challengeEndedInfo;
-    OptionalText error; ///< Why a refusal refuses.
-    VELTRIA_FIELDS(op, status, challengeId, challengeEndedInfo, error)
+    OptionalText error;                  ///< Why a refusal refuses.
+    std::optional<std::int64_t> botSeed; ///< For a match against a bot: the seed of the bot's think times.
+    VELTRIA_FIELDS(op, status, challengeId, challengeEndedInfo, error, botSeed)
 };
 
 struct ClaimRewardResult {

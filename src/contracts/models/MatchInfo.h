@@ -35,6 +35,7 @@ struct MatchInfo {
     std::string opponentEntityId;
     std::optional<std::string> botId; ///< Also set when the computer plays on for an opponent who left.
     float botDifficulty = 0;
+    std::optional<std::uint32_t> botSeed; ///< Of the bot's think times, given by the server in a match against a bot.
 
     // The invitation to a long match
     std::optional<std::string> acceptStatus;

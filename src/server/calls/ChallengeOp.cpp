@@ -18,7 +18,11 @@ constexpr std::int64_t PuzzleSlackMs = HourMs;
 
 Json StartChallenge(Call& call) {
     const Json request = ParseObject(call.args.Text("challengeData", Fields::LongText));
-    return {{"challengeId", StartMatch(call.world, call.player, Fields(request))}};
+    const Match match = FindMatch(call.world, StartMatch(call.world, call.player, Fields(request))).value();
+    Json reply = {{"challengeId", match.id}};
+    // The bot's think times come from it, so that the referee can work out the bot's clock.
+    if (match.room.empty()) reply["botSeed"] = match.botSeed;
+    return reply;
 }
 
 Json EndChallenge(Call& call) {
@@ -32,9 +36,14 @@ Json EndChallenge(Call& call) {
         const std::string winnerId = *decisive ? call.args.Text("winnerId") : "";
         if (*decisive && !match->Side(winnerId)) throw Refusal("The winner must be one of the two players");
         const Json& moves = call.args.Any("moves");
-        const bool borneOut = match->room.empty() ? IsBorneOutAgainstBot(call.world, *match, reason, winnerId, moves)
-                                                  : IsBorneOut(call.world, *match, call.player.id, winnerId);
-        if (!borneOut) throw Refusal(Wire::EndRefusal::NotEndedThatWay);
+        if (match->room.empty()) {
+            // A player's own loss costs the referee nothing.
+            if (winnerId != match->sides.back().playerId) LimitRefusedEnds(call.world, call.player.id);
+            if (!IsBorneOutAgainstBot(call.world, *match, reason, winnerId, moves))
+                RefuseEnd(call.world, call.player.id, Wire::EndRefusal::NotEndedThatWay);
+        } else if (!IsBorneOut(call.world, *match, call.player.id, winnerId)) {
+            throw Refusal(Wire::EndRefusal::NotEndedThatWay);
+        }
         EndMatch(call.world, *match, reason, winnerId, MovesMade(call.world, *match, moves));
     }
     return {{"challengeId", match->id}, {"challengeEndedInfo", Json::parse(match->endData)}};

@@ -211,9 +211,12 @@ HttpResponse Route(World& world, const HttpRequest& request, const std::string& 
 namespace {
 
 const HttpResponse Busy = Failure({503, Wire::ErrorCode::InternalError, "The server is busy. Try again"});
+const HttpResponse CheckUnderWay =
+    Failure({429, Wire::ErrorCode::NotAllowed, "The end of your last game is still being checked. Try again soon"});
 
 /// Answers the call, or, when it waits for a slow check, has a worker run the check and then answers the call again.
-/// Calls that wait for the same question share one check.
+/// Calls that wait for the same question share one check. An account has one check at a time; those of accounts whose
+/// ends have been refused lately wait behind the others, so that a flood of forged ends waits behind itself.
 void RouteChecking(World& world, Workers& checkers, const HttpRequest& request, const std::string& address,
                    const std::function<void(HttpResponse)>& reply) {
     std::optional<SlowChecks::Postponed> postponed;
@@ -227,12 +230,18 @@ void RouteChecking(World& world, Workers& checkers, const HttpRequest& request, 
     world.checks.postpones = false;
     if (!postponed) return reply(std::move(response));
 
-    auto& waiting = world.checks.waiting[postponed->question];
-    waiting.emplace_back(
-        [&world, &checkers, request, address, reply] { RouteChecking(world, checkers, request, address, reply); });
-    if (waiting.size() > 1) return;
+    const auto again = [&world, &checkers, request, address, reply] {
+        RouteChecking(world, checkers, request, address, reply);
+    };
+    if (const auto joined = world.checks.waiting.find(postponed->question); joined != world.checks.waiting.end()) {
+        joined->second.emplace_back(again);
+        return;
+    }
+    if (!world.checks.askers.insert(postponed->asker).second) return reply(CheckUnderWay);
+    world.checks.waiting[postponed->question].emplace_back(again);
 
-    const auto answerAll = [&world](const std::string& question) {
+    const auto answerAll = [&world](const std::string& asker, const std::string& question) {
+        world.checks.askers.erase(asker);
         const auto found = world.checks.waiting.find(question);
         if (found == world.checks.waiting.end()) return;
         const std::vector<std::function<void()>> due = std::move(found->second);
@@ -240,15 +249,19 @@ void RouteChecking(World& world, Workers& checkers, const HttpRequest& request, 
         for (const auto& answer : due)
             answer();
     };
-    const bool taken = checkers.Post([&world, answerAll, question = postponed->question, check = postponed->check] {
-        SlowChecks::Answer answer = check();
-        return [&world, answerAll, question, answer] {
-            world.checks.Keep(question, answer);
-            answerAll(question);
-        };
-    });
+    const int rank = world.throttles.refusedEnds.Used(postponed->asker, Clock::UtcMilliseconds());
+    const bool taken = checkers.Post(
+        [&world, answerAll, asker = postponed->asker, question = postponed->question, check = postponed->check] {
+            SlowChecks::Answer answer = world.checks.Run(check);
+            return [&world, answerAll, asker, question, answer] {
+                world.checks.Keep(question, answer);
+                answerAll(asker, question);
+            };
+        },
+        rank);
     if (!taken) {
         Log::Warning("A check of the computer's moves waits for a worker, and so do too many others");
+        world.checks.askers.erase(postponed->asker);
         world.checks.waiting.erase(postponed->question);
         reply(Busy);
     }

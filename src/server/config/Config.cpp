@@ -50,7 +50,7 @@ QUORVEX_CONFIG_RECORD(Rules::StarLevel, stars, gems)
 QUORVEX_CONFIG_RECORD(Rules::Limits, seatSeconds, connectionsPerAddress, connections, requestLineSeconds,
                       signInsPerMinute, wrongPasswordsPerMinute, nameSignInsPerMinute, nameWrongPasswordsPerHour,
                       invitesPerMinute, friendAddsPerMinute, botGamesPerHour, unplayedComputerGamesPerHour,
-                      computerGamesPerHour)
+                      computerGamesPerHour, refusedEndsPerHour)
 QUORVEX_CONFIG_RECORD(Rules, startingGems, startingElo, minimumElo, placementGames, placementEloFactor, eloFactor,
                       defaultCountry, avatars, guestNames, guestSurnames, videoCooldownMinutes, freeSpinCooldownMinutes,
                       balloonCooldownMinutes, paydayCooldownMinutes, premiumMoodMinutes, freeMoods, moodCount,
@@ -183,7 +183,8 @@ void ReadRules(Config& config, const Json& json) {
                 limits.requestLineSeconds > 0 && limits.signInsPerMinute > 0 && limits.wrongPasswordsPerMinute > 0 &&
                 limits.nameSignInsPerMinute > 0 && limits.nameWrongPasswordsPerHour > 0 &&
                 limits.invitesPerMinute > 0 && limits.friendAddsPerMinute > 0 && limits.botGamesPerHour > 0 &&
-                limits.unplayedComputerGamesPerHour > 0 && limits.computerGamesPerHour > 0,
+                limits.unplayedComputerGamesPerHour > 0 && limits.computerGamesPerHour > 0 &&
+                limits.refusedEndsPerHour > 0,
             "every number in \"limits\" is above 0");
     Require(rules.followUpMoves >= 0 && rules.followUpGamesPerPair >= 0,
             "\"followUpMoves\" and \"followUpGamesPerPair\" are not below 0");

@@ -252,6 +252,9 @@ struct Rules {
         /// Computer games that pay one player an hour, however they end: a game that is resigned after a move or two
         /// pays like any other, so this bounds what such games earn, as `botGamesPerHour` does for bots.
         int computerGamesPerHour = 0;
+        /// Ends of games against a bot or the computer that the referee refuses, for one player: beyond them, the
+        /// player's ends wait until the count comes back, so that forged ones cannot keep the referee busy.
+        int refusedEndsPerHour = 0;
     };
 
     int startingGems = 0;

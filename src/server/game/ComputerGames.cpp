@@ -47,8 +47,9 @@ void EndComputerGame(World& world, Player& player, const Fields& end) {
     if (game.isPaid) return;
 
     const bool playerWins = end.Flag("playerWins");
-    if (!IsBorneOutAgainstComputer(world, game, end.Text("gameEndReason"), playerWins, end.Any("moves")))
-        throw Refusal(Wire::EndRefusal::ComputerGameNotEndedThatWay);
+    LimitRefusedEnds(world, player.id);
+    if (!IsBorneOutAgainstComputer(world, player.id, game, end.Text("gameEndReason"), playerWins, end.Any("moves")))
+        RefuseEnd(world, player.id, Wire::EndRefusal::ComputerGameNotEndedThatWay);
     if (world.now < entitlements.computerGameAt + world.config.rules.computerGameSeconds * SecondMs)
         throw Refusal(Wire::EndRefusal::PaidTooRecently);
     // A game ends whenever the player resigns, and a loss pays whatever its moves; one that was not played at all

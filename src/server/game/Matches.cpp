@@ -18,8 +18,8 @@ namespace Quorvex::Server {
 
 QUORVEX_STORED_RECORD(Contestant, playerId, isBot, betValue, isEventMatch, powerMode, tournamentId, eloScore,
                       playerColor, used)
-QUORVEX_STORED_RECORD(Match, id, room, startedAt, isRanked, isSpeedChess, duration, sides, ended, winnerId, followUps,
-                      bonusRewards, endData)
+QUORVEX_STORED_RECORD(Match, id, room, startedAt, isRanked, isSpeedChess, duration, botSeed, sides, ended, winnerId,
+                      followUps, bonusRewards, endData)
 
 namespace {
 
@@ -53,6 +53,7 @@ void SeatBot(World& world, Match& match, const std::string& botId, const Fields&
 
     match.isSpeedChess = world.rooms.SoughtSpeedChess(player.playerId);
     match.duration = std::clamp(duration, ShortestGameMs, LongestGameMs);
+    match.botSeed = static_cast<std::uint32_t>(Random::Value() * 0x1p32);
     const Rules& rules = world.config.rules;
     const int lowest = std::max(player.eloScore - rules.botEloSpread, rules.minimumElo);
     const int highest = std::max(std::min(player.eloScore + rules.botEloSpread, HighestBotElo), lowest);
@@ -201,7 +202,7 @@ Goods BonusChests(const Config& config, std::int64_t bet) {
 /// player's own process and would guard against nothing.
 bool WasPlayed(const World& world, const Match& match, const std::array<int, 2>& movesMade) {
     const bool againstBot = match.room.empty();
-    if (againstBot && !world.computerPlayer) return true;
+    if (againstBot && !world.checks.CanCheck()) return true;
 
     const int least = world.config.rules.followUpMoves;
     const bool moved = std::ranges::all_of(movesMade, [least](int moves) { return moves >= least; });

@@ -34,6 +34,7 @@ struct Match {
     bool isRanked = false;
     bool isSpeedChess = false;
     std::int64_t duration = 0;     ///< Of each side's clock; 0 in a room that names no time control.
+    std::uint32_t botSeed = 0;     ///< Of the bot's think times (`Wire::Bots::ThinkSeconds`), against a bot.
     std::vector<Contestant> sides; ///< Two.
 
     bool ended = false;

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace Quorvex::Server {
 namespace {
 
@@ -195,21 +197,31 @@ BotGame Play(IChessRules& rules, const Json& moves) {
     return game;
 }
 
-/// The most time that the bot can have used of its clock, thinking no longer than its pace allows before each of its
-/// moves and before the move that it is still to make. A bot asked for by name paces as its own table says.
-std::int64_t MostTimeUsedByBot(const World& world, const Match& match, std::int64_t botMoves) {
+/// What a device adds to each of the bot's think times: the frame on which its turn begins and the one on which its
+/// wait ends.
+constexpr std::int64_t FrameAllowanceMs = 50;
+
+/// Whether the bot's clock has run out at these moves, worked out move by move from the think times that the match's
+/// seed gives, as the bot paces itself: after its moves so far, or during the one that it is still to make. A bot asked
+/// for by name paces as its own table says.
+bool BotClockHasRunOut(const World& world, const Match& match, std::int64_t botMoves, bool botToMove) {
     const int minutes = static_cast<int>(match.duration / MinuteMs);
+    const std::int64_t increment = match.isSpeedChess ? world.config.game.Common.speedChessTimeIncrement * SecondMs : 0;
     const auto& bets = world.config.economy.BettingIncrements;
     const bool mayBeBotRequest = match.sides.front().betValue <= (bets.empty() ? 0 : bets.front());
-    double seconds = 0;
-    for (int move = 1; move <= botMoves + 1; ++move) {
-        double longest = Wire::Bots::LongestThinkSeconds(Wire::Bots::PaceOf(minutes, false), move);
-        if (mayBeBotRequest)
-            longest =
-                std::max<double>(longest, Wire::Bots::LongestThinkSeconds(Wire::Bots::PaceOf(minutes, true), move));
-        seconds += longest;
-    }
-    return static_cast<std::int64_t>(seconds * SecondMs);
+    const std::int64_t moves = botMoves + (botToMove ? 1 : 0);
+    const auto runsOut = [&](bool isBotRequest) {
+        std::int64_t timer = match.duration;
+        std::int64_t earned = 0;
+        for (int move = 1; move <= moves; ++move) {
+            // As each of its turns begins, the bot earns speed chess's increment, up to its whole time.
+            earned += std::min(increment, match.duration - timer - earned);
+            const auto range = Wire::Bots::ThinkRange(minutes, isBotRequest, timer, move);
+            timer -= std::llround(Wire::Bots::ThinkSeconds(match.botSeed, move, range) * SecondMs);
+        }
+        return timer + earned <= ClockToleranceMs + moves * FrameAllowanceMs;
+    };
+    return runsOut(false) || (mayBeBotRequest && runsOut(true));
 }
 
 /// What keeps the position from bearing out the ending, or nothing.
@@ -231,8 +243,8 @@ std::optional<std::string> EndingObjection(const World& world, const Match& matc
     if (playerWins) {
         if (reason == Ending::Checkmate && !(game.position.isMate && botToMove)) return "the bot is not mated";
         if (reason == Ending::TimerExpired && !(botRanOut && playerCanMate)) return "the bot's time has not run out";
-        if (reason == Ending::TimerExpired && MostTimeUsedByBot(world, match, botMoves) + ClockToleranceMs < botTime)
-            return "the bot's moves cannot have used its time";
+        if (reason == Ending::TimerExpired && !BotClockHasRunOut(world, match, botMoves, botToMove))
+            return "the bot's clock has not run out at these moves";
         // The game's bot gives up only a hopeless game.
         if (reason == Ending::Resignation && lead < Wire::Bots::ResignDeficit)
             return "the bot is not lost enough to resign";
@@ -261,8 +273,9 @@ struct Computer {
 
 /// Why none of the computer's levels would have played its moves of the game, or nothing. The engine's work is a slow
 /// check, which a shared server runs off its own thread.
-std::optional<std::string> MoveObjection(World& world, const Computer& computer, const BotGame& game) {
-    if (!world.computerPlayer) return std::nullopt;
+std::optional<std::string> MoveObjection(World& world, const std::string& playerId, const Computer& computer,
+                                         const BotGame& game) {
+    if (!world.checks.CanCheck()) return std::nullopt;
     std::string question = fmt::format("{} {} {}", computer.isBot ? "bot" : "computer", computer.isWhite ? 'w' : 'b',
                                        computer.isShortOfTime ? "short" : "timely");
     for (const float level : computer.levels)
@@ -271,18 +284,18 @@ std::optional<std::string> MoveObjection(World& world, const Computer& computer,
     for (const std::string& move : game.moves)
         question += ' ' + move;
 
-    IComputerPlayer* player = world.computerPlayer.get();
-    return world.checks.Ask(question, [player, computer, moves = game.moves]() -> std::optional<std::string> {
+    const auto check = [computer, moves = game.moves](IComputerPlayer& player) -> std::optional<std::string> {
         std::optional<std::string> first;
         for (const float level : computer.levels) {
             const auto weighed =
-                WeighGame(*player, moves, computer.isWhite, level, computer.isBot, computer.isShortOfTime);
+                WeighGame(player, moves, computer.isWhite, level, computer.isBot, computer.isShortOfTime);
             auto objection = LevelObjection(weighed, computer.isBot ? "bot" : "computer");
             if (!objection) return std::nullopt;
             if (!first) first = std::move(objection);
         }
         return first;
-    });
+    };
+    return world.checks.Ask(playerId, question, check);
 }
 
 /// The computer's moves are the client's word, so they must at least have taken it its thinking time.
@@ -334,14 +347,14 @@ bool IsBorneOutAgainstBot(World& world, const Match& match, const std::string& r
     } else if (!IsPaced(world, match.startedAt, game, botIsWhite, Wire::Bots::ShortestThinkSeconds())) {
         objection = "the bot cannot have thought so fast";
     } else if (!(objection = EndingObjection(world, match, game, reason, !winnerId.empty()))) {
-        objection = MoveObjection(world, computer, game);
+        objection = MoveObjection(world, player.playerId, computer, game);
     }
     if (objection) Log::Info("Match {} against a bot is not rated or paid: {}", match.id, *objection);
     return !objection;
 }
 
-bool IsBorneOutAgainstComputer(World& world, const ComputerGame& opened, const std::string& reason, bool playerWins,
-                               const Json& moves) {
+bool IsBorneOutAgainstComputer(World& world, const std::string& playerId, const ComputerGame& opened,
+                               const std::string& reason, bool playerWins, const Json& moves) {
     if (!world.newChessRules) return true;
 
     const BotGame game = Play(*world.newChessRules(), moves);
@@ -355,10 +368,20 @@ bool IsBorneOutAgainstComputer(World& world, const ComputerGame& opened, const s
     } else if (!IsPaced(world, opened.startedAt, game, computer.isWhite, Wire::Bots::M_CPU)) {
         objection = "the computer cannot have thought so fast";
     } else if (!(objection = ComputerEndingObjection(game, reason, playerIsWhite, playerWins))) {
-        objection = MoveObjection(world, computer, game);
+        objection = MoveObjection(world, playerId, computer, game);
     }
     if (objection) Log::Info("Computer game {} is not paid: {}", opened.id, *objection);
     return !objection;
+}
+
+void LimitRefusedEnds(const World& world, const std::string& playerId) {
+    if (!world.throttles.refusedEnds.Allows(playerId, world.now))
+        throw CallError(429, Wire::ErrorCode::NotAllowed, "Too many of your games' ends were refused. Try again later");
+}
+
+void RefuseEnd(World& world, const std::string& playerId, const std::string& why) {
+    world.throttles.refusedEnds.Take(playerId, world.now);
+    throw Refusal(why);
 }
 
 bool IsBorneOut(World& world, Match& match, const std::string& reporterId, const std::string& winnerId) {

@@ -26,8 +26,15 @@ bool IsBorneOutAgainstBot(World& world, const Match& match, const std::string& r
 /// computer's pace, with every move of the computer one that the game's level could have chosen. Unlike a bot's game,
 /// every end pays, so the player's loss needs the moves as well. Believes every report where `IsBorneOutAgainstBot`
 /// does. Logs why a report is not borne out. May throw `SlowChecks::Postponed`.
-bool IsBorneOutAgainstComputer(World& world, const ComputerGame& game, const std::string& reason, bool playerWins,
-                               const Json& moves);
+bool IsBorneOutAgainstComputer(World& world, const std::string& playerId, const ComputerGame& game,
+                               const std::string& reason, bool playerWins, const Json& moves);
+
+/// The end of a game against a bot or the computer costs the engine's time. While a player's refused ends
+/// (`limits.refusedEndsPerHour`) are used up, this throws a `CallError` 429 as any request limit does, so that forged
+/// ends cost their own account and not the referee.
+void LimitRefusedEnds(const World& world, const std::string& playerId);
+/// Counts an end that is not borne out against the player, and throws the `Refusal`.
+[[noreturn]] void RefuseEnd(World& world, const std::string& playerId, const std::string& why);
 
 /// The moves that each side of the match, in the order of `Match::sides`, has made on the board as the server saw
 /// them: against a bot those of the reported game as far as it is one of chess, between two people those of the

@@ -1,6 +1,7 @@
 #include "server/support/Throttle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quorvex::Server {
 
@@ -22,6 +23,11 @@ bool Throttle::Take(const std::string& key, std::int64_t now) {
 bool Throttle::Allows(const std::string& key, std::int64_t now) const {
     const auto found = buckets.find(key);
     return found == buckets.end() || Left(found->second, now) >= 1;
+}
+
+int Throttle::Used(const std::string& key, std::int64_t now) const {
+    const auto found = buckets.find(key);
+    return found == buckets.end() ? 0 : static_cast<int>(std::ceil(count - Left(found->second, now)));
 }
 
 void Throttle::Forget(std::int64_t now) {

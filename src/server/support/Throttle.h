@@ -16,6 +16,8 @@ public:
     bool Take(const std::string& key, std::int64_t now);
     /// Whether it may, without counting anything.
     bool Allows(const std::string& key, std::int64_t now) const;
+    /// How many of its count the key has used and not yet got back, rounded up.
+    int Used(const std::string& key, std::int64_t now) const;
     /// Forgets the keys that have their whole count back.
     void Forget(std::int64_t now);
 

@@ -27,11 +27,11 @@ Workers::~Workers() {
     threads.clear();
 }
 
-bool Workers::Post(Job job) {
+bool Workers::Post(Job job, int rank) {
     {
         const std::scoped_lock lock(mutex);
         if (waiting.size() >= maxWaiting) return false;
-        waiting.push_back(std::move(job));
+        waiting.emplace(rank, std::move(job));
     }
     ready.notify_one();
     return true;
@@ -53,7 +53,7 @@ void Workers::SetWake(std::function<void()> function) {
 }
 
 void Workers::Drop() {
-    std::deque<Job> jobs;
+    std::multimap<int, Job> jobs;
     std::vector<Then> thens;
     std::unique_lock lock(mutex);
     jobs.swap(waiting);
@@ -70,8 +70,8 @@ void Workers::Serve() {
         ready.wait(lock, [this] { return stopping || !waiting.empty(); });
         if (stopping) return;
 
-        Job job = std::move(waiting.front());
-        waiting.pop_front();
+        Job job = std::move(waiting.begin()->second);
+        waiting.erase(waiting.begin());
         ++running;
         lock.unlock();
         Then then;

@@ -2,8 +2,8 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,8 +21,9 @@ public:
     /// Waits for the running jobs; those that wait and what would follow them are dropped.
     ~Workers();
 
-    /// Whether the job was taken: not when `maxWaiting` jobs wait already.
-    bool Post(Job job);
+    /// Whether the job was taken: not when `maxWaiting` jobs wait already. Waiting jobs start by their rank, the
+    /// lowest first, and those of one rank in turn.
+    bool Post(Job job, int rank = 0);
     /// Runs what follows the jobs that have finished.
     void Finish();
     /// Called on a worker's thread each time a job has finished, so that the server's thread is woken for `Finish`.
@@ -36,7 +37,7 @@ private:
     const std::size_t maxWaiting;
     std::mutex mutex;
     std::condition_variable ready;
-    std::deque<Job> waiting;
+    std::multimap<int, Job> waiting;
     std::vector<Then> finished;
     std::function<void()> wake;
     int running = 0;

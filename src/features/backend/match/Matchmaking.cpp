@@ -189,6 +189,7 @@ void Matchmaking::OnChallengeStarted(const VeltriaSDK::ChallengeOpResult& reply)
     MatchInfo& match = *session->Match();
     match.challengeId = *reply.challengeId;
     if (match.isBotMatch()) {
+        if (reply.botSeed) match.botSeed = static_cast<std::uint32_t>(*reply.botSeed);
         StartGameCR();
     } else {
         session->Room().SendChallengeStartedInfo(match.challengeId, static_cast<int>(match.playerColor));

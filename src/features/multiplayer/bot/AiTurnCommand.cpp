@@ -18,14 +18,14 @@ namespace Bots = VeltriaSDK::Wire::Bots;
 
 constexpr double WATCHDOG_SECONDS = 2;
 
-struct Pacing {
-    AiMoveDelay kind;
-    AiMoveTimes::Range seconds;
-    float factor = 1;
-};
-
-AiMoveDelay DelayKindOf(GameTimeMode mode, bool isBotRequest) {
+AiMoveDelay DelayKindOf(const Chessboard& board, GameTimeMode mode, bool isBotRequest) {
     if (isBotRequest) return AiMoveDelay::ONLINE_BOT;
+    switch (Bots::ShortClockSeconds(board.backendOpponentTimer)) {
+    case 10: return AiMoveDelay::LESS_10_S;
+    case 20: return AiMoveDelay::LESS_20_S;
+    case 30: return AiMoveDelay::CPU;
+    default: break;
+    }
     switch (mode) {
     case GameTimeMode::OneMin: return AiMoveDelay::ONLINE_1M;
     case GameTimeMode::ThreeMin: return AiMoveDelay::ONLINE_3M;
@@ -35,17 +35,6 @@ AiMoveDelay DelayKindOf(GameTimeMode mode, bool isBotRequest) {
     }
 }
 
-Pacing PacingOf(const Chessboard& board, GameTimeMode mode, bool isBotRequest) {
-    using namespace AiMoveTimes;
-    if (!isBotRequest) {
-        if (board.backendOpponentTimer < 10'000) return {AiMoveDelay::LESS_10_S, LAST_10_S};
-        if (board.backendOpponentTimer < 20'000) return {AiMoveDelay::LESS_20_S, LAST_20_S};
-        if (board.backendOpponentTimer < 30'000) return {AiMoveDelay::CPU, {M_CPU, M_CPU}};
-    }
-    const Pace pace = PaceOf(TimeControl::Of(mode).minutes, isBotRequest);
-    return {DelayKindOf(mode, isBotRequest), (*pace.table)[board.aiMoveNumber], pace.factor};
-}
-
 /// One move of the bot, made after a think time like a person's.
 class AiTurnCommand : public MatchCommand {
 public:
@@ -53,14 +42,21 @@ public:
         if (!IsRunning()) co_return;
         ply = board->moveList.size();
         ++board->aiMoveNumber;
-        const Pacing pacing = PacingOf(*board, match->gameTimeMode, findMatchAction->IsBotRequest());
-        board->botDelay = Random::Range(pacing.seconds.min, pacing.seconds.max) * pacing.factor;
+        const bool isBotRequest = findMatchAction->IsBotRequest();
+        const Bots::Range range = Bots::ThinkRange(TimeControl::Of(match->gameTimeMode).minutes, isBotRequest,
+                                                   board->backendOpponentTimer, board->aiMoveNumber);
+        // The server works out the bot's clock from the seed that it gave; a bot that plays on for a person who has
+        // left draws its own. The draw is made either way, so that the game's later chances, the move selection's
+        // among them, follow a seeded run as they did before.
+        const float drawn = Random::Range(range.min, range.max);
+        board->botDelay = match->botSeed ? Bots::ThinkSeconds(*match->botSeed, board->aiMoveNumber, range) : drawn;
         board->botMoveTimestamp = serverClock->currentTimestamp();
         const double due = Clock::UnscaledTime() + board->botDelay;
         Listen(gameAppEventSignal, &AiTurnCommand::OnAppEvent);
         Delay(board->botDelay + WATCHDOG_SECONDS, &AiTurnCommand::OnWatchdog);
 
-        const auto [from, to, promo] = co_await chessAiService->GetAiMove(Request(pacing.kind));
+        const auto [from, to, promo] =
+            co_await chessAiService->GetAiMove(Request(DelayKindOf(*board, match->gameTimeMode, isBotRequest)));
         CancelDelay(&AiTurnCommand::OnWatchdog);
         co_await RealSeconds(due - Clock::UnscaledTime());
         if (IsStillToMove()) {
