@@ -141,6 +141,7 @@ TEST_F(AfterTheGameJourney, AWinLeadsThroughSixChestsAndABoostToTheLobby) {
     EXPECT_THAT(deltas(), testing::ElementsAre("+5")) << "the boost alone, not beside the game's change";
     EXPECT_FALSE(IsTappable("boostRatingButton"));
     Wait(3);
+    Look("end-boosted-gain");
     EXPECT_THAT(deltas(), testing::ElementsAre(fmt::format("(+{})", change + 5))) << "then the whole gain";
 
     Tap("MatchResultsView/continueButton");
