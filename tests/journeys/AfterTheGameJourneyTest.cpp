@@ -7,6 +7,7 @@
 #include "contracts/navigation/INavigatorModel.h"
 #include "features/ads-analytics/house-ads/HouseAds.h"
 #include "journeys/OnlineJourney.h"
+#include "platform/scene/Automation.h"
 
 namespace Quorvex {
 namespace {
@@ -123,11 +124,25 @@ TEST_F(AfterTheGameJourney, AWinLeadsThroughSixChestsAndABoostToTheLobby) {
     EXPECT_FALSE(IsVisible("rematchButton")) << "the opponent was a bot";
     const int rating = OnServer().info.eloScore;
     EXPECT_EQ(TextOf("ratingTile"), std::to_string(rating));
+    const auto deltas = [] {
+        std::vector<std::string> texts;
+        for (const auto& element : Automation::Elements())
+            if (element.path.find("ratingTile") != std::string::npos && !element.text.empty() &&
+                (element.text[0] == '+' || element.text[0] == '('))
+                texts.push_back(element.text);
+        return texts;
+    };
+    ASSERT_EQ(deltas().size(), 1u);
+    const int change = std::stoi(deltas()[0].substr(1));
     Tap("boostRatingButton");
     Wait(0.6);
     Look("end-boosted");
     EXPECT_EQ(TextOf("ratingTile"), std::to_string(rating + 5));
+    EXPECT_THAT(deltas(), testing::ElementsAre("+5")) << "the boost alone, not beside the game's change";
     EXPECT_FALSE(IsTappable("boostRatingButton"));
+    Wait(3);
+    Look("end-boosted-gain");
+    EXPECT_THAT(deltas(), testing::ElementsAre(fmt::format("(+{})", change + 5))) << "then the whole gain";
 
     Tap("MatchResultsView/continueButton");
     Reach(CHAMPIONSHIP_NEW_RANK_DLG);

@@ -139,7 +139,8 @@ TEST_F(RewardsJourney, PendingPopupsOpenOnceInOrderAndPayOnce) {
     Until(V::LEAGUE_PROMOTION_DLG);
     Wait(5);
     Look("league-promotion");
-    EXPECT_TRUE(IsVisible("1k"));
+    // The 1,500 coins are written as the 20 gems are, and whole.
+    EXPECT_TRUE(IsVisible("x1,500"));
     EXPECT_TRUE(IsVisible("x20"));
     Tap("LeaguePromotionDlgView/collectButton");
     ExpectPage(1500, "reward-coins");

@@ -38,8 +38,10 @@ TEST_F(StandingsJourney, TheLeaderboardShowsBothRankingsAndAsksAgainAfterAFailur
     Look("leaderboard-failed");
     server->StopFailing();
     Tap("allStarsTab");
-    UntilVisible("You");
+    // The player's row is named as on the other tab.
+    UntilVisible("YOU");
     Wait(1.2);
+    EXPECT_FALSE(IsVisible("You"));
     Look("leaderboard-all-stars");
 
     Tap("backButton");

@@ -60,8 +60,12 @@ TEST_F(Stats, TheWinRateRoundsHalvesToEven) {
     Reach(SUPPORT_VIEW);
     Back();
     Reach(STATS);
+    Tap("infoButton");
+    Wait(0.5);
+    ASSERT_TRUE(IsVisible("infoTooltip"));
     Tap("shareButton");
     Reach(SHARE_SCREEN_DIALOG, "stats-share");
+    EXPECT_FALSE(IsVisible("infoTooltip")) << "the shared picture is of the profile alone";
     Back();
     Reach(STATS);
 }

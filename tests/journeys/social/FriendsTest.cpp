@@ -1,3 +1,4 @@
+#include "contracts/ads/AdSignals.h"
 #include "contracts/models/IChatModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/social/IPhotoService.h"
@@ -430,6 +431,10 @@ TEST_F(Friends, TheInvitationGoesToTheClipboard) {
 
 TEST_F(Friends, AScreenshotOfAGameIsPreviewedAndSavedAndTheGameGoesOn) {
     StartMatch();
+    Get<ToggleBannerSignal>().Dispatch(true);
+    Wait(1);
+    const Vec2 middle = Find("HouseBanner").value().Centre();
+    const auto bannerPixel = Picture::CaptureScreen().Pixel(int(middle.x), int(middle.y));
     Tap("shareScreenButton");
     Reach(SHARE_SCREEN_DIALOG, "share-screenshot");
     EXPECT_EQ(TextOf("ShareDialogView/titleLabel"), "Share this game");
@@ -437,13 +442,22 @@ TEST_F(Friends, AScreenshotOfAGameIsPreviewedAndSavedAndTheGameGoesOn) {
     Reach(MULTIPLAYER, "share-saved");
 
     const std::filesystem::path file = std::filesystem::directory_iterator(Files::InProfile("shared"))->path();
-    // Its name, not its path, and one that tells when it was taken.
+    // A name that tells when it was taken; the receipt says what happened, not what the file is called.
     EXPECT_THAT(file.filename().string(),
                 testing::MatchesRegex("Chess [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}\\.[0-9]{2}\\.[0-9]{2}\\.png"));
-    EXPECT_TRUE(IsVisible("The picture was saved as " + file.filename().string()));
+    EXPECT_TRUE(IsVisible("The picture was saved."));
     const auto saved = Files::Read(file);
     EXPECT_EQ(saved, Files::Read(ScreenShotPath::GetScreenCapturePath()));
-    EXPECT_EQ(Picture::FromBytes(*saved).Height(), Automation::WindowSize().y);
+    const Picture picture = Picture::FromBytes(*saved);
+    EXPECT_EQ(picture.Height(), Automation::WindowSize().y);
+    // The banner, still on the screen, is not in the picture (which is the screen shrunk under the logo): no pixel
+    // of it has the banner's colour.
+    ASSERT_TRUE(IsVisible("HouseBanner"));
+    int bannerPixels = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            bannerPixels += picture.Pixel(x, y) == bannerPixel;
+    EXPECT_EQ(bannerPixels, 0);
     TapMove("e2e4");
     Until([this] { return peer->turns.size() == 1; });
 }

@@ -1,5 +1,7 @@
 #include "features/competition/league-promotion/LeaguePromotionDlgView.h"
 
+#include "utils/FormatUtil.h"
+
 namespace Quorvex {
 namespace {
 
@@ -7,8 +9,9 @@ constexpr float SLAM_SECONDS = 0.33f;
 constexpr float SLAM_START_SCALE = 3;
 constexpr float REVEAL_SECONDS = 0.3f;
 
-std::string AmountText(int amount) {
-    return amount > 1000 ? fmt::format("{}k", amount / 1000) : fmt::format("x{}", amount);
+/// Every quantity is written one way, "x" and the amount, so that 1,500 coins do not read "1k" beside "x20".
+LocalizedText AmountText(int amount) {
+    return LocalizedText::Made([number = FormatUtil::AbbreviateNumber(amount, true)] { return "x" + number.Text(); });
 }
 
 } // namespace

@@ -36,7 +36,8 @@ void LeaderboardPlayerBar::Populate(int rank, const TournamentReward& prize) {
 void LeaderboardPlayerBar::Populate(const AllStarLeaderboardEntry& entry, bool isOwn) {
     playerId = entry.playerId;
     ShowPlayer(entry.publicProfile, entry.rank, entry.score, isOwn);
-    Set("text", isOwn ? Value(Tr("GlobalTable", "globalYou")) : Value(entry.name));
+    // Named as on the championship's tab beside it.
+    Set("text", isOwn ? Value(Tr("GlobalTable", "globalYouCap")) : Value(entry.name));
     Set("withPrize", false);
     flag.SetPicture(Sprites::Flag(profile->countryId));
 }

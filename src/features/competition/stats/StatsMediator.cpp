@@ -110,6 +110,8 @@ private:
     }
 
     Routine ShareScreen() {
+        // The picture is of the profile, not of a hint the player asked for.
+        view.infoTooltip.Hide();
         co_await screenCaptureService->CaptureScreenShot("Logo");
         co_await Seconds(CAPTURE_SECONDS);
         if (IsCurrent()) showShareScreenDialogSignal->Dispatch();

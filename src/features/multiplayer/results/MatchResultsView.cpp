@@ -44,12 +44,13 @@ void MatchResultsView::SetRating(int rating) const {
 void MatchResultsView::PlayEloBoostedAnimation(int points) {
     constexpr float SECONDS = 3;
     ratingChange += points;
-    ShowRatingChange();
+    // One delta at a time: the boost flies alone, and the rating's change then reads the whole gain.
+    ratingTile.Set("note", std::string());
     boostAddedCount.KillTweens();
     boostAddedCount.SetText(FormatUtil::Gain(points));
     boostAddedCount.SetOffset({});
     boostAddedCount.SetAlpha(1);
-    boostAddedCount.Tween().Fade(0, SECONDS);
+    boostAddedCount.Tween().Fade(0, SECONDS).OnComplete([this] { ShowRatingChange(); });
     boostAddedCount.Tween().Offset({0, 100}, SECONDS);
     audioService->Play(Sound::SFX_REWARD_UNLOCKED);
 }

@@ -24,8 +24,18 @@ private:
     Routine Capture(Picture logo, Promise<> written) {
         co_await Until([] { return !DialogView::AnyFading(); });
         co_await EndOfFrame();
-        Files::Write(ScreenShotPath::GetScreenCapturePath(), StampLogo(Picture::CaptureScreen(), logo).ToPng());
+        Files::Write(ScreenShotPath::GetScreenCapturePath(), StampLogo(CaptureWithoutBanner(), logo).ToPng());
         written.Dispatch();
+    }
+
+    /// The advertisement is no part of what the player shares: its strip is left empty in the picture.
+    static Picture CaptureWithoutBanner() {
+        const Node banner = Node::Of(Layer::Banner);
+        const bool shown = banner.IsActive();
+        banner.SetActive(false);
+        Picture picture = Picture::CaptureScreen();
+        banner.SetActive(shown);
+        return picture;
     }
 };
 
@@ -47,15 +57,14 @@ public:
         std::error_code error;
         std::filesystem::create_directories(copy.parent_path(), error);
         if (!error) std::filesystem::copy_file(filePath, copy, error);
-        ShowReceipt(error ? Tr("FriendsTable", "shareFailed")
-                          : Tr("FriendsTable", "shareSaved", copy.filename().string()));
+        ShowReceipt(Tr("FriendsTable", error ? "shareFailed" : "shareSaved"));
     }
 
 private:
     static constexpr double RECEIPT_SECONDS = 4;
 
-    /// A name that the player can read and find again: the time of the picture, and a number after a second one of
-    /// that same second.
+    /// A name that the player can find again in the folder: the time of the picture, and a number after a second one
+    /// of that same second.
     static std::filesystem::path FreeName(const std::filesystem::path& folder, const std::string& name) {
         auto path = folder / (name + ".png");
         for (int number = 2; std::filesystem::exists(path); ++number)
