@@ -35,8 +35,10 @@ constexpr const char* COMMON[] = {
     "Inter-ExtraBold.otf", "MaterialIcons-Regular.ttf", "NotoSansSymbols2-Regular.ttf"};
 
 /// The families of the files that `COMMON` and `Scripts` name.
-constexpr const char* FAMILIES[] = {
-    "Inter", "Material Icons", "Noto Sans Symbols 2", "Noto Sans Devanagari", "Noto Sans Arabic", "Noto Color Emoji"};
+/// The families whose system copies are hidden. The colour emoji are not among them: the shaper finds emoji through
+/// the system's fallback list, and without the system's copy a name's emoji would be drawn as empty boxes.
+constexpr const char* FAMILIES[] = {"Inter", "Material Icons", "Noto Sans Symbols 2", "Noto Sans Devanagari",
+                                    "Noto Sans Arabic"};
 
 std::array<Script, 3>& Scripts() {
     static std::array<Script, 3> scripts = {{
