@@ -241,15 +241,18 @@ TEST(AddressBlockTest, IsTheSlash24OrTheSlash64) {
 
 TEST_F(FloodTest, AGuesserIsStoppedAndTheOwnerIsNot) {
     const auto statuses = Serve([&] {
+        // Each call on a connection of its own, from the caller's address: a connection kept open while the others
+        // wait out their refusals would meet the short request-line limit on a busy machine.
+        const auto ask = [&](const char* from, const Json& identity) {
+            return Connection(from, port).Call("/identity/login", identity).first;
+        };
         std::vector<int> seen;
-        Connection owner("127.0.2.1", port);
-        Connection guesser("127.0.3.1", port);
-        seen.push_back(owner.Call("/identity/login", Identity("Ann", "open sesame")).first);
+        seen.push_back(ask("127.0.2.1", Identity("Ann", "open sesame")));
         for (int guess = 0; guess < 5; ++guess)
-            seen.push_back(guesser.Call("/identity/login", Identity("Ann", "a wrong guess")).first);
-        seen.push_back(guesser.Call("/identity/login", Identity("ann", "open sesame")).first);
-        seen.push_back(guesser.Call("/identity/login", Identity("Bob", "open sesame")).first);
-        seen.push_back(owner.Call("/identity/login", Identity("Ann", "open sesame")).first);
+            seen.push_back(ask("127.0.3.1", Identity("Ann", "a wrong guess")));
+        seen.push_back(ask("127.0.3.1", Identity("ann", "open sesame")));
+        seen.push_back(ask("127.0.3.1", Identity("Bob", "open sesame")));
+        seen.push_back(ask("127.0.2.1", Identity("Ann", "open sesame")));
         return seen;
     });
     EXPECT_THAT(statuses, ElementsAre(200, 401, 401, 401, 401, 401, 429, 200, 200));
