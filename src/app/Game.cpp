@@ -12,7 +12,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)) {
     Files::profileFolder = options.profile;
     BindProcess(process);
     BindEmbeddedServer(process);
-    if (options.server) process.BindInstance<VeltriaSDK::Wire::IServer>(*options.server);
+    if (options.server) process.BindInstance<Quorvex::Wire::IServer>(*options.server);
     process.CreateViews();
     root = process.Create<AppFrameworkRoot>([this](Context& context, const std::string& environmentUrl) {
         BindBackendClient(context, options.serverUrl.value_or(environmentUrl));

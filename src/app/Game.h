@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace VeltriaSDK::Wire {
+namespace Quorvex::Wire {
 class IServer;
 }
 
@@ -18,7 +18,7 @@ struct GameOptions {
     /// Without one the settings choose, and by default that is the embedded server.
     std::optional<std::string> serverUrl;
     /// Takes the place of the embedded server.
-    std::shared_ptr<VeltriaSDK::Wire::IServer> server;
+    std::shared_ptr<Quorvex::Wire::IServer> server;
 };
 
 /// The whole game, as the window, `drive` and the journey tests run it.

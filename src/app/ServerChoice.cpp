@@ -26,7 +26,7 @@ struct BackendClient {
 
 std::unique_ptr<VeltriaSDK::ITransport> MakeTransport(Injector& context, const std::string& serverUrl) {
     if (serverUrl.empty())
-        return std::make_unique<VeltriaSDK::InProcessTransport>(context.Get<VeltriaSDK::Wire::IServer>());
+        return std::make_unique<VeltriaSDK::InProcessTransport>(context.Get<Quorvex::Wire::IServer>());
     return std::make_unique<VeltriaSDK::SocketTransport>(serverUrl, context.Get<IHttpClient>(),
                                                          context.Get<IWebSocketClient>());
 }
@@ -34,7 +34,7 @@ std::unique_ptr<VeltriaSDK::ITransport> MakeTransport(Injector& context, const s
 } // namespace
 
 void BindEmbeddedServer(Injector& process) {
-    process.Bind<VeltriaSDK::Wire::IServer, EmbeddedServer>();
+    process.Bind<Quorvex::Wire::IServer, EmbeddedServer>();
 }
 
 void BindBackendClient(Context& context, const std::string& serverUrl) {

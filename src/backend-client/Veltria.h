@@ -32,7 +32,7 @@ private:
     RequestContainer requests{session, Events};
 
 public:
-    /// Plain HTTP to our server, with the session ticket: signed links and the endpoints of `Wire::Path`.
+    /// Plain HTTP to our server, with the session ticket: signed links and the endpoints of `Quorvex::Wire::Path`.
     Quorvex::IHttpClient& Web = session;
     const ITransport& Transport = session.transport;
 

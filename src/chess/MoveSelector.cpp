@@ -12,7 +12,7 @@ namespace {
 using namespace ChessAiConfig;
 
 constexpr float ALWAYS_FILTERING_STRENGTH = 0.5f;
-constexpr std::int64_t PANIC_TIME = VeltriaSDK::Wire::Bots::PanicMs;
+constexpr std::int64_t PANIC_TIME = Quorvex::Wire::Bots::PanicMs;
 
 struct RandomChance : SelectionChance {
     bool Roll(int percent) override { return Random::Range(0, 100) < percent; }

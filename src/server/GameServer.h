@@ -11,8 +11,6 @@
 
 namespace Quorvex::Server {
 
-namespace Wire = VeltriaSDK::Wire;
-
 class World;
 class Workers;
 

@@ -93,7 +93,7 @@ BotProfile::BotProfile(int playerElo, int playerTrophies, int playerLeague, bool
 }
 
 float BotProfile::DifficultyFor(int playerElo) {
-    return VeltriaSDK::Wire::Bots::DifficultyFor(playerElo);
+    return Quorvex::Wire::Bots::DifficultyFor(playerElo);
 }
 
 } // namespace Quorvex

@@ -86,7 +86,7 @@ std::string ToOneLine(std::string text, std::size_t maxLetters) {
         for (std::size_t at = text.find(lineBreak); at != std::string::npos; at = text.find(lineBreak, at + 1))
             text.replace(at, lineBreak.size(), " ");
     }
-    const std::string_view kept = VeltriaSDK::Wire::Text::FirstLetters(text, maxLetters);
+    const std::string_view kept = Quorvex::Wire::Text::FirstLetters(text, maxLetters);
     return kept.size() == text.size() ? text : std::string(kept) + "..";
 }
 

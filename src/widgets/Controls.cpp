@@ -31,8 +31,8 @@ void Slider::SetValue(float value) const {
 TextField::TextField(View* parent, std::string_view name, std::optional<std::size_t> maxLetters) : View(parent, name) {
     Listen(Event("edited"), [this, maxLetters] {
         std::string text = Text();
-        if (maxLetters && VeltriaSDK::Wire::Text::CountLetters(text) > *maxLetters) {
-            text = VeltriaSDK::Wire::Text::FirstLetters(text, *maxLetters);
+        if (maxLetters && Quorvex::Wire::Text::CountLetters(text) > *maxLetters) {
+            text = Quorvex::Wire::Text::FirstLetters(text, *maxLetters);
             SetText(text);
         }
         edited.Dispatch(text);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace VeltriaSDK::Wire::Bots {
+namespace Quorvex::Wire::Bots {
 namespace {
 
 constexpr int ROWS = 58;
@@ -89,4 +89,4 @@ float ThinkSeconds(std::uint32_t seed, int moveNumber, Range range) {
     return static_cast<float>(range.min + share * (range.max - range.min));
 }
 
-} // namespace VeltriaSDK::Wire::Bots
+} // namespace Quorvex::Wire::Bots

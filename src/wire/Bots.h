@@ -4,7 +4,7 @@
 #include <span>
 
 /// How the game's bot plays, which the game follows and the server checks a bot's game against.
-namespace VeltriaSDK::Wire::Bots {
+namespace Quorvex::Wire::Bots {
 
 /// The bot resigns only when it is this far behind in material (a pawn 1, a knight or bishop 3, a rook 5, a queen 9).
 inline constexpr int ResignDeficit = 11;
@@ -74,4 +74,4 @@ Range ThinkRange(int minutes, bool isBotRequest, std::int64_t clockMs, int moveN
 /// the server gives as the match starts, so that the server can work out the bot's clock move by move.
 float ThinkSeconds(std::uint32_t seed, int moveNumber, Range range);
 
-} // namespace VeltriaSDK::Wire::Bots
+} // namespace Quorvex::Wire::Bots

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 /// Names of the HTTP calls. Their bodies are described in docs/protocol.md.
-namespace VeltriaSDK::Wire {
+namespace Quorvex::Wire {
 
 inline constexpr std::size_t MaxReplyBytes = 4 * 1024 * 1024; ///< Of a call's reply or a socket frame; not of a file.
 inline constexpr int MaxJsonDepth = 64;
@@ -101,4 +101,4 @@ inline constexpr int InternalError = 1110;
 inline constexpr int LinkedIdentifierAlreadyClaimed = 1184;
 } // namespace ErrorCode
 
-} // namespace VeltriaSDK::Wire
+} // namespace Quorvex::Wire

@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// Why a match ends: the game reports it, the server checks and records it.
-namespace VeltriaSDK::Wire::Endings {
+namespace Quorvex::Wire::Endings {
 
 inline constexpr std::string_view Checkmate = "CHECKMATE";
 inline constexpr std::string_view Stalemate = "STALEMATE";
@@ -52,4 +52,4 @@ constexpr std::optional<bool> IsDecisive(std::string_view reason) {
     return std::nullopt;
 }
 
-} // namespace VeltriaSDK::Wire::Endings
+} // namespace Quorvex::Wire::Endings

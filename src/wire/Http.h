@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace VeltriaSDK::Wire {
+namespace Quorvex::Wire {
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
@@ -39,4 +39,4 @@ struct HttpResponse {
     Headers headers = {}; ///< Besides the type and the length.
 };
 
-} // namespace VeltriaSDK::Wire
+} // namespace Quorvex::Wire

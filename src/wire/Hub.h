@@ -3,7 +3,7 @@
 #include <cstdint>
 
 /// Names and limits of the push-message hub. The messages are described in docs/protocol.md.
-namespace VeltriaSDK::Wire::Hub {
+namespace Quorvex::Wire::Hub {
 
 inline constexpr char RecordSeparator = '\x1e';
 inline constexpr char AccessTokenParameter[] = "access_token";
@@ -26,4 +26,4 @@ inline constexpr char MatchSettled[] = "MatchSettledMessageData";
 inline constexpr char Unassigned[] = "Unassigned";
 } // namespace DataType
 
-} // namespace VeltriaSDK::Wire::Hub
+} // namespace Quorvex::Wire::Hub

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace VeltriaSDK::Wire {
+namespace Quorvex::Wire {
 
 using SocketId = std::uint64_t;
 
@@ -38,4 +38,4 @@ public:
     virtual void Tick() = 0;
 };
 
-} // namespace VeltriaSDK::Wire
+} // namespace Quorvex::Wire

@@ -5,7 +5,7 @@
 
 /// One WebSocket at `Path::Link` that carries the client's other sockets, its channels, so that a game holds one
 /// connection for all of them. Frames are described in docs/protocol.md.
-namespace VeltriaSDK::Wire::Link {
+namespace Quorvex::Wire::Link {
 
 /// The sign after a frame's channel number.
 inline constexpr char Open = '+';  ///< From the client: {"target": path and query, "headers": [[name, value]]}
@@ -21,4 +21,4 @@ inline constexpr std::int64_t LonelyLimitMs = 30'000;
 /// And by the client after this long, which keeps it over a socket's quick replacement.
 inline constexpr std::int64_t ClientLonelyMs = 5'000;
 
-} // namespace VeltriaSDK::Wire::Link
+} // namespace Quorvex::Wire::Link

@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// The flag that a turn carries: how the move was made, and what a pawn became.
-namespace VeltriaSDK::Wire::MoveFlags {
+namespace Quorvex::Wire::MoveFlags {
 
 struct MoveFlag {
     std::string_view name;
@@ -43,4 +43,4 @@ constexpr std::optional<MoveFlag> PromotionTo(char piece) {
     return std::nullopt;
 }
 
-} // namespace VeltriaSDK::Wire::MoveFlags
+} // namespace Quorvex::Wire::MoveFlags

@@ -7,7 +7,7 @@
 /// the game's record. The game's records have exactly these members (`VELTRIA_WIRE_FIELDS`); the server's stored
 /// player keeps some of them under the same names (`QUORVEX_WIRE_RECORD`). Misspellings are those of the stored
 /// documents.
-namespace VeltriaSDK::Wire::PlayerData {
+namespace Quorvex::Wire::PlayerData {
 
 inline constexpr std::string_view Parts = "meta, info, economy, events, tournament, challenge, friends, blocked";
 
@@ -93,4 +93,4 @@ constexpr bool SameKeys(std::string_view one, std::string_view other) {
     }
 }
 
-} // namespace VeltriaSDK::Wire::PlayerData
+} // namespace Quorvex::Wire::PlayerData

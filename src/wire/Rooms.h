@@ -3,7 +3,7 @@
 #include <cstdint>
 
 /// Names and limits of the rooms socket. The messages are described in docs/protocol.md.
-namespace VeltriaSDK::Wire::Rooms {
+namespace Quorvex::Wire::Rooms {
 
 inline constexpr char AppId[] = "quorvex-chess";
 inline constexpr char GameVersion[] = "1";
@@ -91,4 +91,4 @@ inline constexpr char LastTurnTaken[] = "LTT";
 inline constexpr char WinnerId[] = "WinnerId";
 } // namespace PropKeys
 
-} // namespace VeltriaSDK::Wire::Rooms
+} // namespace Quorvex::Wire::Rooms

@@ -15,7 +15,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace VeltriaSDK::Wire::Text {
+namespace Quorvex::Wire::Text {
 namespace {
 
 using icu::UnicodeString;
@@ -292,4 +292,4 @@ int CountWords(std::string_view text, const std::vector<std::string>& words) {
     return count;
 }
 
-} // namespace VeltriaSDK::Wire::Text
+} // namespace Quorvex::Wire::Text

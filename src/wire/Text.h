@@ -8,7 +8,7 @@
 
 /// What a player's name and chat may be, which the game and the server both apply. A letter is what a reader takes
 /// for one: a grapheme cluster, such as a letter with its marks or a family of emoji joined into one picture.
-namespace VeltriaSDK::Wire::Text {
+namespace Quorvex::Wire::Text {
 
 inline constexpr std::size_t MaxNameLetters = 32;
 /// The chat's input fields stop at this letter, and the server refuses a longer message.
@@ -38,4 +38,4 @@ std::optional<std::string> CleanName(std::string_view name);
 /// that take no room and letters of other scripts that look the same do not change.
 int CountWords(std::string_view text, const std::vector<std::string>& words);
 
-} // namespace VeltriaSDK::Wire::Text
+} // namespace Quorvex::Wire::Text

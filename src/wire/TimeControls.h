@@ -8,7 +8,7 @@
 #include <string_view>
 
 /// The time controls of an online match, which the game offers and the server referees.
-namespace VeltriaSDK::Wire::TimeControls {
+namespace Quorvex::Wire::TimeControls {
 
 struct TimeControl {
     int minutes;
@@ -44,4 +44,4 @@ constexpr std::optional<int> MinutesOf(std::string_view code) {
     return std::nullopt;
 }
 
-} // namespace VeltriaSDK::Wire::TimeControls
+} // namespace Quorvex::Wire::TimeControls

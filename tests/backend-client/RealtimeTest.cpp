@@ -198,10 +198,10 @@ TEST_F(Realtime, ASearchThatCannotGoOnFails) {
 
 TEST_F(Realtime, TheHubPassesOnOnlyUserMessages) {
     OpenHub();
-    const Wire::HttpRequest& opening = server.requests.back().request;
+    const Quorvex::Wire::HttpRequest& opening = server.requests.back().request;
     EXPECT_EQ(opening.target, "/api/hub?access_token=hub-secret");
     EXPECT_EQ(opening.Header("x-ms-signalr-user-id"), "P1");
-    EXPECT_EQ(opening.Header(Wire::Header::SessionTicket), "ticket-secret");
+    EXPECT_EQ(opening.Header(Quorvex::Wire::Header::SessionTicket), "ticket-secret");
 
     const auto invoke = [](const char* target, const char* arguments) {
         return fmt::format(R"({{"type":1,"target":"{}","arguments":{}}})"
@@ -217,7 +217,7 @@ TEST_F(Realtime, TheHubPassesOnOnlyUserMessages) {
 }
 
 TEST_F(Realtime, TheHubWaitsBetweenAttemptsAndStaysClosedWhenTold) {
-    const auto negotiation = server.replies.extract(Wire::Path::HubNegotiate);
+    const auto negotiation = server.replies.extract(Quorvex::Wire::Path::HubNegotiate);
     OpenHub();
     Clock::Advance(20);
     EXPECT_THAT(server.requests, SizeIs(5));

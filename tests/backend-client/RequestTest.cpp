@@ -18,7 +18,7 @@ struct Requests : Test, ScriptedClient {
     }
     ~Requests() override { Reachability::SetReachable(true); }
 
-    const Wire::HttpRequest& Last() const { return server.requests.back().request; }
+    const Quorvex::Wire::HttpRequest& Last() const { return server.requests.back().request; }
 
     std::string log;
 };
@@ -35,10 +35,10 @@ TEST_F(Requests, AFailingCallIsSentSixTimesUnderOneIdAndFailsOnce) {
     std::vector<double> times;
     for (const auto& [time, request] : server.requests) {
         times.push_back(time - start);
-        EXPECT_EQ(request.Header(Wire::Header::RequestId), Last().Header(Wire::Header::RequestId));
+        EXPECT_EQ(request.Header(Quorvex::Wire::Header::RequestId), Last().Header(Quorvex::Wire::Header::RequestId));
     }
     EXPECT_THAT(times, Pointwise(DoubleNear(0.3), {0, 1, 4, 9, 14, 19}));
-    EXPECT_THAT(Last().Header(Wire::Header::RequestId).value(), MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_THAT(Last().Header(Quorvex::Wire::Header::RequestId).value(), MatchesRegex("[0-9a-f]{32}"));
     EXPECT_THAT(inbox.errors, ElementsAre(FieldsAre("Broken", 1110)));
     EXPECT_THAT(inbox.values, IsEmpty());
     EXPECT_THAT(reported, ElementsAre(R"([VeltriaSDK.API.InboxOpRequest] => {"error":"Broken","errorCode":1110})"));
@@ -78,7 +78,7 @@ TEST_F(Requests, ARetryNeverActsOnAnotherPlayersAccount) {
     SignIn();
     Clock::Advance(1);
     EXPECT_EQ(Last().target, "/account/SubtractCurrency");
-    EXPECT_EQ(Last().Header(Wire::Header::SessionTicket), "ticket-secret");
+    EXPECT_EQ(Last().Header(Quorvex::Wire::Header::SessionTicket), "ticket-secret");
 }
 
 TEST_F(Requests, CancellingSilencesOnlyTheCancellableRequestsUnderWay) {
@@ -149,7 +149,7 @@ TEST_F(Requests, BadRepliesBecomeOneError) {
         R"({"data":{"count":3000000000}})",
         R"({"data":{"collect":{"gems":[]}}})",
         R"({"data":{"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}}",
-        R"({"data":{"inbox":")" + std::string(Wire::MaxReplyBytes, 'x') + "\"}}",
+        R"({"data":{"inbox":")" + std::string(Quorvex::Wire::MaxReplyBytes, 'x') + "\"}}",
     };
     for (const std::string& body : bodies) {
         SCOPED_TRACE(body.substr(0, 40));
@@ -158,7 +158,7 @@ TEST_F(Requests, BadRepliesBecomeOneError) {
         client.Game.GetInbox(inbox.OnSuccess(), inbox.OnFailure());
         Clock::Advance(25, 0.1);
         EXPECT_THAT(inbox.values, IsEmpty());
-        EXPECT_THAT(inbox.errors, ElementsAre(FieldsAre(_, Wire::ErrorCode::MalformedReply)));
+        EXPECT_THAT(inbox.errors, ElementsAre(FieldsAre(_, Quorvex::Wire::ErrorCode::MalformedReply)));
         // Whether it parses or not, a bad reply is tried again on the schedule of any failure, not at once.
         EXPECT_THAT(server.requests, SizeIs(6));
         server.requests.clear();
@@ -194,7 +194,7 @@ TEST_F(Requests, GuestSignInNotesTheSocialLinkAndConnectsAfterwards) {
     client.Auth.LogOut();
     client.Game.GetInbox({}, {});
     Settle();
-    EXPECT_EQ(Last().Header(Wire::Header::SessionTicket), std::nullopt);
+    EXPECT_EQ(Last().Header(Quorvex::Wire::Header::SessionTicket), std::nullopt);
 }
 
 TEST_F(Requests, SignInNeverHangs) {

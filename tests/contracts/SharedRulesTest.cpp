@@ -115,8 +115,6 @@ QUORVEX_SAME_KIND(GameMessage, ServerMessage, tournamentId);
 QUORVEX_SAME_KIND(GameMessage, ServerMessage, league);
 QUORVEX_SAME_KIND(GameMessage, ServerMessage, startTime);
 
-namespace Wire = VeltriaSDK::Wire;
-
 TEST(SharedRules, TheGamesTimeControlsAreTheOnesThatTheServerReferees) {
     ASSERT_EQ(TimeControl::All().size(), Wire::TimeControls::All.size());
     for (const TimeControl& control : TimeControl::All()) {

@@ -29,7 +29,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using V = NavigatorViewId;
-namespace Wire = VeltriaSDK::Wire;
 
 /// A returning player in a lobby without pop-ups.
 struct InQuietLobby : Journey {

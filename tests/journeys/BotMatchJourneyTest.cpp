@@ -210,7 +210,7 @@ TEST_P(HonestBotGame, IsPaidAtTheRatingsOfEveryDepth) {
     WishFor(ChessColor::BLACK);
     StartSearch();
     AwaitStart(60);
-    ASSERT_FLOAT_EQ(Match().botDifficulty, VeltriaSDK::Wire::Bots::DifficultyFor(rating));
+    ASSERT_FLOAT_EQ(Match().botDifficulty, Quorvex::Wire::Bots::DifficultyFor(rating));
     Coach coach;
     for (int move = 0; move < 200 && !results; ++move) {
         AwaitTurn();

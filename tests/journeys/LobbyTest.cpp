@@ -666,8 +666,8 @@ TEST_F(LobbyJourney, AMatchSettledWhileThePlayerWasAwayShowsOnTheLeagueCard) {
     EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), "0 / 30");
     const nlohmann::json settled = {
         {"challengeId", "left-behind"}, {"coins", 2100}, {"eloScore", 815}, {"trophies", 10}};
-    Get<VeltriaSDK::Veltria>().Events.OnUserMessageReceivedEvent.Dispatch(
-        settled.dump(), VeltriaSDK::Wire::Hub::DataType::MatchSettled);
+    Get<VeltriaSDK::Veltria>().Events.OnUserMessageReceivedEvent.Dispatch(settled.dump(),
+                                                                          Quorvex::Wire::Hub::DataType::MatchSettled);
     Wait(0.5);
     EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), "10 / 30");
     EXPECT_EQ(TextOf("addCoinsButton"), "2,100");

@@ -46,7 +46,7 @@ TEST(ComputerPlayer, AMoveThatTheListScoresShallowlyIsWeighedAsDeeplyAsTheFirstL
         ~HandWritten() { Ai::UseEvaluator(chosen); }
     } handWritten;
     const auto referee = NewComputerPlayer();
-    const float level = VeltriaSDK::Wire::Bots::DifficultyFor(2200);
+    const float level = Quorvex::Wire::Bots::DifficultyFor(2200);
     const struct {
         const char* move;
         bool losesAPiece;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace VeltriaSDK::Wire::Text {
+namespace Quorvex::Wire::Text {
 namespace {
 
 const std::string Family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
@@ -30,4 +30,4 @@ TEST(Text, SpacesOfEveryScriptAreTrimmed) {
 }
 
 } // namespace
-} // namespace VeltriaSDK::Wire::Text
+} // namespace Quorvex::Wire::Text

@@ -11,7 +11,6 @@
 namespace {
 
 using namespace Quorvex;
-namespace Wire = VeltriaSDK::Wire;
 
 constexpr int Players = 100'000;
 

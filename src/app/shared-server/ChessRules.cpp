@@ -11,7 +11,7 @@ using Rules::PieceNames;
 constexpr int REPETITIONS_TO_CLAIM = 3;
 
 /// Of a turn's flag, a client heeds only what it says about promotion.
-std::optional<PieceNames> PromotionOf(const VeltriaSDK::Wire::MoveFlags::MoveFlag& flag) {
+std::optional<PieceNames> PromotionOf(const Quorvex::Wire::MoveFlags::MoveFlag& flag) {
     switch (flag.promotion) {
     case 'q': return PieceNames::Queen;
     case 'r': return PieceNames::Rook;
@@ -26,7 +26,7 @@ public:
     ChessRules() { game.New(); }
 
     bool Play(const std::string& from, const std::string& to, const std::string& moveFlag) override {
-        const auto flag = VeltriaSDK::Wire::MoveFlags::Named(moveFlag);
+        const auto flag = Quorvex::Wire::MoveFlags::Named(moveFlag);
         if (!flag) return false;
 
         Rules::Moves moves;

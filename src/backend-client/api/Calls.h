@@ -6,8 +6,8 @@
 /// The catalogue of the library's requests.
 namespace VeltriaSDK::Calls {
 
-namespace Account = Wire::AccountCall;
-namespace Function = Wire::Function;
+namespace Account = Quorvex::Wire::AccountCall;
+namespace Function = Quorvex::Wire::Function;
 
 inline constexpr Call GuestAuthentication{
     .type = "GuestAuthenticationRequest", .account = Account::LoginWithDevice, .signIn = true, .guarded = true};

@@ -23,7 +23,7 @@ constexpr std::int64_t RetryWindowMs = 15'000;
 constexpr double CallDeadlineSeconds = 10;
 
 std::variant<ErrorModel, Json> OpenEnvelope(const HttpResponse& response) {
-    if (response.networkError) return ErrorModel{*response.networkError, Wire::ErrorCode::ConnectionError};
+    if (response.networkError) return ErrorModel{*response.networkError, Quorvex::Wire::ErrorCode::ConnectionError};
     try {
         Json reply = ParseJson(response.body);
         if (!response.IsSuccess()) return FromJson<ErrorModel>(reply);
@@ -31,7 +31,7 @@ std::variant<ErrorModel, Json> OpenEnvelope(const HttpResponse& response) {
         return std::variant<ErrorModel, Json>(std::in_place_type<Json>, std::move(reply["data"]));
     } catch (const MalformedJson& error) {
         return ErrorModel{fmt::format("Malformed reply with status {}: {}", response.status, error.what()),
-                          Wire::ErrorCode::MalformedReply};
+                          Quorvex::Wire::ErrorCode::MalformedReply};
     }
 }
 
@@ -39,7 +39,7 @@ std::variant<ErrorModel, Json> OpenEnvelope(const HttpResponse& response) {
 std::optional<ErrorModel> RefusalIn(const Json& result) {
     if (!result.is_object() || result.value("status", Json()) != false) return std::nullopt;
     const Json reason = result.value("error", Json());
-    return ErrorModel{reason.is_string() ? reason.get<std::string>() : "", Wire::ErrorCode::NotAllowed};
+    return ErrorModel{reason.is_string() ? reason.get<std::string>() : "", Quorvex::Wire::ErrorCode::NotAllowed};
 }
 
 std::string Describe(const ErrorModel& error) {
@@ -76,8 +76,8 @@ struct RequestContainer::Request {
     std::string TypeName() const { return std::string("VeltriaSDK.API.") + call.type; }
 
     std::string Path() const {
-        return call.account ? std::string(Wire::Path::Account) + call.account
-                            : std::string(Wire::Path::Function) + call.function;
+        return call.account ? std::string(Quorvex::Wire::Path::Account) + call.account
+                            : std::string(Quorvex::Wire::Path::Function) + call.function;
     }
 
     void Note(std::string_view step, std::string_view details) const {
@@ -90,7 +90,7 @@ struct RequestContainer::Request {
     }
 
     bool MayRetry(const ErrorModel& error) const {
-        if (call.signIn && error.errorCode == Wire::ErrorCode::AccountBanned) return false;
+        if (call.signIn && error.errorCode == Quorvex::Wire::ErrorCode::AccountBanned) return false;
         return call.retried && Clock::UtcMilliseconds() <= createdAt + RetryWindowMs;
     }
 };
@@ -137,9 +137,9 @@ Promise<HttpResponse> RequestContainer::Transmit(Request& request) {
     // A retry follows a new sign-in of the same player, but must never act on another player's account.
     if (request.playerId == session.servicePlayerId) request.sessionTicket = session.sessionTicket;
 
-    HttpHeaders headers = {{"Content-Type", "application/json"}, {Wire::Header::RequestId, request.requestId}};
-    if (request.sessionTicket) headers.emplace_back(Wire::Header::SessionTicket, *request.sessionTicket);
-    if (request.call.recorded) headers.emplace_back(Wire::Header::RecordEvent, "1");
+    HttpHeaders headers = {{"Content-Type", "application/json"}, {Quorvex::Wire::Header::RequestId, request.requestId}};
+    if (request.sessionTicket) headers.emplace_back(Quorvex::Wire::Header::SessionTicket, *request.sessionTicket);
+    if (request.call.recorded) headers.emplace_back(Quorvex::Wire::Header::RecordEvent, "1");
 
     if (request.call.traced)
         request.Note("SEND",
@@ -148,7 +148,7 @@ Promise<HttpResponse> RequestContainer::Transmit(Request& request) {
                                    .url = request.Path(),
                                    .headers = std::move(headers),
                                    .body = DumpJson(request.body),
-                                   .maxReplyBytes = Wire::MaxReplyBytes,
+                                   .maxReplyBytes = Quorvex::Wire::MaxReplyBytes,
                                    .deadlineSeconds = CallDeadlineSeconds});
 }
 
@@ -157,7 +157,7 @@ std::variant<RequestContainer::Outcome, ErrorModel> RequestContainer::Read(const
         return request.read(result);
     } catch (const std::exception& error) {
         if (request.call.guarded) NoteException(error);
-        return ErrorModel{std::string("Unusable reply: ") + error.what(), Wire::ErrorCode::MalformedReply};
+        return ErrorModel{std::string("Unusable reply: ") + error.what(), Quorvex::Wire::ErrorCode::MalformedReply};
     }
 }
 
@@ -170,7 +170,7 @@ void RequestContainer::Deliver(const Request& request, const Outcome& outcome, c
         outcome.deliver();
     } catch (const std::exception& error) {
         NoteException(error);
-        Fail(request, {std::string("Unusable reply: ") + error.what(), Wire::ErrorCode::MalformedReply});
+        Fail(request, {std::string("Unusable reply: ") + error.what(), Quorvex::Wire::ErrorCode::MalformedReply});
     }
 }
 

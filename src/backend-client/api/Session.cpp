@@ -5,7 +5,7 @@
 namespace VeltriaSDK {
 
 Quorvex::Promise<Quorvex::HttpResponse> Session::Send(Quorvex::HttpRequest request) {
-    if (sessionTicket) request.headers.emplace_back(Wire::Header::SessionTicket, *sessionTicket);
+    if (sessionTicket) request.headers.emplace_back(Quorvex::Wire::Header::SessionTicket, *sessionTicket);
     return transport.Send(std::move(request));
 }
 

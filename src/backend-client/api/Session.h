@@ -9,7 +9,7 @@ class Session final : public Quorvex::IHttpClient {
 public:
     explicit Session(ITransport& transport) : transport(transport) {}
 
-    /// Adds the session ticket. The address has no origin: a link from the server, or one of `Wire::Path`.
+    /// Adds the session ticket. The address has no origin: a link from the server, or one of `Quorvex::Wire::Path`.
     Quorvex::Promise<Quorvex::HttpResponse> Send(Quorvex::HttpRequest request) override;
 
     ITransport& transport;

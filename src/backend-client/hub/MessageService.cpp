@@ -14,7 +14,7 @@
 namespace VeltriaSDK {
 
 using namespace Quorvex;
-namespace Hub = Wire::Hub;
+namespace Hub = Quorvex::Wire::Hub;
 
 namespace {
 
@@ -51,7 +51,7 @@ void MessageService::Shutdown() {
 
 void MessageService::Negotiate() {
     Shutdown();
-    session.transport.Send({.method = "POST", .url = Wire::Path::HubNegotiate, .headers = Identity()})
+    session.transport.Send({.method = "POST", .url = Quorvex::Wire::Path::HubNegotiate, .headers = Identity()})
         .Then(*this, [this](const HttpResponse& response) { OnNegotiated(response); });
 }
 
@@ -131,8 +131,8 @@ void MessageService::SendRecord(const Json& record) {
 }
 
 HttpHeaders MessageService::Identity() const {
-    return {{Wire::Header::HubUserId, session.servicePlayerId},
-            {Wire::Header::SessionTicket, session.sessionTicket.value_or("")}};
+    return {{Quorvex::Wire::Header::HubUserId, session.servicePlayerId},
+            {Quorvex::Wire::Header::SessionTicket, session.sessionTicket.value_or("")}};
 }
 
 } // namespace VeltriaSDK

@@ -34,8 +34,7 @@
 
 /// The same, for a record whose keys the wire lists (`wire/PlayerData.h`): its members are exactly those, in order.
 #define VELTRIA_WIRE_FIELDS(keys, ...)                                                                                 \
-    static_assert(::VeltriaSDK::Wire::PlayerData::SameKeys(keys, #__VA_ARGS__),                                        \
-                  "The members are not the wire's keys");                                                              \
+    static_assert(::Quorvex::Wire::PlayerData::SameKeys(keys, #__VA_ARGS__), "The members are not the wire's keys");   \
     VELTRIA_KEYED_FIELDS(keys, __VA_ARGS__)
 
 namespace VeltriaSDK {

@@ -38,7 +38,7 @@ void CheckShape(std::string_view text) {
             inString = true;
         } else if (letter == '{' || letter == '[') {
             members.push_back(0);
-            Require(std::ssize(members) <= Wire::MaxJsonDepth, "less nesting");
+            Require(std::ssize(members) <= Quorvex::Wire::MaxJsonDepth, "less nesting");
         } else if (!members.empty() && (letter == '}' || letter == ']')) {
             members.pop_back();
         } else if (!members.empty() && letter == ':') {
@@ -90,7 +90,7 @@ std::int64_t ParseIso8601(const std::string& text) {
 } // namespace
 
 Json ParseJson(std::string_view text) {
-    Require(text.size() <= Wire::MaxReplyBytes, "a shorter text");
+    Require(text.size() <= Quorvex::Wire::MaxReplyBytes, "a shorter text");
     CheckShape(text);
     Json json = Json::parse(text, nullptr, false);
     Require(!json.is_discarded(), "JSON");

@@ -18,7 +18,7 @@ struct DataModelBase {
 struct PlayerDataMeta : DataModelBase {
     bool isInitialized = false;
     std::string clientVersion;
-    VELTRIA_WIRE_FIELDS(Wire::PlayerData::Meta, isCached, isDirty, isInitialized, clientVersion)
+    VELTRIA_WIRE_FIELDS(Quorvex::Wire::PlayerData::Meta, isCached, isDirty, isInitialized, clientVersion)
 };
 
 /// An item in use: its short code, its kind ("Skin", "Avatar", ...) and its data.
@@ -60,7 +60,7 @@ struct PlayerDataInfo : DataModelBase {
     int dailyRewardCollectCounter = 0;
     int selectedEmojiId = 0;
     std::int64_t selectedEmojiExpiryTimestamp = 0;
-    VELTRIA_WIRE_FIELDS(Wire::PlayerData::Info, isCached, isDirty, fbId, created, isOnline, eloScore, trophies,
+    VELTRIA_WIRE_FIELDS(Quorvex::Wire::PlayerData::Info, isCached, isDirty, fbId, created, isOnline, eloScore, trophies,
                         trophies2, earnings, gamesWon, gamesLost, gamesDrawn, activeInventory, videosProgress, league,
                         eloCompletedPlacementGames, editedName, totalGamesCount, tag, firstLongMatchCompleted,
                         isSearchRegistered, isFBConnectRewardClaimed, careerLeagueSet, uploadedPicId,
@@ -88,18 +88,18 @@ struct PlayerDataEconomy : DataModelBase {
     std::int64_t freeSpinTimestamp = 0;
     OptionalList<SpinWheelReward> freeSpinRewards;
     OptionalList<SpinWheelReward> fortuneSpinRewards;
-    VELTRIA_WIRE_FIELDS(Wire::PlayerData::Economy, isCached, isDirty, shopRvRewardClaimedCount, shopRvMaxReward,
-                        balloonRewardsClaimedCount, outOfGemsSessionCount, cpuPowerupUsedCount, totalPowerupUsageCount,
-                        chestUnlockTimestamp, rvUnlockTimestamp, piggyBankGems, piggyBankExpiryTimestamp,
-                        piggyBankDoublerExipryTimestamp, freePowerPlayExipryTimestamp, shopRvRewardCooldownTimestamp,
-                        lastWatchedVideoId, freeSpinCounter, fortuneSpinCounter, freeSpinTimestamp, freeSpinRewards,
-                        fortuneSpinRewards)
+    VELTRIA_WIRE_FIELDS(Quorvex::Wire::PlayerData::Economy, isCached, isDirty, shopRvRewardClaimedCount,
+                        shopRvMaxReward, balloonRewardsClaimedCount, outOfGemsSessionCount, cpuPowerupUsedCount,
+                        totalPowerupUsageCount, chestUnlockTimestamp, rvUnlockTimestamp, piggyBankGems,
+                        piggyBankExpiryTimestamp, piggyBankDoublerExipryTimestamp, freePowerPlayExipryTimestamp,
+                        shopRvRewardCooldownTimestamp, lastWatchedVideoId, freeSpinCounter, fortuneSpinCounter,
+                        freeSpinTimestamp, freeSpinRewards, fortuneSpinRewards)
 };
 
 struct DailyEventRewards {
     int gems = 0;
     int coins = 0;
-    VELTRIA_WIRE_FIELDS(Wire::PlayerData::EventRewards, gems, coins)
+    VELTRIA_WIRE_FIELDS(Quorvex::Wire::PlayerData::EventRewards, gems, coins)
 };
 
 struct PlayerDataEvent : DataModelBase {
@@ -108,7 +108,7 @@ struct PlayerDataEvent : DataModelBase {
     int dailyEventProgress = 0;
     std::string dailyEventState;
     OptionalList<DailyEventRewards> dailyEventRewards;
-    VELTRIA_WIRE_FIELDS(Wire::PlayerData::Events, isCached, isDirty, eventTimeStamp, dailyEventExpiryTimestamp,
+    VELTRIA_WIRE_FIELDS(Quorvex::Wire::PlayerData::Events, isCached, isDirty, eventTimeStamp, dailyEventExpiryTimestamp,
                         dailyEventProgress, dailyEventState, dailyEventRewards)
 };
 
@@ -200,7 +200,8 @@ struct PlayerDataModel {
     std::optional<PlayerDataChallenge> challenge;
     std::optional<PlayerDataFriends> friends;
     std::optional<PlayerDataBlocked> blocked;
-    VELTRIA_WIRE_FIELDS(Wire::PlayerData::Parts, meta, info, economy, events, tournament, challenge, friends, blocked)
+    VELTRIA_WIRE_FIELDS(Quorvex::Wire::PlayerData::Parts, meta, info, economy, events, tournament, challenge, friends,
+                        blocked)
 };
 
 } // namespace VeltriaSDK

@@ -20,8 +20,8 @@ struct InboxDataMessage {
     OptionalText tournamentId;
     OptionalText league;
     std::int64_t startTime = 0;
-    VELTRIA_WIRE_FIELDS(Wire::PlayerData::InboxMessage, msgId, type, isDaily, heading, body, time, reward, trophies,
-                        rank, chestType, tournamentType, tournamentId, league, startTime)
+    VELTRIA_WIRE_FIELDS(Quorvex::Wire::PlayerData::InboxMessage, msgId, type, isDaily, heading, body, time, reward,
+                        trophies, rank, chestType, tournamentType, tournamentId, league, startTime)
 };
 
 /// One piece of downloadable content.

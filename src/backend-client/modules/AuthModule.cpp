@@ -98,13 +98,13 @@ void AuthModule::RequestRealtimeToken(const Failure& failure) {
         return token;
     };
     const auto onFailure = [this, failure](const ErrorModel& error) {
-        if (session.sessionTicket && error.errorCode != Wire::ErrorCode::AccountBanned) {
+        if (session.sessionTicket && error.errorCode != Quorvex::Wire::ErrorCode::AccountBanned) {
             Delay(TokenRetrySeconds, [this] { RequestRealtimeToken({}); });
         }
         if (failure) failure(error);
     };
-    requests.Send<std::string>(Calls::RealtimeAuthentication, {{"appId", Wire::Rooms::AppId}}, onSuccess, onFailure,
-                               readToken);
+    requests.Send<std::string>(Calls::RealtimeAuthentication, {{"appId", Quorvex::Wire::Rooms::AppId}}, onSuccess,
+                               onFailure, readToken);
 }
 
 Failure AuthModule::ReportFailure() {

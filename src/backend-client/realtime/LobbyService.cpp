@@ -6,7 +6,7 @@
 
 namespace VeltriaSDK {
 
-using namespace Wire::Rooms;
+using namespace Quorvex::Wire::Rooms;
 
 LobbyService::LobbyService(RealtimeConnection& connection, VeltriaEvents& events)
     : connection(connection), events(events) {

@@ -9,7 +9,7 @@
 
 namespace VeltriaSDK {
 
-using namespace Wire::Rooms;
+using namespace Quorvex::Wire::Rooms;
 
 namespace {
 

@@ -10,7 +10,7 @@
 namespace VeltriaSDK {
 
 using namespace Quorvex;
-using namespace Wire::Rooms;
+using namespace Quorvex::Wire::Rooms;
 using Errors::Connection;
 
 namespace {
@@ -66,7 +66,7 @@ int RealtimeConnection::ServerTime() const {
 void RealtimeConnection::Open() {
     nextAttempt.Stop();
     lastAttemptTime = Clock::UnscaledTime();
-    socket = transport.Connect(Wire::Path::Rooms, {});
+    socket = transport.Connect(Quorvex::Wire::Path::Rooms, {});
     Listen(socket->opened, [this] {
         DebugLog::Msg("Realtime service connected");
         socket->Send(DumpJson({{"op", ClientOp::Hello},
@@ -107,7 +107,7 @@ void RealtimeConnection::OnWelcome(const Json& message) {
     ReadStatus(message);
     DebugLog::Msg("Cloud region: " + MemberOf<std::string>(message, "region"));
     DebugLog::Msg(fmt::format("Game version: {}", GameVersion));
-    DebugLog::Msg("Master Server address: " + transport.DirectUrl(Wire::Path::Rooms).value_or("embedded"));
+    DebugLog::Msg("Master Server address: " + transport.DirectUrl(Quorvex::Wire::Path::Rooms).value_or("embedded"));
     DebugLog::Msg("Local UserId: " + userId);
     isConnected = true;
     isReconnecting = false;

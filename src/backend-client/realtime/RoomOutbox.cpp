@@ -59,7 +59,7 @@ bool RoomOutbox::CanSend() const {
 }
 
 void RoomOutbox::Transmit(Message message) {
-    if (message.fields.GetInt("code") == Wire::Rooms::TAKE_TURN) {
+    if (message.fields.GetInt("code") == Quorvex::Wire::Rooms::TAKE_TURN) {
         message.fields.Set("content", ChargeDelay(message.fields.GetString("content"), clock.ServerTimestamp()));
     }
     message.fields.Set("n", firstN + std::ssize(sent));

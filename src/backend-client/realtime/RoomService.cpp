@@ -10,7 +10,7 @@
 
 namespace VeltriaSDK {
 
-using namespace Wire::Rooms;
+using namespace Quorvex::Wire::Rooms;
 using Errors::Matchmaking;
 
 namespace {

@@ -12,9 +12,10 @@ constexpr char NoNetwork[] = "The network is not reachable";
 }
 
 /// One connection, with the frames on their way in each direction.
-class InProcessTransport::Link final : public Wire::ISocketPeer, public std::enable_shared_from_this<Link> {
+class InProcessTransport::Link final : public Quorvex::Wire::ISocketPeer, public std::enable_shared_from_this<Link> {
 public:
-    Link(Wire::IServer& server, Wire::HttpRequest request) : server(server), request(std::move(request)) {}
+    Link(Quorvex::Wire::IServer& server, Quorvex::Wire::HttpRequest request)
+        : server(server), request(std::move(request)) {}
 
     void Send(std::string text) override {
         if (!closeReason) toClient.push_back(std::move(text));
@@ -38,7 +39,7 @@ public:
 
     void DeliverToServer() {
         if (!id && !closeReason) {
-            const Wire::SocketId opened = server.SocketOpened(request, shared_from_this());
+            const Quorvex::Wire::SocketId opened = server.SocketOpened(request, shared_from_this());
             if (!closeReason) id = opened;
         }
         for (const std::string& text : std::exchange(toServer, {})) {
@@ -71,9 +72,9 @@ private:
         if (const auto known = std::exchange(id, std::nullopt)) server.SocketClosed(*known);
     }
 
-    Wire::IServer& server;
-    const Wire::HttpRequest request;
-    std::optional<Wire::SocketId> id;
+    Quorvex::Wire::IServer& server;
+    const Quorvex::Wire::HttpRequest request;
+    std::optional<Quorvex::Wire::SocketId> id;
     std::vector<std::string> toServer;
     std::vector<std::string> toClient;
     std::optional<std::string> closeReason;
@@ -97,7 +98,7 @@ private:
     const std::shared_ptr<Link> link;
 };
 
-InProcessTransport::InProcessTransport(Wire::IServer& server) : server(server) {
+InProcessTransport::InProcessTransport(Quorvex::Wire::IServer& server) : server(server) {
     EveryFrame(&InProcessTransport::OnFrame);
     Listen(Reachability::Changed(), &InProcessTransport::OnReachabilityChanged);
 }
@@ -115,14 +116,14 @@ Promise<HttpResponse> InProcessTransport::Send(HttpRequest request) {
 
     co_await NextFrame();
     if (isCut()) co_return failure;
-    Wire::HttpResponse response = server.Handle({request.method, request.url, request.headers, request.body});
+    Quorvex::Wire::HttpResponse response = server.Handle({request.method, request.url, request.headers, request.body});
     co_await NextFrame();
     if (isCut()) co_return failure;
     co_return HttpResponse{.status = response.status, .body = std::move(response.body)};
 }
 
 std::unique_ptr<IWebSocket> InProcessTransport::Connect(const std::string& url, const HttpHeaders& headers) {
-    const auto link = std::make_shared<Link>(server, Wire::HttpRequest{.target = url, .headers = headers});
+    const auto link = std::make_shared<Link>(server, Quorvex::Wire::HttpRequest{.target = url, .headers = headers});
     if (!Reachability::IsReachable()) link->Cut(NoNetwork);
     links.push_back(link);
     return std::make_unique<Socket>(link);

@@ -10,7 +10,7 @@ namespace VeltriaSDK {
 /// device has no network. The server must outlive the transport.
 class InProcessTransport final : public ITransport, public Quorvex::Owner {
 public:
-    explicit InProcessTransport(Wire::IServer& server);
+    explicit InProcessTransport(Quorvex::Wire::IServer& server);
     ~InProcessTransport() override;
 
     Quorvex::Promise<Quorvex::HttpResponse> Send(Quorvex::HttpRequest request) override;
@@ -24,7 +24,7 @@ private:
     void OnFrame();
     void OnReachabilityChanged(bool reachable);
 
-    Wire::IServer& server;
+    Quorvex::Wire::IServer& server;
     std::vector<std::shared_ptr<Link>> links;
     int outages = 0;
 };

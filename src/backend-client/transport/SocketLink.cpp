@@ -12,7 +12,7 @@
 namespace VeltriaSDK {
 
 using namespace Quorvex;
-namespace Frame = Wire::Link;
+namespace Frame = Quorvex::Wire::Link;
 
 /// One socket on the link. Its signals come on later frames, as a socket's own do.
 class SocketLink::Channel final : public IWebSocket, public Owner {

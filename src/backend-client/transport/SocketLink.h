@@ -8,8 +8,8 @@
 
 namespace VeltriaSDK {
 
-/// Carries every socket that the client opens to its server, as a channel, over one WebSocket (`Wire::Link`): the
-/// realtime link and the hub share one connection. The WebSocket opens with the first channel and closes a little
+/// Carries every socket that the client opens to its server, as a channel, over one WebSocket (`Quorvex::Wire::Link`):
+/// the realtime link and the hub share one connection. The WebSocket opens with the first channel and closes a little
 /// after the last, and when it breaks, each channel closes with its reason.
 class SocketLink : private Quorvex::Owner {
 public:

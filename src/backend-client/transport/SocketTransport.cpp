@@ -21,7 +21,7 @@ std::string Trimmed(std::string serverUrl) {
 
 SocketTransport::SocketTransport(std::string serverUrl, IHttpClient& http, IWebSocketClient& sockets)
     : origin(Trimmed(std::move(serverUrl))), http(http),
-      link(sockets, "ws" + origin.substr(std::string_view("http").size()) + Wire::Path::Link) {}
+      link(sockets, "ws" + origin.substr(std::string_view("http").size()) + Quorvex::Wire::Path::Link) {}
 
 bool SocketTransport::IsServerAddress(std::string_view serverUrl) {
     for (const std::string_view scheme : {"http://", "https://"}) {

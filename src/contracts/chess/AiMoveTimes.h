@@ -4,5 +4,5 @@
 
 /// The think times with which an online bot paces its moves like a person; the server checks a bot's game by them.
 namespace Quorvex {
-namespace AiMoveTimes = VeltriaSDK::Wire::Bots;
+namespace AiMoveTimes = Quorvex::Wire::Bots;
 } // namespace Quorvex

@@ -18,20 +18,19 @@ QUORVEX_ENUM(ChessColor, NONE, WHITE, BLACK);
 /// The wire's move flags, in its order.
 QUORVEX_ENUM(ChessMoveFlag, NONE, STANDARD, CASTLE_QUEEN_SIDE, CASTLE_KING_SIDE, PAWN_PROMOTION_QUEEN,
              PAWN_PROMOTION_ROOK, PAWN_PROMOTION_BISHOP, PAWN_PROMOTION_KNIGHT, EN_PASSANT);
-static_assert(EnumFollows<ChessMoveFlag>(VeltriaSDK::Wire::MoveFlags::All,
-                                         &VeltriaSDK::Wire::MoveFlags::MoveFlag::name),
+static_assert(EnumFollows<ChessMoveFlag>(Quorvex::Wire::MoveFlags::All, &Quorvex::Wire::MoveFlags::MoveFlag::name),
               "the move flags are the wire's");
 
 /// The wire's flag for a move flag; none for NONE.
-constexpr std::optional<VeltriaSDK::Wire::MoveFlags::MoveFlag> WireFlagOf(ChessMoveFlag flag) {
+constexpr std::optional<Quorvex::Wire::MoveFlags::MoveFlag> WireFlagOf(ChessMoveFlag flag) {
     const auto index = static_cast<std::size_t>(flag);
-    const auto& all = VeltriaSDK::Wire::MoveFlags::All;
+    const auto& all = Quorvex::Wire::MoveFlags::All;
     return index >= 1 && index <= all.size() ? std::optional(all[index - 1]) : std::nullopt;
 }
 
 /// The move flag that the wire's flag of this name is, or none.
 constexpr std::optional<ChessMoveFlag> MoveFlagNamed(std::string_view name) {
-    const auto& all = VeltriaSDK::Wire::MoveFlags::All;
+    const auto& all = Quorvex::Wire::MoveFlags::All;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i].name == name) return static_cast<ChessMoveFlag>(i + 1);
     }
@@ -43,7 +42,7 @@ QUORVEX_ENUM(GameEndReason, NONE, CHECKMATE, STALEMATE, DRAW_BY_INSUFFICIENT_MAT
              DRAW_BY_FIFTY_MOVE_RULE_WITH_MOVE, DRAW_BY_FIFTY_MOVE_RULE_WITHOUT_MOVE,
              DRAW_BY_THREEFOLD_REPEAT_RULE_WITH_MOVE, DRAW_BY_THREEFOLD_REPEAT_RULE_WITHOUT_MOVE, TIMER_EXPIRED,
              RESIGNATION, PLAYER_DISCONNECTED, DECLINED, ABANDON, DRAW_BY_DRAW_OFFERED);
-static_assert(EnumFollows<GameEndReason>(VeltriaSDK::Wire::Endings::All, &VeltriaSDK::Wire::Endings::Ending::name),
+static_assert(EnumFollows<GameEndReason>(Quorvex::Wire::Endings::All, &Quorvex::Wire::Endings::Ending::name),
               "the end reasons are the wire's");
 
 ChessColor Opposite(ChessColor color);

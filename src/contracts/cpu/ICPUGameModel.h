@@ -11,7 +11,7 @@ namespace Quorvex::CPU {
 
 namespace CPUSettings {
 inline constexpr int MIN_STRENGTH = 1;
-inline constexpr int MAX_STRENGTH = VeltriaSDK::Wire::Bots::ComputerLevels;
+inline constexpr int MAX_STRENGTH = Quorvex::Wire::Bots::ComputerLevels;
 inline constexpr int DEFAULT_STRENGTH = 1;
 inline constexpr std::array DURATION_MINUTES{0, 1, 5, 60};
 } // namespace CPUSettings

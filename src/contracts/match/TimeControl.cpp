@@ -11,7 +11,7 @@
 namespace Quorvex {
 namespace {
 
-namespace WireControls = VeltriaSDK::Wire::TimeControls;
+namespace WireControls = Quorvex::Wire::TimeControls;
 
 struct Mode {
     int minutes;

@@ -16,7 +16,7 @@ inline std::optional<std::string> GetPromoFromMove(ChessMoveFlag moveFlag) {
 /// STANDARD for a move that is no promotion.
 inline ChessMoveFlag GetMoveFlagFromPromo(const std::optional<std::string>& promo) {
     if (!promo || promo->size() != 1) return ChessMoveFlag::STANDARD;
-    const auto flag = VeltriaSDK::Wire::MoveFlags::PromotionTo(
+    const auto flag = Quorvex::Wire::MoveFlags::PromotionTo(
         static_cast<char>(std::tolower(static_cast<unsigned char>(promo->front()))));
     return flag ? MoveFlagNamed(flag->name).value_or(ChessMoveFlag::STANDARD) : ChessMoveFlag::STANDARD;
 }

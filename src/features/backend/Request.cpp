@@ -11,7 +11,7 @@ VeltriaSDK::Failure Request::OnFailure(std::function<void()> beforeAnswer) const
         Log::Error("<--OnRequestFailure-->");
         if (request.promise.IsAnswered()) return;
         if (beforeAnswer) beforeAnswer();
-        const bool isBanned = error.errorCode == VeltriaSDK::Wire::ErrorCode::AccountBanned;
+        const bool isBanned = error.errorCode == Quorvex::Wire::ErrorCode::AccountBanned;
         request.promise.Dispatch(isBanned ? BackendResult::CANCELED : request.errorCode);
     });
 }

@@ -8,8 +8,6 @@
 
 namespace Quorvex::Server {
 
-namespace Wire = VeltriaSDK::Wire;
-
 /// The push-message hub. A player is online while they have a socket here.
 class Hub {
 public:

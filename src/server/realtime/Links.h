@@ -7,8 +7,6 @@
 
 namespace Quorvex::Server {
 
-namespace Wire = VeltriaSDK::Wire;
-
 class GameServer;
 class ServerSocket;
 

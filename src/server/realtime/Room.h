@@ -14,8 +14,6 @@
 
 namespace Quorvex::Server {
 
-namespace Wire = VeltriaSDK::Wire;
-
 class Fields;
 
 struct Lobby {

@@ -7,19 +7,19 @@
 
 namespace Quorvex::Server {
 
-QUORVEX_WIRE_RECORD(PlayerInfo, VeltriaSDK::Wire::PlayerData::Info, fbId, created, eloScore, trophies, trophies2,
-                    earnings, gamesWon, gamesLost, gamesDrawn, videosProgress, league, eloCompletedPlacementGames,
-                    editedName, tag, uploadedPicId, dailyStarsReceived, lifeTimeStarsReceived, lifeTimeStarsSent,
+QUORVEX_WIRE_RECORD(PlayerInfo, Quorvex::Wire::PlayerData::Info, fbId, created, eloScore, trophies, trophies2, earnings,
+                    gamesWon, gamesLost, gamesDrawn, videosProgress, league, eloCompletedPlacementGames, editedName,
+                    tag, uploadedPicId, dailyStarsReceived, lifeTimeStarsReceived, lifeTimeStarsSent,
                     lifeTimeStarsReceivedLevel, isOnboardingCompleted, dailyRewardCollectCounter, selectedEmojiId,
                     selectedEmojiExpiryTimestamp)
-QUORVEX_WIRE_RECORD(PlayerEconomy, VeltriaSDK::Wire::PlayerData::Economy, shopRvRewardClaimedCount,
+QUORVEX_WIRE_RECORD(PlayerEconomy, Quorvex::Wire::PlayerData::Economy, shopRvRewardClaimedCount,
                     balloonRewardsClaimedCount, chestUnlockTimestamp, rvUnlockTimestamp, piggyBankGems,
                     freePowerPlayExipryTimestamp, shopRvRewardCooldownTimestamp, lastWatchedVideoId, freeSpinCounter,
                     freeSpinTimestamp)
-QUORVEX_WIRE_RECORD(DailyEvent::Rung, VeltriaSDK::Wire::PlayerData::EventRewards, gems, coins)
-QUORVEX_WIRE_RECORD(DailyEvent, VeltriaSDK::Wire::PlayerData::Events, eventTimeStamp, dailyEventExpiryTimestamp,
+QUORVEX_WIRE_RECORD(DailyEvent::Rung, Quorvex::Wire::PlayerData::EventRewards, gems, coins)
+QUORVEX_WIRE_RECORD(DailyEvent, Quorvex::Wire::PlayerData::Events, eventTimeStamp, dailyEventExpiryTimestamp,
                     dailyEventProgress, dailyEventState, dailyEventRewards)
-QUORVEX_FULL_WIRE_RECORD(InboxMessage, VeltriaSDK::Wire::PlayerData::InboxMessage, msgId, type, isDaily, heading, body,
+QUORVEX_FULL_WIRE_RECORD(InboxMessage, Quorvex::Wire::PlayerData::InboxMessage, msgId, type, isDaily, heading, body,
                          time, reward, trophies, rank, chestType, tournamentType, tournamentId, league, startTime)
 QUORVEX_STORED_RECORD(VideoView, id, startedAt)
 QUORVEX_STORED_RECORD(ComputerGame, id, level, playerColor, startedAt, isPaid)

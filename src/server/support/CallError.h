@@ -7,8 +7,6 @@
 
 namespace Quorvex::Server {
 
-namespace Wire = VeltriaSDK::Wire;
-
 /// Ends a request with an error reply. Whatever the request had changed is rolled back.
 class CallError : public std::runtime_error {
 public:

@@ -24,14 +24,12 @@
 
 /// A stored record whose keys the wire lists (`wire/PlayerData.h`): its members are among them.
 #define QUORVEX_WIRE_RECORD(Type, keys, ...)                                                                           \
-    static_assert(::VeltriaSDK::Wire::PlayerData::ListsAll(keys, #__VA_ARGS__),                                        \
-                  "A member is not among the wire's keys");                                                            \
+    static_assert(::Quorvex::Wire::PlayerData::ListsAll(keys, #__VA_ARGS__), "A member is not among the wire's keys"); \
     QUORVEX_STORED_RECORD(Type, __VA_ARGS__)
 
 /// The same, for one that writes every key that the wire lists, in its order.
 #define QUORVEX_FULL_WIRE_RECORD(Type, keys, ...)                                                                      \
-    static_assert(::VeltriaSDK::Wire::PlayerData::SameKeys(keys, #__VA_ARGS__),                                        \
-                  "The members are not the wire's keys");                                                              \
+    static_assert(::Quorvex::Wire::PlayerData::SameKeys(keys, #__VA_ARGS__), "The members are not the wire's keys");   \
     QUORVEX_STORED_RECORD(Type, __VA_ARGS__)
 
 /// A record of the configuration. Every key is required.

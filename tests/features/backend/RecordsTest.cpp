@@ -23,8 +23,8 @@ TEST(Request, TheFirstCallbackDecidesAndTheModelsChangeBeforeTheAnswer) {
 }
 
 TEST(Request, OnlyABanCancels) {
-    for (const auto& [code, expected] : {std::pair{VeltriaSDK::Wire::ErrorCode::AccountBanned, BackendResult::CANCELED},
-                                         {VeltriaSDK::Wire::ErrorCode::NotFound, BackendResult::INBOX_OP_FAILED}}) {
+    for (const auto& [code, expected] : {std::pair{Quorvex::Wire::ErrorCode::AccountBanned, BackendResult::CANCELED},
+                                         {Quorvex::Wire::ErrorCode::NotFound, BackendResult::INBOX_OP_FAILED}}) {
         Owner owner;
         BackendResult answer = BackendResult::NONE;
         const Request request(owner, BackendResult::INBOX_OP_FAILED);

@@ -32,7 +32,7 @@ protected:
     void GraceComesOnline() {
         watcher.Listen(peer->Client().Events.OnUserMessageReceivedEvent,
                        [this](const VeltriaSDK::OptionalText& data, const std::string& type) {
-                           if (type == VeltriaSDK::Wire::Hub::DataType::MatchInvite) invitations.push_back(*data);
+                           if (type == Quorvex::Wire::Hub::DataType::MatchInvite) invitations.push_back(*data);
                        });
         peer->Client().MessageService.Connect();
         Wait(1);

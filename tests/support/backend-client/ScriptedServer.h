@@ -12,18 +12,18 @@
 namespace VeltriaSDK {
 
 /// A server that lets a player in and otherwise says what it is told to, however wrong.
-class ScriptedServer : public Wire::IServer {
+class ScriptedServer : public Quorvex::Wire::IServer {
 public:
     struct Received {
         double time;
-        Wire::HttpRequest request;
+        Quorvex::Wire::HttpRequest request;
     };
 
     ScriptedServer() {
         for (const char* call : {"LoginWithDevice", "LoginWithFacebook"})
             Answer(std::string("/account/") + call, Login());
         Answer("/account/GetRealtimeToken", {{"token", "room-secret"}});
-        replies[Wire::Path::HubNegotiate] = {.body = R"({"url":"/api/hub","accessToken":"hub-secret"})"};
+        replies[Quorvex::Wire::Path::HubNegotiate] = {.body = R"({"url":"/api/hub","accessToken":"hub-secret"})"};
     }
 
     static Json Login() {
@@ -41,20 +41,21 @@ public:
         replies[target] = {.body = Json{{"data", result}}.dump()};
     }
 
-    Wire::HttpResponse Handle(const Wire::HttpRequest& request) override {
+    Quorvex::Wire::HttpResponse Handle(const Quorvex::Wire::HttpRequest& request) override {
         requests.push_back({Quorvex::Clock::Time(), request});
         const auto reply = replies.find(request.target);
         return reply == replies.end() ? failure : reply->second;
     }
 
-    Wire::SocketId SocketOpened(const Wire::HttpRequest& request, std::shared_ptr<Wire::ISocketPeer> peer) override {
+    Quorvex::Wire::SocketId SocketOpened(const Quorvex::Wire::HttpRequest& request,
+                                         std::shared_ptr<Quorvex::Wire::ISocketPeer> peer) override {
         requests.push_back({Quorvex::Clock::Time(), request});
-        const bool isRooms = request.target == Wire::Path::Rooms;
+        const bool isRooms = request.target == Quorvex::Wire::Path::Rooms;
         (isRooms ? rooms : hub) = std::move(peer);
         return isRooms ? RoomsSocket : HubSocket;
     }
 
-    void SocketMessage(Wire::SocketId socket, std::string_view text) override {
+    void SocketMessage(Quorvex::Wire::SocketId socket, std::string_view text) override {
         if (socket == HubSocket) return hub->Send(text.starts_with(R"({"protocol")") ? "{}\x1e" : std::string(text));
         const Json message = Json::parse(text);
         if (message["op"] == "hello") return rooms->Send(welcome);
@@ -62,21 +63,21 @@ public:
         roomMessages.push_back(message);
     }
 
-    void SocketClosed(Wire::SocketId) override {}
+    void SocketClosed(Quorvex::Wire::SocketId) override {}
     void Tick() override {}
 
-    std::map<std::string, Wire::HttpResponse> replies;
-    Wire::HttpResponse failure{.status = 500, .body = R"({"errorCode":1110,"error":"Broken"})"};
+    std::map<std::string, Quorvex::Wire::HttpResponse> replies;
+    Quorvex::Wire::HttpResponse failure{.status = 500, .body = R"({"errorCode":1110,"error":"Broken"})"};
     std::string welcome = R"({"op":"welcome"})";
 
     std::vector<Received> requests;
     std::vector<Json> roomMessages;
-    std::shared_ptr<Wire::ISocketPeer> rooms;
-    std::shared_ptr<Wire::ISocketPeer> hub;
+    std::shared_ptr<Quorvex::Wire::ISocketPeer> rooms;
+    std::shared_ptr<Quorvex::Wire::ISocketPeer> hub;
 
 private:
-    static constexpr Wire::SocketId RoomsSocket = 1;
-    static constexpr Wire::SocketId HubSocket = 2;
+    static constexpr Quorvex::Wire::SocketId RoomsSocket = 1;
+    static constexpr Quorvex::Wire::SocketId HubSocket = 2;
 };
 
 /// The real client on a scripted server.

@@ -8,8 +8,6 @@
 
 namespace Quorvex {
 
-namespace Wire = VeltriaSDK::Wire;
-
 /// The real server, with a back door through which a test prepares and inspects its state.
 class TestServer : public Wire::IServer {
 public:

@@ -218,8 +218,8 @@ int Main(int argc, char** argv) {
     }
     const bool isBot = args[1] == "bot";
     const int level = std::stoi(args[2]);
-    const float strength = isBot ? VeltriaSDK::Wire::Bots::DifficultyFor(level)
-                                 : static_cast<float>(level) / VeltriaSDK::Wire::Bots::ComputerLevels;
+    const float strength = isBot ? Quorvex::Wire::Bots::DifficultyFor(level)
+                                 : static_cast<float>(level) / Quorvex::Wire::Bots::ComputerLevels;
     Clock::UseVirtualTime(0);
     Random::Seed(std::stoull(args[4]));
     Player player;

@@ -19,7 +19,7 @@ constexpr double HUB_SECONDS = 1;
 void LeftMatches::AddChallengeListeners() {
     Listen(session->Events().OnUserMessageReceivedEvent,
            [this](const VeltriaSDK::OptionalText& data, const std::string& type) {
-               if (type != VeltriaSDK::Wire::Hub::DataType::MatchSettled || !data) return;
+               if (type != Quorvex::Wire::Hub::DataType::MatchSettled || !data) return;
                try {
                    OnSettled(VeltriaSDK::FromJsonText<VeltriaSDK::MatchSettledMessageData>(*data));
                } catch (const VeltriaSDK::MalformedJson& error) {

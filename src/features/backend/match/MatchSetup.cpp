@@ -30,7 +30,7 @@ const char* ColorName(ChessColor color) {
 void MatchSetup::SetupMatch(const VeltriaSDK::PropertyDictionary& record) {
     const PublicProfile opponent{
         .playerId = record.GetString("playerId", ""),
-        .name = FormatUtil::ToOneLine(record.GetString("displayName", ""), VeltriaSDK::Wire::Text::MaxNameLetters),
+        .name = FormatUtil::ToOneLine(record.GetString("displayName", ""), Quorvex::Wire::Text::MaxNameLetters),
         .countryId = record.GetString("countryId", ""),
         .facebookUserId = record.GetString("FBid", ""),
         .uploadedPicId = record.GetString("uploadedPicId", ""),

@@ -12,7 +12,7 @@ namespace Quorvex {
 namespace {
 
 using VeltriaSDK::PlayerModule;
-namespace DataType = VeltriaSDK::Wire::Hub::DataType;
+namespace DataType = Quorvex::Wire::Hub::DataType;
 
 constexpr std::int64_t STATUS_POLL_INTERVAL_MS = 300'000;
 

@@ -10,7 +10,7 @@
 namespace Quorvex {
 namespace {
 
-namespace Refusal = VeltriaSDK::Wire::EndRefusal;
+namespace Refusal = Quorvex::Wire::EndRefusal;
 
 constexpr char REPORTS_FILE[] = "pending-reports";
 constexpr char REPORTS_KEY[] = "reports";
@@ -149,7 +149,7 @@ Promise<bool> PendingReports::Send(const Report& report) {
         // The balance comes with the init data that follows.
         const auto onGrant = [answered](const VeltriaSDK::AddVirtualCurrencyResult&) { answered.Dispatch(true); };
         const auto onFailure = [this, answered](const VeltriaSDK::ErrorModel& error) {
-            const bool isRefusal = error.errorCode == VeltriaSDK::Wire::ErrorCode::NotAllowed;
+            const bool isRefusal = error.errorCode == Quorvex::Wire::ErrorCode::NotAllowed;
             if (isRefusal) TellRefused(error.error);
             answered.Dispatch(isRefusal);
         };

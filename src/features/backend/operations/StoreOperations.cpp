@@ -51,7 +51,7 @@ Promise<BackendResult> StoreOperations::AddVirtualCurrency(const std::string& cu
         OnUpdateVirtualCurrencySuccess(reply);
     };
     const auto onFailure = [this, failure = request.OnFailure(), kept](const VeltriaSDK::ErrorModel& error) {
-        if (kept && error.errorCode == VeltriaSDK::Wire::ErrorCode::NotAllowed) {
+        if (kept && error.errorCode == Quorvex::Wire::ErrorCode::NotAllowed) {
             pendingReports->Answered(*kept);
             pendingReports->TellRefused(error.error);
         } else if (kept) {

@@ -25,7 +25,7 @@ void Catalogue::OnShopSuccess(const VeltriaSDK::ShopModel& shop) {
 }
 
 void Catalogue::OnShopFailure(const VeltriaSDK::ErrorModel& error) {
-    if (error.errorCode == VeltriaSDK::Wire::ErrorCode::AccountBanned) return;
+    if (error.errorCode == Quorvex::Wire::ErrorCode::AccountBanned) return;
     Delay(FETCH_RETRY_SECONDS, &Catalogue::Fetch);
     backendErrorSignal->Dispatch(BackendResult::GET_INIT_DATA_REQUEST_FAILED);
 }

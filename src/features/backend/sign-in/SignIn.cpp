@@ -7,7 +7,7 @@
 namespace Quorvex {
 
 using VeltriaSDK::AuthModule;
-namespace ErrorCode = VeltriaSDK::Wire::ErrorCode;
+namespace ErrorCode = Quorvex::Wire::ErrorCode;
 
 /// What tells one social sign-in from the other.
 struct SignIn::Provider {

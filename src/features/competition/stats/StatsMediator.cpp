@@ -103,7 +103,7 @@ private:
         if (!view.nameInput.IsShown()) return;
         view.nameInput.Hide();
         // The server keeps the name without the spaces around it.
-        name = VeltriaSDK::Wire::Text::TrimSpaces(name);
+        name = Quorvex::Wire::Text::TrimSpaces(name);
         if (name.empty() || name == playerModel->name) return;
         nameConfirmDlg->Set("title", Tr("DynamicTable", "profileChangeName", name));
         nameConfirmDlg->Show();

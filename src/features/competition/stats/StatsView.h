@@ -31,7 +31,7 @@ public:
     Avatar profilePic{this, "profilePic"};
     Label playerName{this, "playerName"};
     Label playerTag{this, "playerTag"};
-    TextField nameInput{this, "nameInput", VeltriaSDK::Wire::Text::MaxNameLetters};
+    TextField nameInput{this, "nameInput", Quorvex::Wire::Text::MaxNameLetters};
     Tooltip infoTooltip{this, "infoTooltip"};
     Node processingUi{this, "processingUi"};
 

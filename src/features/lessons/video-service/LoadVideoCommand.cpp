@@ -20,7 +20,7 @@ class AWSService : public IAWSService, public Owner {
 public:
     Promise<BackendResult, std::string> GetSignedUrl(const std::string& unsignedUrl) override {
         const Promise<BackendResult, std::string> answer;
-        const std::string url = std::string(VeltriaSDK::Wire::Path::SignedLink) + "?url=" + EscapeUrl(unsignedUrl);
+        const std::string url = std::string(Quorvex::Wire::Path::SignedLink) + "?url=" + EscapeUrl(unsignedUrl);
         veltria->Web.Get(url, {{"x-api-key", DeploymentSettings::Get("signedLinkApiKey")}})
             .Then(*this, [answer](const HttpResponse& response) {
                 const std::string link = LinkIn(response);

@@ -18,7 +18,7 @@ std::pair<std::filesystem::path, bool> CachedVideo(const std::string& link) {
     const std::string address = link.substr(0, link.find('?'));
     const std::string name = address.substr(address.rfind('/') + 1);
     const std::string query = link.substr(address.size());
-    const std::string key = std::string(VeltriaSDK::Wire::Query::VideoModified) + "=";
+    const std::string key = std::string(Quorvex::Wire::Query::VideoModified) + "=";
     const auto at = query.find(key);
     std::int64_t version = 0;
     const bool isVersioned =

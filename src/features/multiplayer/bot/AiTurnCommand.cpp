@@ -14,7 +14,7 @@
 namespace Quorvex::Multiplayer {
 namespace {
 
-namespace Bots = VeltriaSDK::Wire::Bots;
+namespace Bots = Quorvex::Wire::Bots;
 
 constexpr double WATCHDOG_SECONDS = 2;
 

@@ -37,7 +37,7 @@ private:
 
     Label unreadMessagesIndicator;
     Node chatInputContainer{this, "chatInputContainer"};
-    TextField inputField{this, "inputField", VeltriaSDK::Wire::Text::MaxChatLetters};
+    TextField inputField{this, "inputField", Quorvex::Wire::Text::MaxChatLetters};
     Button chatOnButton{this, "chatOnButton"};
     Button chatOffButton{this, "chatOffButton"};
 };

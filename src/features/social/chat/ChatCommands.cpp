@@ -54,8 +54,8 @@ private:
         const std::string origin = DeploymentSettings::Get("profanityFilterUrl");
         IHttpClient& client = origin.empty() ? veltria->Web : *httpClient;
         return client.Get(fmt::format("{}{}?method=webpurify.live.replace&api_key={}&replacesymbol=*&text={}", origin,
-                                      VeltriaSDK::Wire::Path::Profanity,
-                                      DeploymentSettings::Get("profanityFilterApiKey"), EscapeUrl(text)));
+                                      Quorvex::Wire::Path::Profanity, DeploymentSettings::Get("profanityFilterApiKey"),
+                                      EscapeUrl(text)));
     }
 
     /// An answer without a count passes nothing.

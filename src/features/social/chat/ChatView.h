@@ -33,7 +33,7 @@ public:
     void ShowMuted(bool muted) const { Set("muted", muted); }
 
     Avatar opponentAvatar{this, "opponentAvatar"};
-    TextField input{this, "chatInput", VeltriaSDK::Wire::Text::MaxChatLetters};
+    TextField input{this, "chatInput", Quorvex::Wire::Text::MaxChatLetters};
     Button sendButton{this, "sendButton"};
     Button backButton{this, "backButton"};
     Button clearButton{this, "clearButton"};

@@ -84,10 +84,8 @@ Routine IdentityProvider::Submit(std::string provider) {
                        {"username", dialog->name.Text()},
                        {"password", dialog->password.Text()},
                        {"device", SecureStorage::Get(DeviceKey(provider)).value_or("")}};
-    const HttpRequest request{"POST",
-                              VeltriaSDK::Wire::Path::IdentityLogin,
-                              {{"Content-Type", "application/json"}},
-                              VeltriaSDK::DumpJson(body)};
+    const HttpRequest request{
+        "POST", Quorvex::Wire::Path::IdentityLogin, {{"Content-Type", "application/json"}}, VeltriaSDK::DumpJson(body)};
     const HttpResponse response = co_await veltria->Web.Send(request);
 
     if (const auto identity = ReadIdentity(response)) {

@@ -59,7 +59,7 @@ public:
     bool IsCurrentPlatformSupported() const override { return DeploymentSettings::Get("signInWithApple") == "local"; }
 
     Promise<std::optional<CredentialState>> GetCredentialState(AppleIdCredential credential) override {
-        const HttpResponse response = co_await veltria->Web.Get(std::string(VeltriaSDK::Wire::Path::IdentityMe) +
+        const HttpResponse response = co_await veltria->Web.Get(std::string(Quorvex::Wire::Path::IdentityMe) +
                                                                 "?access_token=" + EscapeUrl(credential.idToken));
         if (response.IsSuccess()) co_return CredentialState::Authorized;
         if (response.status == UNAUTHORIZED) co_return CredentialState::Revoked;
