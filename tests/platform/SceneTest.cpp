@@ -63,6 +63,12 @@ struct RareMediator : Mediator<RareView> {
     }
 };
 
+/// A mediator that names the moment that its view is first needed, as a screen's mediator names its first showing.
+template <class V>
+struct SelfWakingMediator : Mediator<V> {
+    static constexpr Context::Wake ownWake = &Context::WakeOn<PlayedSignal>;
+};
+
 struct NewsSignal : Signal<> {};
 struct StepSignal : Signal<>, Momentary {};
 
@@ -319,6 +325,26 @@ TEST_F(SceneTest, AViewOnDemandWakesOnceAtTheFirstOfAnyOfItsSignals) {
     context.Get<WakeSignal>().Dispatch(3);
     EXPECT_EQ(dialogs.Children().size(), 1);
     EXPECT_THAT(RareMediator::heard, ElementsAre(3));
+}
+
+TEST_F(SceneTest, AMediatorBringsItsOwnWakeBesideThoseListedAndAWakeListedAgainIsRefused) {
+    context.AddViewOnDemand<RareView, SelfWakingMediator<RareView>>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
+    context.AddViewOnDemand<FrontView, SelfWakingMediator<FrontView>>(Layer::Dialogs);
+    EXPECT_THROW(context.AddViewOnDemand<SampleView>(Layer::Dialogs,
+                                                     {&Context::WakeOn<WakeSignal>, &Context::WakeOn<WakeSignal>}),
+                 std::logic_error);
+    EXPECT_THROW((context.AddViewOnDemand<SampleView, SelfWakingMediator<SampleView>>(
+                     Layer::Dialogs, {&Context::WakeOn<PlayedSignal>})),
+                 std::logic_error);
+    context.CreateViews();
+    const Node dialogs = Node::Of(Layer::Dialogs);
+    EXPECT_TRUE(dialogs.Children().empty());
+
+    context.Get<WakeSignal>().Dispatch(1);
+    ASSERT_EQ(dialogs.Children().size(), 1);
+    EXPECT_EQ(dialogs.Children()[0], context.ViewOf<RareView>());
+    context.Get<PlayedSignal>().Dispatch();
+    EXPECT_EQ(dialogs.Children().size(), 2);
 }
 
 TEST_F(SceneTest, AMediatorMadeAtItsWakeThatListensPlainlyToNewsSentBeforeIsAFault) {

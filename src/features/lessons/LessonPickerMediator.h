@@ -9,10 +9,10 @@
 namespace Quorvex {
 
 /// The mediator of a screen from which a lesson is started. Its view has a `backButton` and a `processing` overlay.
-template <class V>
-class LessonPickerMediator : public ScreenMediator<V> {
+template <class V, NavigatorViewId Id>
+class LessonPickerMediator : public ScreenMediator<V, Id> {
 protected:
-    LessonPickerMediator(NavigatorViewId viewId, AnalyticsScreen screen) : ScreenMediator<V>(viewId), screen(screen) {}
+    explicit LessonPickerMediator(AnalyticsScreen screen) : screen(screen) {}
 
     void OnRegister() override {
         OnTap(*this, this->view.backButton, [this] { this->Navigate(NavigatorEvent::ESCAPE); });

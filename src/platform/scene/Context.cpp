@@ -4,6 +4,7 @@
 #include "platform/qt/Items.h"
 #include "platform/qt/Runtime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -122,6 +123,13 @@ Routine Context::MakeOverFrames(Owner& /*maker*/, Context& context, Batch batch,
     context.Finish(batch);
     Log::Info("Made {} views in {} frames, {:.0f} ms", batch.now.size(), frames,
               std::chrono::duration<double, std::milli>(WallClock::now() - began).count());
+}
+
+void Context::RefuseRepeats(const std::type_info& view, const std::vector<Wake>& wakes) {
+    for (auto wake = wakes.begin(); wake != wakes.end(); ++wake)
+        if (std::find(wake + 1, wakes.end(), *wake) != wakes.end())
+            throw std::logic_error(TypeName(view) +
+                                   " lists one of its wakes twice, or the one that its mediator brings");
 }
 
 Context::Batch Context::TakePlanned() {

@@ -39,11 +39,16 @@ public:
 
     /// Like `AddView`, for a view that is rarely shown: it is made, with its mediator, at the first of its wakes,
     /// before that dispatch reaches any listener, so that the mediator hears what it would have heard from the
-    /// start. Without wakes, it is made with the view on demand that holds its named place. It still lies among the
-    /// views of its layer in the order of these calls.
+    /// start. A mediator that names a wake of its own (`M::ownWake`, a screen's first showing) brings it, and `wakes`
+    /// lists only the others. Without wakes, it is made with the view on demand that holds its named place. It still
+    /// lies among the views of its layer in the order of these calls.
     template <class V, class M = void>
     void AddViewOnDemand(std::variant<Layer, std::string> place, std::initializer_list<Wake> wakes = {}) {
-        Plan<V, M>(std::move(place), wakes, true);
+        std::vector<Wake> all;
+        if constexpr (requires { M::ownWake; }) all.push_back(M::ownWake);
+        all.insert(all.end(), wakes);
+        RefuseRepeats(typeid(V), all);
+        Plan<V, M>(std::move(place), std::move(all), true);
     }
 
     /// A wake at every dispatch of the signal `S` of this context.
@@ -129,12 +134,12 @@ private:
     };
 
     template <class V, class M>
-    void Plan(std::variant<Layer, std::string> place, std::initializer_list<Wake> wakes, bool onDemand) {
+    void Plan(std::variant<Layer, std::string> place, std::vector<Wake> wakes, bool onDemand) {
         if constexpr (!std::is_void_v<M>) BindMediator<V, M>();
         planned.push_back(
             {std::move(place),
              [](Context& context, const Node& parent) -> ViewPtr<View> { return context.Construct<V>(parent); },
-             &typeid(V), wakes, onDemand, nextRank++});
+             &typeid(V), std::move(wakes), onDemand, nextRank++});
     }
 
     template <class V, class... Arguments>
@@ -150,6 +155,8 @@ private:
         std::size_t firstNew = 0;
     };
 
+    /// A wake listed twice, such as the one that the mediator brings, is a fault of the bindings.
+    static void RefuseRepeats(const std::type_info& view, const std::vector<Wake>& wakes);
     Batch TakePlanned();
     /// Makes it in its layer or in its named place; one broken layout must not take the other screens with it.
     template <class Finder>

@@ -38,11 +38,10 @@ public:
 };
 
 /// The base of the mediators of a `GameScreen` with a `board`: it takes the app's place over, and gives it back.
-template <class V>
-class GameScreenMediator : public ScreenMediator<V> {
+template <class V, NavigatorViewId Id>
+class GameScreenMediator : public ScreenMediator<V, Id> {
 protected:
-    using ScreenMediator<V>::ScreenMediator;
-    using ScreenMediator<V>::view;
+    using ScreenMediator<V, Id>::view;
 
     void OnRegister() override {
         this->navigator.Attach(
@@ -77,12 +76,10 @@ private:
 
 /// Shows a game's dialog that explains the aids, and returns to that game.
 template <NavigatorViewId ID, NavigatorEvent BACK>
-struct AidsInfoMediator : ScreenMediator<DialogView> {
-    AidsInfoMediator() : ScreenMediator(ID) {}
-
+struct AidsInfoMediator : ScreenMediator<DialogView, ID> {
     void OnRegister() override {
         for (const auto* name : {"closeButton", "okButton"})
-            OnTap(*this, Button(&view, name), [this] { Navigate(BACK); });
+            OnTap(*this, Button(&this->view, name), [this] { this->Navigate(BACK); });
     }
 };
 

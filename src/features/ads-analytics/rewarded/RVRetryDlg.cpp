@@ -16,11 +16,9 @@ struct RVRetryDlgView : DialogView {
     Button retryBtn{this, "retryBtn"};
 };
 
-struct RVRetryDlgMediator : ScreenMediator<RVRetryDlgView> {
+struct RVRetryDlgMediator : ScreenMediator<RVRetryDlgView, NavigatorViewId::RV_RETRY_DLG> {
     Inject<ShowRewardedAdSignal> showRewardedAdSignal;
     Inject<FloatingBalloonRewardFlowCompletedSignal> flowCompletedSignal;
-
-    RVRetryDlgMediator() : ScreenMediator(NavigatorViewId::RV_RETRY_DLG) {}
 
     void OnRegister() override {
         OnTap(*this, view.retryBtn, &RVRetryDlgMediator::OnRetry);
@@ -42,8 +40,7 @@ struct RVRetryDlgMediator : ScreenMediator<RVRetryDlgView> {
 } // namespace
 
 void BindRVRetryDlg(Context& context) {
-    context.AddViewOnDemand<RVRetryDlgView, RVRetryDlgMediator>(Layer::Dialogs,
-                                                                {&WhenShown<NavigatorViewId::RV_RETRY_DLG>});
+    context.AddViewOnDemand<RVRetryDlgView, RVRetryDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

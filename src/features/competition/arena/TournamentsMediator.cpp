@@ -19,11 +19,7 @@ std::string ReminderTag(const LiveTournamentData& tournament) {
     return tournament.type + "_upcoming";
 }
 
-class TournamentsMediator : public ScreenMediator<TournamentsView> {
-public:
-    TournamentsMediator() : ScreenMediator(NavigatorViewId::ARENA_VIEW) {}
-
-private:
+class TournamentsMediator : public ScreenMediator<TournamentsView, NavigatorViewId::ARENA_VIEW> {
     void OnRegister() override {
         Listen(updateTournamentsViewSignal, [this] {
             if (!view.IsShown()) return;

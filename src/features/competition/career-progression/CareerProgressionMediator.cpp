@@ -14,10 +14,9 @@ namespace Quorvex {
 namespace {
 
 /// Every load of the lobby passes through here: it celebrates a rated win once, and then hands over to the lobby.
-class CareerProgressionMediator : public ScreenMediator<CareerProgressionView> {
+class CareerProgressionMediator
+    : public ScreenMediator<CareerProgressionView, NavigatorViewId::CAREER_PROGRESSION_DLG> {
 public:
-    CareerProgressionMediator() : ScreenMediator(NavigatorViewId::CAREER_PROGRESSION_DLG) {}
-
     void OnRegister() override {
         Listen(resetSignal, [this] { isCareerProgressionShown = false; });
         Listen(view.counted, [this] { HoldLobbyTrophies(false); });
@@ -90,8 +89,7 @@ private:
 } // namespace
 
 void BindCareerProgression(Context& context) {
-    context.AddViewOnDemand<CareerProgressionView, CareerProgressionMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::CAREER_PROGRESSION_DLG>});
+    context.AddViewOnDemand<CareerProgressionView, CareerProgressionMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

@@ -75,11 +75,8 @@ private:
 };
 
 /// Leads from a rated game to the lobby: directly, through an ad or a consolation video, or for gems.
-class ChampionshipNewRankDlgMediator : public ScreenMediator<ChampionshipNewRankDlgView> {
-public:
-    ChampionshipNewRankDlgMediator() : ScreenMediator(NavigatorViewId::CHAMPIONSHIP_NEW_RANK_DLG) {}
-
-private:
+class ChampionshipNewRankDlgMediator
+    : public ScreenMediator<ChampionshipNewRankDlgView, NavigatorViewId::CHAMPIONSHIP_NEW_RANK_DLG> {
     static constexpr AdPlacements CHEER_UP_PLACEMENT = AdPlacements::Rewarded_collect_lose_reward;
     static constexpr float CHEER_UP_SHARE = 0.25f;
     static constexpr char SKIP_AD_ITEM[] = "SpecialItemContinueWithoutAd";
@@ -229,8 +226,7 @@ void BindChampionshipNewRankDlg(Context& context) {
     // players are the heaviest of the dialogs at a game's end.
     context.PrepareAt<ChampionshipNewRankDlgView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.ReleaseWhenHidden<ChampionshipNewRankDlgView>();
-    context.AddViewOnDemand<ChampionshipNewRankDlgView, ChampionshipNewRankDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::CHAMPIONSHIP_NEW_RANK_DLG>});
+    context.AddViewOnDemand<ChampionshipNewRankDlgView, ChampionshipNewRankDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

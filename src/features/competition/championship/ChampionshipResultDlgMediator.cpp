@@ -35,11 +35,8 @@ std::string AnalyticsName(std::string name) {
 }
 
 /// Collects the inbox message of a finished championship, and then forgets that championship.
-class ChampionshipResultDlgMediator : public ScreenMediator<ChampionshipResultDlgView> {
-public:
-    ChampionshipResultDlgMediator() : ScreenMediator(NavigatorViewId::CHAMPIONSHIP_RESULT_DLG) {}
-
-private:
+class ChampionshipResultDlgMediator
+    : public ScreenMediator<ChampionshipResultDlgView, NavigatorViewId::CHAMPIONSHIP_RESULT_DLG> {
     void OnRegister() override {
         Listen(updateChampionshipResultDlgSignal, &ChampionshipResultDlgMediator::UpdateReward);
         // This one follows both a fetch and an answer from the model, which `UpdateReward` asks for again.
@@ -134,8 +131,7 @@ private:
 
 void BindChampionshipResultDlg(Context& context) {
     context.AddViewOnDemand<ChampionshipResultDlgView, ChampionshipResultDlgMediator>(
-        Layer::Dialogs,
-        {&WhenShown<NavigatorViewId::CHAMPIONSHIP_RESULT_DLG>, &Context::WakeOn<UpdateChampionshipResultDlgSignal>});
+        Layer::Dialogs, {&Context::WakeOn<UpdateChampionshipResultDlgSignal>});
 }
 
 } // namespace Quorvex

@@ -33,11 +33,9 @@ RewardDlgV2VO SequenceOf(const DailyEventRewardData& total) {
     return sequence;
 }
 
-class DailyChallengeWinStreakDlgMediator : public ScreenMediator<DailyChallengeWinStreakDlgView> {
+class DailyChallengeWinStreakDlgMediator
+    : public ScreenMediator<DailyChallengeWinStreakDlgView, NavigatorViewId::DAILY_EVENT_DLG> {
     using Self = DailyChallengeWinStreakDlgMediator;
-
-public:
-    DailyChallengeWinStreakDlgMediator() : ScreenMediator(NavigatorViewId::DAILY_EVENT_DLG) {}
 
 private:
     void OnRegister() override {
@@ -158,7 +156,7 @@ private:
 
 void BindDailyChallengeDlg(Context& context) {
     context.AddViewOnDemand<DailyChallengeWinStreakDlgView, DailyChallengeWinStreakDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::DAILY_EVENT_DLG>, &Context::WakeOn<UpdateDailyEventDlgSignal>});
+        Layer::Dialogs, {&Context::WakeOn<UpdateDailyEventDlgSignal>});
 }
 
 } // namespace Quorvex

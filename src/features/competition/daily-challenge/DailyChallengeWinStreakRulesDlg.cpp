@@ -14,11 +14,8 @@ struct DailyChallengeWinStreakRulesDlgView : DialogView {
     Button startChallengeButton{this, "startChallengeButton"};
 };
 
-class DailyChallengeWinStreakRulesDlgMediator : public ScreenMediator<DailyChallengeWinStreakRulesDlgView> {
-public:
-    DailyChallengeWinStreakRulesDlgMediator() : ScreenMediator(NavigatorViewId::DAILY_EVENT_RULES_DLG) {}
-
-private:
+class DailyChallengeWinStreakRulesDlgMediator
+    : public ScreenMediator<DailyChallengeWinStreakRulesDlgView, NavigatorViewId::DAILY_EVENT_RULES_DLG> {
     void OnRegister() override {
         OnTap(*this, view.startChallengeButton, [this] { StartChallenge(); });
         OnTap(*this, view.closeButton, [this] {
@@ -49,7 +46,7 @@ void BindDailyChallengeRulesDlg(Context& context) {
     // The rules are read once or twice.
     context.ReleaseWhenHidden<DailyChallengeWinStreakRulesDlgView>();
     context.AddViewOnDemand<DailyChallengeWinStreakRulesDlgView, DailyChallengeWinStreakRulesDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::DAILY_EVENT_RULES_DLG>});
+        Layer::Dialogs);
 }
 
 } // namespace Quorvex

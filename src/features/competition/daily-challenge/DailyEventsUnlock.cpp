@@ -47,11 +47,8 @@ private:
     Particles particles{this, "unlockParticles"};
 };
 
-class DailyEventsUnlockMediator : public ScreenMediator<DailyEventsUnlockView> {
-public:
-    DailyEventsUnlockMediator() : ScreenMediator(NavigatorViewId::DAILY_EVENTS_UNLOCK_DLG) {}
-
-private:
+class DailyEventsUnlockMediator
+    : public ScreenMediator<DailyEventsUnlockView, NavigatorViewId::DAILY_EVENTS_UNLOCK_DLG> {
     void OnShow() override {
         if (!celebration.IsActive()) celebration = Celebrate();
     }
@@ -83,8 +80,7 @@ private:
 void BindDailyEventsUnlock(Context& context) {
     // A player sees it once.
     context.ReleaseWhenHidden<DailyEventsUnlockView>();
-    context.AddViewOnDemand<DailyEventsUnlockView, DailyEventsUnlockMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::DAILY_EVENTS_UNLOCK_DLG>});
+    context.AddViewOnDemand<DailyEventsUnlockView, DailyEventsUnlockMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

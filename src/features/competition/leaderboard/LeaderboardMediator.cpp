@@ -42,11 +42,7 @@ struct LeaderboardView : View {
 };
 
 /// Fills each tab once a visit, from the model or when the server has answered.
-class LeaderboardMediator : public ScreenMediator<LeaderboardView> {
-public:
-    LeaderboardMediator() : ScreenMediator(NavigatorViewId::LEADERBOARD_VIEW) {}
-
-private:
+class LeaderboardMediator : public ScreenMediator<LeaderboardView, NavigatorViewId::LEADERBOARD_VIEW> {
     void OnRegister() override {
         OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
         OnTap(*this, view.championshipTab, [this] { view.ChooseTab(false); });

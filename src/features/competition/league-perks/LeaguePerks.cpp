@@ -74,11 +74,7 @@ struct LeaguePerksView : View {
     ScrollList<LeagueTierInfo> tiers{this, "tiers"};
 };
 
-class LeaguePerksMediator : public ScreenMediator<LeaguePerksView> {
-public:
-    LeaguePerksMediator() : ScreenMediator(NavigatorViewId::LEAGUE_PERKS_VIEW) {}
-
-private:
+class LeaguePerksMediator : public ScreenMediator<LeaguePerksView, NavigatorViewId::LEAGUE_PERKS_VIEW> {
     void OnRegister() override {
         Listen(setLeaguesSignal, [this] {
             // A card for every league is many items on a screen that few players open: they are made when it shows.

@@ -11,10 +11,9 @@
 namespace Quorvex {
 namespace {
 
-class LeaguePromotionDlgMediator : public ScreenMediator<LeaguePromotionDlgView> {
+class LeaguePromotionDlgMediator
+    : public ScreenMediator<LeaguePromotionDlgView, NavigatorViewId::LEAGUE_PROMOTION_DLG> {
 public:
-    LeaguePromotionDlgMediator() : ScreenMediator(NavigatorViewId::LEAGUE_PROMOTION_DLG) {}
-
     void OnRegister() override {
         Listen(updateViewSignal, &LeaguePromotionDlgMediator::UpdateView);
         OnTap(*this, view.collectButton, &LeaguePromotionDlgMediator::OnCollect);
@@ -55,8 +54,7 @@ private:
 
 void BindLeaguePromotionDlg(Context& context) {
     context.AddViewOnDemand<LeaguePromotionDlgView, LeaguePromotionDlgMediator>(
-        Layer::Dialogs,
-        {&WhenShown<NavigatorViewId::LEAGUE_PROMOTION_DLG>, &Context::WakeOn<UpdateLeaguePromotionDlgViewSignal>});
+        Layer::Dialogs, {&Context::WakeOn<UpdateLeaguePromotionDlgViewSignal>});
 }
 
 } // namespace Quorvex

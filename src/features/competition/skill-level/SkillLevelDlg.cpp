@@ -34,11 +34,7 @@ struct SkillLevelDlgView : DialogView {
     Node picture{this, "skillPicture"};
 };
 
-class SkillLevelDlgMediator : public ScreenMediator<SkillLevelDlgView> {
-public:
-    SkillLevelDlgMediator() : ScreenMediator(NavigatorViewId::SKILL_LEVEL_DLG) {}
-
-private:
+class SkillLevelDlgMediator : public ScreenMediator<SkillLevelDlgView, NavigatorViewId::SKILL_LEVEL_DLG> {
     void OnRegister() override {
         OnTap(*this, view.yesButton, [this] { Answer(BEGINNER_STR); });
         OnTap(*this, view.noButton, [this] { Answer(DEFAULT_STR); });
@@ -79,8 +75,8 @@ private:
 } // namespace
 
 void BindSkillLevelDlg(Context& context) {
-    context.AddViewOnDemand<SkillLevelDlgView, SkillLevelDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::SKILL_LEVEL_DLG>, &Context::WakeOn<SkillSelectedSignal>});
+    context.AddViewOnDemand<SkillLevelDlgView, SkillLevelDlgMediator>(Layer::Dialogs,
+                                                                      {&Context::WakeOn<SkillSelectedSignal>});
 }
 
 } // namespace Quorvex

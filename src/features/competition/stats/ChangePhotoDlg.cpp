@@ -28,11 +28,7 @@ struct PhotoPermissionDialog : DialogView {
     Button closeButton{this, "closeButton"};
 };
 
-class ChangePhotoDlgMediator : public ScreenMediator<ChangePhotoDlgView> {
-public:
-    ChangePhotoDlgMediator() : ScreenMediator(NavigatorViewId::CHANGE_PHOTO_DLG) {}
-
-private:
+class ChangePhotoDlgMediator : public ScreenMediator<ChangePhotoDlgView, NavigatorViewId::CHANGE_PHOTO_DLG> {
     void OnRegister() override {
         Listen(photoPickerCompleteSignal, &ChangePhotoDlgMediator::OnPhotoPickerComplete);
         OnTap(*this, view.closeButton, &ChangePhotoDlgMediator::Close);
@@ -86,8 +82,8 @@ private:
 } // namespace
 
 void BindChangePhotoDlg(Context& context) {
-    context.AddViewOnDemand<ChangePhotoDlgView, ChangePhotoDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::CHANGE_PHOTO_DLG>, &Context::WakeOn<PhotoPickerCompleteSignal>});
+    context.AddViewOnDemand<ChangePhotoDlgView, ChangePhotoDlgMediator>(Layer::Dialogs,
+                                                                        {&Context::WakeOn<PhotoPickerCompleteSignal>});
 }
 
 } // namespace Quorvex

@@ -28,11 +28,7 @@ struct NameConfirmDialog : DialogView {
     Button noButton{this, "noButton"};
 };
 
-class StatsMediator : public ScreenMediator<StatsView> {
-public:
-    StatsMediator() : ScreenMediator(NavigatorViewId::STATS) {}
-
-private:
+class StatsMediator : public ScreenMediator<StatsView, NavigatorViewId::STATS> {
     void OnRegister() override {
         Listen(updateStatsSignal, &StatsMediator::OnUpdateStats);
         // Asked for again with every update of the statistics.
@@ -140,9 +136,8 @@ private:
 void BindStats(Context& context) {
     // Opening the statistics sends them, and with them the profile is asked for again; a skin or a download is only
     // drawn on the screen while it is shown.
-    context.AddViewOnDemand<StatsView, StatsMediator>(Layer::Screens, {&WhenShown<NavigatorViewId::STATS>,
-                                                                       &Context::WakeOn<UpdateStatsSignal>,
-                                                                       &Context::WakeOn<PhotoPickerCompleteSignal>});
+    context.AddViewOnDemand<StatsView, StatsMediator>(
+        Layer::Screens, {&Context::WakeOn<UpdateStatsSignal>, &Context::WakeOn<PhotoPickerCompleteSignal>});
 }
 
 } // namespace Quorvex

@@ -21,11 +21,9 @@ constexpr char SPOT_PURCHASE_KEY[] = "tournament";
 
 /// Shows either an open tournament or the player's entry into one. It holds neither while it is hidden, so that it
 /// takes no part in a tournament that ends elsewhere.
-class TournamentLeaderboardMediator : public ScreenMediator<TournamentLeaderboardView> {
+class TournamentLeaderboardMediator
+    : public ScreenMediator<TournamentLeaderboardView, NavigatorViewId::TOURNAMENT_LEADERBOARD_VIEW> {
     using Self = TournamentLeaderboardMediator;
-
-public:
-    TournamentLeaderboardMediator() : ScreenMediator(NavigatorViewId::TOURNAMENT_LEADERBOARD_VIEW) {}
 
 private:
     void OnRegister() override {
@@ -229,8 +227,7 @@ void BindTournamentLeaderboard(Context& context) {
     context.PrepareAt<TournamentLeaderboardView>({&WhenShown<NavigatorViewId::LOBBY>});
     context.AddViewOnDemand<TournamentLeaderboardView, TournamentLeaderboardMediator>(
         Layer::Screens,
-        {&WhenShown<NavigatorViewId::TOURNAMENT_LEADERBOARD_VIEW>,
-         &Context::WakeOn<UpdateTournamentLeaderboardPartialSignal>,
+        {&Context::WakeOn<UpdateTournamentLeaderboardPartialSignal>,
          &Context::WakeOn<UpdateTournamentLeaderboardSignal>,
          &Context::WakeOn<UpdateLiveTournamentRewardsSuccessSignal>,
          &Context::WakeOn<OnTournamentEndRewardViewClickedSignal>, &Context::WakeOn<TournamentOverDialogueClosedSignal>,

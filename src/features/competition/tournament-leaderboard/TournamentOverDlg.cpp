@@ -13,10 +13,8 @@ struct TournamentOverDlgView : DialogView {
     Button okButton{this, "okButton"};
 };
 
-struct TournamentOverDlgMediator : ScreenMediator<TournamentOverDlgView> {
+struct TournamentOverDlgMediator : ScreenMediator<TournamentOverDlgView, NavigatorViewId::TOURNAMENT_OVER_DLG> {
     Inject<TournamentOverDialogueClosedSignal> closedSignal;
-
-    TournamentOverDlgMediator() : ScreenMediator(NavigatorViewId::TOURNAMENT_OVER_DLG) {}
 
     void OnRegister() override {
         OnTap(*this, view.okButton, [this] {
@@ -29,8 +27,7 @@ struct TournamentOverDlgMediator : ScreenMediator<TournamentOverDlgView> {
 } // namespace
 
 void BindTournamentOverDlg(Context& context) {
-    context.AddViewOnDemand<TournamentOverDlgView, TournamentOverDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::TOURNAMENT_OVER_DLG>});
+    context.AddViewOnDemand<TournamentOverDlgView, TournamentOverDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

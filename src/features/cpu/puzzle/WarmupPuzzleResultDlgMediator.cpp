@@ -12,11 +12,8 @@ namespace Quorvex::CPU {
 namespace {
 
 /// Closes the solved puzzle, at once or after the video and its chest.
-class WarmupPuzzleResultDlgMediator : public ScreenMediator<WarmupPuzzleResultDlgView> {
-public:
-    WarmupPuzzleResultDlgMediator() : ScreenMediator(NavigatorViewId::WARMUP_PUZZLE_RESULT_DLG) {}
-
-private:
+class WarmupPuzzleResultDlgMediator
+    : public ScreenMediator<WarmupPuzzleResultDlgView, NavigatorViewId::WARMUP_PUZZLE_RESULT_DLG> {
     static constexpr AdPlacements PLACEMENT = AdPlacements::Rewarded_puzzle;
 
     void OnRegister() override {
@@ -95,8 +92,7 @@ private:
 
 void BindPuzzleResultDlg(Context& context) {
     context.AddViewOnDemand<WarmupPuzzleResultDlgView, WarmupPuzzleResultDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::WARMUP_PUZZLE_RESULT_DLG>, &Context::WakeOn<PuzzleSolvedSignal>,
-                         &Context::WakeOn<PuzzleGiftRewardClaimedSignal>});
+        Layer::Dialogs, {&Context::WakeOn<PuzzleSolvedSignal>, &Context::WakeOn<PuzzleGiftRewardClaimedSignal>});
 }
 
 } // namespace Quorvex::CPU

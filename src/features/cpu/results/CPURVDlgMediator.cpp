@@ -68,11 +68,12 @@ struct CPURVNonVictoryDlgView : CPURVDlgView {
 };
 
 /// Offers the last game's extra reward for a video, and returns to the results either way.
-class CPURVDlgMediator : public ScreenMediator<CPURVDlgView> {
-public:
-    explicit CPURVDlgMediator(NavigatorViewId viewId) : ScreenMediator(viewId) {}
+template <NavigatorViewId Id>
+class CPURVDlgMediator : public ScreenMediator<CPURVDlgView, Id> {
+    using ScreenMediator<CPURVDlgView, Id>::view;
+    using ScreenMediator<CPURVDlgView, Id>::Listen;
+    using ScreenMediator<CPURVDlgView, Id>::Navigate;
 
-private:
     static constexpr AdPlacements PLACEMENT = AdPlacements::Rewarded_cpu_quest;
 
     void OnRegister() override {
@@ -136,21 +137,14 @@ private:
     Inject<PlayCPUAnimationSignal> playCPUAnimationSignal;
 };
 
-struct CPURVVictoryDlgMediator : CPURVDlgMediator {
-    CPURVVictoryDlgMediator() : CPURVDlgMediator(NavigatorViewId::CPU_RV_VICTORY_DLG) {}
-};
-
-struct CPURVNonVictoryDlgMediator : CPURVDlgMediator {
-    CPURVNonVictoryDlgMediator() : CPURVDlgMediator(NavigatorViewId::CPU_RV_NON_VICTORY_DLG) {}
-};
+using CPURVVictoryDlgMediator = CPURVDlgMediator<NavigatorViewId::CPU_RV_VICTORY_DLG>;
+using CPURVNonVictoryDlgMediator = CPURVDlgMediator<NavigatorViewId::CPU_RV_NON_VICTORY_DLG>;
 
 } // namespace
 
 void BindVideoOfferDlgs(Context& context) {
-    context.AddViewOnDemand<CPURVVictoryDlgView, CPURVVictoryDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_RV_VICTORY_DLG>});
-    context.AddViewOnDemand<CPURVNonVictoryDlgView, CPURVNonVictoryDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_RV_NON_VICTORY_DLG>});
+    context.AddViewOnDemand<CPURVVictoryDlgView, CPURVVictoryDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<CPURVNonVictoryDlgView, CPURVNonVictoryDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex::CPU

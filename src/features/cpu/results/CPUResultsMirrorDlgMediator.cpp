@@ -17,11 +17,8 @@ namespace Quorvex::CPU {
 namespace {
 
 /// Leads from the results to the video offer, the first game's gift or the lobby. The game has paid already.
-class CPUResultsMirrorDlgMediator : public ScreenMediator<CPUResultsMirrorDlgView> {
-public:
-    CPUResultsMirrorDlgMediator() : ScreenMediator(NavigatorViewId::CPU_RESULTS_MIRROR_DLG) {}
-
-private:
+class CPUResultsMirrorDlgMediator
+    : public ScreenMediator<CPUResultsMirrorDlgView, NavigatorViewId::CPU_RESULTS_MIRROR_DLG> {
     void OnRegister() override {
         Listen(updateMirrorResultDialogSignal, [this](const ResultsVO& vo) { view.UpdateView(vo, game->cpuStrength); });
         Listen(playCPUAnimationSignal, [this] { view.PlayAnimation(); });
@@ -75,8 +72,7 @@ private:
 
 void BindResultsDlg(Context& context) {
     context.AddViewOnDemand<CPUResultsMirrorDlgView, CPUResultsMirrorDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_RESULTS_MIRROR_DLG>,
-                         &Context::WakeOn<UpdateMirrorResultDialogSignal>, &Context::WakeOn<PlayCPUAnimationSignal>});
+        Layer::Dialogs, {&Context::WakeOn<UpdateMirrorResultDialogSignal>, &Context::WakeOn<PlayCPUAnimationSignal>});
 }
 
 } // namespace Quorvex::CPU

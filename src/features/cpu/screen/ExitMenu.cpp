@@ -19,12 +19,10 @@ struct ExitMenu : DialogView {
     Button resignButton{this, "resignButton"};
 };
 
-struct ExitMenuMediator : ScreenMediator<ExitMenu> {
+struct ExitMenuMediator : ScreenMediator<ExitMenu, NavigatorViewId::CPU_EXIT_DLG> {
     Inject<CancelHintSingal> cancelHintSingal;
     Inject<ResignSignal> resignSignal;
     Inject<SaveAndExitSignal> saveAndExitSignal;
-
-    ExitMenuMediator() : ScreenMediator(NavigatorViewId::CPU_EXIT_DLG) {}
 
     void OnRegister() override {
         for (auto* button : {&view.closeButton, &view.continueButton})
@@ -44,7 +42,7 @@ struct ExitMenuMediator : ScreenMediator<ExitMenu> {
 } // namespace
 
 void BindExitMenu(Context& context) {
-    context.AddViewOnDemand<ExitMenu, ExitMenuMediator>(Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_EXIT_DLG>});
+    context.AddViewOnDemand<ExitMenu, ExitMenuMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex::CPU

@@ -25,10 +25,8 @@ namespace {
 constexpr int NO_RESULT = -1;
 
 /// The shell of the game screen: showing and leaving it, its menu buttons, its blocker, and promotion.
-class GameMediator : public GameScreenMediator<GameView> {
+class GameMediator : public GameScreenMediator<GameView, NavigatorViewId::CPU> {
 public:
-    GameMediator() : GameScreenMediator(NavigatorViewId::CPU) {}
-
     void OnRegister() override {
         GameScreenMediator::OnRegister();
         RegisterShell();
@@ -142,9 +140,8 @@ void BindGameScreen(Context& context) {
     context.PrepareAt<GameView>({&WhenShown<NavigatorViewId::CPU_POWER_MODE>}, "CPUGameView");
     context.AddViewOnDemand<GameView, GameMediator>(
         Layer::Screens,
-        {&WhenShown<NavigatorViewId::CPU>, &WhenShown<NavigatorViewId::CPU_PROMO_DLG>,
-         &WhenShown<NavigatorViewId::CPU_SAFE_MOVE_DLG>, &WhenShown<NavigatorViewId::ONBOARDING>,
-         &WhenShown<NavigatorViewId::AD_COVER>,
+        {&WhenShown<NavigatorViewId::CPU_PROMO_DLG>, &WhenShown<NavigatorViewId::CPU_SAFE_MOVE_DLG>,
+         &WhenShown<NavigatorViewId::ONBOARDING>, &WhenShown<NavigatorViewId::AD_COVER>,
          &Context::WakeOnAny<
              SetupChessboardSignal, UpdateChessboardSignal, UpdateGameInfoSignal, UpdateMoveForResumeSignal,
              UpdatePlayerMoveSignal, UpdateOpponentMoveSignal, UpdatePlayerPrePromoMoveSignal, UpdatePromoSignal,
@@ -167,7 +164,7 @@ void BindGameScreen(Context& context) {
     BindTutorialLayer(context);
     BindExitMenu(context);
     context.AddViewOnDemand<CPUInfoDialog, AidsInfoMediator<NavigatorViewId::CPU_INFO_DLG, NavigatorEvent::SHOW_CPU>>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_INFO_DLG>});
+        Layer::Dialogs);
     BindPowerplayDialog(context);
     BindResultsDialog(context);
 }

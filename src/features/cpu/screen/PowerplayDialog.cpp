@@ -23,10 +23,8 @@ struct PowerplayDialog : DialogView {
     Button closeButton{this, "closeButton"};
 };
 
-class PowerplayMediator : public ScreenMediator<PowerplayDialog> {
+class PowerplayMediator : public ScreenMediator<PowerplayDialog, NavigatorViewId::CPU_POWER_PLAY> {
 public:
-    PowerplayMediator() : ScreenMediator(NavigatorViewId::CPU_POWER_PLAY) {}
-
     void OnRegister() override {
         sale.Register();
         Listen(sale.granted, &PowerplayMediator::Grant);
@@ -59,8 +57,7 @@ private:
 } // namespace
 
 void BindPowerplayDialog(Context& context) {
-    context.AddViewOnDemand<PowerplayDialog, PowerplayMediator>(Layer::Dialogs,
-                                                                {&WhenShown<NavigatorViewId::CPU_POWER_PLAY>});
+    context.AddViewOnDemand<PowerplayDialog, PowerplayMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex::CPU

@@ -58,10 +58,8 @@ struct ResultsDialog : DialogView {
 };
 
 /// Puts the end of a game into words, for its own dialog, the strip under the board and the reward dialog.
-class ResultsMediator : public ScreenMediator<ResultsDialog> {
+class ResultsMediator : public ScreenMediator<ResultsDialog, NavigatorViewId::CPU_RESULTS_DLG> {
 public:
-    ResultsMediator() : ScreenMediator(NavigatorViewId::CPU_RESULTS_DLG) {}
-
     void OnRegister() override {
         Listen(updateResultDialogSignal, &ResultsMediator::OnUpdateResults);
         OnTap(*this, view.viewBoardButton, [this] {
@@ -119,8 +117,8 @@ private:
 
 void BindResultsDialog(Context& context) {
     context.PrepareAt<ResultsDialog>({&WhenShown<NavigatorViewId::CPU>}, "CPUResultsDialog");
-    context.AddViewOnDemand<ResultsDialog, ResultsMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::CPU_RESULTS_DLG>, &Context::WakeOn<UpdateResultDialogSignal>});
+    context.AddViewOnDemand<ResultsDialog, ResultsMediator>(Layer::Dialogs,
+                                                            {&Context::WakeOn<UpdateResultDialogSignal>});
 }
 
 } // namespace Quorvex::CPU

@@ -22,10 +22,8 @@ constexpr std::pair<OnboardingStep, AnalyticsEventId> EVENTS_ON_LEAVING[] = {
 };
 
 /// Counts the steps of the scripted first game up to its gift. The later ones are the lobby's.
-class TutorialMediator : public ScreenMediator<TutorialLayer> {
+class TutorialMediator : public ScreenMediator<TutorialLayer, NavigatorViewId::ONBOARDING> {
 public:
-    TutorialMediator() : ScreenMediator(NavigatorViewId::ONBOARDING) {}
-
     void OnRegister() override {
         Listen(onboardingNextStepSignal, &TutorialMediator::ShowNextTutorial);
         OnTap(*this, view.tapToContinue, [this] { Navigate(NavigatorEvent::ESCAPE); });

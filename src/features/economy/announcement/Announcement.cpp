@@ -16,10 +16,8 @@ struct AnnouncementView : DialogView {
     Button okButton{this, "okButton"};
 };
 
-class AnnouncementMediator : public LaunchDialogMediator<AnnouncementView> {
+class AnnouncementMediator : public LaunchDialogMediator<AnnouncementView, NavigatorViewId::ANNOUNCEMENT_DLG> {
 public:
-    AnnouncementMediator() : LaunchDialogMediator(NavigatorViewId::ANNOUNCEMENT_DLG) {}
-
     void OnRegister() override {
         LaunchDialogMediator::OnRegister();
         Listen(updateViewSignal, [this](const InboxMessagePtr& message) {

@@ -12,8 +12,8 @@ namespace Quorvex {
 
 /// The base of the screens on which a chess set is chosen. The view has the tiles, `skinMenuItems`, and a blocker
 /// for downloads, `processing`. A tile makes its set active at once; the screen decides when the backend learns of it.
-template <class V>
-class ChessSetsMediator : public ScreenMediator<V> {
+template <class V, NavigatorViewId Id>
+class ChessSetsMediator : public ScreenMediator<V, Id> {
 public:
     void OnRegister() override {
         this->Listen(storeAvailableSignal, [this] {
@@ -27,8 +27,6 @@ public:
     }
 
 protected:
-    using ScreenMediator<V>::ScreenMediator;
-
     void RememberSkin() { originalSkinId = playerModel->activeSkinId; }
 
     void SaveChangedSkin() {

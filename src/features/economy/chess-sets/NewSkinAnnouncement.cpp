@@ -16,10 +16,9 @@ struct NewSkinAnnouncementView : DialogView {
     Button noThanksButton{this, "noThanksButton"};
 };
 
-struct NewSkinAnnouncementMediator : ScreenMediator<NewSkinAnnouncementView> {
+struct NewSkinAnnouncementMediator
+    : ScreenMediator<NewSkinAnnouncementView, NavigatorViewId::NEW_SKIN_ANNOUNCEMENT_DLG> {
     Inject<IAnalyticsService> analytics;
-
-    NewSkinAnnouncementMediator() : ScreenMediator(NavigatorViewId::NEW_SKIN_ANNOUNCEMENT_DLG) {}
 
     void OnRegister() override {
         OnTap(*this, view.noThanksButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
@@ -39,8 +38,7 @@ struct NewSkinAnnouncementMediator : ScreenMediator<NewSkinAnnouncementView> {
 } // namespace
 
 void BindNewSkinAnnouncement(Context& context) {
-    context.AddViewOnDemand<NewSkinAnnouncementView, NewSkinAnnouncementMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::NEW_SKIN_ANNOUNCEMENT_DLG>});
+    context.AddViewOnDemand<NewSkinAnnouncementView, NewSkinAnnouncementMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

@@ -26,8 +26,7 @@ private:
     Node scrollRect{this, "scrollRect"};
 };
 
-struct ThemeSelectionMediator : ChessSetsMediator<ThemeSelectionView> {
-    ThemeSelectionMediator() : ChessSetsMediator(NavigatorViewId::THEME_SELECTION) {}
+struct ThemeSelectionMediator : ChessSetsMediator<ThemeSelectionView, NavigatorViewId::THEME_SELECTION> {
 
     void OnRegister() override {
         ChessSetsMediator::OnRegister();

@@ -38,10 +38,9 @@ private:
     RewardSlots contents{this, "contents"};
 };
 
-struct ChestContentDialogMediator : ScreenMediator<ChestInfoDialogView> {
+struct ChestContentDialogMediator : ScreenMediator<ChestInfoDialogView, NavigatorViewId::CHEST_INFO_DLG> {
     Inject<UpdateChestInfoDlgViewSignal> updateViewSignal;
 
-    ChestContentDialogMediator() : ScreenMediator(NavigatorViewId::CHEST_INFO_DLG) {}
     void OnRegister() override {
         Listen(updateViewSignal, [this](const TournamentReward& reward) { view.UpdateView(reward); });
         OnTap(*this, view.okButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
@@ -52,7 +51,7 @@ struct ChestContentDialogMediator : ScreenMediator<ChestInfoDialogView> {
 
 void BindChestInfo(Context& context) {
     context.AddViewOnDemand<ChestInfoDialogView, ChestContentDialogMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::CHEST_INFO_DLG>, &Context::WakeOn<UpdateChestInfoDlgViewSignal>});
+        Layer::Dialogs, {&Context::WakeOn<UpdateChestInfoDlgViewSignal>});
 }
 
 } // namespace Quorvex

@@ -72,10 +72,8 @@ private:
 };
 
 /// Adds the video that doubles the reward.
-class DailyRewardDlgMediator : public GiftMediator<DailyRewardDlgView> {
+class DailyRewardDlgMediator : public GiftMediator<DailyRewardDlgView, NavigatorViewId::DAILY_REWARD_DLG> {
 public:
-    DailyRewardDlgMediator() : GiftMediator(NavigatorViewId::DAILY_REWARD_DLG) {}
-
     void OnRegister() override {
         GiftMediator::OnRegister();
         OnTap(*this, view.collect2xButton, [this] { showRewardedAdSignal->Dispatch(PLACEMENT); });
@@ -123,8 +121,7 @@ private:
 } // namespace
 
 void BindDailyRewardDlg(Context& context) {
-    context.AddViewOnDemand<DailyRewardDlgView, DailyRewardDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::DAILY_REWARD_DLG>});
+    context.AddViewOnDemand<DailyRewardDlgView, DailyRewardDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

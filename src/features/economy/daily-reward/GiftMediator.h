@@ -14,11 +14,9 @@
 namespace Quorvex {
 
 /// Collects an inbox message through a GiftView. The gift dialogs share their signals, so each acts only while open.
-template <class V>
-class GiftMediator : public ScreenMediator<V> {
+template <class V, NavigatorViewId Id>
+class GiftMediator : public ScreenMediator<V, Id> {
 public:
-    using ScreenMediator<V>::ScreenMediator;
-
     void OnRegister() override {
         this->Listen(updateRewardDlgViewSignal, [this](const RewardDlgVO& reward) {
             if (!this->view.IsOpen()) return;

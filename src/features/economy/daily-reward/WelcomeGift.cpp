@@ -22,11 +22,7 @@ private:
     static constexpr float GEMS_DELAY = 1.3f;
 };
 
-class WelcomeGiftRewardMediator : public GiftMediator<WelcomeGiftRewardView> {
-public:
-    WelcomeGiftRewardMediator() : GiftMediator(NavigatorViewId::WELCOME_GIFT_REWARD_DLG) {}
-
-private:
+class WelcomeGiftRewardMediator : public GiftMediator<WelcomeGiftRewardView, NavigatorViewId::WELCOME_GIFT_REWARD_DLG> {
     void OnOpen() override {
         GiftMediator::OnOpen();
         if (LaunchPrefs::IsFirstSession()) analytics->Event(AnalyticsEventId::onboarding_welcome_gift_dialog);
@@ -36,8 +32,7 @@ private:
 } // namespace
 
 void BindWelcomeGift(Context& context) {
-    context.AddViewOnDemand<WelcomeGiftRewardView, WelcomeGiftRewardMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::WELCOME_GIFT_REWARD_DLG>});
+    context.AddViewOnDemand<WelcomeGiftRewardView, WelcomeGiftRewardMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

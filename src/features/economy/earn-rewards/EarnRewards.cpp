@@ -27,12 +27,10 @@ private:
     Label percentage{this, "percentage"};
 };
 
-struct EarnRewardsMediator : ScreenMediator<EarnRewardsView> {
+struct EarnRewardsMediator : ScreenMediator<EarnRewardsView, NavigatorViewId::EARN_REWARDS_DLG> {
     Inject<IPlayerModel> playerModel;
     Inject<StoreAvailableSignal> storeAvailableSignal;
     Inject<UpdatePlayerRewardsPointsSignal> updatePointsSignal;
-
-    EarnRewardsMediator() : ScreenMediator(NavigatorViewId::EARN_REWARDS_DLG) {}
 
     void OnRegister() override {
         OnTap(*this, view.closeButton, [this] { Navigate(NavigatorEvent::ESCAPE); });

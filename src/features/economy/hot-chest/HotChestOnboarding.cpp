@@ -14,10 +14,9 @@ struct FloatingHotChestOnboardingDlgView : DialogView {
     Button okButton{this, "okButton"};
 };
 
-class FloatingHotChestOnboardingDlgMediator : public ScreenMediator<FloatingHotChestOnboardingDlgView> {
+class FloatingHotChestOnboardingDlgMediator
+    : public ScreenMediator<FloatingHotChestOnboardingDlgView, NavigatorViewId::FLOATING_HOTCHEST_ONBOARDING_DLG> {
 public:
-    FloatingHotChestOnboardingDlgMediator() : ScreenMediator(NavigatorViewId::FLOATING_HOTCHEST_ONBOARDING_DLG) {}
-
     void OnRegister() override {
         for (const Button& button : {view.closeButton, view.okButton})
             OnTap(*this, button, [this] { Navigate(NavigatorEvent::ESCAPE); });
@@ -40,8 +39,7 @@ private:
 } // namespace
 
 void BindHotChestOnboarding(Context& context) {
-    context.AddViewOnDemand<FloatingHotChestOnboardingDlgView, FloatingHotChestOnboardingDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::FLOATING_HOTCHEST_ONBOARDING_DLG>});
+    context.AddViewOnDemand<FloatingHotChestOnboardingDlgView, FloatingHotChestOnboardingDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

@@ -57,10 +57,9 @@ private:
     ShineSheen powerPlaySheen{this, "selectPowerPlayReward/optionSheen"};
 };
 
-class FloatingHotChestSelectRewardDlgMediator : public ScreenMediator<FloatingHotChestSelectRewardDlgView> {
+class FloatingHotChestSelectRewardDlgMediator
+    : public ScreenMediator<FloatingHotChestSelectRewardDlgView, NavigatorViewId::FLOATING_HOTCHEST_SELECT_REWARD_DLG> {
 public:
-    FloatingHotChestSelectRewardDlgMediator() : ScreenMediator(NavigatorViewId::FLOATING_HOTCHEST_SELECT_REWARD_DLG) {}
-
     void OnRegister() override {
         Listen(updateViewSignal,
                [this] { view.ShowOffer(Offered(COINS_KEY), Offered(GEMS_KEY), Offered(POWER_PLAY_KEY)); });
@@ -117,8 +116,7 @@ private:
 
 void BindHotChestSelect(Context& context) {
     context.AddViewOnDemand<FloatingHotChestSelectRewardDlgView, FloatingHotChestSelectRewardDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::FLOATING_HOTCHEST_SELECT_REWARD_DLG>,
-                         &Context::WakeOn<UpdateSelectRewardDlgSignal>});
+        Layer::Dialogs, {&Context::WakeOn<UpdateSelectRewardDlgSignal>});
 }
 
 } // namespace Quorvex

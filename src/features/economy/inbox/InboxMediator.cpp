@@ -40,10 +40,8 @@ struct LoadRewardsCommand : Command {
     }
 };
 
-class InboxMediator : public ScreenMediator<InboxView> {
+class InboxMediator : public ScreenMediator<InboxView, NavigatorViewId::INBOX_VIEW> {
 public:
-    InboxMediator() : ScreenMediator(NavigatorViewId::INBOX_VIEW) {}
-
     void OnRegister() override {
         // The messages are shown from the model, again at each showing.
         ListenFromNow(inboxAddMessagesSignal, &InboxMediator::Refresh);
@@ -110,7 +108,7 @@ private:
 
 void BindInbox(Context& context) {
     context.BindCommand<LoadRewardsSignal, LoadRewardsCommand>();
-    context.AddViewOnDemand<InboxView, InboxMediator>(Layer::Screens, {&WhenShown<NavigatorViewId::INBOX_VIEW>});
+    context.AddViewOnDemand<InboxView, InboxMediator>(Layer::Screens);
 }
 
 } // namespace Quorvex

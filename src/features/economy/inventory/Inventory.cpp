@@ -18,10 +18,8 @@ struct InventoryView : View {
     ViewTransitionEffect transition{this};
 };
 
-class InventoryMediator : public ChessSetsMediator<InventoryView> {
+class InventoryMediator : public ChessSetsMediator<InventoryView, NavigatorViewId::INVENTORY> {
 public:
-    InventoryMediator() : ChessSetsMediator(NavigatorViewId::INVENTORY) {}
-
     void OnRegister() override {
         ChessSetsMediator::OnRegister();
         Listen(storeAvailableSignal, [this] {

@@ -69,11 +69,8 @@ private:
 };
 
 /// Makes the chosen set the player's own, and hands over to the lobby's tutorial and pop-ups.
-class OnboardingRewardDlgMediator : public ScreenMediator<OnboardingRewardDlgView> {
-public:
-    OnboardingRewardDlgMediator() : ScreenMediator(NavigatorViewId::ONBOARDING_REWARD_DLG) {}
-
-private:
+class OnboardingRewardDlgMediator
+    : public ScreenMediator<OnboardingRewardDlgView, NavigatorViewId::ONBOARDING_REWARD_DLG> {
     void OnRegister() override {
         OnTap(*this, view.darkCard,
               [this] { OnCardSelected(view.darkCard, AnalyticsEventId::gift_chess_set_dark_selected); });
@@ -106,8 +103,7 @@ private:
 } // namespace
 
 void BindOnboardingRewardDlg(Context& context) {
-    context.AddViewOnDemand<OnboardingRewardDlgView, OnboardingRewardDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::ONBOARDING_REWARD_DLG>});
+    context.AddViewOnDemand<OnboardingRewardDlgView, OnboardingRewardDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

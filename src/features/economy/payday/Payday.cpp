@@ -62,10 +62,8 @@ struct PaydayRewardDlgView : DialogView {
     Tooltip noAdTooltip{this, "noAdTooltip"};
 };
 
-class PaydayRewardDlgMediator : public LaunchDialogMediator<PaydayRewardDlgView> {
+class PaydayRewardDlgMediator : public LaunchDialogMediator<PaydayRewardDlgView, NavigatorViewId::PAYDAY_REWARD_DLG> {
 public:
-    PaydayRewardDlgMediator() : LaunchDialogMediator(NavigatorViewId::PAYDAY_REWARD_DLG) {}
-
     void OnRegister() override {
         LaunchDialogMediator::OnRegister();
         OnTap(*this, view.closeButton, [this] { CloseAndGoOn(); });

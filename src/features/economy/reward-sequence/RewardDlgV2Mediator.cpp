@@ -32,10 +32,8 @@ std::deque<Page> PagesOf(const RewardDlgV2VO& sequence) {
 }
 
 /// Turns the pages, and reports the end of every sequence exactly once, however the dialog is closed.
-class RewardDlgV2Mediator : public ScreenMediator<RewardDlgV2View> {
+class RewardDlgV2Mediator : public ScreenMediator<RewardDlgV2View, NavigatorViewId::REWARD_DLG_V2> {
 public:
-    RewardDlgV2Mediator() : ScreenMediator(NavigatorViewId::REWARD_DLG_V2) {}
-
     void OnRegister() override {
         Listen(updateViewSignal, &RewardDlgV2Mediator::UpdateView);
         Listen(dailyEventFinishedSignal, [this] { view.winningStreakIcon.SetActive(true); });
@@ -96,8 +94,8 @@ private:
 } // namespace
 
 void BindRewardDlgV2(Context& context) {
-    context.AddViewOnDemand<RewardDlgV2View, RewardDlgV2Mediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::REWARD_DLG_V2>, &Context::WakeOn<UpdateRewardDlgV2ViewSignal>});
+    context.AddViewOnDemand<RewardDlgV2View, RewardDlgV2Mediator>(Layer::Dialogs,
+                                                                  {&Context::WakeOn<UpdateRewardDlgV2ViewSignal>});
 }
 
 } // namespace Quorvex

@@ -7,11 +7,9 @@
 namespace Quorvex {
 
 /// A dialog of the launch. The lobby's rewards wait for the promotion step, so the back key runs it too.
-template <class V>
-class LaunchDialogMediator : public ScreenMediator<V> {
+template <class V, NavigatorViewId Id>
+class LaunchDialogMediator : public ScreenMediator<V, Id> {
 public:
-    using ScreenMediator<V>::ScreenMediator;
-
     void OnRegister() override {
         this->Listen(gameAppEventSignal, [this](AppEvent event) {
             if (event == AppEvent::ESCAPED && this->IsCurrent()) AfterBackKey();

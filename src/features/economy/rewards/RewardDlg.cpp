@@ -34,11 +34,7 @@ private:
     RewardSlots slots{this, "rewardSlots"};
 };
 
-class RewardDlgMediator : public ScreenMediator<RewardDlgView> {
-public:
-    RewardDlgMediator() : ScreenMediator(NavigatorViewId::REWARD_DLG) {}
-
-private:
+class RewardDlgMediator : public ScreenMediator<RewardDlgView, NavigatorViewId::REWARD_DLG> {
     void OnRegister() override {
         Listen(updateRewardDlgViewSignal, [this](const RewardDlgVO& sent) {
             if (!view.IsOpen()) return;

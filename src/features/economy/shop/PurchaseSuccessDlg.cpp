@@ -29,10 +29,8 @@ private:
     Image icon{this, "packIcon"};
 };
 
-struct PurchaseSuccessDlgMediator : ScreenMediator<PurchaseSuccessDlgView> {
+struct PurchaseSuccessDlgMediator : ScreenMediator<PurchaseSuccessDlgView, NavigatorViewId::PURCHASE_SUCCESS_DLG> {
     Inject<UpdatePurchaseSuccessDlgSignal> updatePurchaseSuccessDlgSignal;
-
-    PurchaseSuccessDlgMediator() : ScreenMediator(NavigatorViewId::PURCHASE_SUCCESS_DLG) {}
 
     void OnRegister() override {
         OnTap(*this, view.okButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
@@ -46,8 +44,7 @@ struct PurchaseSuccessDlgMediator : ScreenMediator<PurchaseSuccessDlgView> {
 
 void BindPurchaseSuccessDlg(Context& context) {
     context.AddViewOnDemand<PurchaseSuccessDlgView, PurchaseSuccessDlgMediator>(
-        Layer::Dialogs,
-        {&WhenShown<NavigatorViewId::PURCHASE_SUCCESS_DLG>, &Context::WakeOn<UpdatePurchaseSuccessDlgSignal>});
+        Layer::Dialogs, {&Context::WakeOn<UpdatePurchaseSuccessDlgSignal>});
 }
 
 } // namespace Quorvex

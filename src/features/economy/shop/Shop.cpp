@@ -61,12 +61,10 @@ private:
     ViewTransitionEffect transition{this};
 };
 
-class ShopMediator : public ScreenMediator<ShopView> {
+class ShopMediator : public ScreenMediator<ShopView, NavigatorViewId::SHOP> {
     using Self = ShopMediator;
 
 public:
-    ShopMediator() : ScreenMediator(NavigatorViewId::SHOP) {}
-
     void OnRegister() override {
         OnTap(*this, view.freeCoinsBtn, [this] {
             view.freeCoinsBtn.SetEnabled(false);

@@ -44,10 +44,8 @@ private:
     ShineSheen spinButtonSheen{this, "spinButtonSheen"};
 };
 
-class SpinWheelMediator : public ScreenMediator<SpinWheelView> {
+class SpinWheelMediator : public ScreenMediator<SpinWheelView, NavigatorViewId::SPIN_WHEEL_DLG> {
 public:
-    SpinWheelMediator() : ScreenMediator(NavigatorViewId::SPIN_WHEEL_DLG) {}
-
     void OnRegister() override {
         Listen(setupRewardsSignal,
                [this](const std::vector<SpinWheelReward>& slots) { view.pickerWheel.Setup(slots); });
@@ -120,8 +118,8 @@ private:
 } // namespace
 
 void BindSpinWheel(Context& context) {
-    context.AddViewOnDemand<SpinWheelView, SpinWheelMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::SPIN_WHEEL_DLG>, &Context::WakeOn<SetupSpinWheelRewardsSignal>});
+    context.AddViewOnDemand<SpinWheelView, SpinWheelMediator>(Layer::Dialogs,
+                                                              {&Context::WakeOn<SetupSpinWheelRewardsSignal>});
 }
 
 } // namespace Quorvex

@@ -47,12 +47,11 @@ private:
     Label caption{this, "prizeCaption"};
 };
 
-class SpinWheelRewardDlgMediator : public ScreenMediator<SpinWheelRewardDlgView> {
+class SpinWheelRewardDlgMediator
+    : public ScreenMediator<SpinWheelRewardDlgView, NavigatorViewId::SPIN_WHEEL_REWARD_DLG> {
     using Self = SpinWheelRewardDlgMediator;
 
 public:
-    SpinWheelRewardDlgMediator() : ScreenMediator(NavigatorViewId::SPIN_WHEEL_REWARD_DLG) {}
-
     void OnRegister() override {
         Listen(updateViewSignal, [this](const SpinWheelRewardVO& vo) { prize = vo; });
         OnTap(*this, view.continueButton, &Self::Continue);
@@ -83,8 +82,7 @@ private:
 
 void BindSpinWheelRewardDlg(Context& context) {
     context.AddViewOnDemand<SpinWheelRewardDlgView, SpinWheelRewardDlgMediator>(
-        Layer::Dialogs,
-        {&WhenShown<NavigatorViewId::SPIN_WHEEL_REWARD_DLG>, &Context::WakeOn<SpinWheelRewardUpdateViewSignal>});
+        Layer::Dialogs, {&Context::WakeOn<SpinWheelRewardUpdateViewSignal>});
 }
 
 } // namespace Quorvex

@@ -87,11 +87,9 @@ private:
     Particles fireworks{this, "fireworks"};
 };
 
-struct SpinWheelUnlockMediator : ScreenMediator<SpinWheelUnlockView> {
+struct SpinWheelUnlockMediator : ScreenMediator<SpinWheelUnlockView, NavigatorViewId::SPIN_WHEEL_UNLOCK_DLG> {
     Inject<IAnalyticsService> analytics;
     Inject<IPlayerModel> playerModel;
-
-    SpinWheelUnlockMediator() : ScreenMediator(NavigatorViewId::SPIN_WHEEL_UNLOCK_DLG) {}
 
     void OnRegister() override {
         Listen(view.spinWheelShowDlgSignal, [this] {
@@ -113,8 +111,7 @@ struct SpinWheelUnlockMediator : ScreenMediator<SpinWheelUnlockView> {
 void BindSpinWheelUnlock(Context& context) {
     // A player sees it once, and its wheel and confetti are large.
     context.ReleaseWhenHidden<SpinWheelUnlockView>();
-    context.AddViewOnDemand<SpinWheelUnlockView, SpinWheelUnlockMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::SPIN_WHEEL_UNLOCK_DLG>});
+    context.AddViewOnDemand<SpinWheelUnlockView, SpinWheelUnlockMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

@@ -52,12 +52,10 @@ struct LoadSpotCoinPurchaseCommand : Command {
     }
 };
 
-class SpotCoinPurchaseMediator : public ScreenMediator<SpotCoinPurchaseView> {
+class SpotCoinPurchaseMediator : public ScreenMediator<SpotCoinPurchaseView, NavigatorViewId::SPOT_COIN_PURCHASE_DLG> {
     using Self = SpotCoinPurchaseMediator;
 
 public:
-    SpotCoinPurchaseMediator() : ScreenMediator(NavigatorViewId::SPOT_COIN_PURCHASE_DLG) {}
-
     void OnRegister() override {
         OnTap(*this, view.closeButton, &Self::OnClose);
         OnTap(*this, view.showMoreButton, [this] { view.SetupLayout(true); });
@@ -198,9 +196,8 @@ void BindSpotCoinPurchase(Context& context) {
     context.BindCommand<LoadSpotCoinPurchaseSignal, LoadSpotCoinPurchaseCommand>();
     context.AddViewOnDemand<SpotCoinPurchaseView, SpotCoinPurchaseMediator>(
         Layer::Dialogs,
-        {&WhenShown<NavigatorViewId::SPOT_COIN_PURCHASE_DLG>, &Context::WakeOn<UpdateSpotCoinsPurchaseDlgSignal>,
-         &Context::WakeOn<UpdateSpotCoinsWatchAdDlgSignal>, &Context::WakeOn<UpdateItsSpeedChess>,
-         &Context::WakeOn<VirtualGoodBoughtSignal>});
+        {&Context::WakeOn<UpdateSpotCoinsPurchaseDlgSignal>, &Context::WakeOn<UpdateSpotCoinsWatchAdDlgSignal>,
+         &Context::WakeOn<UpdateItsSpeedChess>, &Context::WakeOn<VirtualGoodBoughtSignal>});
 }
 
 } // namespace Quorvex

@@ -69,12 +69,10 @@ private:
     Image icon{this, "itemIcon"};
 };
 
-class SpotInventoryMediator : public ScreenMediator<SpotInventoryView> {
+class SpotInventoryMediator : public ScreenMediator<SpotInventoryView, NavigatorViewId::SPOT_INVENTORY_DLG> {
     using Self = SpotInventoryMediator;
 
 public:
-    SpotInventoryMediator() : ScreenMediator(NavigatorViewId::SPOT_INVENTORY_DLG) {}
-
     void OnRegister() override {
         OnTap(*this, view.closeButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
         OnTap(*this, view.gemsButton, [this] {

@@ -17,11 +17,7 @@ struct ConfirmDlgView : DialogView {
 };
 
 /// The yes button only runs the caller's action, which decides whether the dialog closes.
-class ConfirmDlgMediator : public ScreenMediator<ConfirmDlgView> {
-public:
-    ConfirmDlgMediator() : ScreenMediator(NavigatorViewId::CONFIRM_DLG) {}
-
-private:
+class ConfirmDlgMediator : public ScreenMediator<ConfirmDlgView, NavigatorViewId::CONFIRM_DLG> {
     void OnRegister() override {
         Listen(updateConfirmDlgSignal, &ConfirmDlgMediator::OnUpdateDlg);
         OnTap(*this, view.noButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
@@ -41,8 +37,8 @@ private:
 } // namespace
 
 void BindConfirmDlg(Context& context) {
-    context.AddViewOnDemand<ConfirmDlgView, ConfirmDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::CONFIRM_DLG>, &Context::WakeOn<UpdateConfirmDlgSignal>});
+    context.AddViewOnDemand<ConfirmDlgView, ConfirmDlgMediator>(Layer::Dialogs,
+                                                                {&Context::WakeOn<UpdateConfirmDlgSignal>});
 }
 
 } // namespace Quorvex

@@ -12,11 +12,7 @@ namespace {
 struct HardStopView : View {};
 
 /// The end of the road for a banned account: nothing signs in again, and the loader does not start over.
-class HardStopMediator : public ScreenMediator<HardStopView> {
-public:
-    HardStopMediator() : ScreenMediator(NavigatorViewId::HARD_STOP) {}
-
-private:
+class HardStopMediator : public ScreenMediator<HardStopView, NavigatorViewId::HARD_STOP> {
     void OnRegister() override {
         Listen(accountBannedSignal, [this] { Navigate(NavigatorEvent::SHOW_HARD_STOP); });
     }

@@ -28,11 +28,7 @@ struct MaintenanceView : View {
     Label maintenanceWarningMsgText{this, "maintenanceWarningMsgText"};
 };
 
-class MaintenanceMediator : public ScreenMediator<MaintenanceView> {
-public:
-    MaintenanceMediator() : ScreenMediator(NavigatorViewId::SHOW_MAINTENANCE_SCREEN) {}
-
-private:
+class MaintenanceMediator : public ScreenMediator<MaintenanceView, NavigatorViewId::SHOW_MAINTENANCE_SCREEN> {
     void OnRegister() override {
         Listen(showMaintenanceViewSignal, [this](int request) {
             if (request == SHOW_PANEL) OnShow();

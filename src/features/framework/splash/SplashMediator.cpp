@@ -25,11 +25,7 @@ struct SplashView : View {
     Label userMessageText{this, "userMessageText"};
 };
 
-class SplashMediator : public ScreenMediator<SplashView> {
-public:
-    SplashMediator() : ScreenMediator(NavigatorViewId::SPLASH) {}
-
-private:
+class SplashMediator : public ScreenMediator<SplashView, NavigatorViewId::SPLASH> {
     void OnRegister() override {
         Listen(splashWifiIsHealthySignal, [this] {
             view.WifiHealthUpdate(Reachability::IsReachable());

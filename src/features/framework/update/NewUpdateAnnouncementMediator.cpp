@@ -15,11 +15,8 @@ struct NewUpdateAnnouncementView : DialogView {
     Button okButton{this, "okButton"};
 };
 
-class NewUpdateAnnouncementMediator : public ScreenMediator<NewUpdateAnnouncementView> {
-public:
-    NewUpdateAnnouncementMediator() : ScreenMediator(NavigatorViewId::NEW_UPDATE_ANNOUNCEMENT_DLG) {}
-
-private:
+class NewUpdateAnnouncementMediator
+    : public ScreenMediator<NewUpdateAnnouncementView, NavigatorViewId::NEW_UPDATE_ANNOUNCEMENT_DLG> {
     void OnRegister() override {
         view.versionText.SetText(Tr("StartingScreen", "newUpdateVersion", AppVersion()));
         OnTap(*this, view.closeBtn, &NewUpdateAnnouncementMediator::OnClose);

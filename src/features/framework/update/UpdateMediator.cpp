@@ -14,11 +14,7 @@ struct UpdateView : View {
     Button updateBtn{this, "updateBtn"};
 };
 
-class UpdateMediator : public ScreenMediator<UpdateView> {
-public:
-    UpdateMediator() : ScreenMediator(NavigatorViewId::UPDATE) {}
-
-private:
+class UpdateMediator : public ScreenMediator<UpdateView, NavigatorViewId::UPDATE> {
     void OnRegister() override {
         ListenOnce(appUpdateSignal, &UpdateMediator::UpdateAvailable);
         OnTap(*this, view.updateBtn, [this] { shell->OpenUrl(appInfoModel->androidURL); });

@@ -33,9 +33,9 @@ struct LoadLessonsViewCommand : Command {
 };
 
 /// Starts the open lessons and sells the locked ones.
-class LessonsMediator : public LessonPickerMediator<LessonsView> {
+class LessonsMediator : public LessonPickerMediator<LessonsView, NavigatorViewId::LESSONS_VIEW> {
 public:
-    LessonsMediator() : LessonPickerMediator(NavigatorViewId::LESSONS_VIEW, AnalyticsScreen::lessons_videos) {}
+    LessonsMediator() : LessonPickerMediator(AnalyticsScreen::lessons_videos) {}
 
     void OnRegister() override {
         LessonPickerMediator::OnRegister();

@@ -31,12 +31,10 @@ struct SaveVideoProgressCommand : Command {
 };
 
 /// Plays, pauses and seeks the open lesson, saves how far it got, and leads on to the next.
-class LessonsVideoPlayerMediator : public ScreenMediator<LessonsVideoPlayerView> {
+class LessonsVideoPlayerMediator : public ScreenMediator<LessonsVideoPlayerView, NavigatorViewId::LESSON_VIDEO> {
     using Self = LessonsVideoPlayerMediator;
 
 public:
-    LessonsVideoPlayerMediator() : ScreenMediator(NavigatorViewId::LESSON_VIDEO) {}
-
     void OnRegister() override {
         OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
         OnTap(*this, view.nextLessonButton, &Self::OnNextLesson);

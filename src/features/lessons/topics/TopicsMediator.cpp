@@ -22,10 +22,10 @@ struct LoadTopicsViewCommand : Command {
     }
 };
 
-struct TopicsMediator : LessonPickerMediator<TopicsView> {
+struct TopicsMediator : LessonPickerMediator<TopicsView, NavigatorViewId::TOPICS_VIEW> {
     Inject<UpdateTopiscViewSignal> updateTopicsViewSignal;
 
-    TopicsMediator() : LessonPickerMediator(NavigatorViewId::TOPICS_VIEW, AnalyticsScreen::lessons_topics) {}
+    TopicsMediator() : LessonPickerMediator(AnalyticsScreen::lessons_topics) {}
 
     void OnRegister() override {
         LessonPickerMediator::OnRegister();

@@ -41,11 +41,7 @@ struct CPUPowerModeView : PreGameDialogView {
     Tooltip noAdTooltip{this, "noAdTooltip"};
 };
 
-class CPUPowerModeMediator : public PreGameDialogMediator<CPUPowerModeView> {
-public:
-    CPUPowerModeMediator() : PreGameDialogMediator(NavigatorViewId::CPU_POWER_MODE) {}
-
-private:
+class CPUPowerModeMediator : public PreGameDialogMediator<CPUPowerModeView, NavigatorViewId::CPU_POWER_MODE> {
     void OnRegister() override {
         PreGameDialogMediator::OnRegister();
         OnTap(*this, view.startButton, &CPUPowerModeMediator::StartGame);
@@ -95,8 +91,7 @@ private:
 } // namespace
 
 void BindCPUPowerMode(Context& context) {
-    context.AddViewOnDemand<CPUPowerModeView, CPUPowerModeMediator>(Layer::Dialogs,
-                                                                    {&WhenShown<NavigatorViewId::CPU_POWER_MODE>});
+    context.AddViewOnDemand<CPUPowerModeView, CPUPowerModeMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

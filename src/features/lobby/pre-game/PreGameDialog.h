@@ -27,11 +27,9 @@ struct PreGameDialogView : DialogView {
 };
 
 /// Shows the banner ad for as long as the dialog is open, and wires what both such dialogs have.
-template <class V>
-class PreGameDialogMediator : public ScreenMediator<V> {
+template <class V, NavigatorViewId Id>
+class PreGameDialogMediator : public ScreenMediator<V, Id> {
 protected:
-    using ScreenMediator<V>::ScreenMediator;
-
     virtual void Step(int direction) = 0;
 
     void OnRegister() override {

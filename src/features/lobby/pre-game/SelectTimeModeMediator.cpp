@@ -52,11 +52,7 @@ struct SelectTimeModeView : PreGameDialogView {
     }
 };
 
-class SelectTimeModeMediator : public PreGameDialogMediator<SelectTimeModeView> {
-public:
-    SelectTimeModeMediator() : PreGameDialogMediator(NavigatorViewId::SELECT_TIME_MODE) {}
-
-private:
+class SelectTimeModeMediator : public PreGameDialogMediator<SelectTimeModeView, NavigatorViewId::SELECT_TIME_MODE> {
     void OnRegister() override {
         PreGameDialogMediator::OnRegister();
         OnTap(*this, view.startButton, [this] { game.isWinStreakChallenge ? StartWinStreakGame() : StartBetGame(); });
@@ -142,8 +138,8 @@ private:
 
 void BindSelectTimeMode(Context& context) {
     context.BindCommand<LoadTimeSelectDlgSignal, LoadSelectTimeDlgCommand>();
-    context.AddViewOnDemand<SelectTimeModeView, SelectTimeModeMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::SELECT_TIME_MODE>, &Context::WakeOn<UpdateTimeSelectDlgSignal>});
+    context.AddViewOnDemand<SelectTimeModeView, SelectTimeModeMediator>(Layer::Dialogs,
+                                                                        {&Context::WakeOn<UpdateTimeSelectDlgSignal>});
 }
 
 } // namespace Quorvex

@@ -16,11 +16,7 @@ struct QuickStartView : DialogView {
     Button playButton{this, "playButton"};
 };
 
-class QuickStartMediator : public ScreenMediator<QuickStartView> {
-public:
-    QuickStartMediator() : ScreenMediator(NavigatorViewId::QUICKSTART_DLG) {}
-
-private:
+class QuickStartMediator : public ScreenMediator<QuickStartView, NavigatorViewId::QUICKSTART_DLG> {
     static constexpr double SHOW_DELAY = 1;
 
     void OnRegister() override {
@@ -54,8 +50,7 @@ private:
 } // namespace
 
 void BindQuickStart(Context& context) {
-    context.AddViewOnDemand<QuickStartView, QuickStartMediator>(Layer::Dialogs,
-                                                                {&WhenShown<NavigatorViewId::QUICKSTART_DLG>});
+    context.AddViewOnDemand<QuickStartView, QuickStartMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

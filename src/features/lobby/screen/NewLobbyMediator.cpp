@@ -17,11 +17,7 @@
 namespace Quorvex {
 namespace {
 
-class NewLobbyMediator : public ScreenMediator<NewLobbyView> {
-public:
-    NewLobbyMediator() : ScreenMediator(NavigatorViewId::LOBBY) {}
-
-private:
+class NewLobbyMediator : public ScreenMediator<NewLobbyView, NavigatorViewId::LOBBY> {
     void OnRegister() override {
         Listen(playerProfilePicTappedSignal, [this] {
             if (view.IsShown()) loadStatsSignal->Dispatch();

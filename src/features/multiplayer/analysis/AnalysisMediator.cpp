@@ -21,11 +21,7 @@ namespace Quorvex::Multiplayer {
 namespace {
 
 /// Shows the moves of the finished game: locked as a part of the game screen, unlocked as a view of the navigator.
-class AnalysisMediator : public ScreenMediator<AnalysisView> {
-public:
-    AnalysisMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER_GAME_ANALYSIS) {}
-
-private:
+class AnalysisMediator : public ScreenMediator<AnalysisView, NavigatorViewId::MULTIPLAYER_GAME_ANALYSIS> {
     void OnRegister() override {
         Listen(updateResultDialogSignal, &AnalysisMediator::OnResults);
         Listen(reviewGameSignal, &AnalysisMediator::Review);
@@ -150,13 +146,12 @@ void BindAnalysis(Context& context) {
     context.PrepareAt<AnalysisView>(
         {&WhenShown<NavigatorViewId::MULTIPLAYER_FIND_DLG>, &WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<AnalysisView, AnalysisMediator>(
-        Layer::Screens,
-        {&WhenShown<NavigatorViewId::MULTIPLAYER_GAME_ANALYSIS>, &Context::WakeOn<UpdateResultDialogSignal>,
-         &Context::WakeOn<ReviewGameSignal>, [](Context& context, Owner& owner, std::function<void()> make) {
-             auto& analysis = context.Get<GameAnalysis>();
-             owner.Precede(analysis.termsChanged, make);
-             owner.Precede(analysis.tallyChanged, std::move(make));
-         }});
+        Layer::Screens, {&Context::WakeOn<UpdateResultDialogSignal>, &Context::WakeOn<ReviewGameSignal>,
+                         [](Context& context, Owner& owner, std::function<void()> make) {
+                             auto& analysis = context.Get<GameAnalysis>();
+                             owner.Precede(analysis.termsChanged, make);
+                             owner.Precede(analysis.tallyChanged, std::move(make));
+                         }});
 }
 
 } // namespace Quorvex::Multiplayer

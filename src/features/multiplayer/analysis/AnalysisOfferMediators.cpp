@@ -90,8 +90,7 @@ struct BuyGameAnalysisView : DialogView {
     AnalysisOffer offer{this, "analysisOffer"};
 };
 
-struct BuyGameAnalysisMediator : ScreenMediator<BuyGameAnalysisView> {
-    BuyGameAnalysisMediator() : ScreenMediator(NavigatorViewId::BUY_GAME_ANALYSIS_DLG) {}
+struct BuyGameAnalysisMediator : ScreenMediator<BuyGameAnalysisView, NavigatorViewId::BUY_GAME_ANALYSIS_DLG> {
 
     void OnRegister() override {
         OnTap(*this, view.closeButton, [this] { Navigate(NavigatorEvent::SHOW_MULTIPLAYER); });
@@ -106,12 +105,11 @@ void BindAnalysisOffer(Context& context) {
         {&WhenShown<NavigatorViewId::MULTIPLAYER_FIND_DLG>, &WhenShown<NavigatorViewId::MULTIPLAYER>});
     // The offer's terms and tally may change before the dialog is first shown.
     context.AddViewOnDemand<BuyGameAnalysisView, BuyGameAnalysisMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::BUY_GAME_ANALYSIS_DLG>,
-                         [](Context& context, Owner& owner, std::function<void()> make) {
-                             auto& analysis = context.Get<GameAnalysis>();
-                             owner.Precede(analysis.termsChanged, make);
-                             owner.Precede(analysis.tallyChanged, std::move(make));
-                         }});
+        Layer::Dialogs, {[](Context& context, Owner& owner, std::function<void()> make) {
+            auto& analysis = context.Get<GameAnalysis>();
+            owner.Precede(analysis.termsChanged, make);
+            owner.Precede(analysis.tallyChanged, std::move(make));
+        }});
 }
 
 } // namespace Quorvex::Multiplayer

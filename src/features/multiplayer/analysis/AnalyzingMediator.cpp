@@ -35,11 +35,7 @@ private:
 };
 
 /// Leads from the purchase to the analysis, as soon as the engine has graded every move.
-class AnalyzingMediator : public ScreenMediator<AnalyzingView> {
-public:
-    AnalyzingMediator() : ScreenMediator(NavigatorViewId::GAME_ANALYZING_DLG) {}
-
-private:
+class AnalyzingMediator : public ScreenMediator<AnalyzingView, NavigatorViewId::GAME_ANALYZING_DLG> {
     static constexpr int MINIMUM_SECONDS = 4;
     /// The dialog cannot be closed, so it does not wait for ever for an engine that has fallen silent.
     static constexpr int PATIENCE_SECONDS = 20;
@@ -89,8 +85,8 @@ private:
 } // namespace
 
 void BindAnalyzing(Context& context) {
-    context.AddViewOnDemand<AnalyzingView, AnalyzingMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::GAME_ANALYZING_DLG>, &Context::WakeOn<FullAnalysisBoughtSignal>});
+    context.AddViewOnDemand<AnalyzingView, AnalyzingMediator>(Layer::Dialogs,
+                                                              {&Context::WakeOn<FullAnalysisBoughtSignal>});
 }
 
 } // namespace Quorvex::Multiplayer

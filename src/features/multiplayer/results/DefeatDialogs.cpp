@@ -63,11 +63,8 @@ private:
     Label rewardCount{this, "rewardCount"};
 };
 
-class DefeatCollectMediator : public EndDialogMediator<DefeatCollectView> {
-public:
-    DefeatCollectMediator() : EndDialogMediator(NavigatorViewId::MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG) {}
-
-private:
+class DefeatCollectMediator
+    : public EndDialogMediator<DefeatCollectView, NavigatorViewId::MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG> {
     void AddListeners() override {
         OnTap(*this, view.declineButton, &DefeatCollectMediator::Decline);
         Listen(view.countdown.expired, &DefeatCollectMediator::Decline);
@@ -136,11 +133,8 @@ private:
     Inject<IAudioService> audioService;
 };
 
-class DefeatClaimMediator : public EndDialogMediator<DefeatClaimView> {
-public:
-    DefeatClaimMediator() : EndDialogMediator(NavigatorViewId::MULTIPLAYER_DEFEAT_CLAIM_REWARD_DLG) {}
-
-private:
+class DefeatClaimMediator
+    : public EndDialogMediator<DefeatClaimView, NavigatorViewId::MULTIPLAYER_DEFEAT_CLAIM_REWARD_DLG> {
     void OnResults(bool isSpeedChess) override {
         balance = player->coins;
         reward = BetReturn(results, isSpeedChess, *settings);
@@ -172,11 +166,9 @@ void BindDefeatDialogs(Context& context) {
     context.PrepareAt<DefeatCollectView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.PrepareAt<DefeatClaimView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<DefeatCollectView, DefeatCollectMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG>,
-                         &Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
+        Layer::Dialogs, {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
     context.AddViewOnDemand<DefeatClaimView, DefeatClaimMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_DEFEAT_CLAIM_REWARD_DLG>,
-                         &Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
+        Layer::Dialogs, {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
 }
 
 } // namespace Quorvex::Multiplayer

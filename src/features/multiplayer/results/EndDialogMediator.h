@@ -9,14 +9,12 @@ namespace Quorvex::Multiplayer {
 
 /// The mediator of one of the dialogs that follow one another after a game. The navigator leaves them all on its
 /// stack, so each makes way by itself for whatever is shown next.
-template <class V>
-class EndDialogMediator : public ScreenMediator<V> {
+template <class V, NavigatorViewId Id>
+class EndDialogMediator : public ScreenMediator<V, Id> {
 protected:
-    explicit EndDialogMediator(NavigatorViewId viewId) : ScreenMediator<V>(viewId), viewId(viewId) {}
-
     void OnRegister() final {
         this->Listen(showViewSignal, [this](NavigatorViewId shown) {
-            if (shown != viewId) this->OnHide();
+            if (shown != Id) this->OnHide();
         });
         this->Listen(updateResultDialogSignal, [this](const ResultsVO& vo, bool isSpeedChess) {
             results = vo;
@@ -37,7 +35,6 @@ protected:
     ResultsVO results;
 
 private:
-    const NavigatorViewId viewId;
     Inject<NavigatorShowViewSignal> showViewSignal;
     Inject<UpdateResultDialogSignal> updateResultDialogSignal;
 };

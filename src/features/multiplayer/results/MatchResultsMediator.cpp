@@ -24,11 +24,7 @@ namespace Quorvex::Multiplayer {
 namespace {
 
 /// Shows the results, and leads from them to the board, a rematch or out of the game.
-class MatchResultsMediator : public EndDialogMediator<MatchResultsView> {
-public:
-    MatchResultsMediator() : EndDialogMediator(NavigatorViewId::MULTIPLAYER_RESULTS_DLG) {}
-
-private:
+class MatchResultsMediator : public EndDialogMediator<MatchResultsView, NavigatorViewId::MULTIPLAYER_RESULTS_DLG> {
     static constexpr AdPlacements CHEER_PLACEMENT = AdPlacements::Rewarded_collect_win_reward;
     static constexpr double LAST_MOVE_SECONDS = 0.5;
 
@@ -142,8 +138,7 @@ void BindResults(Context& context) {
     // Made ahead while the first game is played, as the dialogs at its end follow one another.
     context.PrepareAt<MatchResultsView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<MatchResultsView, MatchResultsMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_RESULTS_DLG>,
-                         &Context::WakeOn<UpdateResultDialogSignal>, &Context::WakeOn<BotMatchResultSignal>,
+        Layer::Dialogs, {&Context::WakeOn<UpdateResultDialogSignal>, &Context::WakeOn<BotMatchResultSignal>,
                          &Context::WakeOn<UpdateEloScoresSignal>, &Context::WakeOn<RatingBoostedSignal>});
 }
 

@@ -20,11 +20,7 @@ namespace Quorvex::Multiplayer {
 namespace {
 
 /// Plays a rated game's rewards, and leads on (`AfterTheGame`).
-class MatchRewardsMediator : public EndDialogMediator<MatchRewardsView> {
-public:
-    MatchRewardsMediator() : EndDialogMediator(NavigatorViewId::MULTIPLAYER_REWARDS_DLG) {}
-
-private:
+class MatchRewardsMediator : public EndDialogMediator<MatchRewardsView, NavigatorViewId::MULTIPLAYER_REWARDS_DLG> {
     void AddListeners() override {
         OnTap(*this, view.tapToContinueButton, [this] {
             if (!rewards.isOnboarding) {
@@ -96,8 +92,7 @@ void BindMatchRewards(Context& context) {
     // Made ahead while the first game is played, as the dialogs at its end follow one another.
     context.PrepareAt<MatchRewardsView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<MatchRewardsView, MatchRewardsMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_REWARDS_DLG>,
-                         &Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
+        Layer::Dialogs, {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
 }
 
 } // namespace Quorvex::Multiplayer

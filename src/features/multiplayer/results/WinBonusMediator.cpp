@@ -15,11 +15,8 @@ namespace Quorvex::Multiplayer {
 namespace {
 
 /// Hands out three keys, and three more for a video, and claims a reward for each.
-class WinBonusMediator : public EndDialogMediator<WinBonusView> {
-public:
-    WinBonusMediator() : EndDialogMediator(NavigatorViewId::MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG) {}
-
-private:
+class WinBonusMediator
+    : public EndDialogMediator<WinBonusView, NavigatorViewId::MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG> {
     static constexpr AdPlacements PLACEMENT = AdPlacements::Rewarded_coin_rv_3_boxes;
     static constexpr int KEYS = 3;
     static constexpr double BONUS_SHARE_OF_BET = 0.2;
@@ -108,8 +105,7 @@ void BindWinBonus(Context& context) {
     context.PrepareAt<WinBonusView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<WinBonusView, WinBonusMediator>(
         Layer::Dialogs,
-        {&WhenShown<NavigatorViewId::MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG>,
-         &Context::WakeOn<Multiplayer::UpdateResultDialogSignal>, &Context::WakeOn<BonusRewardClaimedSignal>});
+        {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>, &Context::WakeOn<BonusRewardClaimedSignal>});
 }
 
 } // namespace Quorvex::Multiplayer

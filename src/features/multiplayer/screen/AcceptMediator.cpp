@@ -36,10 +36,8 @@ private:
     Inject<IAudioService> audioService;
 };
 
-struct AcceptMediator : ScreenMediator<AcceptDialog> {
+struct AcceptMediator : ScreenMediator<AcceptDialog, NavigatorViewId::MULTIPLAYER_ACCEPT_DLG> {
     Inject<ChessboardEventSignal> chessboardEventSignal;
-
-    AcceptMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER_ACCEPT_DLG) {}
 
     void OnRegister() override {
         OnTap(*this, view.acceptButton, [this] { chessboardEventSignal->Dispatch(ChessboardEvent::GAME_ACCEPTED); });
@@ -55,8 +53,7 @@ struct AcceptMediator : ScreenMediator<AcceptDialog> {
 } // namespace
 
 void BindAcceptDialog(Context& context) {
-    context.AddViewOnDemand<AcceptDialog, AcceptMediator>(Layer::Dialogs,
-                                                          {&WhenShown<NavigatorViewId::MULTIPLAYER_ACCEPT_DLG>});
+    context.AddViewOnDemand<AcceptDialog, AcceptMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -55,10 +55,8 @@ struct DrawClaimDialog : DialogView {
     Button drawNoButton{this, "drawNoButton"};
 };
 
-struct DrawClaimMediator : ScreenMediator<DrawClaimDialog> {
+struct DrawClaimMediator : ScreenMediator<DrawClaimDialog, NavigatorViewId::MULTIPLAYER_FIFTY_MOVE_DRAW_DLG> {
     Inject<ChessboardEventSignal> chessboardEventSignal;
-
-    DrawClaimMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER_FIFTY_MOVE_DRAW_DLG) {}
 
     void OnRegister() override {
         navigator.Attach(
@@ -76,8 +74,7 @@ struct DrawClaimMediator : ScreenMediator<DrawClaimDialog> {
 void BindDraws(Context& context) {
     context.BindMediator<DrawOfferPanel, DrawOfferMediator>();
     context.AddViewOnDemand<DrawClaimDialog, DrawClaimMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_FIFTY_MOVE_DRAW_DLG>,
-                         &WhenShown<NavigatorViewId::MULTIPLAYER_THREEFOLD_REPEAT_DRAW_DLG>});
+        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_THREEFOLD_REPEAT_DRAW_DLG>});
 }
 
 } // namespace Quorvex::Multiplayer

@@ -22,10 +22,8 @@ namespace Quorvex::Multiplayer {
 namespace {
 
 /// Runs the search's countdown, and gives the search up when that ends or the match cannot start.
-class FindMediator : public ScreenMediator<FindDialog> {
+class FindMediator : public ScreenMediator<FindDialog, NavigatorViewId::MULTIPLAYER_FIND_DLG> {
 public:
-    FindMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER_FIND_DLG) {}
-
     void OnRegister() override {
         Listen(updateFindViewSignal, &FindMediator::UpdateFind);
         Listen(matchFoundSignal, &FindMediator::OnMatchFound);
@@ -133,9 +131,9 @@ private:
 } // namespace
 
 void BindFindDialog(Context& context) {
-    context.AddViewOnDemand<FindDialog, FindMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_FIND_DLG>, &Context::WakeOn<UpdateFindViewSignal>,
-                         &Context::WakeOn<MatchFoundSignal>, &Context::WakeOn<GetGameStartTimeFailedSignal>});
+    context.AddViewOnDemand<FindDialog, FindMediator>(Layer::Dialogs, {&Context::WakeOn<UpdateFindViewSignal>,
+                                                                       &Context::WakeOn<MatchFoundSignal>,
+                                                                       &Context::WakeOn<GetGameStartTimeFailedSignal>});
 }
 
 } // namespace Quorvex::Multiplayer

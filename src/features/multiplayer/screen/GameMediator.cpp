@@ -31,10 +31,8 @@ namespace {
 constexpr double SHARE_DIALOG_DELAY = 0.25;
 
 /// The shell of the game screen: showing and leaving it, its top panel, its blocker, promotion, stars and sharing.
-class GameMediator : public GameScreenMediator<GameView> {
+class GameMediator : public GameScreenMediator<GameView, NavigatorViewId::MULTIPLAYER> {
 public:
-    GameMediator() : GameScreenMediator(NavigatorViewId::MULTIPLAYER) {}
-
     void OnRegister() override {
         GameScreenMediator::OnRegister();
         RegisterModes();
@@ -170,8 +168,8 @@ void BindGameScreen(Context& context) {
     // the picture in its named place asks for again when it is made, after the sections' mediators.
     context.AddViewOnDemand<GameView, GameMediator>(
         Layer::Screens,
-        {&WhenShown<NavigatorViewId::MULTIPLAYER>, &WhenShown<NavigatorViewId::MULTIPLAYER_PROMO_DLG>,
-         &WhenShown<NavigatorViewId::MULTIPLAYER_SAFE_MOVE_DLG>, &WhenShown<NavigatorViewId::AD_COVER>,
+        {&WhenShown<NavigatorViewId::MULTIPLAYER_PROMO_DLG>, &WhenShown<NavigatorViewId::MULTIPLAYER_SAFE_MOVE_DLG>,
+         &WhenShown<NavigatorViewId::AD_COVER>,
          &Context::WakeOnAny<
              UpdateFindViewSignal, SetupChessboardSignal, UpdateChessboardSignal, UpdatePlayerMoveSignal,
              UpdatePlayerPrePromoMoveSignal, UpdatePromoSignal, UpdateOpponentMoveSignal, UpdateMoveForResumeSignal,

@@ -20,7 +20,7 @@ struct OnlineGameMenu : DialogView {
     Button resignButton{this, "resignButton"};
 };
 
-struct MenuMediator : ScreenMediator<OnlineGameMenu> {
+struct MenuMediator : ScreenMediator<OnlineGameMenu, NavigatorViewId::MULTIPLAYER_EXIT_DLG> {
     Inject<IAnalyticsService> analyticsService;
     Inject<IAppInfoModel> appInfoModel;
     Inject<IMatchInfoModel> matchInfoModel;
@@ -28,8 +28,6 @@ struct MenuMediator : ScreenMediator<OnlineGameMenu> {
     Inject<OfferDrawSignal> offerDrawSignal;
     Inject<ResignSignal> resignSignal;
     Inject<UpdateOfferDrawSignal> updateOfferDrawSignal;
-
-    MenuMediator() : ScreenMediator(NavigatorViewId::MULTIPLAYER_EXIT_DLG) {}
 
     void OnRegister() override {
         OnTap(*this, view.closeButton, &MenuMediator::Close);
@@ -69,10 +67,8 @@ using InfoMediator = AidsInfoMediator<NavigatorViewId::MULTIPLAYER_INFO_DLG, Nav
 } // namespace
 
 void BindGameMenu(Context& context) {
-    context.AddViewOnDemand<OnlineGameMenu, MenuMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_EXIT_DLG>, &Context::WakeOn<UpdateOfferDrawSignal>});
-    context.AddViewOnDemand<OnlineInfoDialog, InfoMediator>(Layer::Dialogs,
-                                                            {&WhenShown<NavigatorViewId::MULTIPLAYER_INFO_DLG>});
+    context.AddViewOnDemand<OnlineGameMenu, MenuMediator>(Layer::Dialogs, {&Context::WakeOn<UpdateOfferDrawSignal>});
+    context.AddViewOnDemand<OnlineInfoDialog, InfoMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex::Multiplayer

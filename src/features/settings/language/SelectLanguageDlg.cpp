@@ -27,8 +27,7 @@ public:
     std::vector<Button> rows;
 };
 
-struct SelectLanguageDlgMediator : ScreenMediator<SelectLanguageDlgView> {
-    SelectLanguageDlgMediator() : ScreenMediator(NavigatorViewId::SELECT_LANGUAGE_DLG) {}
+struct SelectLanguageDlgMediator : ScreenMediator<SelectLanguageDlgView, NavigatorViewId::SELECT_LANGUAGE_DLG> {
 
     void OnRegister() override {
         OnTap(*this, view.closeButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
@@ -49,8 +48,7 @@ struct SelectLanguageDlgMediator : ScreenMediator<SelectLanguageDlgView> {
 } // namespace
 
 void BindSelectLanguageDlg(Context& context) {
-    context.AddViewOnDemand<SelectLanguageDlgView, SelectLanguageDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::SELECT_LANGUAGE_DLG>});
+    context.AddViewOnDemand<SelectLanguageDlgView, SelectLanguageDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

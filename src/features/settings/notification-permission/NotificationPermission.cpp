@@ -38,10 +38,9 @@ private:
     Inject<IAudioService> audioService;
 };
 
-class NotificationPermissionMediator : public ScreenMediator<NotificationPermissionView> {
+class NotificationPermissionMediator
+    : public ScreenMediator<NotificationPermissionView, NavigatorViewId::NOTIFICATION_PERMISSION_DLG> {
 public:
-    NotificationPermissionMediator() : ScreenMediator(NavigatorViewId::NOTIFICATION_PERMISSION_DLG) {}
-
     void OnRegister() override {
         Listen(updateViewSignal, [this](const std::shared_ptr<Signal<>>& signal) { onCloseSignal = signal; });
         Listen(view.OnMaybeLaterButtonClickedSignal, &NotificationPermissionMediator::OnMaybeLater);
@@ -95,8 +94,7 @@ private:
 
 void BindNotificationPermission(Context& context) {
     context.AddViewOnDemand<NotificationPermissionView, NotificationPermissionMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::NOTIFICATION_PERMISSION_DLG>,
-                         &Context::WakeOn<UpdateNotifcationPermissionViewSignal>});
+        Layer::Dialogs, {&Context::WakeOn<UpdateNotifcationPermissionViewSignal>});
 }
 
 } // namespace Quorvex

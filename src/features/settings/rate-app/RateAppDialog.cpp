@@ -12,12 +12,10 @@ class RateAppDialogView : public View {};
 
 /// The step of the lobby's pop-up sequence that hands over to the store's prompt and closes at once. The step ends
 /// when the prompt does (`RateAppService`), so that no other dialog opens under it.
-struct RateAppDialogMediator : ScreenMediator<RateAppDialogView> {
+struct RateAppDialogMediator : ScreenMediator<RateAppDialogView, NavigatorViewId::RATE_APP_DLG> {
     Inject<IPreferencesModel> preferencesModel;
     Inject<IRateAppService> rateAppService;
     Inject<IAnalyticsService> analyticsService;
-
-    RateAppDialogMediator() : ScreenMediator(NavigatorViewId::RATE_APP_DLG) {}
 
     void OnShow() override {
         preferencesModel->isRateAppDialogueFirstTimeShown = true;
@@ -31,8 +29,7 @@ struct RateAppDialogMediator : ScreenMediator<RateAppDialogView> {
 } // namespace
 
 void BindRateAppDialog(Context& context) {
-    context.AddViewOnDemand<RateAppDialogView, RateAppDialogMediator>(Layer::Dialogs,
-                                                                      {&WhenShown<NavigatorViewId::RATE_APP_DLG>});
+    context.AddViewOnDemand<RateAppDialogView, RateAppDialogMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

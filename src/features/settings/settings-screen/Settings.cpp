@@ -35,12 +35,10 @@ struct SettingsView : View {
     ChooseBackendDlg chooseBackendDlg{this, "chooseBackendDlg"};
 };
 
-class SettingsMediator : public ScreenMediator<SettingsView> {
+class SettingsMediator : public ScreenMediator<SettingsView, NavigatorViewId::SETTINGS> {
     using Self = SettingsMediator;
 
 public:
-    SettingsMediator() : ScreenMediator(NavigatorViewId::SETTINGS) {}
-
     void OnRegister() override {
         OnSwitch(view.sound, [this](bool on) { audioService->ToggleAudio(on); });
         OnSwitch(view.music, [this](bool on) { audioService->ToggleMusic(on); });
@@ -126,7 +124,7 @@ private:
 } // namespace
 
 void BindSettingsScreen(Context& context) {
-    context.AddViewOnDemand<SettingsView, SettingsMediator>(Layer::Screens, {&WhenShown<NavigatorViewId::SETTINGS>});
+    context.AddViewOnDemand<SettingsView, SettingsMediator>(Layer::Screens);
 }
 
 } // namespace Quorvex

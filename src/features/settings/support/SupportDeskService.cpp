@@ -79,10 +79,9 @@ private:
 /// Only holds a place in the navigator: the screens are the desk's own.
 struct SupportView : View {};
 
-struct SupportMediator : ScreenMediator<SupportView> {
+struct SupportMediator : ScreenMediator<SupportView, NavigatorViewId::SUPPORT_VIEW> {
     Inject<ISupportDeskService> supportDeskService;
 
-    SupportMediator() : ScreenMediator(NavigatorViewId::SUPPORT_VIEW) {}
     void OnShow() override { supportDeskService->OpenSupportDesk(true); }
     void OnHide() override { supportDeskService->OpenSupportDesk(false); }
 };
@@ -99,7 +98,7 @@ void BindSupport(Context& context) {
     context.Bind<ISupportDeskSdk, LocalSupportDesk>();
     context.Bind<ISupportDeskService, SupportDeskService>();
     context.BindCommand<ContactSupportSignal, ContactSupportCommand>();
-    context.AddViewOnDemand<SupportView, SupportMediator>(Layer::Dialogs, {&WhenShown<NavigatorViewId::SUPPORT_VIEW>});
+    context.AddViewOnDemand<SupportView, SupportMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

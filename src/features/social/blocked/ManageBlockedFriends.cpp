@@ -70,11 +70,8 @@ struct ManageBlockedFriendsView : View {
     Node uiBlocker{this, "uiBlocker"};
 };
 
-class ManageBlockedFriendsMediator : public ScreenMediator<ManageBlockedFriendsView> {
-public:
-    ManageBlockedFriendsMediator() : ScreenMediator(NavigatorViewId::MANAGE_BLOCKED_FRIENDS) {}
-
-private:
+class ManageBlockedFriendsMediator
+    : public ScreenMediator<ManageBlockedFriendsView, NavigatorViewId::MANAGE_BLOCKED_FRIENDS> {
     void OnRegister() override {
         Listen(updateViewSignal, &ManageBlockedFriendsMediator::UpdateView);
         Listen(resetUnblockButtonSignal, &ManageBlockedFriendsMediator::ResetUnblockButton);
@@ -147,8 +144,7 @@ void BindManageBlockedFriends(Context& context) {
     context.BindCommand<ManageBlockedFriendsSignal, ManageBlockedFriendsCommand>();
     context.AddViewOnDemand<ManageBlockedFriendsView, ManageBlockedFriendsMediator>(
         Layer::Screens,
-        {&WhenShown<NavigatorViewId::MANAGE_BLOCKED_FRIENDS>, &Context::WakeOn<UpdateManageBlockedFriendsViewSignal>,
-         &Context::WakeOn<ResetUnblockButtonSignal>});
+        {&Context::WakeOn<UpdateManageBlockedFriendsViewSignal>, &Context::WakeOn<ResetUnblockButtonSignal>});
 }
 
 } // namespace Quorvex

@@ -12,11 +12,7 @@
 namespace Quorvex {
 namespace {
 
-class ChatMediator : public ScreenMediator<ChatView> {
-public:
-    ChatMediator() : ScreenMediator(NavigatorViewId::CHAT) {}
-
-private:
+class ChatMediator : public ScreenMediator<ChatView, NavigatorViewId::CHAT> {
     void OnRegister() override {
         Listen(view.input.submitted, &ChatMediator::Submit);
         OnTap(*this, view.sendButton, &ChatMediator::Submit);

@@ -30,11 +30,8 @@ struct StartGameConfirmationView : DialogView {
     Button closeButton{this, "closeButton"};
 };
 
-class StartGameConfirmationMediator : public ScreenMediator<StartGameConfirmationView> {
-public:
-    StartGameConfirmationMediator() : ScreenMediator(NavigatorViewId::START_GAME_DLG) {}
-
-private:
+class StartGameConfirmationMediator
+    : public ScreenMediator<StartGameConfirmationView, NavigatorViewId::START_GAME_DLG> {
     static constexpr std::pair<const char*, ActionCode> FRIENDLY_GAMES[] = {
         {"confirmFriendly1MinGameBtn", ActionCode::Challenge1},
         {"confirmFriendly3MinGameBtn", ActionCode::Challenge3},
@@ -78,11 +75,7 @@ struct RemoveFriendDlgView : DialogView {
     Button noButton{this, "noButton"};
 };
 
-class RemoveFriendDlgMediator : public ScreenMediator<RemoveFriendDlgView> {
-public:
-    RemoveFriendDlgMediator() : ScreenMediator(NavigatorViewId::REMOVE_FRIEND_DLG) {}
-
-private:
+class RemoveFriendDlgMediator : public ScreenMediator<RemoveFriendDlgView, NavigatorViewId::REMOVE_FRIEND_DLG> {
     void OnRegister() override {
         Listen(updateRemoveFriendDlgSignal, [this](const RemoveFriendDlgVO& removal) {
             view.question.SetText(Tr("DynamicTable", "friendsRemovePlayer", removal.name));
@@ -124,11 +117,8 @@ struct MatchLimitDlgView : DialogView {
     Button closeButton{this, "closeButton"};
 };
 
-class MatchLimitDlgMediator : public ScreenMediator<MatchLimitDlgView> {
-public:
-    MatchLimitDlgMediator() : ScreenMediator(NavigatorViewId::CREATE_MATCH_LIMIT_REACHED_DIALOG) {}
-
-private:
+class MatchLimitDlgMediator
+    : public ScreenMediator<MatchLimitDlgView, NavigatorViewId::CREATE_MATCH_LIMIT_REACHED_DIALOG> {
     void OnRegister() override {
         Listen(updateMatchLimitDlgSignal, [this](CreateLongMatchAbortReason reason) { view.Explain(reason); });
         for (const Button& button : {view.okButton, view.closeButton})
@@ -143,8 +133,7 @@ struct FindFriendDlgView : DialogView {
     Button okButton{this, "okButton"};
 };
 
-struct FindFriendDlgMediator : ScreenMediator<FindFriendDlgView> {
-    FindFriendDlgMediator() : ScreenMediator(NavigatorViewId::FIND_YOUR_FRIEND_DLG) {}
+struct FindFriendDlgMediator : ScreenMediator<FindFriendDlgView, NavigatorViewId::FIND_YOUR_FRIEND_DLG> {
 
     void OnRegister() override {
         OnTap(*this, view.okButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
@@ -155,15 +144,12 @@ struct FindFriendDlgMediator : ScreenMediator<FindFriendDlgView> {
 
 void BindFriendDialogs(Context& context) {
     context.AddViewOnDemand<StartGameConfirmationView, StartGameConfirmationMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::START_GAME_DLG>, &Context::WakeOn<UpdateStartGameDlgSignal>});
+        Layer::Dialogs, {&Context::WakeOn<UpdateStartGameDlgSignal>});
     context.AddViewOnDemand<RemoveFriendDlgView, RemoveFriendDlgMediator>(
-        Layer::Dialogs,
-        {&WhenShown<NavigatorViewId::REMOVE_FRIEND_DLG>, &Context::WakeOn<UpdateRemoveFriendDlgSignal>});
-    context.AddViewOnDemand<MatchLimitDlgView, MatchLimitDlgMediator>(
-        Layer::Dialogs,
-        {&WhenShown<NavigatorViewId::CREATE_MATCH_LIMIT_REACHED_DIALOG>, &Context::WakeOn<UpdateMatchLimitDlgSignal>});
-    context.AddViewOnDemand<FindFriendDlgView, FindFriendDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::FIND_YOUR_FRIEND_DLG>});
+        Layer::Dialogs, {&Context::WakeOn<UpdateRemoveFriendDlgSignal>});
+    context.AddViewOnDemand<MatchLimitDlgView, MatchLimitDlgMediator>(Layer::Dialogs,
+                                                                      {&Context::WakeOn<UpdateMatchLimitDlgSignal>});
+    context.AddViewOnDemand<FindFriendDlgView, FindFriendDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

@@ -30,11 +30,7 @@ std::string UpperCased(std::string text) {
     return text;
 }
 
-class FriendsMediator : public ScreenMediator<FriendsView> {
-public:
-    FriendsMediator() : ScreenMediator(NavigatorViewId::FRIENDS) {}
-
-private:
+class FriendsMediator : public ScreenMediator<FriendsView, NavigatorViewId::FRIENDS> {
     void OnRegister() override {
         RegisterList();
         RegisterSearch();

@@ -16,11 +16,7 @@ struct InviteDlgView : DialogView {
     Button closeButton{this, "closeButton"};
 };
 
-class InviteDlgMediator : public ScreenMediator<InviteDlgView> {
-public:
-    InviteDlgMediator() : ScreenMediator(NavigatorViewId::INVITE_DLG) {}
-
-private:
+class InviteDlgMediator : public ScreenMediator<InviteDlgView, NavigatorViewId::INVITE_DLG> {
     void OnRegister() override {
         view.inviteLink.SetText(DeploymentSettings::Get("inviteHost") + "/");
         OnTap(*this, view.closeButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
@@ -36,8 +32,7 @@ private:
 } // namespace
 
 void BindInviteDlg(Context& context) {
-    context.AddViewOnDemand<InviteDlgView, InviteDlgMediator>(Layer::Dialogs,
-                                                              {&WhenShown<NavigatorViewId::INVITE_DLG>});
+    context.AddViewOnDemand<InviteDlgView, InviteDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

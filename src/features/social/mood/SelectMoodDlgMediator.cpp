@@ -28,11 +28,7 @@ struct SelectMoodDlgView : DialogView {
     Tooltip noAdTooltip{this, "noAdTooltip"};
 };
 
-class SelectMoodDlgMediator : public ScreenMediator<SelectMoodDlgView> {
-public:
-    SelectMoodDlgMediator() : ScreenMediator(NavigatorViewId::SELECT_MOOD_DLG) {}
-
-private:
+class SelectMoodDlgMediator : public ScreenMediator<SelectMoodDlgView, NavigatorViewId::SELECT_MOOD_DLG> {
     void OnRegister() override {
         for (int mood = 1; mood <= MOOD_COUNT; ++mood)
             OnTap(*this, view.MoodButton(mood), [this, mood] { Choose(mood); });
@@ -103,8 +99,7 @@ private:
 } // namespace
 
 void BindSelectMoodDlg(Context& context) {
-    context.AddViewOnDemand<SelectMoodDlgView, SelectMoodDlgMediator>(Layer::Dialogs,
-                                                                      {&WhenShown<NavigatorViewId::SELECT_MOOD_DLG>});
+    context.AddViewOnDemand<SelectMoodDlgView, SelectMoodDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

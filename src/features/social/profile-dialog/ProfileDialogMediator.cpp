@@ -17,11 +17,7 @@ namespace {
 
 constexpr double THINKING_SECONDS = 2;
 
-class ProfileDialogMediator : public ScreenMediator<ProfileDialogView> {
-public:
-    ProfileDialogMediator() : ScreenMediator(NavigatorViewId::PROFILE_DLG) {}
-
-private:
+class ProfileDialogMediator : public ScreenMediator<ProfileDialogView, NavigatorViewId::PROFILE_DLG> {
     void OnRegister() override {
         confirmDialog = MakeView<BlockConfirmDialog>(view);
         limitDialog = MakeView<FriendLimitDialog>(view);
@@ -104,8 +100,8 @@ private:
 } // namespace
 
 void BindProfileDialog(Context& context) {
-    context.AddViewOnDemand<ProfileDialogView, ProfileDialogMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::PROFILE_DLG>, &Context::WakeOn<UpdateProfileDialogSignal>});
+    context.AddViewOnDemand<ProfileDialogView, ProfileDialogMediator>(Layer::Dialogs,
+                                                                      {&Context::WakeOn<UpdateProfileDialogSignal>});
 }
 
 } // namespace Quorvex

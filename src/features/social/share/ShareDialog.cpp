@@ -56,11 +56,7 @@ struct ShareDialogView : DialogView {
     Button closeButton{this, "closeButton"};
 };
 
-class ShareDialogMediator : public ScreenMediator<ShareDialogView> {
-public:
-    ShareDialogMediator() : ScreenMediator(NavigatorViewId::SHARE_SCREEN_DIALOG) {}
-
-private:
+class ShareDialogMediator : public ScreenMediator<ShareDialogView, NavigatorViewId::SHARE_SCREEN_DIALOG> {
     void OnRegister() override {
         Listen(updateShareDialogSignal, [this](const Picture& picture) {
             if (picture) view.ShowPreview(picture);
@@ -92,8 +88,8 @@ private:
 void BindShareDialog(Context& context) {
     context.BindCommand<ShareAppSignal, ShareAppCommand>();
     context.BindCommand<ShowShareScreenDialogSignal, ShowShareDialogCommand>();
-    context.AddViewOnDemand<ShareDialogView, ShareDialogMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::SHARE_SCREEN_DIALOG>, &Context::WakeOn<UpdateShareDialogSignal>});
+    context.AddViewOnDemand<ShareDialogView, ShareDialogMediator>(Layer::Dialogs,
+                                                                  {&Context::WakeOn<UpdateShareDialogSignal>});
 }
 
 } // namespace Quorvex

@@ -38,11 +38,10 @@ struct LoginDlgView : SignInChoiceView {
 struct ConnectDlgView : SignInChoiceView {};
 
 /// Runs the player's choice, closes the dialog and hands over to the rest of the launch.
-template <class V>
-class SignInChoiceMediator : public ScreenMediator<V> {
+template <class V, NavigatorViewId Id>
+class SignInChoiceMediator : public ScreenMediator<V, Id> {
 protected:
-    using ScreenMediator<V>::ScreenMediator;
-    using ScreenMediator<V>::view;
+    using ScreenMediator<V, Id>::view;
 
     virtual void ContinueLaunch() { promotionCycleOverSignal->Dispatch(); }
 
@@ -103,11 +102,7 @@ private:
     bool isShown = false;
 };
 
-class LoginDlgMediator : public SignInChoiceMediator<LoginDlgView> {
-public:
-    LoginDlgMediator() : SignInChoiceMediator(NavigatorViewId::LOGIN_DLG) {}
-
-private:
+class LoginDlgMediator : public SignInChoiceMediator<LoginDlgView, NavigatorViewId::LOGIN_DLG> {
     void OnRegister() override {
         SignInChoiceMediator::OnRegister();
         view.icon.SetScale(ICON_START_SCALE);
@@ -136,19 +131,17 @@ private:
     Inject<LoadPromotionSingal> loadPromotionSignal;
 };
 
-struct ConnectDlgMediator : SignInChoiceMediator<ConnectDlgView> {
-    ConnectDlgMediator() : SignInChoiceMediator(NavigatorViewId::CONNECT_DLG) {}
-};
+struct ConnectDlgMediator : SignInChoiceMediator<ConnectDlgView, NavigatorViewId::CONNECT_DLG> {};
 
 } // namespace
 
 void BindLaunchDialogs(Context& context) {
     context.AddViewOnDemand<LoginDlgView, LoginDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::LOGIN_DLG>, &Context::WakeOn<AuthFacebookResultSignal>,
-                         &Context::WakeOn<AuthSignInWithAppleResultSignal>});
+        Layer::Dialogs,
+        {&Context::WakeOn<AuthFacebookResultSignal>, &Context::WakeOn<AuthSignInWithAppleResultSignal>});
     context.AddViewOnDemand<ConnectDlgView, ConnectDlgMediator>(
-        Layer::Dialogs, {&WhenShown<NavigatorViewId::CONNECT_DLG>, &Context::WakeOn<AuthFacebookResultSignal>,
-                         &Context::WakeOn<AuthSignInWithAppleResultSignal>});
+        Layer::Dialogs,
+        {&Context::WakeOn<AuthFacebookResultSignal>, &Context::WakeOn<AuthSignInWithAppleResultSignal>});
 }
 
 } // namespace Quorvex

@@ -15,11 +15,8 @@ struct SocialConnectionDlgView : DialogView {
     Button closeButton{this, "closeButton"};
 };
 
-class SocialConnectionDlgMediator : public ScreenMediator<SocialConnectionDlgView> {
-public:
-    SocialConnectionDlgMediator() : ScreenMediator(NavigatorViewId::SOCIAL_CONNECTION_DLG) {}
-
-private:
+class SocialConnectionDlgMediator
+    : public ScreenMediator<SocialConnectionDlgView, NavigatorViewId::SOCIAL_CONNECTION_DLG> {
     void OnRegister() override {
         OnTap(*this, view.closeButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
         OnTap(*this, view.facebookButton, [this] { SignIn(*authFacebookSignal); });

@@ -31,11 +31,8 @@ struct SocialStarsLevelUpDlgView : DialogView {
     Button collectButton{this, "collectButton"};
 };
 
-class SocialStarsLevelUpDlgMediator : public ScreenMediator<SocialStarsLevelUpDlgView> {
-public:
-    SocialStarsLevelUpDlgMediator() : ScreenMediator(NavigatorViewId::SOCIAL_STARS_LEVEL_UP_DLG) {}
-
-private:
+class SocialStarsLevelUpDlgMediator
+    : public ScreenMediator<SocialStarsLevelUpDlgView, NavigatorViewId::SOCIAL_STARS_LEVEL_UP_DLG> {
     void OnRegister() override {
         Listen(updateViewSignal, [this](const RewardDlgVO& message) { reward = message; });
         OnTap(*this, view.collectButton, &SocialStarsLevelUpDlgMediator::OnCollect, Sound::SFX_REWARD_UNLOCKED);
@@ -67,8 +64,7 @@ private:
 
 void BindSocialStarsLevelUpDlg(Context& context) {
     context.AddViewOnDemand<SocialStarsLevelUpDlgView, SocialStarsLevelUpDlgMediator>(
-        Layer::Dialogs,
-        {&WhenShown<NavigatorViewId::SOCIAL_STARS_LEVEL_UP_DLG>, &Context::WakeOn<UpdateSocialLevelUpDlgViewSignal>});
+        Layer::Dialogs, {&Context::WakeOn<UpdateSocialLevelUpDlgViewSignal>});
 }
 
 } // namespace Quorvex
