@@ -134,9 +134,13 @@ TEST_F(Friends, AFoundPlayerIsAddedComesOnlineIsChallengedAndPlaysARematch) {
     EXPECT_EQ(OnServer().info.eloScore, rating);
 }
 
-TEST_F(Friends, APlayerWhoIsOnlineWhenAddedIsShownOnline) {
+// A search result wears the presence that the list knows of a friend, where the hit itself says nothing of it.
+TEST_F(Friends, APlayerWhoIsOnlineWhenAddedIsShownOnlineInTheListAndInASearch) {
     GraceComesOnline();
     BefriendGrace();
+    EXPECT_EQ(PresenceOf(grace), "online");
+    Search("Grace");
+    ASSERT_TRUE(Player().search.ContainsKey(grace));
     EXPECT_EQ(PresenceOf(grace), "online");
 }
 
@@ -306,18 +310,19 @@ TEST_F(Friends, TheListIsGroupedAndOrderedAndDropsTheOldestOpponents) {
     List("Aaron", FAVOURITE);
     List("Zoe", FAVOURITE).publicProfile->lastSeenDateTime =
         TimeUtil::ToDateTime(TimeUtil::unixTimestampMilliseconds());
-    for (const int hours : {47, 2, 48, 30, 5})
-        List(fmt::format("Met {}h ago", hours), COMMUNITY, hours);
+    for (const auto& [name, hours] : std::initializer_list<std::pair<const char*, int>>{
+             {"Mateo", 47}, {"Keiko", 2}, {"Farid", 48}, {"Ingrid", 30}, {"Tomasz", 5}})
+        List(name, COMMUNITY, hours);
     Get<RefreshFriendsSignal>().Dispatch();
     OpenFriends();
     Look("friends-list");
     ScrollToEnd();
 
-    EXPECT_THAT(ListedNames(), ElementsAre("Met 2h ago", "Met 5h ago", "Alice", "alice", "bob", "Zoe", "Aaron"));
+    EXPECT_THAT(ListedNames(), ElementsAre("Keiko", "Tomasz", "Alice", "alice", "bob", "Zoe", "Aaron"));
     EXPECT_EQ(Player().playerFriendsCount, 5);
     EXPECT_EQ(server->Requests("remove"), 1);
-    EXPECT_FALSE(Player().friends.ContainsKey("Met 47h ago"));
-    EXPECT_TRUE(Player().friends.ContainsKey("Met 48h ago"));
+    EXPECT_FALSE(Player().friends.ContainsKey("Mateo"));
+    EXPECT_TRUE(Player().friends.ContainsKey("Farid"));
 }
 
 TEST_F(Friends, EachStateOfALongMatchOffersItsOwnButtons) {

@@ -162,9 +162,11 @@ void FriendsOperations::FillSearch(const std::vector<VeltriaSDK::PlayerSearchDat
     playerModel->search.Clear();
     for (const auto& hit : hits) {
         const FriendPtr found = friendRecords.LoadFriend(hit._id, VeltriaSDK::FriendModel(hit));
-        // A hit does not say whether the two are friends already.
+        // A hit says neither whether the two are friends already nor whether the player is online: of a friend the
+        // list knows both, and the pushes keep its presence.
         const FriendPtr known = playerModel->friends.GetOr(hit._id, nullptr);
         found->friendType = known ? known->friendType : Friend::FRIEND_TYPE_COMMUNITY;
+        if (known) found->publicProfile->isOnline = known->publicProfile->isOnline;
         playerModel->search.Set(hit._id, found);
     }
 }
