@@ -34,16 +34,20 @@ public:
         dailyCoins.SetText(WithThousandsSeparators(league.dailyReward.GetOr("coins", 0)));
         dailyGems.SetText(WithThousandsSeparators(league.dailyReward.GetOr("gems", 0)));
         picture.SetRing(art.ringSprite);
+        Set("badge", art.trophyImg);
         UpdateView(nullptr);
     }
 
     /// `player` is null on every card but that of the player's league.
     void UpdateView(const ProfileVO* player) {
         Set("mine", player != nullptr);
-        if (player)
+        if (player) {
             picture.SetFace(player->playerPic, player->avatarId, player->avatarColorId, player->playerName);
-        else
-            picture.SetFace("avatars/Default", "", "", "");
+        } else {
+            // Nobody's silhouette: the card's badge stands in the ring.
+            picture.Set("source", Picture());
+            picture.Set("playerName", std::string());
+        }
     }
 
     std::string leagueID;

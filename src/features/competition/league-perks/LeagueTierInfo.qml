@@ -3,6 +3,8 @@ import QtQuick
 LeagueCard {
     id: tierRoot
     property bool mine: false
+    // The league's badge, in the picture's place on the cards of the leagues that are not the player's.
+    property url badge
 
     height: 400
     border.color: mine ? leagueColor : Qt.lighter(tint, 1.2)
@@ -29,6 +31,7 @@ LeagueCard {
         y: 36
         size: 136
         color: Theme.well
+        Art { anchors.centerIn: parent; size: 92; source: tierRoot.badge; visible: !tierRoot.mine }
         Chip {
             id: youMark
             visible: tierRoot.mine
