@@ -222,6 +222,8 @@ TEST_F(AfterTheGameJourney, TheLockedMovesOfferTheAnalysisWhichLeadsOutThroughTh
     Wait(2);
     Look("end-analysis-locked");
     EXPECT_EQ(CurrentView(), MULTIPLAYER);
+    // A locked move says where its advantage is, where an empty bar stood.
+    EXPECT_TRUE(IsVisible("Unlock to see"));
     Tap("move5");
     Reach(BUY_GAME_ANALYSIS_DLG, "end-analysis-offer");
     Tap("fullAnalysisButton");

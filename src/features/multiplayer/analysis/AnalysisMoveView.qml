@@ -30,8 +30,9 @@ Tappable {
         width: parent.width - x - 28
         height: 44
         radius: 12
-        visible: !moveRoot.last
-        color: moveRoot.locked ? Theme.card : Theme.bar
+        // A locked move has no advantage to show: an empty bar would read as a missing one.
+        visible: !moveRoot.last && !moveRoot.locked
+        color: Theme.bar
 
         Rectangle {
             x: parent.width / 2 - (moveRoot.advantage < 0 ? width : 0)
@@ -56,8 +57,8 @@ Tappable {
         x: 512
         width: parent.width - x - 28
         height: parent.height
-        visible: moveRoot.last
+        visible: moveRoot.last || moveRoot.locked
         centered: true
-        text: qsTranslate("MultiplayerTable", "gameAnalysisLastMove")
+        text: qsTranslate("MultiplayerTable", moveRoot.last ? "gameAnalysisLastMove" : "gameAnalysisLockedMove")
     }
 }
