@@ -104,9 +104,10 @@ TEST_F(Tournaments, AnArenaTournamentIsEnteredPlayedAndCollected) {
     OpenArena();
     Tap("Bullet/openButton");
     Reach(TOURNAMENT_LEADERBOARD_VIEW);
-    // Before it is entered, its places show their ranks and prizes, and no faceless player.
+    // Before it is entered, its places show their ranks and prizes, that they are open, and no faceless player.
     const auto elements = Automation::Elements();
     EXPECT_EQ(std::ranges::count(elements, "avatar", &Automation::Element::name), 0);
+    EXPECT_GE(std::ranges::count(elements, std::string("Open place"), &Automation::Element::text), 5);
     PlayMatch("enterButton", true);
     EXPECT_EQ(Get<FindMatchAction>().actionData.action, "Random3");
     EXPECT_EQ(Get<FindMatchAction>().actionData.tournamentId, "Bullet");
@@ -136,6 +137,7 @@ TEST_F(Tournaments, AnArenaTournamentIsEnteredPlayedAndCollected) {
     Wait(0.5);
     Look("tournament-results");
     EXPECT_FALSE(IsVisible("backButton"));
+    EXPECT_FALSE(IsVisible("countdown")) << "an ended tournament has no clock";
 
     const Server::Player before = OnServer();
     Tap("collectButton");
@@ -246,6 +248,11 @@ TEST_F(Tournaments, TheArenaLeadsToPrizesRemindersAndTheLeagues) {
     OpenArena();
     Look("arena");
     EXPECT_THAT(TextOf("trophiesCount"), testing::StartsWith("150 / "));
+    // The journey begins on the hour, in the second in which two tournaments start and are listed as upcoming until
+    // the schedule's next tick: they say that they start, where a clock would stand at nothing.
+    const auto shown = Automation::Elements();
+    EXPECT_EQ(std::ranges::count(shown, std::string("Starting now"), &Automation::Element::text), 2);
+    EXPECT_EQ(std::ranges::count(shown, std::string("0s"), &Automation::Element::text), 0);
 
     Tap("Arena10Min/prizeButton");
     Reach(CHEST_INFO_DLG, "arena-chest");
@@ -271,6 +278,10 @@ TEST_F(Tournaments, TheArenaLeadsToPrizesRemindersAndTheLeagues) {
     EXPECT_TRUE(IsVisible("league2/youMark"));
     EXPECT_FALSE(IsVisible("league1/youMark"));
     EXPECT_EQ(TextOf("league2/dailyChest"), "Daily Silver Chest");
+    // The other leagues wear their badges in the picture's place, where nobody's silhouette stood.
+    const Node otherLeague = Node::Canvas().Find("league1");
+    EXPECT_EQ(otherLeague.Find("tierPicture").GetText("source"), "");
+    EXPECT_NE(otherLeague.GetText("badge"), "");
     Back();
 
     Reach(ARENA_VIEW);

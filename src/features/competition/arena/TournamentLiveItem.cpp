@@ -19,6 +19,10 @@ LocalizedText TournamentCountdown(std::int64_t deadlineUTCSeconds, int secondsSh
     return TimeUtil::FormatTimeLeft(TimeSpan::FromSeconds(static_cast<double>(secondsLeft - secondsShort)));
 }
 
+bool CountdownIsOver(std::int64_t deadlineUTCSeconds, int secondsShort) {
+    return deadlineUTCSeconds - TimeUtil::unixTimestampMilliseconds() / 1000 - secondsShort <= 0;
+}
+
 void TournamentLiveItem::UpdateItem(const LiveTournamentData& tournament) {
     deadline = tournament.concludeTimeUTCSeconds;
     grandPrize = GrandPrizeOf(tournament);
@@ -37,7 +41,12 @@ void TournamentLiveItem::Fill(const LocalizedText& title, const std::string& pha
     Set("rank", rank);
     Set("chest", Sprites::Chest(grandPrize.chestType));
     Set("trophies", grandPrize.trophies);
-    countdown.SetText(TournamentCountdown(deadline));
+    ShowCountdown(0);
+}
+
+void TournamentLiveItem::ShowCountdown(int secondsShort) const {
+    countdown.SetText(TournamentCountdown(deadline, secondsShort));
+    Set("counting", !CountdownIsOver(deadline, secondsShort));
 }
 
 } // namespace Quorvex

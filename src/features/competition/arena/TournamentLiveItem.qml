@@ -10,6 +10,7 @@ HeroCard {
     property int trophies
     property int rank
     property bool withButton: true
+    property bool counting: true
 
     height: 340
     radius: Theme.radius
@@ -24,7 +25,7 @@ HeroCard {
         text: qsTranslate("TournamentsTable", "badge_" + liveRoot.phase)
     }
     Heading { x: 32; y: 84; width: 580; height: 72; text: liveRoot.title }
-    Amount { id: countdown; x: badge.x + badge.width + 20; y: 34; icon: "timer"; size: Theme.small }
+    Amount { id: countdown; x: badge.x + badge.width + 20; y: 34; visible: liveRoot.counting; icon: "timer"; size: Theme.small }
     Line {
         x: 32
         y: liveRoot.withButton ? 160 : 200

@@ -4,6 +4,7 @@ Card {
     id: upcomingRoot
     property string title
     property bool notified: false
+    property bool counting: true
 
     height: 160
     radius: Theme.radiusSmall
@@ -13,8 +14,8 @@ Card {
     Line {
         x: 148
         y: 88
-        Caption { text: qsTranslate("TournamentsTable", "startsIn") }
-        Label { id: countdown; size: Theme.small; bold: true; color: Theme.gold }
+        Caption { text: qsTranslate("TournamentsTable", upcomingRoot.counting ? "startsIn" : "startingNow") }
+        Label { id: countdown; visible: upcomingRoot.counting; size: Theme.small; bold: true; color: Theme.gold }
     }
     Button {
         id: notifyButton

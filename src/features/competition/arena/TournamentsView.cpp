@@ -6,9 +6,15 @@ void TournamentUpcomingItem::UpdateItem(const LiveTournamentData& tournament, bo
     startTime = tournament.currentStartTimeUTCSeconds;
     Set("title", ServerText(tournament.shortCode, tournament.name));
     Set("notified", notified);
-    countdown.SetText(TournamentCountdown(startTime));
+    ShowCountdown(0);
     notificationEnabled.KillTweens();
     notificationEnabled.SetAlpha(0);
+}
+
+void TournamentUpcomingItem::ShowCountdown(int secondsShort) const {
+    countdown.SetText(TournamentCountdown(startTime, secondsShort));
+    // In the second of its start the tournament is still listed here, until the schedule's next tick opens it.
+    Set("counting", !CountdownIsOver(startTime, secondsShort));
 }
 
 void TournamentUpcomingItem::ConfirmNotification() const {

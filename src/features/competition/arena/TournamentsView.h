@@ -9,12 +9,14 @@ namespace Quorvex {
 class TournamentUpcomingItem : public View {
 public:
     void UpdateItem(const LiveTournamentData& tournament, bool notified);
-    void UpdateTime() const { countdown.SetText(TournamentCountdown(startTime, 1)); }
+    void UpdateTime() const { ShowCountdown(1); }
     void ConfirmNotification() const;
 
     Button notifyButton{this, "notifyButton"};
 
 private:
+    void ShowCountdown(int secondsShort) const;
+
     Label countdown{this, "countdown"};
     Node notificationEnabled{this, "notificationEnabled"};
     std::int64_t startTime = 0;

@@ -26,16 +26,17 @@ Rectangle {
 
     Art { x: 14; y: 22; size: 72; name: ({ gold: "Trophy", silver: "TrophySilver", bronze: "TrophyBronze" })[barRoot.medal] ?? "" }
     Label { x: 8; width: 84; height: parent.height; visible: !barRoot.medal; text: barRoot.rank; centered: true; bold: true; muted: !barRoot.own }
-    // A place that nobody holds yet shows only its rank and its prize.
+    // A place that nobody holds yet shows its rank, its prize and that it is open.
     Avatar { id: avatar; x: 100; y: 14; size: 88; visible: barRoot.withPlayer }
     Flag { id: flag; x: 206; anchors.verticalCenter: parent.verticalCenter; visible: !barRoot.withPrize }
     Label {
-        x: flag.visible ? flag.x + flag.width + 16 : flag.x
-        width: winnings.x - x - 12
+        x: !barRoot.withPlayer ? avatar.x : flag.visible ? flag.x + flag.width + 16 : flag.x
+        width: (barRoot.withPlayer ? winnings.x : chestButton.x) - x - 12
         height: parent.height
         text: barRoot.text
         size: Theme.small
-        bold: true
+        bold: barRoot.withPlayer
+        muted: !barRoot.withPlayer
     }
     Amount {
         id: winnings

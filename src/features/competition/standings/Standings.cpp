@@ -29,7 +29,8 @@ void LeaderboardPlayerBar::Populate(int rank, const TournamentReward& prize) {
     ShowPlayer(std::make_shared<PublicProfile>(), rank, 0, false);
     avatar.SetPicture("avatars/Default");
     Set("withPlayer", false);
-    Set("text", std::string());
+    // Nobody holds the place yet: the row says so where a name would stand.
+    Set("text", Tr("TournamentsTable", "openPlace"));
     ShowPrize(prize);
 }
 
