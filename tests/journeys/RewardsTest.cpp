@@ -539,12 +539,19 @@ TEST_F(RewardsJourney, EachInboxRowOpensItsDialogAndTheInboxComesBackAfterIt) {
         Tap(row.button);
         Until(row.dialog);
         Wait(1.5);
-        Look(std::string("inbox-") + row.name + "-dialog");
+        // The promotion is still being revealed: its picture waits for the end.
+        if (row.dialog != V::LEAGUE_PROMOTION_DLG) Look(std::string("inbox-") + row.name + "-dialog");
         if (row.dialog == V::LEAGUE_PROMOTION_DLG) {
             // Collect is offered once the dialog shows what it collects.
             EXPECT_FALSE(IsTappable(row.collect));
             Until([&] { return IsTappable(row.collect); }, 5, "the collect button");
-            Look("inbox-promotion-dialog-revealed");
+            // By then the dialog stands still: the button drawn in full, the amounts at their size.
+            const Node dialog = Node::Of(Layer::Dialogs).Find("LeaguePromotionDlgView");
+            EXPECT_FLOAT_EQ(dialog.Find("collectButton").GetFloat("opacity"), 1);
+            const Automation::Element gems = Find("x20").value();
+            Look("inbox-promotion-dialog");
+            Wait(1);
+            EXPECT_EQ(Find("x20")->size, gems.size);
             EXPECT_TRUE(IsVisible("x20"));
             EXPECT_FALSE(Overlap(Find("LeaguePromotionDlgView/leagueRing").value(),
                                  Find("LeaguePromotionDlgView/leagueTitle").value()));

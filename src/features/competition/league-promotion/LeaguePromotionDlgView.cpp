@@ -8,6 +8,8 @@ namespace {
 constexpr float SLAM_SECONDS = 0.33f;
 constexpr float SLAM_START_SCALE = 3;
 constexpr float REVEAL_SECONDS = 0.3f;
+/// How long a reward's sparkles play, after which the dialog stands still.
+constexpr float SPARKLE_SECONDS = 0.8f;
 
 /// Every quantity is written one way, "x" and the amount, so that 1,500 coins do not read "1k" beside "x20".
 LocalizedText AmountText(int amount) {
@@ -56,8 +58,12 @@ Routine LeaguePromotionDlgView::Open() {
     co_await RevealRewards(&dailyPerks, 0.13f);
     co_await Seconds(0.13);
     co_await RevealRewards(&promotionRewards, 0.16f);
-    collectButton.SetEnabled(true);
+    // Collect comes once the amounts stand whole and their sparkles have played out, and takes a tap once it is
+    // drawn in full: what it offers is then on show as it is collected.
+    co_await Seconds(SPARKLE_SECONDS);
     collectButton.Tween().Fade(1, REVEAL_SECONDS);
+    co_await Seconds(REVEAL_SECONDS);
+    collectButton.SetEnabled(true);
 }
 
 Routine LeaguePromotionDlgView::SlamLeague() {
