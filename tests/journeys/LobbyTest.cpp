@@ -730,6 +730,9 @@ TEST_F(LobbyJourney, AfterTheFreeSpinTheWheelTellsWhenTheNextOneComes) {
     EXPECT_EQ(CurrentView(), NavigatorViewId::LOBBY);
     EXPECT_THAT(TextOf("spinWheelTooltip"), HasSubstr("next free spin"));
     Look("lobby-wheel-waiting");
+    // The notice passes where it hides none of the tiles.
+    for (const char* tile : {"chestButton", "spinWheelButton"})
+        EXPECT_TRUE(IsTappable(tile)) << tile;
 
     Wait(66);
     EXPECT_EQ(TextOf("spinWheelButton"), "Free spin");

@@ -5,8 +5,8 @@ Item {
 
     Cells {
         spacing: 16
-        // The tiles make way for a tooltip that explains one of them: above, it would cover the card's Play button.
-        visible: !noVideoTooltip.visible && !spinWheelTooltip.visible
+        // The tiles make way for the tooltip of a missing video: above, it would cover the card's Play button.
+        visible: !noVideoTooltip.visible
 
         Card {
             height: 160
@@ -80,5 +80,16 @@ Item {
     Particles { id: powerPlayParticles }
 
     InPlaceTooltip { id: noVideoTooltip; text: qsTranslate("GlobalTable", "globalNoAdTooltip") }
-    InPlaceTooltip { id: spinWheelTooltip }
+    // What the wheel waits for passes in the sky, as the free card does, and leaves every tile in sight.
+    Tooltip {
+        id: spinWheelTooltip
+        x: (parent.width - width) / 2
+        y: powerPlayStage.sky.top - parent.parent.y + (powerPlayStage.sky.height - height) / 2
+        width: Math.min(parent.width, 720)
+        height: Math.min(Theme.touch * 1.6, Math.max(Theme.touch, powerPlayStage.sky.height - 2 * Theme.gap))
+        pointer: "none"
+        animate: false
+        fitted: true
+        tappable: false
+    }
 }
