@@ -10,7 +10,27 @@ namespace {
 
 using V = NavigatorViewId;
 
-using ComputerResultsJourney = ChessJourney;
+class ComputerResultsJourney : public ChessJourney {
+protected:
+    /// Runs that long, and fails where a flying coin or gem of the results shows beyond the panel's sides.
+    void WaitWithTheFlightsInsideThePanel(double seconds) {
+        const Node dialog = Node::Of(Layer::Dialogs).Find("CPUResultsMirrorDlgView");
+        const Node panel = dialog.Find("dialogCard");
+        int seen = 0;
+        for (double waited = 0; waited < seconds; waited += 0.05) {
+            Wait(0.05);
+            for (const Node& picture : dialog.Find("particles").Children()) {
+                if (!picture.IsActive() || picture.Alpha() <= 0 || picture.GetText("name").empty()) continue;
+                ++seen;
+                const float reach = std::abs(panel.FromWorld(picture.WorldPosition()).x) + picture.Size().x / 2;
+                ASSERT_LE(reach, panel.Size().x / 2) << picture.GetText("name") << " after " << waited << " s";
+            }
+        }
+        flightsSeen += seen;
+    }
+
+    int flightsSeen = 0;
+};
 
 TEST_F(ComputerResultsJourney, AWinAnnouncesTheLevelAndItsVideoFillsAGoldChest) {
     LaunchToLobby();
@@ -27,12 +47,14 @@ TEST_F(ComputerResultsJourney, AWinAnnouncesTheLevelAndItsVideoFillsAGoldChest) 
     // The board dims before the results come, and the banner with it.
     Wait(0.2);
     Look("results-board-dims");
-    Wait(2.8);
+    WaitWithTheFlightsInsideThePanel(2.8);
     Look("results-won");
     // The panel shows from the start what it will count up and announce.
     for (const char* coming : {"coinsAmount", "gemsAmount", "unlockedLevelText"})
         EXPECT_TRUE(IsVisible(coming)) << coming;
-    Wait(4.8);
+    WaitWithTheFlightsInsideThePanel(1.4);
+    EXPECT_GT(flightsSeen, 0);
+    Wait(3.4);
     Look("results-level");
     EXPECT_EQ(TextOf("unlockedLevelText"), "Level 2 Unlocked");
 

@@ -17,8 +17,10 @@ constexpr float LEVEL_TEXT_WAITING_ALPHA = 0.25f;
 constexpr float GIFT_WAITING_ALPHA = 0.4f;
 constexpr float GIFT_WAITING_SCALE = 0.8f;
 /// How far beyond the panel the flying coins and gems come from, how widely they spread there, and how many fly.
-constexpr float FLIGHT_RUN_UP = 60;
-constexpr float FLIGHT_SPREAD = 60;
+/// How far beside its amount, towards the panel's edge, the pictures of a count come from, and how widely they spread
+/// there: together less than the half of an amount's well, so that they keep inside the panel.
+constexpr float FLIGHT_RUN_UP = 100;
+constexpr float FLIGHT_SPREAD = 50;
 constexpr int FLYING_PICTURES = 10;
 
 } // namespace
@@ -99,10 +101,10 @@ Routine CPUResultsMirrorDlgView::SlideIn() {
 Routine CPUResultsMirrorDlgView::CountUp(Label amountText, int amount, Picture art, Sound sound, float side) {
     if (amount > 0) {
         audioService->Play(sound);
-        // In from beyond the panel's edge along the row of the amounts, and spread no wider than that row: from
-        // higher up they would cross the title and the line under it.
+        // In from the panel's edge along the row of the amounts, and spread no wider than that row: from higher up
+        // they would cross the title and the line under it, and from beyond the edge they would cross it.
         const Vec2 to = amountText.WorldPosition();
-        const Vec2 from{panel.ToWorld({side * (panel.Size().x / 2 + FLIGHT_RUN_UP), 0}).x, to.y};
+        const Vec2 from = panel.ToWorld(panel.FromWorld(to) + Vec2{side * FLIGHT_RUN_UP, 0});
         particles.Fly(art, from, to, FLYING_PICTURES, FLIGHT_SPREAD);
     }
     const auto show = [amountText](std::int64_t value) {
