@@ -229,6 +229,9 @@ TEST_F(AdsAroundAGame, WithNoFillTheSearchStartsAfterAWaitThatIgnoresTheBackKey)
     Tap("startButton");
     Wait(1);
     Look("ads-no-fill");
+    // The wait's one spinner rings the dialog's crown; Start keeps its word.
+    EXPECT_EQ(Node::Of(Layer::Overlays).Find("GenericProcessingView").GetText("overDialog"), "true");
+    EXPECT_EQ(Node::Of(Layer::Dialogs).Find("SelectTimeModeView").Find("startButton").GetText("busy"), "false");
     Back();
     Wait(1.5);
     EXPECT_EQ(CurrentView(), SELECT_TIME_MODE);

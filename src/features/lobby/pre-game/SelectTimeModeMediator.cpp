@@ -55,10 +55,14 @@ struct SelectTimeModeView : PreGameDialogView {
 class SelectTimeModeMediator : public PreGameDialogMediator<SelectTimeModeView, NavigatorViewId::SELECT_TIME_MODE> {
     void OnRegister() override {
         PreGameDialogMediator::OnRegister();
-        OnTap(*this, view.startButton, [this] { game.isWinStreakChallenge ? StartWinStreakGame() : StartBetGame(); });
+        OnTap(*this, view.startButton, [this] {
+            // A second tap during the wait for the pre-game ad would start without the power mode taken by the first.
+            if (starting) return;
+            game.isWinStreakChallenge ? StartWinStreakGame() : StartBetGame();
+        });
         Listen(updateTimeSelectDlgSignal, &SelectTimeModeMediator::UpdateView);
         // Each showing starts with the button at rest.
-        ListenFromNow(reconnectResetStateSignal, [this] { view.startButton.Set("busy", false); });
+        ListenFromNow(reconnectResetStateSignal, [this] { starting = false; });
     }
 
     void OnShow() override {
@@ -71,7 +75,7 @@ class SelectTimeModeMediator : public PreGameDialogMediator<SelectTimeModeView, 
         game = vo;
         view.Set("speedChess", game.isSpeedChess);
         view.Set("winStreak", game.isWinStreakChallenge);
-        view.startButton.Set("busy", false);
+        starting = false;
         powerModeOffer.Open(game.isWinStreakChallenge ? WIN_STREAK_GAME : RATED_GAME);
         SelectTimeControl(preferencesModel->defaultTimeControlIndex);
     }
@@ -115,7 +119,8 @@ class SelectTimeModeMediator : public PreGameDialogMediator<SelectTimeModeView, 
         const std::optional<int> gemsPaid = powerModeOffer.Take();
         match.powerMode = gemsPaid.has_value();
         match.powerModeGemsPaid = gemsPaid.value_or(0);
-        view.startButton.Set("busy", true);
+        // The wait for the pre-game ad, if any, is the processing indicator's to show: Start keeps its word.
+        starting = true;
         if (!powerModeOffer.rewardedVideoShown && !match.isSpeedChess)
             co_await preGameAdsService->ShowPreGameAd(match.actionCode);
         findMatchAction->Random(match);
@@ -132,6 +137,7 @@ class SelectTimeModeMediator : public PreGameDialogMediator<SelectTimeModeView, 
 
     SelectTimeDlgVO game;
     int timeControlIndex = 0;
+    bool starting = false;
 };
 
 } // namespace
