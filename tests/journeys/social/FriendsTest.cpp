@@ -141,6 +141,7 @@ TEST_F(Friends, APlayerWhoIsOnlineWhenAddedIsShownOnlineInTheListAndInASearch) {
     EXPECT_EQ(PresenceOf(grace), "online");
     Search("Grace");
     ASSERT_TRUE(Player().search.ContainsKey(grace));
+    Look("friends-search-online");
     EXPECT_EQ(PresenceOf(grace), "online");
 }
 
