@@ -126,7 +126,8 @@ Json Nodes() {
                          {"rect",
                           {std::lround(element.corner.x), std::lround(element.corner.y), std::lround(element.size.x),
                            std::lround(element.size.y)}},
-                         {"tappable", element.tappable}});
+                         {"tappable", element.tappable},
+                         {"elided", element.isElided}});
     }
     return {{"nodes", nodes}};
 }

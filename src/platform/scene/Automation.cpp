@@ -4,6 +4,7 @@
 #include "platform/qt/Items.h"
 #include "platform/qt/Runtime.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QTextDocumentFragment>
 
@@ -37,6 +38,24 @@ bool IsTappableAt(QQuickItem& item, QPointF centre) {
     return item.property("tappable").toBool() && Items::Receives(item, centre);
 }
 
+/// Qt flags a text as truncated only when it lost lines; an elided line of a text that shrinks to fit is found by
+/// measuring it at the smallest size that it may take.
+bool IsElided(const QQuickItem& item, const QString& text) {
+    if (item.property("truncated").toBool()) return true;
+    constexpr int NO_WRAP = 0, ELIDE_NONE = 3, FIXED_SIZE = 0;
+    if (!item.inherits("QQuickText") || text.isEmpty() || item.property("rich").toBool() ||
+        item.property("wrapMode").toInt() != NO_WRAP || item.property("elide").toInt() == ELIDE_NONE)
+        return false;
+    QFont font = item.property("font").value<QFont>();
+    if (item.property("fontSizeMode").toInt() != FIXED_SIZE)
+        font.setPixelSize(item.property("minimumPixelSize").toInt());
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : text.split(QChar::LineFeed))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest > item.width() + SLIVER;
+}
+
 void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, Collection& collection) {
     if (!IsSeen(item)) return;
 
@@ -54,7 +73,7 @@ void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, Colle
     if ((!name.empty() || !text.isEmpty() || tappable.isValid()) && clip.contains(rect.center())) {
         collection.elements.push_back({name, path, text.toStdString(), ToVec2(rect.x(), rect.y()),
                                        ToVec2(rect.width(), rect.height()), tappable.isValid(),
-                                       IsTappableAt(item, rect.center()), item.property("truncated").toBool()});
+                                       IsTappableAt(item, rect.center()), IsElided(item, text)});
         collection.items.push_back(&item);
     }
 
