@@ -208,6 +208,17 @@ TEST_F(LanguageJourney, AnOnlineGame) {
     Tap("declineButton", 30);
     Until(MULTIPLAYER_RESULTS_DLG);
     CheckInEveryLanguage("online-results");
+    // The rank dialog fills its texts as it opens: in Russian, the league's name stays whole beside the
+    // championship's kind and countdown.
+    Strings::Select(RUSSIAN);
+    Tap("MatchResultsView/continueButton");
+    Until(CHAMPIONSHIP_NEW_RANK_DLG);
+    UntilVisible("ChampionshipNewRankDlgView/continueButton");
+    Wait(0.6);
+    for (const auto& label : Automation::Elements())
+        EXPECT_FALSE(label.isElided) << label.path << " cuts off " << label.text;
+    Look("online-rank-ru");
+    Strings::Select(ENGLISH);
 }
 
 } // namespace

@@ -10,6 +10,8 @@ Popup {
     property alias spacing: dialogStack.spacing
     property string title
     property string subtitle
+    // A title that holds a player's text, which may be long, takes more lines rather than losing its end.
+    property bool titleWraps: false
     property string icon
     property string art
     property string kind: art ? "secondary" : "gold"
@@ -53,6 +55,7 @@ Popup {
                 width: parent.width - (dialogRoot.closable && !dialogRoot.crowned ? 96 : 0)
                 text: dialogRoot.title
                 size: Theme.title
+                wrap: dialogRoot.titleWraps
             }
             Paragraph { id: subtitleLabel; visible: text !== ""; text: dialogRoot.subtitle }
         }

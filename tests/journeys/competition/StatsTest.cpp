@@ -126,6 +126,10 @@ TEST_F(Stats, TheNameFieldCountsLettersAsTheServerDoes) {
 
     // Letters beyond the 32 that a name may have are not taken.
     SubmitName(std::string(31, 'a') + "e\u0301zz");
+    // The question names the whole name.
+    const auto question = Find("NameConfirmDialog/titleLabel").value();
+    EXPECT_FALSE(question.isElided) << question.text;
+    Look("stats-confirm-long-name");
     Tap("yesButton");
     Wait(1);
     EXPECT_EQ(OnServer().name, std::string(31, 'a') + "e\u0301");

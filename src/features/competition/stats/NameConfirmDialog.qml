@@ -5,6 +5,7 @@ Dialog {
     kind: "secondary"
     subtitle: qsTranslate("ProfileTable", "profileChangeNameMessage")
     closable: false
+    titleWraps: true
 
     Cells {
         Button { id: noButton; kind: "secondary"; text: qsTranslate("GlobalTable", "btnNo") }
