@@ -100,6 +100,15 @@ TEST_F(ComputerResultsJourney, AnEndThatTheServerRefusesIsToldToThePlayer) {
     Wait(0.5);
     Look("results-refused");
     EXPECT_EQ(OnServer().coins, before.coins);
+    // The results count up no winnings that were refused, and offer no video, which the server would not pay either.
+    EXPECT_FALSE(IsVisible("coinsAmount"));
+    EXPECT_FALSE(IsVisible("Victory rewards"));
+    bool offered = false;
+    Until([&] {
+        offered |= CurrentView() == V::CPU_RV_VICTORY_DLG;
+        return IsTappable("CPUResultsMirrorDlgView/continueButton");
+    });
+    EXPECT_FALSE(offered);
 }
 
 // A computer game's grant that the server does not answer is kept with the game's moves and paid after a restart.

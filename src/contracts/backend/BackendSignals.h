@@ -12,6 +12,8 @@ struct GetInitDataCompleteSignal : Signal<> {}; ///< The models are filled.
 struct GetInitDataFailedSignal : Signal<BackendResult> {};
 struct GetInitDataOnCompleteSignal : Signal<> {}; ///< The request succeeded; the models may still be filling.
 struct ReceptionSignal : Signal<bool> {};         ///< Is a resume.
+/// The server refused the end of a game, or a computer game's grant: it neither rates nor pays that game.
+struct GameEndRefusedSignal : Signal<> {};
 struct InitBackendOnceSignal : Signal<> {};
 struct BackendErrorSignal : Signal<BackendResult> {};
 struct CallRetriedSignal : Signal<> {}; ///< A call to the server failed and is being tried again.

@@ -84,6 +84,7 @@ void PendingReports::TellRefused(const std::string& error) {
         {.title = Tr("GlobalTable", "endRefusedTitle"),
          .body = Tr("GlobalTable", known == std::end(REFUSAL_KEYS) ? "endRefusedOther" : known->second),
          .league = NO_SENDER});
+    gameEndRefusedSignal->Dispatch();
 }
 
 std::string PendingReports::SignedInPlayer() const {

@@ -64,6 +64,7 @@ private:
     Inject<GetInitDataSignal> getInitDataSignal;
     Inject<GetInitDataOnCompleteSignal> getInitDataOnCompleteSignal;
     Inject<NotificationRecievedSignal> notificationRecievedSignal;
+    Inject<GameEndRefusedSignal> gameEndRefusedSignal;
 };
 
 } // namespace Quorvex

@@ -2,6 +2,7 @@
 #include "contracts/ads/IInterstitialAdsService.h"
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/app/SystemScreenSignals.h"
+#include "contracts/backend/BackendSignals.h"
 #include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/lobby/LobbySignals.h"
@@ -29,6 +30,12 @@ class CPUResultsMirrorDlgMediator
             Navigate(won ? NavigatorEvent::SHOW_CPU_RV_VICTORY_DLG : NavigatorEvent::SHOW_CPU_RV_NON_VICTORY_DLG);
         });
         Listen(view.giftOpened, &CPUResultsMirrorDlgMediator::OnGiftOpened);
+        // A refused end leaves the game unpaid, as one that the server did not open, and its video is not offered.
+        Listen(gameEndRefusedSignal, [this] {
+            if (!IsCurrent()) return;
+            game->serverGameId.reset();
+            view.ShowUnpaid();
+        });
         OnTap(*this, view.continueButton, &CPUResultsMirrorDlgMediator::OnContinue);
     }
 
@@ -66,6 +73,7 @@ class CPUResultsMirrorDlgMediator
     Inject<EnableModalBlockersSignal> enableModalBlockersSignal;
     Inject<ToggleBannerSignal> toggleBannerSignal;
     Inject<LoadLobbySignal> loadLobbySignal;
+    Inject<GameEndRefusedSignal> gameEndRefusedSignal;
 };
 
 } // namespace

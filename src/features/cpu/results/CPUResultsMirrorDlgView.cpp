@@ -61,6 +61,11 @@ void CPUResultsMirrorDlgView::UpdateView(const CPU::ResultsVO& vo, int level) {
     DisableBlurBlg();
 }
 
+void CPUResultsMirrorDlgView::ShowUnpaid() {
+    results.coins = results.gems = 0;
+    Set("rewarded", false);
+}
+
 void CPUResultsMirrorDlgView::PlayAnimation() {
     if (animationPlayed)
         HandleMatchEnd();

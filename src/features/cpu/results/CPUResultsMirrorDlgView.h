@@ -18,6 +18,8 @@ public:
     void UpdateView(const CPU::ResultsVO& vo, int level);
     /// The first call plays the outcome; the next, after the video offer, lets the player leave.
     void PlayAnimation();
+    /// The server refused to pay the game: its winnings are not counted up.
+    void ShowUnpaid();
 
     Signal<> animationStarted;
     Signal<bool> videoOfferDue; ///< The player won.
