@@ -5,7 +5,10 @@
 #include "contracts/social/FriendSignals.h"
 #include "contracts/social/ProfileDialogSignals.h"
 #include "journeys/backend/BackendJourney.h"
+#include "platform/Strings.h"
 #include "utils/TimeUtil.h"
+
+#include <algorithm>
 
 namespace Quorvex {
 namespace {
@@ -73,6 +76,13 @@ TEST_F(Relations, AFoundPlayerIsAddedFromTheProfileThenBlockedAndUnblocked) {
     Tap("blockButton");
     Wait(1);
     Look("profile-block");
+    // The question names the whole player in every language, Russian's longest.
+    const auto russian = std::ranges::find(Strings::Locales(), std::string_view("ru"), &Locale::code);
+    Strings::Select(russian - Strings::Locales().begin());
+    const auto question = Find("BlockConfirmDialog/titleLabel").value();
+    EXPECT_FALSE(question.isElided) << question.text;
+    Look("profile-block-ru");
+    Strings::Select(0);
     Tap("BlockConfirmDialog/yesButton");
     Until([&] { return Player().blocked.ContainsKey(grace); });
     EXPECT_EQ(CurrentView(), V::LOBBY);

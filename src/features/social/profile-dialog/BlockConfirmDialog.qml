@@ -6,6 +6,7 @@ Dialog {
     icon: "block"
     kind: "red"
     subtitle: qsTranslate("FriendsTable", "friendsBlockConfirmText")
+    titleWraps: true
 
     Cells {
         Button { id: noButton; kind: "secondary"; text: qsTranslate("GlobalTable", "btnNo") }
