@@ -378,6 +378,49 @@ TEST_F(SceneTest, ViewOfMakesAViewOnDemandAndAViewWithoutAWakeComesWithItsHolder
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 
+TEST_F(SceneTest, AViewLetGoAtItsMomentTakesTheViewInItsPlaceAlongAndComesBackWholeAtItsNextWake) {
+    RareMediator::heard.clear();
+    bool canGo = false;
+    context.AddViewOnDemand<RareView, RareMediator>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
+    context.AddViewOnDemand<FrontView, LateMediator<FrontView, false>>("markup");
+    context.ReleaseAt<RareView>({&Context::WakeOn<PlayedSignal>}, [&] { return canGo; });
+    context.CreateViews();
+    const Node dialogs = Node::Of(Layer::Dialogs);
+    context.Get<WakeSignal>().Dispatch(1);
+    context.ViewOf<RareView>().Show();
+    const auto momentPasses = [&] {
+        context.Get<PlayedSignal>().Dispatch();
+        Clock::Advance(0.1);
+    };
+
+    // Shown, or while it may not go, it stays.
+    canGo = true;
+    momentPasses();
+    context.ViewOf<RareView>().Hide();
+    canGo = false;
+    momentPasses();
+    ASSERT_EQ(dialogs.Children().size(), 1);
+    canGo = true;
+    momentPasses();
+    EXPECT_TRUE(dialogs.Children().empty());
+
+    // News sent only since it went is what the new mediators could miss; the wake, sent before, its first heard.
+    context.Get<NewsSignal>().Dispatch();
+    context.Get<WakeSignal>().Dispatch(2);
+    ASSERT_EQ(dialogs.Children().size(), 1);
+    // Its first mediator is gone with it, and the new one heard the wake.
+    EXPECT_THAT(RareMediator::heard, ElementsAre(1, 2));
+    auto& rare = context.ViewOf<RareView>();
+    EXPECT_EQ(rare.caption.Text(), "OK");
+    EXPECT_EQ(&context.ViewOf<FrontView>().Parent().Item(), &rare.Find("markup").Item());
+    EXPECT_THAT(Log::TakeFaults(),
+                ElementsAre(AllOf(HasSubstr("FrontView is made on demand"),
+                                  HasSubstr("listens to Quorvex::(anonymous namespace)::NewsSignal"))));
+    // What they left is given back half a second later.
+    Clock::Advance(1);
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+}
+
 TEST_F(SceneTest, ViewsMadeOverFramesGetTheirMediatorsInTheLastAndAContextMayEndHalfWay) {
     RareMediator::heard.clear();
     const Node dialogs = Node::Of(Layer::Dialogs);

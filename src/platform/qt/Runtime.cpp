@@ -392,11 +392,21 @@ int Runtime::Prepared(const std::string& layout) const {
 
 void Runtime::DropPrepared() {
     art->DropDrawnAhead();
-    for (auto& [layout, made] : std::exchange(ahead, {})) {
-        QObject* object = made->isReady() ? made->object() : nullptr;
-        made->clear();
-        if (object) object->deleteLater();
-    }
+    for (auto& [layout, made] : std::exchange(ahead, {}))
+        Drop(*made);
+}
+
+void Runtime::DropPrepared(const std::string& layout) {
+    const auto [first, last] = ahead.equal_range(layout);
+    for (auto each = first; each != last; ++each)
+        Drop(*each->second);
+    ahead.erase(first, last);
+}
+
+void Runtime::Drop(Ahead& made) {
+    QObject* object = made.isReady() ? made.object() : nullptr;
+    made.clear();
+    if (object) object->deleteLater();
 }
 
 QQuickItem* Runtime::Instantiate(QQmlComponent& component, QQuickItem* parent) {

@@ -42,6 +42,8 @@ public:
     int Prepared(const std::string& layout) const;
     /// Drops what `Prepare` and `DrawPicturesAhead` began and nobody took, once the pictures being drawn are done.
     void DropPrepared();
+    /// Drops what `Prepare` began of that layout and nobody took.
+    void DropPrepared(const std::string& layout);
 
     /// Begins to draw on worker threads, each at the size at which it will be drawn, the pictures that showing the
     /// item would draw, so that the frame that first shows them takes them drawn.
@@ -74,6 +76,7 @@ private:
 
     Runtime();
     QQmlComponent& Component(const std::string& layout);
+    static void Drop(Ahead& made);
     void RunWithoutDisplay();
     void FillScreen();
 

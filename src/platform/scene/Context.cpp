@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <set>
+#include <tuple>
+#include <typeindex>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -21,6 +24,13 @@ Context* activeContext = nullptr;
 /// How long after a view is let go its layout's items are surely deleted, which Qt does between frames.
 constexpr double FREED_SECONDS = 0.5;
 
+/// Hands back what the freed views left: their objects in the script engine's heap and their pictures in the window's
+/// cache.
+void CollectFreedObjects() {
+    Runtime::Get().engine.collectGarbage();
+    Runtime::Get().window.releaseResources();
+}
+
 /// Hands the pages that the freed views left in the allocator back to the system: otherwise they stay resident until
 /// something else fills them.
 void GiveBackFreedPages() {
@@ -32,14 +42,29 @@ void GiveBackFreedPages() {
 /// What a view costs on virtual time, where the wall clock does not slice the frames.
 constexpr double VIRTUAL_SECONDS_A_VIEW = 0.002;
 
-/// The view on demand whose mediators are being made.
+/// The view on demand whose mediators are being made, and whether they are made at its wake.
 const View* lateView = nullptr;
+bool isWoken = false;
+
+/// What the mediators of a view on demand listen to, and of that what had been sent by the time the view was let go.
+struct LateNews {
+    std::vector<const SignalBase*> listened;
+    std::set<const SignalBase*> heardBefore;
+};
+/// By context and view.
+std::map<std::pair<const Context*, std::type_index>, LateNews> lateNews;
+/// Those of the view whose mediators are being made.
+LateNews* news = nullptr;
 
 /// A mediator made at its view's wake hears only what comes after it: news sent before then is lost to it, unless the
 /// signal is one of its wakes (which would have made it then), means nothing to it (`Momentary`), or the mediator
-/// asks for it again or reads it from a model (`Owner::ListenFromNow`).
+/// asks for it again or reads it from a model (`Owner::ListenFromNow`). A view made again after it was let go is
+/// checked only for what its earlier mediators did not hear: those took what they keep between its wakes from the
+/// wakes and the models, as its new ones do.
 void CheckLateListener(const SignalBase& signal) {
-    if (!signal.Sent() || !signal.Type() || signal.IsMomentary() || !lateView) return;
+    if (news) news->listened.push_back(&signal);
+    if (!isWoken || !signal.Sent() || !signal.Type() || signal.IsMomentary() || !lateView) return;
+    if (news && news->heardBefore.contains(&signal)) return;
     Log::Fault(fmt::format("{} is made on demand, and its mediator listens to {}, which was sent before: make that a "
                            "wake, keep its news in a model, or ask for it again",
                            TypeName(typeid(*lateView)), TypeName(*signal.Type())));
@@ -85,6 +110,7 @@ Context::~Context() {
     FreeRetiredViews();
     // What was begun for this context's views is not to be taken by the next.
     Runtime::Get().DropPrepared();
+    std::erase_if(lateNews, [this](const auto& entry) { return entry.first.first == this; });
     activeContext = outer;
 }
 
@@ -154,6 +180,21 @@ void Context::Finish(const Batch& batch) {
     for (auto index = batch.firstOnDemand; index < onDemand.size(); ++index)
         for (const Wake wake : onDemand[index].wakes)
             wake(*this, wakes, [this, index] { MakeOnDemand(index, true); });
+    for (auto& [type, moment, canGo] : std::exchange(releasing, {})) {
+        // What was begun ahead for it and not taken goes too, and is begun again at its next moment.
+        std::set<std::string> begun;
+        for (const auto& each : preparing)
+            if (*each.type == *type) begun.insert(each.layout);
+        // The moment comes before the views that it hides are hidden.
+        moment(*this, wakes, [this, type, canGo, begun] {
+            sweeper.Delay(0, [this, type, canGo, begun] {
+                if (!canGo()) return;
+                ReleaseIfHidden(*type);
+                for (const auto& layout : begun)
+                    Runtime::Get().DropPrepared(layout);
+            });
+        });
+    }
     for (auto& [type, layout, moment] : std::exchange(preparing, {}))
         moment(*this, wakes, [this, type, layout] { PrepareOnDemand(*type, layout); });
     // One broken mediator must not take the other screens with it either.
@@ -189,32 +230,49 @@ void Context::MakeOnDemand(std::size_t index, bool woken) {
     const auto firstNew = views.size();
     Places places(views);
     MakeIn(plan, places);
+    if (views.size() > firstNew) {
+        views[firstNew].onDemandIndex = index;
+        views[firstNew].plan = plan;
+    }
     if (released.contains(*plan.type) && views.size() > firstNew) {
         View& made = *views[firstNew].view;
         // Its wakes stay armed, and make it again once its plan is back.
-        made.Listen(made.shownChanged, [this, &made, index, plan](bool shown) {
-            if (!shown) made.Delay(0, [this, index, plan] { Release(index, plan); });
+        made.Listen(made.shownChanged, [this, &made](bool shown) {
+            if (!shown)
+                made.Delay(0, [this, &made] {
+                    if (!made.IsShown()) Release(made);
+                });
         });
     }
     // The views that have their places inside it come with it, and so on inwards.
     for (auto made = firstNew; made < views.size(); ++made) {
-        for (auto& each : onDemand) {
+        const View* holder = views[made].view.get();
+        for (std::size_t innerIndex = 0; innerIndex < onDemand.size(); ++innerIndex) {
+            auto& each = onDemand[innerIndex];
             const auto* name = std::get_if<std::string>(&each.place);
-            if (!each.construct || !each.wakes.empty() || !name || !views[made].view->Has(*name)) continue;
+            if (!each.construct || !each.wakes.empty() || !name || !holder->Has(*name)) continue;
             // The name lives in the plan, which leaves its entry here.
             const Planned inner = std::exchange(each, {});
-            Log::Catching([&] { Make(inner, views[made].view->Find(std::get<std::string>(inner.place))); });
+            const auto before = views.size();
+            Log::Catching([&] { Make(inner, holder->Find(std::get<std::string>(inner.place))); });
+            if (views.size() > before) {
+                views.back().onDemandIndex = innerIndex;
+                views.back().plan = inner;
+                views.back().holder = holder;
+            }
         }
     }
-    const auto outerView = lateView;
-    const auto outerHook = Owner::onListen;
+    const auto outer = std::tuple(lateView, isWoken, news, Owner::onListen);
+    isWoken = woken;
+    Owner::onListen = &CheckLateListener;
     for (auto i = firstNew, end = views.size(); i < end; ++i) {
-        lateView = views[i].view.get();
-        if (woken) Owner::onListen = &CheckLateListener;
-        Log::Catching([&] { Mediate(*views[i].view); });
+        View& view = *views[i].view;
+        lateView = &view;
+        news = &lateNews[{this, typeid(view)}];
+        news->listened.clear();
+        Log::Catching([&] { Mediate(view); });
     }
-    lateView = outerView;
-    Owner::onListen = outerHook;
+    std::tie(lateView, isWoken, news, Owner::onListen) = outer;
 }
 
 std::string Context::LayoutOf(const std::type_info& type) {
@@ -222,15 +280,40 @@ std::string Context::LayoutOf(const std::type_info& type) {
     return name.substr(name.rfind(':') + 1);
 }
 
-void Context::Release(std::size_t index, const Planned& plan) {
+void Context::Release(const View& view) {
+    // A holder lies in `views` before the views in its places, which were made after it.
+    std::vector<const View*> going{&view};
+    for (const auto& made : views)
+        if (made.holder && std::ranges::find(going, made.holder) != going.end()) going.push_back(made.view.get());
+    const auto name = TypeName(typeid(view));
+    // The innermost first, while the places that hold them are still there.
+    for (auto each = going.rbegin(); each != going.rend(); ++each) {
+        const auto made = std::ranges::find_if(views, [&](const Made& entry) { return entry.view.get() == *each; });
+        if (made == views.end() || !made->onDemandIndex) throw std::logic_error("Only a view on demand is let go");
+        const View& leaving = **each;
+        auto& heard = lateNews[{this, typeid(leaving)}];
+        heard.heardBefore.clear();
+        for (const SignalBase* signal : heard.listened)
+            if (signal->Sent()) heard.heardBefore.insert(signal);
+        onDemand[*made->onDemandIndex] = made->plan;
+        views.erase(made);
+    }
+    Log::Info("Let {} go, with {} views inside it", name, going.size() - 1);
+    // Once for all the views let go together.
+    if (!givingBack.IsActive())
+        givingBack = sweeper.Delay(FREED_SECONDS, [this] {
+            CollectFreedObjects();
+            // In a frame of its own, as the collection takes most of one.
+            sweeper.Delay(0, [] { GiveBackFreedPages(); });
+        });
+}
+
+void Context::ReleaseIfHidden(const std::type_info& type) {
     const auto made = std::ranges::find_if(views, [&](const Made& each) {
         const View& view = *each.view;
-        return typeid(view) == *plan.type;
+        return each.onDemandIndex && typeid(view) == type;
     });
-    if (made == views.end() || made->view->IsShown()) return;
-    views.erase(made);
-    onDemand[index] = plan;
-    sweeper.Delay(FREED_SECONDS, [] { GiveBackFreedPages(); });
+    if (made != views.end() && !made->view->IsShown()) Release(*made->view);
 }
 
 void Context::Order(const Node& parent, const std::type_info& type) {

@@ -85,6 +85,16 @@ public:
         released.insert(typeid(V));
     }
 
+    /// Lets a view on demand go at each of these moments (wakes such as `WhenShown`) at which `canGo` holds, in the
+    /// frame after, unless it is shown then: for a view that a flow needs while it lasts and not after it, such as a
+    /// game's screen and the dialogs of its end, to be made again at its next wake. The views on demand in named
+    /// places inside it go with it. Its mediator must hear again at its wakes whatever it keeps between them.
+    template <class V>
+    void ReleaseAt(std::initializer_list<Wake> moments, std::function<bool()> canGo = [] { return true; }) {
+        for (const Wake moment : moments)
+            releasing.push_back({&typeid(V), moment, canGo});
+    }
+
     /// Begins to make the layout of a view on demand over frames, a few milliseconds of each, at each of these
     /// moments (wakes such as `WhenShown` or `WakeOn`) that come some time before it is first needed, so that the
     /// frame that wakes it does not make its whole layout. Its mediator still comes at its wake. A view already made,
@@ -131,6 +141,11 @@ private:
         ViewPtr<View> view;
         std::size_t rank;
         std::optional<Layer> layer;
+        /// A view on demand's entry in `onDemand` and its plan, which letting it go puts back.
+        std::optional<std::size_t> onDemandIndex;
+        Planned plan{};
+        /// The view on demand that holds its named place, which takes it along when it goes.
+        const View* holder = nullptr;
     };
 
     template <class V, class M>
@@ -173,8 +188,10 @@ private:
     /// their mediators.
     void MakeOnDemand(std::size_t index, bool woken = false);
     void Mediate(View& view);
-    /// Takes a view of `ReleaseWhenHidden` away and plans it again.
-    void Release(std::size_t index, const Planned& plan);
+    /// Takes a view on demand that is not shown away, with those in named places inside it, and plans them again.
+    void Release(const View& view);
+    /// Lets the view on demand of that class go, if it is made and hidden.
+    void ReleaseIfHidden(const std::type_info& type);
     void PrepareOnDemand(const std::type_info& type, const std::string& layout);
     View& FindView(const std::type_info& type);
     void FreeRetiredViews();
@@ -195,10 +212,19 @@ private:
         Wake moment;
     };
     std::vector<Preparing> preparing;
+    /// The moments of `ReleaseAt`, armed with the wakes.
+    struct Releasing {
+        const std::type_info* type;
+        Wake moment;
+        std::function<bool()> canGo;
+    };
+    std::vector<Releasing> releasing;
     Owner maker;
     Promise<> viewsMade;
     std::vector<std::unique_ptr<View>> retired;
     Owner sweeper;
+    /// What the views let go leave is given back once for all those let go together.
+    TaskHandle givingBack;
 };
 
 /// Makes a view at run time (a list row, say) under the parent, injected and mediated.
