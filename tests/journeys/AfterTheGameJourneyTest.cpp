@@ -339,7 +339,8 @@ TEST_F(AfterTheGameJourney, TheOtherTestGroupCollectsAWinAndIsConsoledForALoss) 
     LeaveThroughTheRankDialog();
 }
 
-// The heaviest dialog of a game's end keeps nothing in the lobby, and comes back whole at the next rated game.
+// The heaviest dialog of a game's end keeps nothing in the lobby, nor do the game's screen and its results, and all
+// come back whole at the next rated game.
 TEST_F(AfterTheGameJourney, TheRankDialogIsLetGoInTheLobbyAndFilledAgainAfterTheNextGame) {
     LaunchToLobby();
     for (const char* picture : {"", "end-rank-again"}) {
@@ -352,6 +353,8 @@ TEST_F(AfterTheGameJourney, TheRankDialogIsLetGoInTheLobbyAndFilledAgainAfterThe
         LeaveThroughTheRankDialog();
         Wait(1);
         EXPECT_FALSE(Node::Of(Layer::Dialogs).Has("ChampionshipNewRankDlgView"));
+        EXPECT_FALSE(Node::Of(Layer::Dialogs).Has("MatchResultsView"));
+        EXPECT_FALSE(Node::Of(Layer::Screens).Has("OnlineGameView"));
     }
 }
 

@@ -388,5 +388,39 @@ TEST_F(ComputerGameJourney, AfterTheGameTheBackKeyAndTheMenuLeadToTheResultsAndO
     Until(NavigatorViewId::LOBBY);
 }
 
+// Back in the lobby the finished game's screen and the dialogs of its end go; the next game makes them again, whole.
+TEST_F(ComputerGameJourney, TheLobbyLetsAFinishedGamesScreenGoAndTheNextGameMakesItAgain) {
+    StartScripted(WHITE, {"e7e5"});
+    Play({"e2e4"});
+    Tap("menuButton");
+    Tap("resignButton");
+    Until(NavigatorViewId::CPU_RESULTS_MIRROR_DLG);
+    Wait(1);
+    Look("computer-first-results");
+    Until(
+        [this] {
+            for (const char* button : {"declineButton", "continueButton", "closeAdButton"})
+                if (IsTappable(button)) TapOver(button);
+            Wait(0.5);
+            return CurrentView() == NavigatorViewId::LOBBY;
+        },
+        30, "the lobby");
+    Wait(1);
+    EXPECT_FALSE(Node::Of(Layer::Screens).Has("CPUGameView"));
+    EXPECT_FALSE(Node::Of(Layer::Dialogs).Has("CPUResultsMirrorDlgView"));
+
+    ScriptComputer({"e7e5", "b8c6"});
+    StartComputerGame(WHITE);
+    Play({"e2e4", "g1f3"});
+    EXPECT_TRUE(IsTappable("menuButton"));
+    Look("computer-second-game");
+    Tap("menuButton");
+    Tap("resignButton");
+    Until(NavigatorViewId::CPU_RESULTS_MIRROR_DLG);
+    Wait(1);
+    Look("computer-second-results");
+    EXPECT_TRUE(IsVisible("You lost"));
+}
+
 } // namespace
 } // namespace Quorvex

@@ -1,3 +1,5 @@
+#include "contracts/cpu/ICPUGameModel.h"
+#include "contracts/navigation/NavigatorSignals.h"
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/model/IChessboardModel.h"
 #include "features/cpu/screen/GameView.h"
@@ -128,6 +130,30 @@ TEST_F(SavedGameJourney, AMateThatFallsWhileTheMenuIsOpenStillReachesTheResults)
     Tap("declineButton");
     Tap("CPUResultsMirrorDlgView/continueButton");
     Until(V::LOBBY);
+}
+
+// A game that waits in the lobby to be resumed keeps its screen; once it is over the lobby lets the screen go.
+TEST_F(SavedGameJourney, AGameLeftToBeResumedKeepsItsScreenAndAFinishedOneLetsItGo) {
+    ScriptComputer({"e7e5"});
+    StartComputerGame(ChessColor::WHITE);
+    Play({"e2e4"});
+    const auto before = std::pair(Screen(), Fen());
+    Tap("menuButton");
+    Tap("saveAndExitButton");
+    Until(V::LOBBY);
+    Wait(1);
+    EXPECT_TRUE(Node::Of(Layer::Screens).Has("CPUGameView"));
+
+    ResumeFromLobby();
+    EXPECT_EQ(std::pair(Screen(), Fen()), before);
+    Tap("menuButton");
+    Tap("resignButton");
+    Until(V::CPU_RESULTS_MIRROR_DLG);
+    Get<NavigatorEventSignal>().Dispatch(NavigatorEvent::SHOW_LOBBY);
+    Until(V::LOBBY);
+    Wait(1);
+    EXPECT_FALSE(Node::Of(Layer::Screens).Has("CPUGameView"));
+    EXPECT_FALSE(Get<CPU::ICPUGameModel>().inProgress);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/puzzle/PuzzleService.h"
 #include "features/cpu/puzzle/WarmupPuzzleResultDlgView.h"
+#include "features/cpu/screen/GameScreenBindings.h"
 #include "platform/scene/Context.h"
 #include "widgets/OnTap.h"
 
@@ -93,6 +94,7 @@ class WarmupPuzzleResultDlgMediator
 void BindPuzzleResultDlg(Context& context) {
     context.AddViewOnDemand<WarmupPuzzleResultDlgView, WarmupPuzzleResultDlgMediator>(
         Layer::Dialogs, {&Context::WakeOn<PuzzleSolvedSignal>, &Context::WakeOn<PuzzleGiftRewardClaimedSignal>});
+    ReleaseInLobby<WarmupPuzzleResultDlgView>(context);
 }
 
 } // namespace Quorvex::CPU

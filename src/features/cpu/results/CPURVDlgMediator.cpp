@@ -9,6 +9,7 @@
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
+#include "features/cpu/screen/GameScreenBindings.h"
 #include "platform/scene/Context.h"
 #include "widgets/Controls.h"
 #include "widgets/DialogView.h"
@@ -145,6 +146,8 @@ using CPURVNonVictoryDlgMediator = CPURVDlgMediator<NavigatorViewId::CPU_RV_NON_
 void BindVideoOfferDlgs(Context& context) {
     context.AddViewOnDemand<CPURVVictoryDlgView, CPURVVictoryDlgMediator>(Layer::Dialogs);
     context.AddViewOnDemand<CPURVNonVictoryDlgView, CPURVNonVictoryDlgMediator>(Layer::Dialogs);
+    ReleaseInLobby<CPURVVictoryDlgView>(context);
+    ReleaseInLobby<CPURVNonVictoryDlgView>(context);
 }
 
 } // namespace Quorvex::CPU

@@ -11,6 +11,7 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/results/CPUResultsMirrorDlgView.h"
+#include "features/cpu/screen/GameScreenBindings.h"
 #include "platform/scene/Context.h"
 #include "widgets/OnTap.h"
 
@@ -81,6 +82,7 @@ class CPUResultsMirrorDlgMediator
 void BindResultsDlg(Context& context) {
     context.AddViewOnDemand<CPUResultsMirrorDlgView, CPUResultsMirrorDlgMediator>(
         Layer::Dialogs, {&Context::WakeOn<UpdateMirrorResultDialogSignal>, &Context::WakeOn<PlayCPUAnimationSignal>});
+    ReleaseInLobby<CPUResultsMirrorDlgView>(context);
 }
 
 } // namespace Quorvex::CPU

@@ -1,6 +1,7 @@
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/GameSignals.h"
+#include "features/cpu/screen/GameScreenBindings.h"
 #include "features/cpu/screen/ScreenSignals.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -43,6 +44,7 @@ struct ExitMenuMediator : ScreenMediator<ExitMenu, NavigatorViewId::CPU_EXIT_DLG
 
 void BindExitMenu(Context& context) {
     context.AddViewOnDemand<ExitMenu, ExitMenuMediator>(Layer::Dialogs);
+    ReleaseInLobby<ExitMenu>(context);
 }
 
 } // namespace Quorvex::CPU

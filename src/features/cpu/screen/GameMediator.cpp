@@ -167,6 +167,8 @@ void BindGameScreen(Context& context) {
         Layer::Dialogs);
     BindPowerplayDialog(context);
     BindResultsDialog(context);
+    ReleaseInLobby<GameView>(context);
+    ReleaseInLobby<CPUInfoDialog>(context);
 }
 
 } // namespace Quorvex::CPU

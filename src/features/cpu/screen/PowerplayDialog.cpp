@@ -2,6 +2,7 @@
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/model/IChessboardModel.h"
+#include "features/cpu/screen/GameScreenBindings.h"
 #include "features/cpu/screen/ScreenSignals.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -58,6 +59,7 @@ private:
 
 void BindPowerplayDialog(Context& context) {
     context.AddViewOnDemand<PowerplayDialog, PowerplayMediator>(Layer::Dialogs);
+    ReleaseInLobby<PowerplayDialog>(context);
 }
 
 } // namespace Quorvex::CPU

@@ -10,6 +10,7 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "features/cpu/GameSignals.h"
+#include "features/cpu/screen/GameScreenBindings.h"
 #include "features/cpu/screen/ScreenSignals.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -119,6 +120,7 @@ void BindResultsDialog(Context& context) {
     context.PrepareAt<ResultsDialog>({&WhenShown<NavigatorViewId::CPU>}, "CPUResultsDialog");
     context.AddViewOnDemand<ResultsDialog, ResultsMediator>(Layer::Dialogs,
                                                             {&Context::WakeOn<UpdateResultDialogSignal>});
+    ReleaseInLobby<ResultsDialog>(context);
 }
 
 } // namespace Quorvex::CPU

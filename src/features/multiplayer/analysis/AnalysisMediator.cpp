@@ -11,6 +11,7 @@
 #include "core/Injector.h"
 #include "features/multiplayer/GameRecords.h"
 #include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "features/multiplayer/analysis/AnalysisView.h"
 #include "features/multiplayer/analysis/GameAnalysis.h"
 #include "features/multiplayer/results/MatchExit.h"
@@ -152,6 +153,7 @@ void BindAnalysis(Context& context) {
                              owner.Precede(analysis.termsChanged, make);
                              owner.Precede(analysis.tallyChanged, std::move(make));
                          }});
+    ReleaseInLobby<AnalysisView>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -9,6 +9,7 @@
 #include "contracts/navigation/NavigatorLink.h"
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "features/multiplayer/analysis/AnalysisOffer.h"
 #include "features/multiplayer/analysis/GameAnalysis.h"
 #include "platform/scene/Context.h"
@@ -110,6 +111,7 @@ void BindAnalysisOffer(Context& context) {
             owner.Precede(analysis.termsChanged, make);
             owner.Precede(analysis.tallyChanged, std::move(make));
         }});
+    ReleaseInLobby<BuyGameAnalysisView>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -4,6 +4,7 @@
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "core/Random.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "features/multiplayer/analysis/GameAnalysis.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -87,6 +88,7 @@ class AnalyzingMediator : public ScreenMediator<AnalyzingView, NavigatorViewId::
 void BindAnalyzing(Context& context) {
     context.AddViewOnDemand<AnalyzingView, AnalyzingMediator>(Layer::Dialogs,
                                                               {&Context::WakeOn<FullAnalysisBoughtSignal>});
+    ReleaseInLobby<AnalyzingView>(context);
 }
 
 } // namespace Quorvex::Multiplayer

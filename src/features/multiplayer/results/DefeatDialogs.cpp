@@ -8,6 +8,7 @@
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/settings/IAudioService.h"
 #include "features/multiplayer/GameRecords.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "features/multiplayer/results/AfterTheGame.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
 #include "features/multiplayer/results/VideoButton.h"
@@ -169,6 +170,8 @@ void BindDefeatDialogs(Context& context) {
         Layer::Dialogs, {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
     context.AddViewOnDemand<DefeatClaimView, DefeatClaimMediator>(
         Layer::Dialogs, {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
+    ReleaseInLobby<DefeatCollectView>(context);
+    ReleaseInLobby<DefeatClaimView>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -13,6 +13,7 @@
 #include "contracts/settings/IAudioService.h"
 #include "contracts/social/FriendSignals.h"
 #include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "features/multiplayer/analysis/GameAnalysis.h"
 #include "features/multiplayer/results/AfterTheGame.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
@@ -140,6 +141,7 @@ void BindResults(Context& context) {
     context.AddViewOnDemand<MatchResultsView, MatchResultsMediator>(
         Layer::Dialogs, {&Context::WakeOn<UpdateResultDialogSignal>, &Context::WakeOn<BotMatchResultSignal>,
                          &Context::WakeOn<UpdateEloScoresSignal>, &Context::WakeOn<RatingBoostedSignal>});
+    ReleaseInLobby<MatchResultsView>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -9,6 +9,7 @@
 #include "contracts/models/ITournamentsModel.h"
 #include "contracts/models/LeagueAsset.h"
 #include "contracts/navigation/OnDemand.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "features/multiplayer/results/AfterTheGame.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
 #include "features/multiplayer/results/MatchRewardsView.h"
@@ -93,6 +94,7 @@ void BindMatchRewards(Context& context) {
     context.PrepareAt<MatchRewardsView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<MatchRewardsView, MatchRewardsMediator>(
         Layer::Dialogs, {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
+    ReleaseInLobby<MatchRewardsView>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -5,6 +5,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/navigation/OnDemand.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "features/multiplayer/results/AfterTheGame.h"
 #include "features/multiplayer/results/EndDialogMediator.h"
 #include "features/multiplayer/results/WinBonusView.h"
@@ -106,6 +107,7 @@ void BindWinBonus(Context& context) {
     context.AddViewOnDemand<WinBonusView, WinBonusMediator>(
         Layer::Dialogs,
         {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>, &Context::WakeOn<BonusRewardClaimedSignal>});
+    ReleaseInLobby<WinBonusView>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -2,6 +2,7 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
 #include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
 #include "widgets/OnTap.h"
@@ -54,6 +55,7 @@ struct AcceptMediator : ScreenMediator<AcceptDialog, NavigatorViewId::MULTIPLAYE
 
 void BindAcceptDialog(Context& context) {
     context.AddViewOnDemand<AcceptDialog, AcceptMediator>(Layer::Dialogs);
+    ReleaseInLobby<AcceptDialog>(context);
 }
 
 } // namespace Quorvex::Multiplayer

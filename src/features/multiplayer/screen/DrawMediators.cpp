@@ -4,6 +4,7 @@
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "features/multiplayer/screen/DrawOfferPanel.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
@@ -75,6 +76,7 @@ void BindDraws(Context& context) {
     context.BindMediator<DrawOfferPanel, DrawOfferMediator>();
     context.AddViewOnDemand<DrawClaimDialog, DrawClaimMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_THREEFOLD_REPEAT_DRAW_DLG>});
+    ReleaseInLobby<DrawClaimDialog>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -13,6 +13,7 @@
 #include "contracts/settings/NotificationSignals.h"
 #include "contracts/social/PictureSignals.h"
 #include "core/Clock.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "features/multiplayer/screen/FindDialog.h"
 #include "platform/scene/Context.h"
 
@@ -134,6 +135,7 @@ void BindFindDialog(Context& context) {
     context.AddViewOnDemand<FindDialog, FindMediator>(Layer::Dialogs, {&Context::WakeOn<UpdateFindViewSignal>,
                                                                        &Context::WakeOn<MatchFoundSignal>,
                                                                        &Context::WakeOn<GetGameStartTimeFailedSignal>});
+    ReleaseInLobby<FindDialog>(context);
 }
 
 } // namespace Quorvex::Multiplayer

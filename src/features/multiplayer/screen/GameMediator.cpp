@@ -18,6 +18,7 @@
 #include "contracts/social/ShareSignals.h"
 #include "contracts/social/SignInSignals.h"
 #include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "features/multiplayer/results/Outcome.h"
 #include "features/multiplayer/screen/GameScreenBindings.h"
 #include "features/multiplayer/screen/GameView.h"
@@ -192,6 +193,7 @@ void BindGameScreen(Context& context) {
     for (const auto bind : {BindBoardSection, BindClockPanel, BindOpponentProfile, BindAids, BindChatStrip, BindDraws,
                             BindAcceptDialog, BindFindDialog, BindGameMenu})
         bind(context);
+    ReleaseInLobby<GameView>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -5,6 +5,7 @@
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/MultiplayerBindings.h"
 #include "platform/scene/Context.h"
 #include "widgets/OnTap.h"
 #include "widgets/board/GameScreen.h"
@@ -69,6 +70,8 @@ using InfoMediator = AidsInfoMediator<NavigatorViewId::MULTIPLAYER_INFO_DLG, Nav
 void BindGameMenu(Context& context) {
     context.AddViewOnDemand<OnlineGameMenu, MenuMediator>(Layer::Dialogs, {&Context::WakeOn<UpdateOfferDrawSignal>});
     context.AddViewOnDemand<OnlineInfoDialog, InfoMediator>(Layer::Dialogs);
+    ReleaseInLobby<OnlineGameMenu>(context);
+    ReleaseInLobby<OnlineInfoDialog>(context);
 }
 
 } // namespace Quorvex::Multiplayer
