@@ -7,10 +7,16 @@
 
 #include <sstream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Quorvex {
 namespace {
 
 constexpr std::int64_t LOW_MEMORY_MEGABYTES = 128;
+/// Blocks from this size up, such as a picture's pixels, are mapped on their own.
+constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
 
 constexpr std::pair<std::string_view, std::string_view> PROCESS_COUNTERS[] = {
     {"Total Reserved Memory", "VmData:"},
@@ -29,6 +35,12 @@ std::optional<std::int64_t> Megabytes(const char* table, std::string_view row) {
 } // namespace
 
 MemoryManager::MemoryManager() {
+#if defined(__GLIBC__)
+    // So that freeing a large block hands it back to the system. Left to itself the allocator raises this limit as
+    // such blocks are freed, and then puts them in its heap, where the holes that the pictures of a screen let go
+    // leave are pinned by the small objects made in them later.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
     if (!Application::IsHeadless()) EverySecond(&MemoryManager::WatchMemory);
 }
 
