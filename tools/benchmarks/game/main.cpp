@@ -248,9 +248,10 @@ void MeasureMemory(const Path& profile, int games) {
         player.Wait(LOBBY_SETTLING_SECONDS);
         Draw();
         const auto heap = mallinfo2();
-        fmt::print("{}: {:.1f} MB resident, {:.1f} MB of heap in use, peak {:.1f} MB\n", when,
-                   Usage::ResidentMegabytes(), static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
-                   Usage::PeakMegabytes());
+        fmt::print("{}: {:.1f} MB resident ({:.1f} anonymous, {:.1f} of files), {:.1f} MB of heap in use, peak {:.1f} "
+                   "MB\n",
+                   when, Usage::ResidentMegabytes(), Usage::Megabytes("RssAnon:"), Usage::Megabytes("RssFile:"),
+                   static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20), Usage::PeakMegabytes());
         std::fflush(stdout);
     };
     for (int played = 0; played <= games; ++played) {
