@@ -22,6 +22,8 @@ void Journey::Launch() {
         if (std::sscanf(size, "%dx%d", &width, &height) != 2) throw std::runtime_error("QUORVEX_WINDOW is not WxH");
         Automation::Resize(width, height);
     }
+    // The language that the player chose, as "hi-IN", for a look at every screen in it.
+    if (const char* language = std::getenv("QUORVEX_LANGUAGE")) PlayerPrefs::SetString("selected-locale", language);
     Driver::Launch({.profile = Files::profileFolder, .server = server});
 }
 

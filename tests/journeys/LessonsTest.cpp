@@ -40,6 +40,18 @@ protected:
         Until(V::LESSONS_VIEW);
     }
 
+    /// Drags the list down its rows, or back up, until the control can be tapped, as a player does where the window
+    /// is too short for it. A control outside the window is not found at all, so the way to it is given.
+    void ScrollTo(const std::string& control, bool down = true) {
+        const Vec2 size = Automation::WindowSize();
+        const Vec2 from{size.x / 2, size.y * (down ? 0.6f : 0.4f)};
+        for (int drags = 0; drags < 12 && !IsTappable(control); ++drags) {
+            Drag(from, Vec2{from.x, size.y - from.y});
+            Wait(1);
+        }
+        ASSERT_TRUE(IsTappable(control)) << "the list brings " << control << " within reach";
+    }
+
     void Start(const std::string& button) {
         Tap(button);
         Until([&] { return CurrentView() == V::LESSON_VIDEO && Video().isPlaying() && !IsVisible("buffering"); });
@@ -268,6 +280,7 @@ TEST_F(LessonsJourney, GemsThatCouldNotBePaidAreStillOwed) {
 TEST_F(LessonsJourney, ALockedLessonOpensForExactlyItsPrice) {
     OpenList(CASTLING_PRICE);
     TapOver("LessonCastling/lockedMarker");
+    ScrollTo("LessonForks/unlockButton");
     Tap("LessonForks/unlockButton");
     Wait(0.5);
     // Too dear: the player is told so.
@@ -278,6 +291,7 @@ TEST_F(LessonsJourney, ALockedLessonOpensForExactlyItsPrice) {
     EXPECT_EQ(OnServer().gems, CASTLING_PRICE);
 
     Get<IPreferencesModel>().lessonsUnlocked = {"LessonBackRank"};
+    ScrollTo("LessonCastling/unlockButton", false);
     Tap("LessonCastling/unlockButton");
     Wait(0.7);
     Look("lessons-unlocked");

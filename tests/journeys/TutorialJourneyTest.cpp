@@ -121,7 +121,10 @@ TEST_F(TutorialJourney, TheFirstVictoryShowsItsGiftFromTheStartAndATapOpensIt) {
     EXPECT_GT(flying, 0);
     const auto gift = Find("CPUResultsMirrorDlgView/gift");
     ASSERT_TRUE(gift);
-    EXPECT_GT(gift->size.y, 100);
+    // Grown from the size at which it waits to its full one, some 208 units of the canvas, which the window shows at
+    // least 960 x 2048 units of.
+    const Vec2 window = Automation::WindowSize();
+    EXPECT_GT(gift->size.y, 190 * std::min(window.x / 960, window.y / 2048));
     EXPECT_TRUE(IsVisible("CPUResultsMirrorDlgView/tapToOpenText"));
     ASSERT_TRUE(IsTappable("tapToOpenButton")) << "a tap moves on at once";
     Tap("tapToOpenButton");
