@@ -138,10 +138,6 @@ void Application::Quit() {
         QGuiApplication::quit();
 }
 
-void Application::MoveToBackground() {
-    if (!headless) Runtime::Get().window.showMinimized();
-}
-
 std::filesystem::path Application::DefaultProfileFolder() {
     const std::filesystem::path data =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();

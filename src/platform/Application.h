@@ -18,8 +18,6 @@ public:
     /// Runs frames until the window is closed; returns the exit code.
     static int Run();
     static void Quit();
-    /// Minimises the window, which pauses the game.
-    static void MoveToBackground();
     /// Titles the window with the player's name, so that two players on one desktop tell their windows apart.
     static void NameWindow(const std::string& playerName);
 

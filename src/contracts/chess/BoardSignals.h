@@ -55,6 +55,7 @@ struct BoardSignals {
     struct HindsightAvailableSignal : Signal<bool> {};
     struct SpecialHintAvailableSignal : Signal<bool> {};
     struct SetupSpecialHintSignal : Signal<SpecialHintVO> {};
+    // Sent as a game is drawn. The aids bar shows no count of hints or hindsights, so nothing listens to these two.
     struct UpdateHintCountSignal : Signal<int> {};
     struct UpdateHindsightCountSignal : Signal<int> {};
     struct UpdateSafeMoveCountSignal : Signal<int> {};

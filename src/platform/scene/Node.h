@@ -156,7 +156,6 @@ public:
     Tween PunchScale(float amount, float seconds, int swings = 3) const;
     Tween PunchOffset(Vec2 amount, float seconds, int swings = 3) const;
     Tween PunchRotation(float degrees, float seconds, int swings = 3) const;
-    Tween Shake(float strength, float seconds) const;
 
     Quorvex::Sequence Sequence() const;
 

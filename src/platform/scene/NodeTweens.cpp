@@ -1,4 +1,3 @@
-#include "core/Random.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/NodeState.h"
 
@@ -95,15 +94,6 @@ Tween NodeTweens::PunchOffset(Vec2 amount, float seconds, int swings) const {
 
 Tween NodeTweens::PunchRotation(float degrees, float seconds, int swings) const {
     return Punch(&Node::Rotation, &Node::SetRotation, degrees, seconds, swings);
-}
-
-Tween NodeTweens::Shake(float strength, float seconds) const {
-    const auto begin = [strength, node = node] {
-        return [=, rest = node.Offset()](float t) {
-            node.SetOffset(rest + Vec2{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)} * (strength * (1 - t)));
-        };
-    };
-    return Tween::Start(node.Live(), seconds, begin).Ease(Ease::Linear);
 }
 
 Sequence NodeTweens::Sequence() const {
