@@ -15,6 +15,7 @@
 //
 // prints the integer evaluation of NET for the side to move of each position read (with the hand-written one added
 // for a residual network).
+#include "Arguments.h"
 #include "ai-plugin/Evaluation.h"
 #include "nnue/Network.h"
 
@@ -504,12 +505,7 @@ int RunTraining(const Options& options) {
 
 Options Parse(int argc, char** argv) {
     Options options;
-    for (int index = 1; index < argc; ++index) {
-        const std::string argument = argv[index];
-        const auto text = [&] {
-            if (++index >= argc) throw std::runtime_error(argument + " needs a value");
-            return std::string(argv[index]);
-        };
+    Tools::ReadArguments(argc, argv, [&](const std::string& argument, const auto& text) {
         if (argument == "--out")
             options.out = text();
         else if (argument == "--eval")
@@ -535,8 +531,9 @@ Options Parse(int argc, char** argv) {
         else if (!argument.starts_with("--"))
             options.files.push_back(argument);
         else
-            throw std::runtime_error("unknown argument " + argument);
-    }
+            return false;
+        return true;
+    });
     if (options.eval.empty() && (options.out.empty() || options.files.empty()))
         throw std::runtime_error(
             "usage: nnue-train --out NET [--epochs N] [--lambda L] [--batch N] [--rate X] "

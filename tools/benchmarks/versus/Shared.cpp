@@ -1,5 +1,6 @@
 #include "benchmarks/versus/Versus.h"
 
+#include "Arguments.h"
 #include "ai-plugin/MoveGeneration.h"
 
 #include <fmt/format.h>
@@ -55,12 +56,7 @@ std::vector<std::string> Opening(unsigned seed) {
 
 Options Parse(int argc, char** argv) {
     Options options;
-    for (int index = 1; index < argc; ++index) {
-        const std::string argument = argv[index];
-        const auto text = [&] {
-            if (++index >= argc) throw std::runtime_error(argument + " needs a value");
-            return std::string(argv[index]);
-        };
+    Tools::ReadArguments(argc, argv, [&](const std::string& argument, const auto& text) {
         const auto value = [&] { return std::stoi(text()); };
         if (argument == "--games")
             options.games = value();
@@ -97,8 +93,9 @@ Options Parse(int argc, char** argv) {
         else if (!argument.starts_with("--") && options.other.empty())
             options.other = argument;
         else
-            throw std::runtime_error("unknown argument " + argument);
-    }
+            return false;
+        return true;
+    });
     if (options.other.empty() && !options.isTuning && options.data.empty())
         throw std::runtime_error("usage: versus OTHER | --tune | --data FILE [--games N] [--nodes N | --movetime MS | "
                                  "--depth N] [--jobs N] [--seed N] [--contempt N] [--deviate N]");
