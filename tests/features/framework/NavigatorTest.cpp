@@ -109,6 +109,29 @@ TEST(Navigator, EveryStateIsReachedFromTheStart) {
     EXPECT_THAT(unreached, IsEmpty());
 }
 
+// A Close or Back on a dialog sends ESCAPE, which is a fault in a dialog without a row for it, and only a tap on that
+// very button would show it. The dialogs listed have no such button: each of their buttons names where it leads.
+TEST(Navigator, EveryDialogWithACloseHasABackRow) {
+    const std::set<NS> withoutClose = {
+        NS::Maintenance, NS::GDPRDlg, NS::OnboardingRewardDlg, NS::QuickStart,
+        // The boards' choices and what follows a game against the computer.
+        NS::CPUPromo, NS::CPUSafeMoveDlg, NS::CPUResultsMirrorDlg, NS::CPURVVictoryDlg, NS::CPURVNonVictoryDlg,
+        // The search, the challenge, the board's choices and the dialogs after an online game.
+        NS::MultiplayerFindDlg, NS::MultiplayerAcceptDlg, NS::MultiplayerPromo, NS::MultiplayerSafeMoveDlg,
+        NS::MultiplayerRewardsDlg, NS::LoseCheerupDlg, NS::MultiplayerCollectWinBonusRewardDlg,
+        NS::MultiplayerDefeatClaimRewardDlg, NS::MultiplayerDefeatCollectRewardDlg, NS::GameAnalyzingDlg,
+        // What the lobby announces.
+        NS::TournamentOverDlg, NS::ChampionshipNewRankDlg, NS::CareerProgessionDlg, NS::DailyEventsUnlockDlg,
+        NS::SpinWheelUnlockDlg};
+    std::vector<std::string> missing;
+    for (const auto& [state, rows] : Transitions()) {
+        if (InfoOf(state).presentation != Presentation::Dialog || withoutClose.contains(state)) continue;
+        if (std::ranges::none_of(rows, [](const Transition& row) { return row.event == ESCAPE; }))
+            missing.push_back(ToString(state));
+    }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
 TEST(Navigator, RoutesFromTheLobby) {
     struct Route {
         std::vector<NavigatorEvent> events;
