@@ -9,6 +9,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "server/game/Inbox.h"
 #include "wire/Hub.h"
+#include "wire/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -267,6 +268,17 @@ TEST_F(Friends, AChosenPhotoReachesAnotherPlayerAt384By384) {
     Look("friends-photo");
     EXPECT_EQ(picture.Width(), 384);
     EXPECT_EQ(picture.Height(), 384);
+}
+
+// A letter beyond the first plane is two units of the field's text, where a limit of units cut such a name in half.
+TEST_F(Friends, TheSearchTakesAWholeNameOfTheMostLettersAndNoMore) {
+    std::string longest;
+    for (std::size_t i = 0; i < Quorvex::Wire::Text::MaxNameLetters; ++i)
+        longest += "\U00010410"; // a Deseret letter, two units
+    OpenFriends();
+    Tap("searchField");
+    Type(longest + "\U00010410");
+    EXPECT_EQ(TextOf("searchField"), longest);
 }
 
 TEST_F(Friends, ResultsComeInPagesAndARefreshDoesNotMixTheFriendsIn) {

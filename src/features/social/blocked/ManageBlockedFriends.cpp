@@ -7,6 +7,7 @@
 #include "widgets/Controls.h"
 #include "widgets/OnTap.h"
 #include "widgets/ScrollList.h"
+#include "wire/Text.h"
 
 #include "contracts/navigation/OnDemand.h"
 #include <cctype>
@@ -64,7 +65,7 @@ struct ManageBlockedFriendsView : View {
     }
 
     ScrollList<FriendBarSimple> bars{this, "blockedList"};
-    TextField inputField{this, "searchField"};
+    TextField inputField{this, "searchField", Quorvex::Wire::Text::MaxNameLetters};
     Button cancelSearchBtn{this, "cancelSearchBtn"};
     Button backButton{this, "backButton"};
     Node uiBlocker{this, "uiBlocker"};

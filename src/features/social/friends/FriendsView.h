@@ -3,6 +3,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Effects.h"
 #include "widgets/friends/FriendStrips.h"
+#include "wire/Text.h"
 
 namespace Quorvex {
 
@@ -22,7 +23,8 @@ public:
     bool inSearchView = false;
 
     FriendStrips strips{this, "strips"};
-    TextField inputField{this, "searchField"};
+    /// A whole name can be searched for, or a tag.
+    TextField inputField{this, "searchField", Quorvex::Wire::Text::MaxNameLetters};
     Button cancelSearchBtn{this, "cancelSearchBtn"};
     Button nextSearchBtn{this, "nextSearchBtn"};
     Button facebookLoginBtn{this, "facebookLoginBtn"};

@@ -8,7 +8,6 @@ TextField {
     property bool submitsEmpty: false
 
     icon: "search"
-    maximumLength: 40
 
     IconButton {
         id: submitSearchBtn
