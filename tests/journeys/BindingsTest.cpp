@@ -1,7 +1,9 @@
 #include "contracts/navigation/NavigatorSignals.h"
 #include "features/cpu/GameSignals.h"
 #include "features/framework/navigator/NavigatorStates.h"
+#include "features/framework/navigator/TransitionTable.h"
 #include "features/multiplayer/GameSignals.h"
+#include "features/multiplayer/results/AfterTheGame.h"
 #include "journeys/Journey.h"
 
 namespace Quorvex {
@@ -30,6 +32,24 @@ TEST_F(Bindings, EveryNavigatorStateHasAMediatorForItsView) {
     for (const StateInfo& info : AllStates()) {
         if (info.presentation == Presentation::Nothing) continue;
         EXPECT_EQ(attached.contains(info.view), !neverEntered.contains(info.state)) << ToString(info.view);
+    }
+}
+
+// The order after an online game names each step's next dialog (`AfterTheGame`), and the navigator's rows must let the
+// dialog of that step open it, or the way on fails only in a game that ends so.
+TEST(AfterTheGameRows, TheNavigatorLetsEachStepOpenTheDialogThatFollowsIt) {
+    using enum Multiplayer::AfterGameStep;
+    const std::map<Multiplayer::AfterGameStep, NS> shownAt = {{GameEnded, NS::Multiplayer},
+                                                              {Rewards, NS::MultiplayerRewardsDlg},
+                                                              {WinBonus, NS::MultiplayerCollectWinBonusRewardDlg},
+                                                              {DefeatOffer, NS::MultiplayerDefeatCollectRewardDlg},
+                                                              {DefeatClaim, NS::MultiplayerDefeatClaimRewardDlg},
+                                                              {Results, NS::MultiplayerResultsDlg}};
+    for (const auto& [step, event] : Multiplayer::AfterTheGame::Dialogs()) {
+        const NS state = shownAt.at(step);
+        EXPECT_TRUE(
+            std::ranges::any_of(Transitions().at(state), [&](const Transition& row) { return row.event == event; }))
+            << ToString(state) << " has no row for " << ToString(event);
     }
 }
 

@@ -69,6 +69,14 @@ bool IsMet(Condition when, const AfterGameFacts& facts) {
 
 } // namespace
 
+std::vector<std::pair<AfterGameStep, NavigatorEvent>> AfterTheGame::Dialogs() {
+    std::vector<std::pair<AfterGameStep, NavigatorEvent>> dialogs;
+    for (const AfterGameRow& row : AFTER_THE_GAME) {
+        if (row.then == Way::Dialog) dialogs.emplace_back(row.from, row.dialog);
+    }
+    return dialogs;
+}
+
 void AfterTheGame::Leave(AfterGameStep from, const AfterGameFacts& facts) {
     const auto row = std::ranges::find_if(
         AFTER_THE_GAME, [&](const AfterGameRow& each) { return each.from == from && IsMet(each.when, facts); });

@@ -5,6 +5,9 @@
 #include "features/multiplayer/GameRecords.h"
 #include "features/multiplayer/results/MatchExit.h"
 
+#include <utility>
+#include <vector>
+
 namespace Quorvex::Multiplayer {
 
 /// A step of what follows an online game: its end, and each dialog after it.
@@ -27,6 +30,8 @@ struct AfterGameFacts {
 class AfterTheGame {
 public:
     void Leave(AfterGameStep from, const AfterGameFacts& facts);
+    /// Each step with a dialog that may follow it: what the navigator must let that step's dialog open.
+    static std::vector<std::pair<AfterGameStep, NavigatorEvent>> Dialogs();
 
 private:
     Inject<MatchExit> matchExit;
