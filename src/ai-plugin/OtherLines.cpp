@@ -1,5 +1,7 @@
 // The lines after the first: how deeply they are searched, and how their scores are made comparable with the first's.
 
+#include "ai-plugin/OtherLines.h"
+
 #include "ai-plugin/Engine.h"
 #include "ai-plugin/RootMoves.h"
 
@@ -36,15 +38,15 @@ bool IsMate(int score) {
 } // namespace
 
 // Even a search that is called off ranks the others one ply deep, which takes no time.
-void Search::RankTheOthers(SearchResult& result, std::vector<ScoredMove> others, std::span<const int> firstScores) {
-    const std::uint64_t firstLineNodes = nodes;
+void OtherLines::Rank(SearchResult& result, std::vector<ScoredMove> others, std::span<const int> firstScores) {
+    const std::uint64_t firstLineNodes = search.Nodes();
     const ScoredMove best = result.lines.front();
     std::erase_if(others, [&](const ScoredMove& line) { return line.move == best.move; });
     const int lines = limits.lines - 1;
     const bool isDear = firstLineNodes > DEAR_FIRST_LINE_NODES;
     const int reduction =
         firstLineNodes > DEAREST_FIRST_LINE_NODES ? DEAREST_OTHER_LINES_REDUCTION : OTHER_LINES_REDUCTION;
-    const int shallower = Deepen(others, lines, std::max(1, result.depth - reduction), 1);
+    const int shallower = search.Deepen(others, lines, std::max(1, result.depth - reduction), 1);
     const int again = result.depth - (isDear ? DEAR_SEARCH_AGAIN_REDUCTION : 0);
     const auto reference = shallower <= result.depth ? std::optional(firstScores[shallower]) : std::nullopt;
     EvenWithTheFirst(others, lines, best, shallower + 1 < again ? again : 0, reference);
@@ -62,20 +64,17 @@ void Search::RankTheOthers(SearchResult& result, std::vector<ScoredMove> others,
 // first there, so that the lines stay in the order that their search gave them, and none stands level with the first
 // only for having been left unsearched. Where the first did not finish that depth, or a mate is in play, they are
 // only held at the first's score.
-void Search::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth,
-                              std::optional<int> reference) {
+void OtherLines::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth,
+                                  std::optional<int> reference) {
     const auto listed = others.first(std::min<std::size_t>(lines, others.size()));
     std::vector<bool> isSearched(listed.size());
     bool isEven = true;
     for (std::size_t index = 0; index < listed.size(); ++index) {
         ScoredMove& line = listed[index];
         if (line.score < best.score) continue;
-        if (depth > 0 && !isAborted) {
-            iteration = depth;
-            Playing(0, root, line.move);
-            const int score = ScoreBelowTheFirst(After(root, line.move), depth, best.score);
-            if (!isAborted) {
-                line.score = score;
+        if (depth > 0 && !search.IsCutShort()) {
+            if (const auto score = ScoreBelowTheFirst(line.move, depth, best.score)) {
+                line.score = *score;
                 isSearched[index] = true;
                 continue;
             }
@@ -94,7 +93,7 @@ void Search::EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMov
 
 // The lines nearest to a grade's drop first, each with a window about its shallower score; a search that the work
 // cuts short leaves the line as it was.
-void Search::DeepenNearGradeDrops(std::span<ScoredMove> others, int lines, ScoredMove best, int depth) {
+void OtherLines::DeepenNearGradeDrops(std::span<ScoredMove> others, int lines, ScoredMove best, int depth) {
     if (limits.gradeDrops.empty() || IsMate(best.score)) return;
     std::vector<std::pair<int, ScoredMove*>> near;
     for (ScoredMove& line : others.first(std::min<std::size_t>(lines, others.size()))) {
@@ -106,25 +105,21 @@ void Search::DeepenNearGradeDrops(std::span<ScoredMove> others, int lines, Score
     std::ranges::stable_sort(near, {}, &std::pair<int, ScoredMove*>::first);
     // On the clock they end where the first line's share of the time does, so that a hint that would have come
     // sooner comes no later than that.
-    if (timeLimit)
-        timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(*limits.time * FIRST_LINE_SHARE);
-    workLimit = WORK_NEAR_GRADE_DROPS;
+    search.SpendAtMost(WORK_NEAR_GRADE_DROPS, FIRST_LINE_SHARE);
     for (const auto& [distance, line] : near) {
-        if (isAborted || nodes >= workLimit || (timeLimit && Elapsed() > *timeLimit)) break;
-        iteration = depth;
-        Playing(0, root, line->move);
-        const int score = ExactRootScore(After(root, line->move), depth, line->score);
-        if (!isAborted) line->score = std::min(score, best.score);
+        if (search.IsSpent()) break;
+        if (const auto score = search.ExactScore(line->move, depth, line->score))
+            line->score = std::min(*score, best.score);
     }
-    workLimit = 0;
+    search.SpendFreely();
 }
 
 // The first line's search at this depth has tried the move against the first's score already and found it no better,
 // so its score is looked for below the first's. A search that puts it above the first again is not followed further:
 // the line gets the first's score in any case.
-int Search::ScoreBelowTheFirst(const Position& child, int depth, int first) {
-    if (depth <= FULL_WIDTH_DEPTH) return ExactRootScore(child, depth, first);
-    return WidenedRootScore(child, depth, first - BELOW_THE_FIRST_WINDOW, first + ASPIRATION_WINDOW,
+std::optional<int> OtherLines::ScoreBelowTheFirst(Move move, int depth, int first) {
+    if (depth <= FULL_WIDTH_DEPTH) return search.ExactScore(move, depth, first);
+    return search.ScoreMove(move, depth, first - BELOW_THE_FIRST_WINDOW, first + ASPIRATION_WINDOW,
                             BELOW_THE_FIRST_WINDOW, true);
 }
 

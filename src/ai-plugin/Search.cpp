@@ -1,6 +1,7 @@
 #include "ai-plugin/Search.h"
 
 #include "ai-plugin/Evaluation.h"
+#include "ai-plugin/OtherLines.h"
 #include "ai-plugin/RootMoves.h"
 
 #include <cmath>
@@ -86,7 +87,7 @@ SearchResult Search::Run() {
     firstScores[0] = result.lines.empty() ? 0 : result.lines.front().score;
     result.depth =
         std::min(Deepen(result.lines, 1, depth, hasOthers ? FIRST_LINE_SHARE : 1, firstScores), limits.depth);
-    if (hasOthers) RankTheOthers(result, std::move(others), firstScores);
+    if (hasOthers) OtherLines(*this, limits).Rank(result, std::move(others), firstScores);
     if (std::ssize(result.lines) > limits.lines) result.lines.resize(limits.lines);
     result.nodes = nodes;
     return result;
@@ -138,6 +139,29 @@ std::optional<std::vector<ScoredMove>> Search::RankRootMoves(std::vector<ScoredM
         if (qualifies) SortBestFirst(std::span(moves).first(index + 1));
     }
     return moves;
+}
+
+std::optional<int> Search::ScoreMove(Move move, int depth, int alpha, int beta, int window, bool isBoundAbove) {
+    iteration = depth;
+    Playing(0, root, move);
+    const int score = WidenedRootScore(After(root, move), depth, alpha, beta, window, isBoundAbove);
+    return isAborted ? std::nullopt : std::optional(score);
+}
+
+std::optional<int> Search::ExactScore(Move move, int depth, int guess) {
+    iteration = depth;
+    Playing(0, root, move);
+    const int score = ExactRootScore(After(root, move), depth, guess);
+    return isAborted ? std::nullopt : std::optional(score);
+}
+
+void Search::SpendAtMost(std::uint64_t work, double share) {
+    workLimit = work;
+    if (timeLimit) timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(*limits.time * share);
+}
+
+bool Search::IsSpent() const {
+    return isAborted || (workLimit && nodes >= workLimit) || (timeLimit && Elapsed() > *timeLimit);
 }
 
 int Search::ExactRootScore(const Position& child, int depth, int guess) {

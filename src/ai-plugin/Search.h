@@ -89,7 +89,8 @@ private:
 class EvaluationCaches;
 
 /// One search of one position: iterative deepening over a principal-variation alpha-beta with quiescence.
-/// The best move is searched to the full depth; further lines are ranked and scored some plies less deep.
+/// The best move is searched to the full depth; how the further lines are ranked and scored is the policy of
+/// `OtherLines`, which asks this search for scores of the root's moves.
 class Search {
 public:
     static constexpr int MAX_DEPTH = 40;
@@ -100,6 +101,28 @@ public:
            std::span<const std::uint64_t> history = {});
 
     SearchResult Run();
+
+    // What the ranking of the root's lines asks of the tree search.
+
+    /// Deepens the ranking of `moves`, of which the first `lines` get exact scores, as far as `depth` and the
+    /// share of the work allow. Answers the depth last finished, 0 if none was, and keeps the best score of each
+    /// finished depth in `bestScores` where given.
+    int Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share, std::span<int> bestScores = {});
+    /// The score of the root's `move` at `depth` inside a window from (`alpha`, `beta`), widened by `window` and more
+    /// after each failure; a result at or above `beta` is taken as it is where `isBoundAbove`. None where the search
+    /// was cut short.
+    std::optional<int> ScoreMove(Move move, int depth, int alpha, int beta, int window, bool isBoundAbove);
+    /// The exact score of the root's `move` at `depth`, looked for about `guess`.
+    std::optional<int> ExactScore(Move move, int depth, int guess);
+    /// From here on the search ends after `nodes` in all, and on the clock after `share` of its time.
+    void SpendAtMost(std::uint64_t nodes, double share);
+    /// Lifts the limit of `SpendAtMost` on the nodes.
+    void SpendFreely() { workLimit = 0; }
+    /// Whether the search was cut short, or has spent what `SpendAtMost` allowed.
+    bool IsSpent() const;
+    bool IsCutShort() const { return isAborted; }
+    std::uint64_t Nodes() const { return nodes; }
+    const Position& Root() const { return root; }
 
 private:
     static constexpr int MAX_PLY = 96;
@@ -123,25 +146,8 @@ private:
         Move excluded;
     };
 
-    /// Deepens the ranking of `moves`, of which the first `lines` get exact scores, as far as `depth` and the
-    /// share of the work allow. Answers the depth last finished, 0 if none was, and keeps the best score of each
-    /// finished depth in `bestScores` where given.
-    int Deepen(std::vector<ScoredMove>& moves, int lines, int depth, double share, std::span<int> bestScores = {});
-
-    // The lines after the first (OtherLines.cpp).
-
-    /// Ranks and scores the moves other than the first line's, `firstScores` holding the first line's best score at
-    /// each depth that it finished, and lists them after it.
-    void RankTheOthers(SearchResult& result, std::vector<ScoredMove> others, std::span<const int> firstScores);
-    /// `reference` is the first line's best score at the depth that the others' scores come from, where it finished it.
-    void EvenWithTheFirst(std::span<ScoredMove> others, int lines, ScoredMove best, int depth,
-                          std::optional<int> reference);
-    void DeepenNearGradeDrops(std::span<ScoredMove> others, int lines, ScoredMove best, int depth);
     std::optional<std::vector<ScoredMove>> RankRootMoves(std::vector<ScoredMove> moves, int depth, int lines);
     int ExactRootScore(const Position& child, int depth, int guess);
-    /// The score of a move that the first line's search found no better than its own score, `first`. A result above
-    /// `first` is a bound, not a score.
-    int ScoreBelowTheFirst(const Position& child, int depth, int first);
     /// The score inside a window from (`alpha`, `beta`), widened by `window` and more after each failure; a result
     /// at or above `beta` is taken as it is where `isBoundAbove`.
     int WidenedRootScore(const Position& child, int depth, int alpha, int beta, int window, bool isBoundAbove);

@@ -1,9 +1,12 @@
 #include "benchmarks/judge/Judge.h"
 
+#include <numeric>
+
 namespace Quorvex::Judge {
 
 /// "hint INDEX KIND HINT SECONDS JUDGE_MOVE FIRST_LINE TIES LOSS... | GRADES (ours by the judge's) | DROP_ERRORS |
-/// JUDGE_BEST MOVE:OUR_SCORE:JUDGE_SCORE...", the twenty lines in order.
+/// JUDGE_BEST MOVE:OUR_SCORE:JUDGE_SCORE... | PLAYED OUR_GRADE JUDGE_GRADE", the twenty lines in order, then the
+/// move that the game's player made with its two grades, or "-" where the set does not say it.
 void HintItem(const Options& options, const Item& item, int index, Uci& judge) {
     Table table;
     table.SetUp(item.fen, item.moves);
@@ -61,9 +64,17 @@ void HintItem(const Options& options, const Item& item, int index, Uci& judge) {
         const int judgeDrop = best - (judgeScores.contains(lineMoves[line]) ? judgeScores[lineMoves[line]] : -DECIDED);
         dropErrors.push_back(std::abs(ourDrop - judgeDrop));
     }
-    Result("hint {} {} {} {:.4f} {} {} {}{} | {} | {} | {} {}\n", index, item.kind, hint, seconds, judgeMove,
+    // The player's own move is graded as the game grades it, from the twenty lines: one that is not among them is a
+    // blunder.
+    std::string played = "-";
+    if (!item.played.empty()) {
+        const ChessMove move = ChessMove::Parse(item.played);
+        played = fmt::format("{} {} {}", item.played, GradeOf(ours, move),
+                             GradeOf(JudgesRanking(judged, {item.played}), move));
+    }
+    Result("hint {} {} {} {:.4f} {} {} {}{} | {} | {} | {} {} | {}\n", index, item.kind, hint, seconds, judgeMove,
            lineMoves.empty() ? "-" : lineMoves.front(), ties, losses, fmt::join(confusion, " "),
-           fmt::join(dropErrors, " "), best, fmt::join(scores, " "));
+           fmt::join(dropErrors, " "), best, fmt::join(scores, " "), played);
 }
 
 /// The positions where the hint lost most at the judge's deepest depth, so that one may look at them: the hint's move
@@ -108,7 +119,7 @@ void ReportHints(const Options& options, const std::vector<std::string>& lines) 
     struct Group {
         std::vector<double> seconds, losses[2], dropErrors;
         int positions = 0, judgesMove = 0, firstLineIsHint = 0, ties = 0, lineCount = 0, agreeing = 0;
-        std::array<int, 9> confusion{};
+        std::array<int, 9> confusion{}, played{};
     };
     std::map<std::string, Group> groups;
     for (const std::string& line : lines) {
@@ -131,6 +142,12 @@ void ReportHints(const Options& options, const std::vector<std::string>& lines) 
             }
             for (++at; at < words.size() && words[at] != "|"; ++at)
                 group->dropErrors.push_back(std::stod(words[at]));
+            const std::size_t playedAt =
+                std::ranges::find(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end(), "|") -
+                words.begin() + 1;
+            if (playedAt + 2 < words.size())
+                ++group->played[static_cast<std::size_t>(GradeIndex(words[playedAt + 1]) * 3 +
+                                                         GradeIndex(words[playedAt + 2]))];
         }
     }
     if (groups.empty()) return;
@@ -162,6 +179,20 @@ void ReportHints(const Options& options, const std::vector<std::string>& lines) 
         fmt::print("| {} | {} | {} | {:.1f} % (± {:.1f}) | {:.0f} cp | {} | {} | {} | {} |\n", name, group.positions,
                    group.lineCount, 100 * share, 100 * range, Median(group.dropErrors), group.ties, row(0), row(1),
                    row(2));
+    }
+    if (std::ranges::all_of(groups, [](const auto& group) { return group.second.played == std::array<int, 9>{}; }))
+        return;
+    fmt::print(
+        "\nThe grade of the move that the game's player made, as the game grades it from the twenty lines, "
+        "against the judge's (rows ours, columns the judge's; two grades apart, NORMAL against BLUNDER):\n\n"
+        "| positions | moves | agree | two apart | NORMAL | MISTAKE | BLUNDER |\n|---|---|---|---|---|---|---|\n");
+    for (const auto& [name, group] : groups) {
+        const auto& cells = group.played;
+        const int moves = std::accumulate(cells.begin(), cells.end(), 0);
+        const int agree = cells[0] + cells[4] + cells[8];
+        fmt::print("| {} | {} | {:.1f} % | {} | {} / {} / {} | {} / {} / {} | {} / {} / {} |\n", name, moves,
+                   100.0 * agree / std::max(1, moves), cells[2] + cells[6], cells[0], cells[1], cells[2], cells[3],
+                   cells[4], cells[5], cells[6], cells[7], cells[8]);
     }
 }
 

@@ -65,6 +65,8 @@ struct Item {
     std::string kind;
     std::string fen;
     std::vector<std::string> moves;
+    /// The move that the side to move played next in the game that the position comes from, where the set says it.
+    std::string played;
 
     std::string Command() const {
         std::string command = "position fen " + fen;
@@ -75,7 +77,7 @@ struct Item {
     }
 };
 
-/// Lines of "KIND FEN [moves MOVE...]"; a '#' begins a comment.
+/// Lines of "KIND FEN [moves MOVE...] [played MOVE]"; a '#' begins a comment.
 std::vector<Item> ReadItems(const std::string& path, bool kindFirst = true);
 /// An opening: moves from the start, one line each.
 std::vector<std::vector<std::string>> ReadOpenings(const std::string& path);

@@ -2,7 +2,7 @@
 
 namespace Quorvex::Judge {
 
-/// Lines of "KIND FEN [moves MOVE...]"; a '#' begins a comment.
+/// Lines of "KIND FEN [moves MOVE...] [played MOVE]"; a '#' begins a comment.
 std::vector<Item> ReadItems(const std::string& path, bool kindFirst) {
     std::ifstream file(path);
     if (!file) throw std::runtime_error("cannot read " + path);
@@ -18,9 +18,11 @@ std::vector<Item> ReadItems(const std::string& path, bool kindFirst) {
         if (fen.back().empty()) continue;
         item.fen = fmt::format("{}", fmt::join(fen, " "));
         std::string word;
-        if (words >> word && word == "moves")
-            while (words >> word)
+        bool hasWord = static_cast<bool>(words >> word);
+        if (hasWord && word == "moves")
+            while ((hasWord = static_cast<bool>(words >> word)) && word != "played")
                 item.moves.push_back(word);
+        if (hasWord && word == "played") words >> item.played;
         items.push_back(item);
     }
     return items;
