@@ -68,6 +68,23 @@ TEST_F(TutorialJourney, ItCanBePlayedByDragging) {
     ExpectRewardCreditedOnce();
 }
 
+TEST_F(TutorialJourney, TheHandPointsAtTheHintAndLeavesItsCaptionInSight) {
+    Automation::Resize(720, 960);
+    for (const auto& [step, move] : {std::pair(TapToSelect, "e2e4"), {MoveBishop1, "f1c4"}, {MoveQueen1, "d1f3"}}) {
+        AwaitStep(step);
+        DragMove(move);
+    }
+    AwaitStep(Hints);
+    Wait(2);
+    Look("tutorial-hint-hand");
+    const auto hand = Require("handArt");
+    const auto caption = Require("specialHintButton/barCaption");
+    EXPECT_TRUE(Overlap(hand, Require("specialHintButton")));
+    const Vec2 middle = caption.corner + caption.size / 2;
+    EXPECT_FALSE(middle.x > hand.corner.x && middle.x < hand.corner.x + hand.size.x && middle.y > hand.corner.y &&
+                 middle.y < hand.corner.y + hand.size.y);
+}
+
 TEST_F(TutorialJourney, TheTargetTakesATapAsSoonAsThePawnsDotsShow) {
     AwaitStep(TapToSelect);
     Tap("e2");

@@ -53,6 +53,7 @@ void TutorialLayer::ShowNextStep(OnboardingStep step, std::optional<FileRank> sq
 
 Routine TutorialLayer::PointAtPiece(FileRank square) {
     co_await Seconds(0.3);
+    hand.SetRotation(0);
     hand.SetWorldPosition(board.CentreOf(square));
     hand.SetAlpha(0);
     co_await Explain("onboardingStepOneText");
@@ -72,7 +73,9 @@ Routine TutorialLayer::PointAtTarget(FileRank square) {
 Routine TutorialLayer::PointAtHintButton() {
     hints.specialHint.Toggle(true);
     co_await Seconds(0.5);
-    hand.SetWorldPosition(hints.specialHint.ToWorld({12, 16}));
+    // The hand comes in from the right and touches the bulb's side, leaving the caption under it in sight.
+    hand.SetRotation(90);
+    hand.SetWorldPosition(hints.specialHint.ToWorld({22, 20}));
     hand.SetAlpha(0);
     co_await Explain("onboardingStepFiveText");
 }

@@ -65,7 +65,7 @@ Item {
         height: 2
 
         // The fingertip is on this item's centre.
-        Art { x: -52; y: -6; size: 150; name: "Hand" }
+        Art { id: handArt; x: -52; y: -6; size: 150; name: "Hand" }
     }
     Tooltip {
         id: bubble
