@@ -103,7 +103,6 @@ public:
         Weighed weighed{.couldChoose = std::ranges::find(judged.choices, move) != judged.choices.end(),
                         .isShallowerPick =
                             std::ranges::find(judged.shallowerPicks, move) != judged.shallowerPicks.end()};
-        weighed.couldChoose |= weighed.isShallowerPick;
         const bool isSelected = std::ranges::find(judged.selected, move) != judged.selected.end();
         const bool isUndecided = judged.wide && std::abs(Bounded(judged.wide->bestScore)) <= UNDECIDED;
         if (isSelected) {
@@ -253,6 +252,8 @@ private:
                 judged.wide =
                     Judged::Wide{deepest.candidates, deepest.scores, deepest.depth, deepest.scores.front(), reachScore};
         }
+        for (const std::string& move : judged.shallowerPicks)
+            add(move);
         return judged;
     }
 
