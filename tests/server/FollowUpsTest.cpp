@@ -42,7 +42,7 @@ protected:
     struct Game {
         std::string id;
         User* loser = nullptr;
-        Json chests; ///< As the end lists them.
+        Json chests;    ///< As the end lists them.
         Json followUps; ///< What the end tells the game, which offers the follow-ups only where they are paid.
     };
 
