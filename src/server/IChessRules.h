@@ -52,6 +52,10 @@ public:
         /// level's choice reaches, at least 0, and 0 for a move that the selection itself picks. None where the game
         /// is already decided before the move, where every move scores alike, or at a level that does not search.
         std::optional<int> loss;
+        /// The selection picks the move at a shallower depth of the level, as a device's search, which keeps its table
+        /// between moves, may have ranked it: it stands, and its loss counts, though never as one that no search of
+        /// the level would risk.
+        bool isShallowerPick = false;
     };
     /// `CouldChoose` and the loss of `move`, as one search answers both.
     virtual Weighed Weigh(const std::vector<std::string>& moves, const std::string& move, float strength, bool isBot,

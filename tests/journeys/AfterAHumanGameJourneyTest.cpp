@@ -1,4 +1,6 @@
+#include "contracts/app/ABTest.h"
 #include "contracts/match/FindMatchAction.h"
+#include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
@@ -84,7 +86,6 @@ TEST_F(AfterAHumanGameJourney, TheOpponentBecomesAFriendUnlessTheListIsFull) {
     StartMatch();
     PlayOpening();
     peer->Resign();
-    Tap("declineButton", 30);
     AwaitResultsDialog();
     Look("end-results-human");
     // Beside the video as well as the price, the offer's caption keeps to one line.
@@ -159,9 +160,61 @@ TEST_F(AfterAHumanGameJourney, SkippingTheAdAfterSpeedChessCostsMoreEachTimeAndI
     Until(LOBBY);
     StartMatch({.isSpeedChess = true});
     peer->Resign();
-    Tap("declineButton", 30);
+    AwaitResultsDialog();
     ContinueToTheRankDialog();
     EXPECT_FALSE(IsVisible("continueWithoutAdsButton"));
+}
+
+// A game resigned at once is rated and paid, but the server does not follow it up, so nothing that it would refuse is
+// offered: the rewards lead to the plain results, with no return of the bet and no boost for a video, and the rank
+// to the lobby without the cheer-up.
+TEST_F(AfterAHumanGameJourney, AGameResignedAtOnceOffersNoneOfTheHousesFollowUps) {
+    Prepare([](Server::Player& player) { player.gems = 0; });
+    StartMatch();
+    PlayOpening();
+    Get<ABTest>().CHEER_UP_WIN = "v2";
+    Get<HouseAds>().rewarded.viewer = HouseFullScreenAd::Viewer::Finishes;
+    Tap("menuButton");
+    Tap("resignButton");
+    Until(MULTIPLAYER_REWARDS_DLG);
+    Until([&] { return CurrentView() != MULTIPLAYER_REWARDS_DLG; }, 30, "a way on from the rewards");
+    EXPECT_EQ(CurrentView(), MULTIPLAYER_RESULTS_DLG) << "no return of the bet is offered";
+    EXPECT_FALSE(Get<IMatchInfoModel>().lastCompletedMatch->followUps);
+    Wait(1);
+    Look("end-results-not-followed-up");
+    EXPECT_FALSE(IsVisible("boostVideoButton"));
+    EXPECT_TRUE(IsVisible("boostRatingButton")) << "gems boost any rated game";
+    ContinueToTheRankDialog();
+    Tap("ChampionshipNewRankDlgView/continueButton");
+    UntilVisible("CareerCardView");
+    EXPECT_THAT(Get<HouseAds>().rewarded.shownPlacements, testing::IsEmpty());
+    EXPECT_EQ(OnServer().coins, COINS - 100);
+    EXPECT_EQ(Get<IPlayerModel>().coins, COINS - 100);
+
+    StartMatch();
+    peer->Resign();
+    Until(MULTIPLAYER_REWARDS_DLG);
+    Until([&] { return CurrentView() != MULTIPLAYER_REWARDS_DLG; }, 30, "a way on from the rewards");
+    EXPECT_EQ(CurrentView(), MULTIPLAYER_RESULTS_DLG) << "no chests are offered";
+}
+
+// A game that both played, ten moves each over a side's whole clock, is followed up as before.
+TEST_F(AfterAHumanGameJourney, APlayedGameIsFollowedUpWithTheChestsAndTheBoostForAVideo) {
+    Prepare([](Server::Player& player) { player.gems = 0; });
+    StartMatch();
+    PlayARealOpening();
+    peer->Resign();
+    Until(MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG, 30);
+    Wait(0.6);
+    Look("end-chests-after-a-played-game");
+    EXPECT_TRUE(Get<IMatchInfoModel>().lastCompletedMatch->followUps);
+    const auto coins = OnServer().coins;
+    Tap("chest1");
+    Until([&] { return OnServer().coins > coins; }, 10, "the chest's coins");
+    Tap("declineButton", 30);
+    AwaitResultsDialog();
+    EXPECT_TRUE(IsVisible("boostVideoButton"));
+    Look("end-results-followed-up");
 }
 
 TEST_F(AfterAHumanGameJourney, AMatchThatIsCalledOffIsNoDefeat) {
@@ -191,7 +244,12 @@ protected:
     void PlayToTheDialog() {
         const NavigatorViewId dialog = GetParam();
         StartMatch();
-        PlayOpening();
+        // The chests and the bet's return follow only a game that was played.
+        if (dialog == MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG || dialog == MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG) {
+            PlayARealOpening();
+        } else {
+            PlayOpening();
+        }
         if (dialog == MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG) {
             Tap("menuButton");
             Tap("resignButton");
@@ -199,7 +257,7 @@ protected:
             peer->Resign();
         }
         if (dialog == CHAMPIONSHIP_NEW_RANK_DLG || dialog == MULTIPLAYER_GAME_ANALYSIS) {
-            Tap("declineButton", 30);
+            AwaitResultsDialog();
             Tap(dialog == CHAMPIONSHIP_NEW_RANK_DLG ? "MatchResultsView/continueButton" : "fullAnalysisButton");
         }
         Until(dialog);

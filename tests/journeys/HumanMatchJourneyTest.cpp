@@ -83,7 +83,7 @@ TEST_P(HumanMatchJourney, AFingerLiftedFromTheMenuAfterTheEndDoesNotDismissTheRe
     for (int frame = 0; frame < 300 && !results; ++frame)
         Wait(Clock::FRAME_SECONDS);
     Automation::Release(button);
-    Tap("declineButton", 30);
+    Until(NavigatorViewId::MULTIPLAYER_RESULTS_DLG, 30);
 }
 
 TEST_P(HumanMatchJourney, DrawOffersAreDeclinedOnBothSidesAndThenAccepted) {

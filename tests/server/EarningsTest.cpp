@@ -255,6 +255,34 @@ TEST_F(BotGameTest, AtALevelThatSearchesABotThatWalksIntoMateEarnsNothing) {
     EXPECT_EQ(ann.State().info.gamesWon, 0);
 }
 
+// Honest games of the game's own bot against a strong player, in which the bot missed a tactic that the referee's
+// searches, each from an empty table, see: at 1800 a knight's move that loses five pawns (half-move 29), at 2200 a
+// recapture into a mate (half-move 71). Each was the selection's pick at a shallower depth of the level, as a device's
+// search, which keeps its table between moves, may have ranked it; both were refused before.
+TEST_F(BotGameTest, AnHonestBotThatMissesATacticIsPaid) {
+    const std::pair<int, Json> games[] = {
+        {1800, {"e2e3", "g8f6", "a2a3", "e7e5", "f1e2", "d7d5", "c2c4",  "d5d4", "b2b3", "d4d3", "e2h5",
+                "g7g6", "h5g4", "c8g4", "g1f3", "e5e4", "h2h3", "e4f3",  "h3g4", "f3g2", "h1g1", "f6e4",
+                "c1b2", "h8g8", "g1g2", "d8h4", "e1f1", "e4g5", "b1c3",  "h4h1", "g2g1", "h1h3", "g1g2",
+                "g5f3", "d1f3", "h3f3", "a1e1", "b8c6", "c3d5", "e8c8",  "g4g5", "f8d6", "f1g1", "c6a5",
+                "d5f6", "a5b3", "b2c3", "b7b6", "f6g8", "d8g8", "a3a4",  "a7a5", "e1f1", "d6b4", "g2h2",
+                "b4c3", "d2c3", "d3d2", "h2h7", "g8d8", "h7h4", "d2d1q", "f1d1", "d8d1", "g1h2", "d1h1"}},
+        {2200,
+         {"e2e4", "e7e5", "f1c4", "b8c6", "d2d3", "f8c5", "g1f3", "g8f6", "a2a3", "d7d6", "b1c3", "a7a6", "c4a2",
+          "c8g4", "h2h3", "g4f3", "g2f3", "d8d7", "c1e3", "e8c8", "a1c1", "c6d4", "h3h4", "c5a7", "c3b1", "d6d5",
+          "c2c3", "d4c6", "h1g1", "a7e3", "f2e3", "d5e4", "d3e4", "d7h3", "d1e2", "h3h4", "e2f2", "h4h6", "c1d1",
+          "h8f8", "b1d2", "c8b8", "d2c4", "b8a7", "b2b4", "g7g6", "a3a4", "d8d1", "e1d1", "b7b5", "a4b5", "a6b5",
+          "c4a5", "c6a5", "b4a5", "f8d8", "d1c2", "h6f8", "g1b1", "c7c6", "f2e2", "a7b7", "e2c4", "f8d6", "c4f7",
+          "b7a6", "a2e6", "d8f8", "f7g7", "f6e4", "f3e4", "f8f2", "c2b3", "d6e6", "c3c4", "e6c4", "b3a3", "f2a2"}},
+    };
+    for (const auto& [rating, moves] : games) {
+        ann.Edit([rating](Player& player) { player.info.eloScore = rating; });
+        const std::string match = Start();
+        Skip(static_cast<std::int64_t>(moves.size()) * SecondMs);
+        EXPECT_TRUE(Ends(match, ann.id, "CHECKMATE", moves)) << rating;
+    }
+}
+
 // Below the levels that search, the referee replays the bot's own list of ten. Before, it also took the bot's share of
 // a list of twenty, which the game never lists for a move: a7a6 here, which no bot at 800 plays, was accepted.
 TEST_F(BotGameTest, ABotThatDoesNotSearchPlaysOnlyWhatItsListOfTenGives) {

@@ -258,6 +258,45 @@ TEST_F(FloodTest, AGuesserIsStoppedAndTheOwnerIsNot) {
     EXPECT_THAT(statuses, ElementsAre(200, 401, 401, 401, 401, 401, 429, 200, 200));
 }
 
+// Each guess is counted before its password is checked, so that eight sent at once from one address block, with the
+// owner's device mark or without, meet the limit of five as eight sent one after another would; and a right password
+// gives its count back, so that the owner signs in six times from an address of its own.
+TEST_F(FloodTest, GuessesSentTogetherAreCountedAsOnesSentInTurn) {
+    struct Seen {
+        std::map<int, int> guesses; ///< By status.
+        std::map<int, int> owner;
+    };
+    const auto seen = Serve([&] {
+        std::map<std::string, Seen> seen;
+        for (const bool guessWithMark : {false, true}) {
+            const std::string name = guessWithMark ? "Bob" : "Ann";
+            Json own = Identity(name, "open sesame");
+            own["device"] = Json::parse(Connection("127.0.2.1", port).Call("/identity/login", own).second).at("device");
+            Json guess = Identity(name, "a wrong guess");
+            if (guessWithMark) guess["device"] = own["device"];
+            std::vector<std::unique_ptr<Connection>> guessers;
+            for (int address = 1; address <= 8; ++address)
+                guessers.push_back(std::make_unique<Connection>(
+                    fmt::format("127.0.{}.{}", guessWithMark ? 6 : 5, address * 20), port));
+            for (const auto& guesser : guessers)
+                guesser->Post("/identity/login", guess);
+            Seen& these = seen[name];
+            for (const auto& guesser : guessers)
+                ++these.guesses[guesser->Read().first];
+            // A mark that has guessed meets the name's lock, which leaves its owner a few sign-ins a minute.
+            for (int again = 0; again < (guessWithMark ? 1 : 6); ++again)
+                ++these.owner[Connection(fmt::format("127.0.{}.1", guessWithMark ? 8 : 7), port)
+                                  .Call("/identity/login", own)
+                                  .first];
+        }
+        return seen;
+    });
+    EXPECT_THAT(seen.at("Ann").guesses, ElementsAre(Pair(401, 5), Pair(429, 3)));
+    EXPECT_THAT(seen.at("Bob").guesses, ElementsAre(Pair(401, 5), Pair(429, 3))) << "with the owner's mark";
+    EXPECT_THAT(seen.at("Ann").owner, ElementsAre(Pair(200, 6)));
+    EXPECT_THAT(seen.at("Bob").owner, ElementsAre(Pair(200, 1)));
+}
+
 TEST_F(FloodTest, GuessersOnManyAddressesMeetTheNameAndItsOwnersDeviceGetsIn) {
     struct Seen {
         std::map<int, int> guesses; ///< By status.

@@ -42,7 +42,8 @@ protected:
     struct Game {
         std::string id;
         User* loser = nullptr;
-        Json chests; ///< As the end lists them.
+        Json chests;    ///< As the end lists them.
+        Json followUps; ///< What the end tells the game, which offers the follow-ups only where they are paid.
     };
 
     /// One game of the script that `loser` resigns, with the two in a room of their own until its end.
@@ -56,7 +57,8 @@ protected:
         EXPECT_TRUE(end["status"]);
         for (User* user : {&ann, &bob})
             user->Say({{"op", "leaveRoom"}});
-        return {id, &loser, end["challengeEndedInfo"]["winnerBonusRewards"]};
+        const Json& ended = end["challengeEndedInfo"];
+        return {id, &loser, ended["winnerBonusRewards"], ended["followUps"]};
     }
 
     /// Lets the time pass, after which the two sign in to the rooms again.
@@ -135,6 +137,7 @@ TEST_F(FollowUpsTest, OnlyAGameThatWasPlayedIsFollowedUp) {
             stake = 1000;
             const Game game = Play(script, bob, stake, filter);
             EXPECT_EQ(game.chests.empty(), !followedUp) << script.name << filter;
+            EXPECT_EQ(game.followUps, followedUp) << script.name << filter;
             EXPECT_EQ(ClaimAll(game) > 0, followedUp) << script.name << filter;
         }
     }
@@ -159,7 +162,8 @@ TEST_F(FollowUpsTest, ALostBotGameReturnsTheBetOnlyWhenItWasPlayed) {
     for (const auto& [moves, followedUp] : {std::pair{Json(FoolsMate), false}, {Json(HonestMate), true}}) {
         const Json match = {{"challengeId", ann.StartBotMatch({{"betValue", 100}, {"playerColor", "black"}})}};
         Wait(15, {});
-        ann.EndMatch(match["challengeId"], ann.Bot(), "RESIGNATION", moves);
+        const Json end = ann.EndMatch(match["challengeId"], ann.Bot(), "RESIGNATION", moves);
+        EXPECT_EQ(end["challengeEndedInfo"]["followUps"], followedUp) << moves.size();
         EXPECT_EQ(ann.ClaimWatched("betCoinsReturn", match).contains("rewards"), followedUp) << moves.size();
     }
 }

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -23,12 +24,13 @@ using namespace Quorvex;
 constexpr std::int64_t TEST_EPOCH = 1'767'787'200'000;
 
 /// Starts every test on virtual time with the same seed and an empty profile, and fails it for each fault that it
-/// leaves in the log.
+/// leaves in the log. `QUORVEX_SEED=N` gives every test another seed, so that a run goes through other chances.
 class TestSurroundings : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         Clock::UseVirtualTime(TEST_EPOCH);
         Clock::timeScale = 1;
-        Random::Seed(1);
+        const char* seed = std::getenv("QUORVEX_SEED");
+        Random::Seed(seed ? std::strtoull(seed, nullptr, 10) : 1);
         Files::profileFolder = profile;
     }
 

@@ -58,6 +58,10 @@ constexpr int UNDECIDED = 1000;
 /// Two searches may score moves that are equally good this far apart.
 constexpr int EQUALLY_GOOD = 5;
 
+/// The shallowest search whose picks stand at a level that searches deeper: from two half-moves on, a search sees a
+/// mate in reply, so that none of these picks walks into one.
+constexpr int SHALLOWEST_PICKING_DEPTH = 2;
+
 int Bounded(int score) {
     return std::clamp(score, -DECIDED, DECIDED);
 }
@@ -96,7 +100,9 @@ public:
                   bool isShortOfTime) override {
         const std::scoped_lock serving(oneAtATime);
         const Judged judged = Judge(moves, strength, isBot, isShortOfTime);
-        Weighed weighed{.couldChoose = std::ranges::find(judged.choices, move) != judged.choices.end()};
+        Weighed weighed{.couldChoose = std::ranges::find(judged.choices, move) != judged.choices.end(),
+                        .isShallowerPick =
+                            std::ranges::find(judged.shallowerPicks, move) != judged.shallowerPicks.end()};
         const bool isSelected = std::ranges::find(judged.selected, move) != judged.selected.end();
         const bool isUndecided = judged.wide && std::abs(Bounded(judged.wide->bestScore)) <= UNDECIDED;
         if (isSelected) {
@@ -136,6 +142,8 @@ private:
         };
         std::optional<Band> openBand;
         std::vector<std::string> selected; ///< What the selection itself picks, at some depth and list length.
+        /// What it picks at each depth from `SHALLOWEST_PICKING_DEPTH` on, where the level searches deeper.
+        std::vector<std::string> shallowerPicks;
         /// The deepest list of twenty, where the level searches.
         struct Wide {
             std::vector<ChessMove> candidates;
@@ -212,6 +220,13 @@ private:
                         searched.selected.push_back(chosen);
                     if (!chance.Next()) break;
                 }
+                // A device's search, with its table kept between moves, may miss a tactic that this one, from an empty
+                // table, sees, and rank a move as a shallower search does.
+                if (searches && depth >= SHALLOWEST_PICKING_DEPTH) {
+                    for (const std::string& move : searched.selected)
+                        if (std::ranges::find(judged.shallowerPicks, move) == judged.shallowerPicks.end())
+                            judged.shallowerPicks.push_back(move);
+                }
                 deepest = std::move(searched);
                 // The node count stopped this search short of its depth, as it will every deeper one.
                 if (deepest.depth < depth) break;
@@ -237,6 +252,8 @@ private:
                 judged.wide =
                     Judged::Wide{deepest.candidates, deepest.scores, deepest.depth, deepest.scores.front(), reachScore};
         }
+        for (const std::string& move : judged.shallowerPicks)
+            add(move);
         return judged;
     }
 

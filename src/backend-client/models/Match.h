@@ -74,7 +74,9 @@ struct ChallengeEndDataModel {
     OptionalText winnerId;
     OptionalMap<int> winnerBonusRewards;
     OptionalMap<ChallengeEndPlayerModel> playersData;
-    VELTRIA_FIELDS(gameEndReason, winnerId, winnerBonusRewards, playersData)
+    /// Whether the house pays what it pays around the match (the chests, the bet's return, the videos' boosts).
+    std::optional<bool> followUps;
+    VELTRIA_FIELDS(gameEndReason, winnerId, winnerBonusRewards, playersData, followUps)
 };
 
 } // namespace VeltriaSDK

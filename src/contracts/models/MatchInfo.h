@@ -65,6 +65,8 @@ struct MatchInfo {
     int tournamentMatchScore = 0;
     int tournamentMatchWinTimeBonus = 0;
     std::optional<OrderedDictionary<std::string, int>> bonusRewards;
+    /// The server pays what the house pays around the match: none of it for a match that it did not see played.
+    bool followUps = false;
     std::int64_t piggyBankReward = 0;
     bool autoEventDlgShown = false;
 

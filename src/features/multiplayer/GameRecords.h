@@ -27,6 +27,7 @@ struct ResultsVO {
     int currentEloScore = 0;  ///< The change is already in it.
     int eloScoreDelta = 0;
     bool isRanked = false;
+    bool followUps = false; ///< The server pays the chests, the bet's return and the videos' boosts.
     int powerupUsedCount = 0;
     std::string playerName;
     std::string opponentName;

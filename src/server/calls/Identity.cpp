@@ -64,7 +64,12 @@ IdentityLogin::IdentityLogin(World& world, const Fields& args, const std::string
     if (!address.empty() && !throttles.signIns.Take(address, world.now)) {
         throw TooMany("Too many sign-ins. Try again in a minute");
     }
-    if (!id.empty()) return;
+    if (!id.empty()) {
+        tookGuess = throttles.wrongPasswords.Take(guesser, world.now);
+        tookNameGuess = throttles.nameWrongPasswords.Take(account, world.now);
+        tookMarkGuess = !mark.empty() && throttles.wrongPasswords.Take(markGuesser, world.now);
+        return;
+    }
 
     if (password.size() < ShortestPassword) throw BadRequest("A password has six or more characters");
     if (Wire::Text::CountWords(name, world.config.rules.profanity) > 0) throw BadRequest("Please choose another name");
@@ -83,7 +88,10 @@ void IdentityLogin::Check() {
 }
 
 Wire::HttpResponse IdentityLogin::Finish(World& world) const {
-    if (failed) throw CallError(503, Wire::ErrorCode::InternalError, "The server is busy. Try again");
+    if (failed) {
+        GiveBack(world);
+        throw CallError(503, Wire::ErrorCode::InternalError, "The server is busy. Try again");
+    }
     if (id.empty()) {
         if (world.database.Text("SELECT id FROM identities WHERE provider = ? AND username = ?", provider,
                                 ToLower(name))) {
@@ -96,15 +104,20 @@ Wire::HttpResponse IdentityLogin::Finish(World& world) const {
         return Admit(world, newId, name, "");
     }
     if (isPassword) {
+        GiveBack(world);
         const auto stored = world.database.Text("SELECT name FROM identities WHERE id = ?", id);
         if (!stored) throw NotAuthenticated("The name is gone");
         return Admit(world, id, *stored, mark);
     }
 
-    world.throttles.wrongPasswords.Take(guesser, world.now);
-    world.throttles.nameWrongPasswords.Take(account, world.now);
-    if (!mark.empty()) world.throttles.wrongPasswords.Take(markGuesser, world.now);
     throw NotAuthenticated("The password is wrong");
+}
+
+void IdentityLogin::GiveBack(World& world) const {
+    World::Throttles& throttles = world.throttles;
+    if (tookGuess) throttles.wrongPasswords.GiveBack(guesser, world.now);
+    if (tookNameGuess) throttles.nameWrongPasswords.GiveBack(account, world.now);
+    if (tookMarkGuess) throttles.wrongPasswords.GiveBack(markGuesser, world.now);
 }
 
 std::optional<int> RevokeDeviceMarks(Database& database, const std::string& name) {

@@ -14,7 +14,9 @@ namespace Quorvex::Server {
 /// A device that has signed in to the name before shows the mark it was given then (`device`), a token of that device
 /// alone, and passes the name's lock, but nothing else: its wrong passwords count like anybody's, and once it has
 /// made as many as an address may, it meets the lock too. Revoking the name's marks (`RevokeDeviceMarks`) makes every
-/// device meet it. A caller with an address is also held to the sign-ins that an address may make.
+/// device meet it. A caller with an address is also held to the sign-ins that an address may make. A password for a
+/// known name counts as wrong from the start and is given back once it proves right, so that guesses sent together
+/// are counted as they would be one after another.
 class IdentityLogin {
 public:
     /// Throws `CallError` when the request is refused before any hashing. An empty address is the device's own.
@@ -22,8 +24,10 @@ public:
 
     /// Hashes a new password or checks a known one; touches nothing else.
     void Check();
-    /// Stores a new name, or counts a wrong password. Throws `CallError`.
+    /// Stores a new name, or keeps a wrong password counted. Throws `CallError`.
     Wire::HttpResponse Finish(World& world) const;
+    /// The password was never checked: its guess is given back.
+    void GiveBack(World& world) const;
 
 private:
     std::string provider;
@@ -37,6 +41,10 @@ private:
     std::string markGuesser; ///< The key of `Throttles::wrongPasswords` for the mark's own guesses.
     bool isPassword = false;
     bool failed = false;
+    /// The counts that this guess took before its password was checked.
+    bool tookGuess = false;
+    bool tookNameGuess = false;
+    bool tookMarkGuess = false;
 };
 
 /// Ends the marks of every device that has signed in to the name, with either provider, and says how many there were;

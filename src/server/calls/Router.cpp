@@ -293,7 +293,10 @@ void Route(World& world, Workers& hashers, Workers& checkers, const HttpRequest&
         login->Check();
         return [&world, login, reply] { reply(Answer(world, [&] { return login->Finish(world); })); };
     });
-    if (!taken) reply(Busy);
+    if (!taken) {
+        login->GiveBack(world);
+        reply(Busy);
+    }
 }
 
 } // namespace Quorvex::Server

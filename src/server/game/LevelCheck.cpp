@@ -1,5 +1,7 @@
 #include "server/game/LevelCheck.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace Quorvex::Server {
@@ -27,12 +29,16 @@ std::optional<std::string> LevelObjection(const std::vector<WeighedMove>& moves,
         if (!weighed.weighed.couldChoose)
             return fmt::format("the {} would not have played {} at half-move {}", noun, weighed.move, weighed.ply + 1);
         if (!weighed.weighed.loss) continue;
-        if (*weighed.weighed.loss >= LargestLoss)
+        // A shallower search of the level picks the move, which a device's search may resemble where it missed a
+        // tactic: its loss counts, though not beyond what a move of the level may lose.
+        const bool isShallowerPick = weighed.weighed.isShallowerPick;
+        if (*weighed.weighed.loss >= LargestLoss && !isShallowerPick)
             return fmt::format("the {} would not have lost {} hundredths of a pawn with {} at half-move {}", noun,
                                *weighed.weighed.loss, weighed.move, weighed.ply + 1);
+        const int loss = isShallowerPick ? std::min(*weighed.weighed.loss, LargestLoss - 1) : *weighed.weighed.loss;
         ++counted;
-        total += *weighed.weighed.loss;
-        if (*weighed.weighed.loss > SlightLoss) ++misses;
+        total += loss;
+        if (loss > SlightLoss) ++misses;
     }
     const int bound = LossSlack + LossPerMove * counted;
     if (total > bound)

@@ -259,6 +259,7 @@ void Close(World& world, Match& match, const std::string& reason, const Json& pl
     match.endData = ToText({{"gameEndReason", reason},
                             {"winnerId", match.winnerId},
                             {"winnerBonusRewards", match.bonusRewards},
+                            {"followUps", match.followUps},
                             {"playersData", playersData}});
     SaveMatch(world, match);
     if (!match.room.empty()) TellThoseWhoLeft(world, match);

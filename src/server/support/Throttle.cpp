@@ -20,6 +20,13 @@ bool Throttle::Take(const std::string& key, std::int64_t now) {
     return true;
 }
 
+void Throttle::GiveBack(const std::string& key, std::int64_t now) {
+    const auto found = buckets.find(key);
+    if (found == buckets.end()) return;
+    Bucket& bucket = found->second;
+    bucket = {std::min<double>(count, Left(bucket, now) + 1), now};
+}
+
 bool Throttle::Allows(const std::string& key, std::int64_t now) const {
     const auto found = buckets.find(key);
     return found == buckets.end() || Left(found->second, now) >= 1;

@@ -14,6 +14,8 @@ public:
 
     /// Whether the key may act at `now`; if so, the act is counted.
     bool Take(const std::string& key, std::int64_t now);
+    /// Gives back one act that `Take` counted, as for one that turned out not to count.
+    void GiveBack(const std::string& key, std::int64_t now);
     /// Whether it may, without counting anything.
     bool Allows(const std::string& key, std::int64_t now) const;
     /// How many of its count the key has used and not yet got back, rounded up.

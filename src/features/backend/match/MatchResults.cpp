@@ -20,6 +20,7 @@ void MatchResults::Apply(const VeltriaSDK::ChallengeEndDataModel& endData) {
     const std::string opponentId = match->opponentPublicProfile->playerId;
     match->gameDurationMs = static_cast<double>(serverClock->currentTimestamp() - match->gameStartTimeMilliseconds);
     if (match->winnerId == playerModel->id) match->bonusRewards = endData.winnerBonusRewards;
+    match->followUps = endData.followUps.value_or(false);
 
     if (const auto& players = endData.playersData) {
         if (const auto* standing = players->TryGetValue(playerModel->id)) UpdatePlayerMatchEndData(*match, *standing);

@@ -160,7 +160,9 @@ class ChampionshipNewRankDlgMediator
         if (abTest->CHEER_UP_WIN != ABTest::CHEER_UP_WIN_DEFAULT) {
             const MatchInfoPtr& match = matchInfoModel->lastCompletedMatch;
             if (!match || match->winnerId == player->id) co_return loadLobbySignal->Dispatch();
-            if (!preferences->hasClaimedCheerupReward) co_return showRewardedAdSignal->Dispatch(CHEER_UP_PLACEMENT);
+            // The server pays the cheer-up only after a game that it saw played.
+            if (match->followUps && !preferences->hasClaimedCheerupReward)
+                co_return showRewardedAdSignal->Dispatch(CHEER_UP_PLACEMENT);
         }
         co_await interstitialAdsService->ShowAd(appInfo->rvWatchedInGameLoop);
         loadLobbySignal->Dispatch();

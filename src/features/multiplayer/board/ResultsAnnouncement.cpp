@@ -90,6 +90,7 @@ ResultsVO ResultsAnnouncement::BuildResults(const Chessboard& board, const Match
             .currentEloScore = player.eloScore,
             .eloScoreDelta = match.playerEloScoreDelta,
             .isRanked = match.isRanked,
+            .followUps = match.followUps,
             .powerupUsedCount = match.playerPowerupUsedCount,
             .playerName = player.name,
             .opponentName = match.opponentPublicProfile->name,

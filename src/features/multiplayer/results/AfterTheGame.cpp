@@ -9,7 +9,17 @@ namespace Quorvex::Multiplayer {
 namespace {
 
 /// What must hold for a row to be taken.
-enum class Condition { Always, Ranked, RankedWithoutVideo, Onboarding, EventMatch, DrawOrDeclined, Won, VideoWatched };
+enum class Condition {
+    Always,
+    Ranked,
+    RankedWithoutVideo,
+    Onboarding,
+    EventMatch,
+    DrawOrDeclined,
+    NotFollowedUp,
+    Won,
+    VideoWatched
+};
 
 /// Where a row leads: a dialog (`dialog`), or out of the game.
 enum class Way { Dialog, Lobby, BackToLobby, Rank, RankAfterAd };
@@ -33,6 +43,9 @@ constexpr std::array AFTER_THE_GAME{
     AfterGameRow{AfterGameStep::Rewards, Condition::Onboarding, Way::Lobby},
     AfterGameRow{AfterGameStep::Rewards, Condition::EventMatch, Way::Lobby},
     AfterGameRow{AfterGameStep::Rewards, Condition::DrawOrDeclined, Way::Dialog,
+                 NavigatorEvent::SHOW_MULTIPLAYER_RESULTS_DLG},
+    // The server pays no chests and no return of the bet for a game that it did not see played.
+    AfterGameRow{AfterGameStep::Rewards, Condition::NotFollowedUp, Way::Dialog,
                  NavigatorEvent::SHOW_MULTIPLAYER_RESULTS_DLG},
     AfterGameRow{AfterGameStep::Rewards, Condition::Won, Way::Dialog,
                  NavigatorEvent::SHOW_MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG},
@@ -61,6 +74,7 @@ bool IsMet(Condition when, const AfterGameFacts& facts) {
     case Condition::Onboarding: return facts.isOnboarding;
     case Condition::EventMatch: return facts.isEventMatch;
     case Condition::DrawOrDeclined: return IsDraw(facts.results) || facts.results.reason == GameEndReason::DECLINED;
+    case Condition::NotFollowedUp: return !facts.results.followUps;
     case Condition::Won: return facts.results.playerWins;
     case Condition::VideoWatched: return facts.isVideoWatched;
     }

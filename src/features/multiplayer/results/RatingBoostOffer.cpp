@@ -54,7 +54,9 @@ class RatingBoostMediator : public Mediator<RatingBoostOffer> {
     }
 
     void SetupVideo() {
-        const bool isOffered = view.IsShown() && results.isRanked && results.isRatingBoosterRVEnabled;
+        // The server boosts for a video only after a game that it saw played; gems boost any rated game.
+        const bool isOffered =
+            view.IsShown() && results.isRanked && results.followUps && results.isRatingBoosterRVEnabled;
         view.videoButton.SetActive(isOffered);
         if (isOffered) view.videoButton.SetCoolDown(results.coolDownTimeUTC);
     }
