@@ -16,8 +16,9 @@ protected:
 
     void OnRegister() override {
         OnTap(*this, this->view.backButton, [this] { this->Navigate(NavigatorEvent::ESCAPE); });
-        this->Listen(videoLoadFailedSignal, [this] { StopLoading(); });
-        this->Listen(videoEventSignal, [this](VideoEvent event) {
+        // Only a lesson that this screen began concerns it, and a screen made late has begun none.
+        this->ListenFromNow(videoLoadFailedSignal, [this] { StopLoading(); });
+        this->ListenFromNow(videoEventSignal, [this](VideoEvent event) {
             if (event != VideoEvent::ReadyToPlay || !this->view.IsShown()) return;
             StopLoading();
             this->Navigate(NavigatorEvent::SHOW_LESSON_VIDEO);

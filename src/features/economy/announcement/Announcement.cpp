@@ -47,7 +47,8 @@ private:
 } // namespace
 
 void BindAnnouncement(Context& context) {
-    context.AddView<AnnouncementView, AnnouncementMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<AnnouncementView, AnnouncementMediator>(
+        Layer::Dialogs, {&Context::WakeOn<UpdateAnnouncementDlgViewSignal>});
 }
 
 } // namespace Quorvex

@@ -115,7 +115,7 @@ private:
 
 void BindPayday(Context& context) {
     context.Bind<IPaydayOffer, PaydayOffer>();
-    context.AddView<PaydayRewardDlgView, PaydayRewardDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<PaydayRewardDlgView, PaydayRewardDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

@@ -62,7 +62,8 @@ class RewardDlgMediator : public ScreenMediator<RewardDlgView, NavigatorViewId::
 } // namespace
 
 void BindRewardDlg(Context& context) {
-    context.AddView<RewardDlgView, RewardDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<RewardDlgView, RewardDlgMediator>(Layer::Dialogs,
+                                                              {&Context::WakeOn<UpdateRewardDlgViewSignal>});
 }
 
 } // namespace Quorvex

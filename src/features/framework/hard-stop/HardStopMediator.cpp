@@ -34,7 +34,7 @@ class HardStopMediator : public ScreenMediator<HardStopView, NavigatorViewId::HA
 } // namespace
 
 void BindHardStop(Context& context) {
-    context.AddView<HardStopView, HardStopMediator>(Layer::Screens);
+    context.AddViewOnDemand<HardStopView, HardStopMediator>(Layer::Screens, {&Context::WakeOn<AccountBannedSignal>});
 }
 
 } // namespace Quorvex

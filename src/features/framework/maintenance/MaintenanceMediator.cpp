@@ -76,7 +76,8 @@ class MaintenanceMediator : public ScreenMediator<MaintenanceView, NavigatorView
 } // namespace
 
 void BindMaintenance(Context& context) {
-    context.AddView<MaintenanceView, MaintenanceMediator>(Layer::Overlays);
+    context.AddViewOnDemand<MaintenanceView, MaintenanceMediator>(Layer::Overlays,
+                                                                  {&Context::WakeOn<ShowMaintenanceViewSignal>});
 }
 
 } // namespace Quorvex

@@ -24,7 +24,8 @@ class GenericProcessingMediator : public Mediator<GenericProcessingView> {
 } // namespace
 
 void BindGenericProcessing(Context& context) {
-    context.AddView<GenericProcessingView, GenericProcessingMediator>(Layer::Overlays);
+    context.AddViewOnDemand<GenericProcessingView, GenericProcessingMediator>(
+        Layer::Overlays, {&Context::WakeOn<ShowGenericProcessingSignal>});
 }
 
 } // namespace Quorvex

@@ -31,7 +31,7 @@ class NewUpdateAnnouncementMediator
 } // namespace
 
 void BindNewUpdateAnnouncement(Context& context) {
-    context.AddView<NewUpdateAnnouncementView, NewUpdateAnnouncementMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<NewUpdateAnnouncementView, NewUpdateAnnouncementMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

@@ -34,7 +34,7 @@ class UpdateMediator : public ScreenMediator<UpdateView, NavigatorViewId::UPDATE
 } // namespace
 
 void BindUpdate(Context& context) {
-    context.AddView<UpdateView, UpdateMediator>(Layer::Screens);
+    context.AddViewOnDemand<UpdateView, UpdateMediator>(Layer::Screens, {&Context::WakeOn<AppUpdateSignal>});
 }
 
 } // namespace Quorvex

@@ -38,7 +38,7 @@ struct TopicsMediator : LessonPickerMediator<TopicsView, NavigatorViewId::TOPICS
 
 void BindTopics(Context& context) {
     context.BindCommand<LoadTopicsViewSignal, LoadTopicsViewCommand>();
-    context.AddView<TopicsView, TopicsMediator>(Layer::Screens);
+    context.AddViewOnDemand<TopicsView, TopicsMediator>(Layer::Screens, {&Context::WakeOn<UpdateTopiscViewSignal>});
 }
 
 } // namespace Quorvex
