@@ -63,13 +63,15 @@ private:
         getInitDataSignal->Dispatch(false);
     }
 
-    void OnGetInitDataComplete() {
+    Routine OnGetInitDataComplete() {
         Unlisten(getInitDataCompleteSignal);
         Unlisten(getInitDataFailedSignal);
+        // The models were filled in this frame; the lobby is laid out in the next.
+        co_await NextFrame();
         if (!appInfoModel->appBackendVersionValid) {
             Log::Error("ERROR: VERSION MISMATCH");
             appUpdateSignal->Dispatch(true);
-            return;
+            co_return;
         }
         BeginGame();
         Welcome(false);
