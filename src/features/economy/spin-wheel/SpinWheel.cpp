@@ -3,6 +3,7 @@
 #include "contracts/economy/PrizeWheelState.h"
 #include "contracts/navigation/INavigatorModel.h"
 #include "contracts/navigation/ScreenMediator.h"
+#include "core/Command.h"
 #include "features/economy/spin-wheel/PickerWheelView.h"
 #include "platform/scene/Context.h"
 #include "widgets/Controls.h"
@@ -47,8 +48,10 @@ private:
 class SpinWheelMediator : public ScreenMediator<SpinWheelView, NavigatorViewId::SPIN_WHEEL_DLG> {
 public:
     void OnRegister() override {
-        Listen(setupRewardsSignal,
-               [this](const std::vector<SpinWheelReward>& slots) { view.pickerWheel.Setup(slots); });
+        // The slots that came before the dialog was made are kept in the wheel's state.
+        if (!wheelState->slots.empty()) view.pickerWheel.Setup(wheelState->slots);
+        ListenFromNow(setupRewardsSignal,
+                      [this](const std::vector<SpinWheelReward>& slots) { view.pickerWheel.Setup(slots); });
         Listen(freeSpinDrawnSignal, [this](int index) { drawnSlot = index; });
         OnTap(*this, view.spinButton, [this] { SpinAndClaim(); }, Sound::SFX_SPIN_BUTTON);
         OnTap(*this, view.closeButton, [this] {
@@ -115,11 +118,18 @@ private:
     Inject<SpinWheelRewardUpdateViewSignal> updateRewardViewSignal;
 };
 
+struct KeepWheelSlotsCommand : Command {
+    Inject<PrizeWheelState> wheelState;
+
+    void Execute(const std::vector<SpinWheelReward>& slots) { wheelState->slots = slots; }
+};
+
 } // namespace
 
 void BindSpinWheel(Context& context) {
-    context.AddViewOnDemand<SpinWheelView, SpinWheelMediator>(Layer::Dialogs,
-                                                              {&Context::WakeOn<SetupSpinWheelRewardsSignal>});
+    // The slots come with the init data, long before a player opens the wheel.
+    context.BindCommand<SetupSpinWheelRewardsSignal, KeepWheelSlotsCommand>();
+    context.AddViewOnDemand<SpinWheelView, SpinWheelMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex
