@@ -13,6 +13,7 @@
 #include "platform/scene/Pointer.h"
 
 #include <QAnimationDriver>
+#include <QFile>
 #include <QPainter>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -22,6 +23,7 @@
 #include <QTranslator>
 #include <qpa/qplatformwindow.h>
 
+#include <algorithm>
 #include <clocale>
 #include <future>
 #include <mutex>
@@ -388,6 +390,19 @@ void Runtime::Prepare(const std::string& layout) {
 
 int Runtime::Prepared(const std::string& layout) const {
     return static_cast<int>(ahead.count(layout));
+}
+
+bool Runtime::IsPrepared(const std::string& layout) const {
+    const auto [first, last] = ahead.equal_range(layout);
+    return std::any_of(first, last, [](const auto& each) { return !each.second->isLoading(); });
+}
+
+void Runtime::PrepareFor(int milliseconds) {
+    if (incubation.incubatingObjectCount() > 0) incubation.incubateFor(milliseconds);
+}
+
+bool Runtime::HasLayout(const std::string& layout) {
+    return QFile::exists(QString::fromStdString(":/qml/" + layout + ".qml"));
 }
 
 void Runtime::DropPrepared() {

@@ -40,6 +40,12 @@ public:
     void Prepare(const std::string& layout);
     /// How many layouts of that name `Prepare` began and nobody took yet.
     int Prepared(const std::string& layout) const;
+    /// Whether one of them is finished, so that `Instantiate` takes it at no cost.
+    bool IsPrepared(const std::string& layout) const;
+    /// Goes on with what `Prepare` began for about that long, beside the few milliseconds that each frame gives it.
+    void PrepareFor(int milliseconds);
+    /// Whether the game carries a layout of that name.
+    static bool HasLayout(const std::string& layout);
     /// Drops what `Prepare` and `DrawPicturesAhead` began and nobody took, once the pictures being drawn are done.
     void DropPrepared();
     /// Drops what `Prepare` began of that layout and nobody took.

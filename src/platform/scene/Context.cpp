@@ -137,10 +137,14 @@ Routine Context::MakeOverFrames(Owner& /*maker*/, Context& context, Batch batch,
     Places places(context.views);
     int frames = 0;
     for (std::size_t next = 0; next < batch.now.size(); ++frames) {
-        if (next > 0) co_await NextFrame();
-        const auto sliceEnd = WallClock::now() + std::chrono::duration<double>(secondsAFrame);
+        if (frames > 0) co_await NextFrame();
+        const auto sliceEnd = WallClock::now() + std::chrono::duration_cast<WallClock::duration>(
+                                                     std::chrono::duration<double>(secondsAFrame));
         double virtualSeconds = 0;
         do {
+            // A large layout would take a frame of its own and more: it is begun ahead and made in slices, and the
+            // view takes it once it is finished. Virtual time makes each at once, so that a run repeats.
+            if (!Clock::IsVirtual() && !PrepareBefore(*batch.now[next].type, sliceEnd)) break;
             context.MakeIn(batch.now[next++], places);
             virtualSeconds += VIRTUAL_SECONDS_A_VIEW;
         } while (next < batch.now.size() &&
@@ -156,6 +160,27 @@ void Context::RefuseRepeats(const std::type_info& view, const std::vector<Wake>&
         if (std::find(wake + 1, wakes.end(), *wake) != wakes.end())
             throw std::logic_error(TypeName(view) +
                                    " lists one of its wakes twice, or the one that its mediator brings");
+}
+
+bool Context::PrepareBefore(const std::type_info& type, std::chrono::steady_clock::time_point sliceEnd) {
+    auto& runtime = Runtime::Get();
+    const auto layout = LayoutOf(type);
+    if (!Runtime::HasLayout(layout)) return true;
+    if (runtime.Prepared(layout) == 0) {
+        try {
+            runtime.Prepare(layout);
+        } catch (const std::exception&) {
+            // Made at once, which says why.
+            return true;
+        }
+    }
+    while (!runtime.IsPrepared(layout)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(sliceEnd - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        runtime.PrepareFor(static_cast<int>(left.count()));
+    }
+    return true;
 }
 
 Context::Batch Context::TakePlanned() {

@@ -4,6 +4,7 @@
 #include "core/Routine.h"
 #include "platform/scene/Mediator.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <typeindex>
@@ -179,6 +180,9 @@ private:
     /// Sets the wakes of the batch's views on demand and makes the mediators of its views.
     void Finish(const Batch& batch);
     static Routine MakeOverFrames(Owner& maker, Context& context, Batch batch, double secondsAFrame);
+    /// Begins the layout of a view of that class ahead, and goes on with it until the slice ends: whether it is
+    /// finished, or is not one that can be begun ahead.
+    static bool PrepareBefore(const std::type_info& type, std::chrono::steady_clock::time_point sliceEnd);
     static void Order(const Node& parent, const std::type_info& type);
     /// The layout that a view with a layout of its own loads: its class's name.
     static std::string LayoutOf(const std::type_info& type);

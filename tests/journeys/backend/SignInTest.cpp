@@ -119,6 +119,8 @@ TEST_F(SignInTest, TheFillingWaitsForACatalogueThatFailsAtFirst) {
     EXPECT_TRUE(fillings.empty());
 
     UntilReceived();
+    // The reception follows in the frame after the filling.
+    Wait(1);
     EXPECT_EQ(Receptions(), 1);
 
     // The catalogue of a later sign-in fills nothing by itself, and a second filling replaces the first.
