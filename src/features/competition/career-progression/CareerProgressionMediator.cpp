@@ -1,3 +1,4 @@
+#include "contracts/backend/BackendSignals.h"
 #include "contracts/competition/CareerSignals.h"
 #include "contracts/economy/RewardSignals.h"
 #include "contracts/models/ILeaguesModel.h"
@@ -90,6 +91,9 @@ private:
 
 void BindCareerProgression(Context& context) {
     context.AddViewOnDemand<CareerProgressionView, CareerProgressionMediator>(Layer::Dialogs);
+    // Each arrival in the lobby passes through it, the first in the frame that lays out the lobby: its layout is
+    // begun while the init data is on its way.
+    context.PrepareAt<CareerProgressionView>({&Context::WakeOn<GetInitDataSignal>});
 }
 
 } // namespace Quorvex
