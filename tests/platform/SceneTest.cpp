@@ -454,6 +454,28 @@ TEST_F(SceneTest, ViewsMadeOverFramesGetTheirMediatorsInTheLastAndAContextMayEnd
     EXPECT_EQ(Clock::Frame(), frame + 1);
 }
 
+TEST_F(SceneTest, OnRealTimeAViewOfTheStartTakesItsLayoutBegunAheadAndFinishedOverFrames) {
+    const Node dialogs = Node::Of(Layer::Dialogs);
+    const auto before = dialogs.Children().size();
+    context.AddView<ahead::SampleView>(Layer::Dialogs);
+    context.AddView<FrontView>(Layer::Dialogs);
+    context.AddView<ahead::SampleView>(Layer::Dialogs);
+    Clock::UseRealTime();
+    // A slice shorter than any layout: the first is only begun in the caller's frame.
+    context.CreateViewsOverFrames(0.000001);
+    EXPECT_EQ(dialogs.Children().size(), before);
+    for (int frame = 0; frame < 200 && !context.ViewsMade().IsAnswered(); ++frame)
+        Clock::Advance(Clock::FRAME_SECONDS);
+    Clock::UseVirtualTime(Clock::UtcMilliseconds());
+
+    ASSERT_TRUE(context.ViewsMade().IsAnswered());
+    EXPECT_EQ(dialogs.Children().size(), before + 3);
+    EXPECT_EQ(context.ViewOf<ahead::SampleView>().caption.Text(), "OK");
+    // Each view took the layout begun for it, and none is left behind.
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 0);
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+}
+
 TEST_F(SceneTest, PicturesDrawnAheadAreThoseThatShowingWouldDrawAndTheFirstShowingTakesThem) {
     const Node holder = view->Find("aheadHolder");
     holder.DrawPicturesAhead();
