@@ -665,12 +665,14 @@ TEST_F(LobbyJourney, AMatchSettledWhileThePlayerWasAwayShowsOnTheLeagueCard) {
     LaunchToLobby();
     EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), "0 / 30");
     const nlohmann::json settled = {
-        {"challengeId", "left-behind"}, {"coins", 2100}, {"eloScore", 815}, {"trophies", 10}};
+        {"challengeId", "left-behind"}, {"coins", 2100},       {"eloScore", 815},     {"trophies", 10},
+        {"totalGamesWon", 1},           {"totalGamesLost", 0}, {"totalGamesDrawn", 0}};
     Get<VeltriaSDK::Veltria>().Events.OnUserMessageReceivedEvent.Dispatch(settled.dump(),
                                                                           Quorvex::Wire::Hub::DataType::MatchSettled);
     Wait(0.5);
     EXPECT_EQ(TextOf("CareerCardView/trophyProgressionBar"), "10 / 30");
     EXPECT_EQ(TextOf("addCoinsButton"), "2,100");
+    EXPECT_THAT(TextOf("dailyEventButton/timer"), testing::StartsWith("1/"));
 }
 
 TEST_F(LobbyJourney, TheFriendsCardChallengesOnlyFriendsAndItsInvitationClosesWithTheBackKey) {

@@ -27,7 +27,10 @@ struct MatchSettledMessageData {
     std::int64_t coins = 0;
     int eloScore = 0;
     int trophies = 0;
-    VELTRIA_FIELDS(challengeId, coins, eloScore, trophies)
+    int totalGamesWon = 0;
+    int totalGamesLost = 0;
+    int totalGamesDrawn = 0;
+    VELTRIA_FIELDS(challengeId, coins, eloScore, trophies, totalGamesWon, totalGamesLost, totalGamesDrawn)
 };
 
 } // namespace VeltriaSDK

@@ -248,7 +248,10 @@ void TellThoseWhoLeft(World& world, const Match& match) {
                    {{"challengeId", match.id},
                     {"coins", player.coins},
                     {"eloScore", player.info.eloScore},
-                    {"trophies", player.info.trophies}});
+                    {"trophies", player.info.trophies},
+                    {"totalGamesWon", player.info.gamesWon},
+                    {"totalGamesLost", player.info.gamesLost},
+                    {"totalGamesDrawn", player.info.gamesDrawn}});
     }
 }
 

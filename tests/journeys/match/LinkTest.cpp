@@ -1,5 +1,6 @@
 #include "contracts/backend/ConnectionSignals.h"
 #include "contracts/backend/IVLBackendService.h"
+#include "contracts/competition/DailyEventUnlock.h"
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
@@ -117,6 +118,12 @@ TEST_F(MatchLink, APlayerWhoseSeatExpiredLearnsInTheLobbyHowTheMatchEnded) {
     EXPECT_EQ(OnServer().coins, COINS + 100);
     EXPECT_EQ(Get<IPlayerModel>().coins, COINS + 100);
     EXPECT_EQ(Get<IPlayerModel>().eloScore, OnServer().info.eloScore);
+    // The lobby already up counts the game towards the daily event.
+    const auto& info = OnServer().info;
+    const int played = info.gamesWon + info.gamesLost + info.gamesDrawn;
+    ASSERT_GT(played, 0);
+    EXPECT_EQ(GamesPlayed(Get<IPlayerModel>()), played);
+    EXPECT_THAT(TextOf("dailyEventButton/timer"), testing::StartsWith(std::to_string(played) + "/"));
 }
 
 // Whether the match ends while the device is offline or after it is back, the lobby comes to show the server's
@@ -142,6 +149,30 @@ TEST_F(MatchLink, AfterALongOutageTheLobbyShowsWhatTheMatchLeftWithTheServer) {
         std::string shown = TextOf("LobbyProfileBarView/rating");
         std::erase_if(shown, [](char c) { return c < '0' || c > '9'; });
         EXPECT_EQ(shown, std::to_string(OnServer().info.eloScore));
+    }
+}
+
+// Both close the game mid-match. Whether the game starts again before the seats have expired or after, the lobby
+// comes to show the bet given back and the rating as they stand on the server.
+TEST_F(MatchLink, AMatchThatBothPlayersQuitShowsTheReturnedBetAtTheNextStart) {
+    for (const double away : {5.0, 60.0}) {
+        SCOPED_TRACE(away);
+        StartMatch();
+        Play("e2e4 e7e5");
+        Until([&] { return Coins() == COINS - 100; });
+        Quit();
+        peer->SetLink(Link::Down);
+        Idle(away);
+        LaunchToLobby();
+        Idle(40);
+        EXPECT_EQ(OnServer().coins, COINS);
+        EXPECT_EQ(Coins(), COINS);
+        EXPECT_EQ(Get<IPlayerModel>().eloScore, OnServer().info.eloScore);
+        std::string shown = TextOf("LobbyProfileBarView/rating");
+        std::erase_if(shown, [](char c) { return c < '0' || c > '9'; });
+        EXPECT_EQ(shown, std::to_string(OnServer().info.eloScore));
+        peer->SetLink(Link::Up);
+        Until([this] { return peer->IsConnected(); });
     }
 }
 

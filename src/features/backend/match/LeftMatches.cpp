@@ -1,6 +1,7 @@
 #include "features/backend/match/LeftMatches.h"
 
 #include "backend-client/json/Records.h"
+#include "contracts/competition/DailyEventUnlock.h"
 #include "core/Log.h"
 #include "wire/Hub.h"
 
@@ -42,10 +43,15 @@ void LeftMatches::OnSettled(const VeltriaSDK::MatchSettledMessageData& standing)
     playerModel->coins = standing.coins;
     playerModel->eloScore = standing.eloScore;
     playerModel->trophies = standing.trophies;
+    // The games played unlock the daily event and the wheel.
+    playerModel->totalGamesWon = standing.totalGamesWon;
+    playerModel->totalGamesLost = standing.totalGamesLost;
+    playerModel->totalGamesDrawn = standing.totalGamesDrawn;
     updatePlayerInventorySignal->Dispatch(playerModel->GetPlayerInventory());
     loadOwnProfileSignal->Dispatch();
     // The league cards show the trophies.
     loadCareerCardSignal->Dispatch();
+    updateDailyEventLobbyStateSignal->Dispatch(MakeDailyEventLobbyVO(*playerModel, *settingsModel));
 }
 
 } // namespace Quorvex

@@ -2,9 +2,11 @@
 
 #include "backend-client/models/PushMessages.h"
 #include "contracts/backend/BackendSignals.h"
+#include "contracts/competition/DailyEventSignals.h"
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
 #include "contracts/lobby/LobbyCardSignals.h"
 #include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/ISettingsModel.h"
 #include "contracts/social/ProfileSignals.h"
 #include "features/backend/match/MatchSession.h"
 
@@ -27,6 +29,8 @@ private:
     Inject<UpdatePlayerInventorySignal> updatePlayerInventorySignal;
     Inject<LoadOwnProfileSignal> loadOwnProfileSignal;
     Inject<LoadCareerCardSignal> loadCareerCardSignal;
+    Inject<UpdateDailyEventLobbyStateSignal> updateDailyEventLobbyStateSignal;
+    Inject<ISettingsModel> settingsModel;
 };
 
 } // namespace Quorvex

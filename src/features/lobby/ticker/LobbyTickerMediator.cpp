@@ -13,6 +13,7 @@
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
 #include "contracts/settings/INotificationsModel.h"
+#include "contracts/social/ProfileSignals.h"
 #include "core/Promise.h"
 #include "features/lobby/LobbyRecords.h"
 #include "features/lobby/ticker/LobbyTickerView.h"
@@ -50,6 +51,10 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
             schedulerService->UnSubscribe(*this);
         });
         Listen(lobbySequenceEndedSignal, &Self::SetupChest);
+        // A match settled while the lobby is up brings the games played.
+        Listen(updateProfileSignal, [this] {
+            if (isFilled) SetupSpinWheelItem();
+        });
         Listen(rewardedVideoAvailableSignal, [this](AdPlacements placement) {
             if (placement == CHEST_PLACEMENT && view.IsShown()) SetupChest();
         });
@@ -76,6 +81,10 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
     void SetupItems() {
         SetupPowerPlay();
         SetupChest();
+        SetupSpinWheelItem();
+    }
+
+    void SetupSpinWheelItem() {
         if (IsSpinWheelLocked())
             view.ShowLockedSpinWheel(GamesPlayed(*playerModel), settingsModel->unlockSpinWheelAfterGames);
         else
@@ -181,6 +190,7 @@ class LobbyTickerMediator : public Mediator<LobbyTickerView> {
     }
 
     Inject<UpdateMenuViewSignal> updateMenuViewSignal;
+    Inject<UpdateProfileSignal> updateProfileSignal;
     Inject<LobbyClosedSignal> lobbyClosedSignal;
     Inject<ModelsResetSignal> modelsResetSignal;
     Inject<LobbySequenceEndedSignal> lobbySequenceEndedSignal;
