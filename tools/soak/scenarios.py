@@ -6,7 +6,7 @@ import re
 import time
 
 import lessons
-from player import Player
+from player import WAYS_ON, Player
 from processes import Program, Run, expect, together
 from table import Table
 
@@ -410,9 +410,45 @@ def followed_up(table):
     expect(table.server.balances(white.id)["coins"], before[white.id] - bet + int(0.3 * bet), "the loser's coins")
 
 
+# The ways on from a game's results that take no reward.
+PAST_RESULTS = [way for way in WAYS_ON if way != "collectButton"]
+FOLLOW_UPS = ["MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG", "MULTIPLAYER_DEFEAT_COLLECT_REWARD_DLG"]
+
+
+def views_to_the_lobby(player):
+    """Every view that the player passes on the way from a game's end to the lobby, tapping on as a player does."""
+    seen = []
+
+    def walk():
+        view = player.state()["view"]
+        if not seen or seen[-1] != view:
+            seen.append(view)
+        return player.is_in_lobby() or view in FOLLOW_UPS or (
+                player.tap_any("MatchRewardsView/tapToContinueButton", *PAST_RESULTS) and False)
+
+    player.until(walk, "the lobby")
+    return seen
+
+
+def resigned_at_once(table):
+    """A rated game that one side resigns before a move offers neither the winner's chests nor the bet's return: the
+    bet changes hands and nothing more."""
+    before = {player.id: table.server.balances(player.id)["coins"] for player in table.players}
+    white, black = table.meet(1)
+    white.resign()
+    for player, seen in zip((white, black), table.both(views_to_the_lobby)):
+        expect([view for view in seen if view in FOLLOW_UPS], [], f"the follow-ups offered to {player.profile.name}")
+    match = table.server.documents("matches")[white.match()["id"]]
+    bet = match["sides"][0]["betValue"]
+    expect(match.get("followUps", False), False, "the follow-ups of the match")
+    expect(table.server.balances(black.id)["coins"], before[black.id] + bet, "the winner's coins")
+    expect(table.server.balances(white.id)["coins"], before[white.id] - bet, "the loser's coins")
+
+
 SCENARIOS = {scenario.__name__: scenario for scenario in
              [abandoned_search, server_restart, cut_links, away_from_a_rated_game, killed_in_a_rated_game, alone,
-              friends, away_from_a_friend, hostile_peer, blocked, chat_history, two_connections, followed_up]}
+              friends, away_from_a_friend, hostile_peer, blocked, chat_history, two_connections, followed_up,
+              resigned_at_once]}
 
 
 def main():
