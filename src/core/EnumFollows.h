@@ -57,4 +57,17 @@ constexpr bool EnumFollows(const Names& names, Projection projection = {}) {
     return rest.empty();
 }
 
+/// Whether `E` has an enumerator of exactly this name: for a compile-time check that a name which another side
+/// speaks is one that the enumeration parses.
+template <NamedEnum E>
+constexpr bool EnumDeclares(std::string_view name) {
+    std::string_view rest = EnumSource(E{});
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        if (EnumNames::NameIn(rest.substr(0, comma)) == name) return true;
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    return false;
+}
+
 } // namespace Quorvex

@@ -38,7 +38,7 @@ const Table M_10{1, LONGEST_M_10};
 const Table M_30{3, LONGEST_M_30};
 
 Range Table::operator[](int moveNumber) const {
-    return {shortest, longest[std::clamp(moveNumber, 0, ROWS - 1)]};
+    return {shortest, longest[std::clamp(moveNumber, 0, static_cast<int>(longest.size()) - 1)]};
 }
 
 float DifficultyFor(int playerElo) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace Quorvex {
 namespace {
@@ -135,13 +136,26 @@ TEST(SharedRules, TheBotNeverThinksLessThanTheServerAllows) {
     EXPECT_GT(shortest, 0);
     for (const Range range : {LAST_10_S, LAST_20_S, Range{M_CPU, M_CPU}})
         EXPECT_GE(range.min, shortest);
+    std::vector<Pace> paces{Wire::TimeControls::BotPace};
+    for (const Wire::TimeControls::TimeControl& control : Wire::TimeControls::All)
+        paces.push_back(control.pace);
     for (int move = 0; move < 100; ++move) {
-        EXPECT_GE(M_1[move].min * ONE_MINUTE_PACE, shortest);
-        for (const Table* table : {&M_3, &M_5, &M_10, &M_30}) {
-            EXPECT_GE((*table)[move].min, shortest);
-            EXPECT_LE((*table)[move].min, (*table)[move].max);
+        for (const Pace& pace : paces) {
+            EXPECT_GE((*pace.table)[move].min * pace.factor, shortest);
+            EXPECT_LE((*pace.table)[move].min, (*pace.table)[move].max);
         }
     }
+}
+
+// A table of think times may be shorter than the others: beyond its last row, and before its first, it holds that row.
+TEST(SharedRules, AThinkTimesTableHoldsItsLastRowBeyondIt) {
+    using namespace AiMoveTimes;
+    constexpr float longest[] = {4, 5, 6};
+    const Table few{2, longest};
+    EXPECT_EQ(few[-1].max, 4);
+    EXPECT_EQ(few[2].max, 6);
+    EXPECT_EQ(few[70].max, 6);
+    EXPECT_EQ(few[70].min, 2);
 }
 
 // The server works out the bot's clock from the seed that it gave, so a think time is the seed's alone, and stays in

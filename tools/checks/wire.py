@@ -41,7 +41,7 @@ def main():
             for literal in LITERAL.findall(line):
                 # A name of another case, such as the rules library's "CastleKingSide", is another vocabulary.
                 near = [name for name in names if literal[0].isupper() == name[0].isupper() and
-                        distance(literal, name, 2) <= (0 if len(name) < 8 else 2)]
+                        distance(literal, name, 2) <= (1 if len(name) < 8 else 2)]
                 if near:
                     faults.append(f"{path}:{number}: \"{literal}\" spells the wire's {near[0]}; name it from src/wire")
     for fault in faults:

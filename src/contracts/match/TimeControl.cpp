@@ -1,6 +1,7 @@
 #include "contracts/match/TimeControl.h"
 
 #include "contracts/match/FindMatchAction.h"
+#include "core/EnumFollows.h"
 #include "wire/TimeControls.h"
 
 #include <algorithm>
@@ -27,6 +28,14 @@ constexpr Mode MODES[] = {{1, GameTimeMode::OneMin},
 static_assert(std::size(MODES) == WireControls::All.size() &&
                   std::ranges::equal(MODES, WireControls::All, {}, &Mode::minutes, &WireControls::TimeControl::minutes),
               "every time control on the wire has its mode in the game, in the wire's order");
+// A code that the game cannot parse would be read as five minutes.
+static_assert(EnumDeclares<ActionCode>(WireControls::BotCode) &&
+                  std::ranges::all_of(WireControls::All,
+                                      [](const WireControls::TimeControl& control) {
+                                          return EnumDeclares<ActionCode>(control.randomCode) &&
+                                                 EnumDeclares<ActionCode>(control.challengeCode);
+                                      }),
+              "every action code of a time control on the wire is one of the game's");
 
 std::array<TimeControl, WireControls::All.size()> MakeAll() {
     std::array<TimeControl, WireControls::All.size()> all{};
