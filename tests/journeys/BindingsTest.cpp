@@ -51,6 +51,17 @@ TEST(AfterTheGameRows, TheNavigatorLetsEachStepOpenTheDialogThatFollowsIt) {
             std::ranges::any_of(Transitions().at(state), [&](const Transition& row) { return row.event == event; }))
             << ToString(state) << " has no row for " << ToString(event);
     }
+    // A dialog between the board and the results is cut short by an accepted rematch and by a hard reconnection.
+    for (const auto& [step, state] : shownAt) {
+        if (step == GameEnded || step == Results) {
+            continue;
+        }
+        for (const NavigatorEvent cut : {NavigatorEvent::SHOW_LOBBY, NavigatorEvent::SHOW_MULTIPLAYER}) {
+            EXPECT_TRUE(
+                std::ranges::any_of(Transitions().at(state), [&](const Transition& row) { return row.event == cut; }))
+                << ToString(state) << " is not cut short by " << ToString(cut);
+        }
+    }
 }
 
 } // namespace
