@@ -44,4 +44,12 @@ constexpr std::optional<int> MinutesOf(std::string_view code) {
     return std::nullopt;
 }
 
+/// The control of so many minutes; the offer of a control that is not in the table fails to compile.
+consteval const TimeControl& OfMinutes(int minutes) {
+    for (const TimeControl& control : All) {
+        if (control.minutes == minutes) return control;
+    }
+    throw "no time control of these minutes";
+}
+
 } // namespace Quorvex::Wire::TimeControls

@@ -7,6 +7,7 @@
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/settings/IRateAppService.h"
 #include "features/ads-analytics/ads/WaitForAd.h"
+#include "wire/TimeControls.h"
 
 namespace Quorvex {
 namespace {
@@ -95,7 +96,7 @@ private:
 class PreGameAdsService : public IPreGameAdsService, public InterstitialGate {
 public:
     Promise<> ShowPreGameAd(const std::optional<std::string>& actionCode) override {
-        return Request([&] { return Run(actionCode == "Challenge1" || actionCode == "Random1"); });
+        return Request([&] { return Run(actionCode && Wire::TimeControls::MinutesOf(*actionCode) == 1); });
     }
 
 private:

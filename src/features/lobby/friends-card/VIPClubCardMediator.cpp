@@ -10,6 +10,7 @@
 #include "platform/scene/View.h"
 #include "widgets/Controls.h"
 #include "widgets/OnTap.h"
+#include "wire/TimeControls.h"
 
 #include <fmt/format.h>
 
@@ -67,7 +68,8 @@ class VIPClubCardMediator : public Mediator<VIPClubCardView> {
         if (online.empty())
             navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_INVITE_DLG);
         else
-            findMatchAction->Challenge(false, Random::Pick(online), "Challenge");
+            findMatchAction->Challenge(false, Random::Pick(online),
+                                       std::string(Wire::TimeControls::OfMinutes(5).challengeCode));
     }
 
     Inject<AddFriendsSignal> addFriendsSignal;
