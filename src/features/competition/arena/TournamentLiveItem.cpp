@@ -12,15 +12,19 @@ TournamentReward GrandPrizeOf(const TournamentData& tournament) {
     return first != tournament.rewardsDict.end() ? first->second : tournament.grandPrize.value_or(TournamentReward{});
 }
 
+std::int64_t SecondsLeft(std::int64_t deadlineUTCSeconds, int secondsShort) {
+    return deadlineUTCSeconds - TimeUtil::unixTimestampMilliseconds() / 1000 - secondsShort;
+}
+
 } // namespace
 
 LocalizedText TournamentCountdown(std::int64_t deadlineUTCSeconds, int secondsShort) {
-    const std::int64_t secondsLeft = deadlineUTCSeconds - TimeUtil::unixTimestampMilliseconds() / 1000;
-    return TimeUtil::FormatTimeLeft(TimeSpan::FromSeconds(static_cast<double>(secondsLeft - secondsShort)));
+    return TimeUtil::FormatTimeLeft(
+        TimeSpan::FromSeconds(static_cast<double>(SecondsLeft(deadlineUTCSeconds, secondsShort))));
 }
 
 bool CountdownIsOver(std::int64_t deadlineUTCSeconds, int secondsShort) {
-    return deadlineUTCSeconds - TimeUtil::unixTimestampMilliseconds() / 1000 - secondsShort <= 0;
+    return SecondsLeft(deadlineUTCSeconds, secondsShort) <= 0;
 }
 
 void TournamentLiveItem::UpdateItem(const LiveTournamentData& tournament) {

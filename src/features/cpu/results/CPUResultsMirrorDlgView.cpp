@@ -16,7 +16,6 @@ constexpr float LEVEL_TEXT_WAITING_ALPHA = 0.25f;
 /// The first game's gift waits in its place, faint and a little small, until the rewards have counted up.
 constexpr float GIFT_WAITING_ALPHA = 0.4f;
 constexpr float GIFT_WAITING_SCALE = 0.8f;
-/// How far beyond the panel the flying coins and gems come from, how widely they spread there, and how many fly.
 /// How far beside its amount, towards the panel's edge, the pictures of a count come from, and how widely they spread
 /// there: together less than the half of an amount's well, so that they keep inside the panel.
 constexpr float FLIGHT_RUN_UP = 100;
