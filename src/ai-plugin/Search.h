@@ -122,7 +122,6 @@ public:
     bool IsSpent() const;
     bool IsCutShort() const { return isAborted; }
     std::uint64_t Nodes() const { return nodes; }
-    const Position& Root() const { return root; }
 
 private:
     static constexpr int MAX_PLY = 96;

@@ -214,12 +214,11 @@ private:
                 // The selection's picks from twenty stand where the level searches, as part of what its ranking,
                 // which the referee cannot reproduce, may have picked; the bounds were measured with them.
                 EveryChance chance;
-                while (isTen || searches) {
+                do {
                     const std::string chosen = MoveSelector(chess, vo, searched.candidates, chance).SelectMove().Name();
                     if (std::ranges::find(searched.selected, chosen) == searched.selected.end())
                         searched.selected.push_back(chosen);
-                    if (!chance.Next()) break;
-                }
+                } while (chance.Next());
                 // A device's search, with its table kept between moves, may miss a tactic that this one, from an empty
                 // table, sees, and rank a move as a shallower search does.
                 if (searches && depth >= SHALLOWEST_PICKING_DEPTH) {

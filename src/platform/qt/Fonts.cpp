@@ -34,7 +34,6 @@ constexpr const char* COMMON[] = {
     "Inter-Regular.otf",   "Inter-Medium.otf",          "Inter-SemiBold.otf",          "Inter-Bold.otf",
     "Inter-ExtraBold.otf", "MaterialIcons-Regular.ttf", "NotoSansSymbols2-Regular.ttf"};
 
-/// The families of the files that `COMMON` and `Scripts` name.
 /// The families whose system copies are hidden. The colour emoji are not among them: the shaper finds emoji through
 /// the system's fallback list, and without the system's copy a name's emoji would be drawn as empty boxes.
 constexpr const char* FAMILIES[] = {"Inter", "Material Icons", "Noto Sans Symbols 2", "Noto Sans Devanagari",
