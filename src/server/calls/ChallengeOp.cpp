@@ -18,7 +18,7 @@ constexpr std::int64_t PuzzleSlackMs = HourMs;
 
 Json StartChallenge(Call& call) {
     const Json request = ParseObject(call.args.Text("challengeData", Fields::LongText));
-    const Match match = FindMatch(call.world, StartMatch(call.world, call.player, Fields(request))).value();
+    const Match match = StartMatch(call.world, call.player, Fields(request));
     Json reply = {{"challengeId", match.id}};
     // The bot's think times come from it, so that the referee can work out the bot's clock.
     if (match.room.empty()) reply["botSeed"] = match.botSeed;
