@@ -371,7 +371,7 @@ void SettleRoom(World& world, const Room& room) {
         const Json resignation = ParseObject(content);
         if (const Contestant* loser = match->Side(Fields(resignation).Text("playerId"))) {
             return EndMatch(world, *match, std::string(Wire::Endings::Resignation), match->Opponent(*loser).playerId,
-                            MovesMade(world, *match, nullptr, &room));
+                            MovesMade(world, *match, room));
         }
     }
     CallOff(world, *match);
