@@ -22,6 +22,15 @@ constexpr std::string_view NameIn(std::string_view declaration) {
     return declaration;
 }
 
+/// Takes the first declaration off an enumeration's source, such as "CASTLE_KING_SIDE = 3, PROMOTION", and gives
+/// its name.
+constexpr std::string_view TakeName(std::string_view& source) {
+    const std::size_t comma = source.find(',');
+    const std::string_view declaration = source.substr(0, comma);
+    source = comma == std::string_view::npos ? std::string_view{} : source.substr(comma + 1);
+    return NameIn(declaration);
+}
+
 /// Whether an enumerator's name is the other name, read in upper case with its words apart ("castleKingSide" reads
 /// "CASTLE_KING_SIDE").
 constexpr bool Reads(std::string_view enumerator, std::string_view name) {
@@ -44,15 +53,9 @@ constexpr bool Reads(std::string_view enumerator, std::string_view name) {
 template <NamedEnum E, class Names, class Projection = std::identity>
 constexpr bool EnumFollows(const Names& names, Projection projection = {}) {
     std::string_view rest = EnumSource(E{});
-    const auto next = [&rest] {
-        const std::size_t comma = rest.find(',');
-        const std::string_view declaration = rest.substr(0, comma);
-        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-        return EnumNames::NameIn(declaration);
-    };
-    next();
+    EnumNames::TakeName(rest);
     for (const auto& entry : names) {
-        if (rest.empty() || !EnumNames::Reads(next(), std::invoke(projection, entry))) return false;
+        if (rest.empty() || !EnumNames::Reads(EnumNames::TakeName(rest), std::invoke(projection, entry))) return false;
     }
     return rest.empty();
 }
@@ -61,11 +64,8 @@ constexpr bool EnumFollows(const Names& names, Projection projection = {}) {
 /// speaks is one that the enumeration parses.
 template <NamedEnum E>
 constexpr bool EnumDeclares(std::string_view name) {
-    std::string_view rest = EnumSource(E{});
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        if (EnumNames::NameIn(rest.substr(0, comma)) == name) return true;
-        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    for (std::string_view rest = EnumSource(E{}); !rest.empty();) {
+        if (EnumNames::TakeName(rest) == name) return true;
     }
     return false;
 }

@@ -34,18 +34,7 @@ void Check(UErrorCode status) {
     if (U_FAILURE(status)) throw std::runtime_error(std::string("Text rules: ") + u_errorName(status));
 }
 
-bool IsUtf8(std::string_view text) {
-    if (text.size() > MostBytes) return false;
-    const auto length = static_cast<std::int32_t>(text.size());
-    for (std::int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U8_NEXT(text.data(), i, length, c);
-        if (c < 0) return false;
-    }
-    return true;
-}
-
-/// Calls `visit` with each code point of well-formed UTF-8 until it returns false.
+/// Calls `visit` with each code point of the UTF-8, a negative one for an ill-formed sequence, until it returns false.
 template <class Visit>
 bool AllCodePoints(std::string_view text, Visit visit) {
     const auto length = static_cast<std::int32_t>(text.size());
@@ -55,6 +44,10 @@ bool AllCodePoints(std::string_view text, Visit visit) {
         if (!visit(c)) return false;
     }
     return true;
+}
+
+bool IsUtf8(std::string_view text) {
+    return text.size() <= MostBytes && AllCodePoints(text, [](UChar32 c) { return c >= 0; });
 }
 
 /// Calls `visit` with each letter of the text, in its UTF-8, until it returns false. Bytes that are not UTF-8 count

@@ -6,7 +6,25 @@
 #include "core/Clock.h"
 #include "core/Injector.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Quorvex {
+
+/// The computer opponent's move, awaited frame by frame on virtual time. An engine that searches by its own clock
+/// needs the wall clock to go on as well: each frame then lasts at least `frame`.
+inline ChessMove AwaitAiMove(Owner& owner, IChessAiService& ai, const AiMoveInputVO& vo,
+                             std::chrono::milliseconds frame = {}) {
+    std::optional<ChessMove> move;
+    ai.GetAiMove(vo).Then(owner, [&](FileRank from, FileRank to, const std::optional<std::string>& promo) {
+        move = {from, to, vo.squares[from].piece, promo};
+    });
+    while (!move) {
+        Clock::Advance(Clock::FRAME_SECONDS);
+        if (frame.count() > 0) std::this_thread::sleep_for(frame);
+    }
+    return *move;
+}
 
 /// While it lives, every search of the computer opponent ends after a fixed number of nodes instead of by the clock,
 /// so that games repeat whatever else the machine is doing.
@@ -47,7 +65,7 @@ public:
             vo.cpuStrengthPct = static_cast<float>(vo.aiColor == ChessColor::WHITE ? whiteLevel : blackLevel) / 10;
             vo.fen = chess.GetFen();
             vo.history = chess.GetHistory();
-            const ChessMove& move = vo.lastPlayerMove.emplace(AwaitMove(ai, vo));
+            const ChessMove& move = vo.lastPlayerMove.emplace(AwaitAiMove(*this, ai, vo));
             outcome.reason = EndOrClaim(chess.MakeMove(move.from, move.to, move.promo, false, vo.squares));
         }
         if (outcome.reason == GameEndReason::CHECKMATE) outcome.winner = vo.aiColor;
@@ -55,16 +73,6 @@ public:
     }
 
 private:
-    ChessMove AwaitMove(IChessAiService& ai, const AiMoveInputVO& vo) {
-        std::optional<ChessMove> move;
-        ai.GetAiMove(vo).Then(*this, [&](FileRank from, FileRank to, const std::optional<std::string>& promo) {
-            move = {from, to, vo.squares[from].piece, promo};
-        });
-        while (!move)
-            Clock::Advance(Clock::FRAME_SECONDS);
-        return *move;
-    }
-
     static GameEndReason EndOrClaim(const ChessMoveResult& result) {
         if (result.gameEndReason != GameEndReason::NONE) return result.gameEndReason;
         if (result.isFiftyMoveRuleActive) return GameEndReason::DRAW_BY_FIFTY_MOVE_RULE_WITH_MOVE;

@@ -7,8 +7,13 @@
 
 namespace Quorvex {
 
+class IPlayerModel;
+
 /// The outcome of a sign-in, with the player's new details.
 struct AuthSignInWIthAppleResultVO {
+    /// The details as the player's model holds them.
+    static AuthSignInWIthAppleResultVO Of(const IPlayerModel& player, bool isSuccessful);
+
     bool isSuccessful = false;
     std::string name;
     std::string playerId;

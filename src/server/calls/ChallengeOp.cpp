@@ -18,7 +18,7 @@ constexpr std::int64_t PuzzleSlackMs = HourMs;
 
 Json StartChallenge(Call& call) {
     const Json request = ParseObject(call.args.Text("challengeData", Fields::LongText));
-    const Match match = FindMatch(call.world, StartMatch(call.world, call.player, Fields(request))).value();
+    const Match match = StartMatch(call.world, call.player, Fields(request));
     Json reply = {{"challengeId", match.id}};
     // The bot's think times come from it, so that the referee can work out the bot's clock.
     if (match.room.empty()) reply["botSeed"] = match.botSeed;
@@ -35,16 +35,17 @@ Json EndChallenge(Call& call) {
         if (!decisive) throw Refusal("There is no such reason for a match to end");
         const std::string winnerId = *decisive ? call.args.Text("winnerId") : "";
         if (*decisive && !match->Side(winnerId)) throw Refusal("The winner must be one of the two players");
-        const Json& moves = call.args.Any("moves");
+        Judgement judged;
         if (match->room.empty()) {
             // A player's own loss costs the referee nothing.
             if (winnerId != match->sides.back().playerId) LimitRefusedEnds(call.world, call.player.id);
-            if (!IsBorneOutAgainstBot(call.world, *match, reason, winnerId, moves))
-                RefuseEnd(call.world, call.player.id, Wire::EndRefusal::NotEndedThatWay);
-        } else if (!IsBorneOut(call.world, *match, call.player.id, winnerId)) {
-            throw Refusal(Wire::EndRefusal::NotEndedThatWay);
+            judged = JudgeEndAgainstBot(call.world, *match, reason, winnerId, call.args.Any("moves"));
+            if (!judged.isBorneOut) RefuseEnd(call.world, call.player.id, Wire::EndRefusal::NotEndedThatWay);
+        } else {
+            judged = JudgeEnd(call.world, *match, call.player.id, winnerId);
+            if (!judged.isBorneOut) throw Refusal(Wire::EndRefusal::NotEndedThatWay);
         }
-        EndMatch(call.world, *match, reason, winnerId, MovesMade(call.world, *match, moves));
+        EndMatch(call.world, *match, reason, winnerId, judged.movesMade);
     }
     return {{"challengeId", match->id}, {"challengeEndedInfo", Json::parse(match->endData)}};
 }

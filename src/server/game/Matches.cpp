@@ -313,7 +313,7 @@ void SaveMatch(World& world, const Match& match) {
     }
 }
 
-std::string StartMatch(World& world, Player& player, const Fields& request) {
+Match StartMatch(World& world, Player& player, const Fields& request) {
     const Json& playersData = request.Object("playersData");
     if (playersData.size() != 2 || !playersData.contains(player.id)) throw Refusal("A match is you and one other");
 
@@ -335,7 +335,7 @@ std::string StartMatch(World& world, Player& player, const Fields& request) {
             side.betValue = stake;
         // The master's role may have passed on while the first request was under way.
         const auto earlier = FindMatch(world, player.lastMatchId);
-        if (earlier && earlier->room == match.room && !earlier->ended) return earlier->id;
+        if (earlier && earlier->room == match.room && !earlier->ended) return *earlier;
         if ((earlier && earlier->room == match.room) || OpenMatchIn(world, match.room)) {
             throw Refusal("A room holds one match");
         }
@@ -345,7 +345,7 @@ std::string StartMatch(World& world, Player& player, const Fields& request) {
         if (!side.isBot) TakeBet(world, match, side);
     }
     SaveMatch(world, match);
-    return match.id;
+    return match;
 }
 
 void EndMatch(World& world, Match& match, const std::string& reason, const std::string& winnerId,
@@ -371,7 +371,7 @@ void SettleRoom(World& world, const Room& room) {
         const Json resignation = ParseObject(content);
         if (const Contestant* loser = match->Side(Fields(resignation).Text("playerId"))) {
             return EndMatch(world, *match, std::string(Wire::Endings::Resignation), match->Opponent(*loser).playerId,
-                            MovesMade(world, *match, nullptr, &room));
+                            MovesMade(world, *match, room));
         }
     }
     CallOff(world, *match);

@@ -51,10 +51,10 @@ std::optional<Match> OpenMatchIn(World& world, const std::string& room);
 void SaveMatch(World& world, const Match& match);
 
 /// Registers the match that a player's `ChallengeStartRequestModel` describes, and takes the bets. Throws `Refusal`.
-std::string StartMatch(World& world, Player& player, const Fields& request);
+Match StartMatch(World& world, Player& player, const Fields& request);
 
 /// Pays, rates and records a match that has not ended. An empty `winnerId` is a draw. `movesMade` is what each side,
-/// in the order of `Match::sides`, played on the board as the server saw it (`MovesMade`).
+/// in the order of `Match::sides`, played on the board as the server saw it (`Judgement`, `MovesMade`).
 void EndMatch(World& world, Match& match, const std::string& reason, const std::string& winnerId,
               std::array<int, 2> movesMade = {});
 

@@ -324,15 +324,49 @@ std::optional<std::string> ComputerEndingObjection(const BotGame& game, const st
     return bears ? std::nullopt : std::optional<std::string>("the position is no draw");
 }
 
+/// The player's moves and the bot's alternate from white's.
+std::array<int, 2> BotGameMoves(const Match& match, std::size_t plies) {
+    const int white = static_cast<int>((plies + 1) / 2);
+    const int black = static_cast<int>(plies / 2);
+    const bool playerIsWhite = match.sides.front().playerColor == "white";
+    return playerIsWhite ? std::array{white, black} : std::array{black, white};
+}
+
+std::array<int, 2> MovesIn(const Match& match, Replay& replay) {
+    std::array<int, 2> made{};
+    for (std::size_t side = 0; side < made.size(); ++side)
+        made.at(side) = replay.MovesOf(match.sides.at(side).playerId);
+    return made;
+}
+
+/// Without the rules of chess, every turn that a side takes in its own name counts.
+std::array<int, 2> TurnsTaken(const Match& match, const Room& room) {
+    std::array<int, 2> made{};
+    room.ForEachEvent([&](int code, const std::string& sender, const Json& content) {
+        if (code != TAKE_TURN || !content.is_string()) return;
+        const Json turn = Json::parse(content.get_ref<const std::string&>(), nullptr, false);
+        for (std::size_t side = 0; side < made.size(); ++side) {
+            const std::string& id = match.sides.at(side).playerId;
+            if (sender == id && turn.is_object() && turn.value("senderId", "") == id) made.at(side) += 1;
+        }
+    });
+    return made;
+}
+
 } // namespace
 
-bool IsBorneOutAgainstBot(World& world, const Match& match, const std::string& reason, const std::string& winnerId,
-                          const Json& moves) {
+Judgement JudgeEndAgainstBot(World& world, const Match& match, const std::string& reason, const std::string& winnerId,
+                             const Json& moves) {
     const Contestant& player = match.sides.front();
     const Contestant& bot = match.sides.back();
-    if (!world.newChessRules || winnerId == bot.playerId) return true;
+    if (!world.newChessRules)
+        return {.isBorneOut = true, .movesMade = BotGameMoves(match, moves.is_array() ? moves.size() : 0)};
 
+    // A game that is no game of chess has no moves.
     const BotGame game = Play(*world.newChessRules(), moves);
+    const std::array made = BotGameMoves(match, game.isLegal ? game.moves.size() : 0);
+    if (winnerId == bot.playerId) return {.isBorneOut = true, .movesMade = made};
+
     const bool botIsWhite = player.playerColor != "white";
     // A bot asked for by name, as the quick start does, plays at the lowest level, and only for the smallest bet.
     Computer computer{.levels = {Wire::Bots::DifficultyFor(player.eloScore)}, .isWhite = botIsWhite};
@@ -350,7 +384,7 @@ bool IsBorneOutAgainstBot(World& world, const Match& match, const std::string& r
         objection = MoveObjection(world, player.playerId, computer, game);
     }
     if (objection) Log::Info("Match {} against a bot is not rated or paid: {}", match.id, *objection);
-    return !objection;
+    return {.isBorneOut = !objection, .movesMade = made};
 }
 
 bool IsBorneOutAgainstComputer(World& world, const std::string& playerId, const ComputerGame& opened,
@@ -384,51 +418,27 @@ void RefuseEnd(World& world, const std::string& playerId, const std::string& why
     throw Refusal(why);
 }
 
-bool IsBorneOut(World& world, Match& match, const std::string& reporterId, const std::string& winnerId) {
+Judgement JudgeEnd(World& world, Match& match, const std::string& reporterId, const std::string& winnerId) {
     const std::string& opponentId = match.Opponent(*match.Side(reporterId)).playerId;
-    if (!world.newChessRules || match.room.empty() || winnerId == opponentId) return true;
+    const bool isOwnLoss = winnerId == opponentId;
     const Room* room = RoomOf(world, match);
-    if (!room) return false;
+    if (!room) return {.isBorneOut = !world.newChessRules || match.room.empty() || isOwnLoss};
+    if (!world.newChessRules) return {.isBorneOut = true, .movesMade = TurnsTaken(match, *room)};
 
-    const auto duration = DurationOf(*room);
-    if (!duration) return false;
+    // The moves do not depend on the clocks, so an own loss, which needs no time control, replays on the match's.
+    const auto duration = isOwnLoss ? match.duration : DurationOf(*room);
+    if (!duration) return {};
     Replay replay(world, match, *room, *duration);
-    if (!room->HasSeat(opponentId) && !replay.HasLost(reporterId)) return true;
-    return winnerId.empty() ? replay.ShowsDraw() : replay.ShowsLossOf(opponentId);
+    const std::array made = MovesIn(match, replay);
+    if (isOwnLoss || (!room->HasSeat(opponentId) && !replay.HasLost(reporterId)))
+        return {.isBorneOut = true, .movesMade = made};
+    return {.isBorneOut = winnerId.empty() ? replay.ShowsDraw() : replay.ShowsLossOf(opponentId), .movesMade = made};
 }
 
-std::array<int, 2> MovesMade(World& world, const Match& match, const Json& reportedMoves, const Room* room) {
-    std::array<int, 2> made{};
-    if (match.room.empty()) {
-        // The player's moves and the bot's alternate from white's, which a game that is no game of chess has none of.
-        std::size_t plies = reportedMoves.is_array() ? reportedMoves.size() : 0;
-        if (world.newChessRules) {
-            const BotGame game = Play(*world.newChessRules(), reportedMoves);
-            plies = game.isLegal ? game.moves.size() : 0;
-        }
-        const int white = static_cast<int>((plies + 1) / 2);
-        const int black = static_cast<int>(plies / 2);
-        const bool playerIsWhite = match.sides.front().playerColor == "white";
-        return playerIsWhite ? std::array{white, black} : std::array{black, white};
-    }
-    if (!room) room = RoomOf(world, match);
-    if (!room) return made;
-    if (world.newChessRules) {
-        Replay replay(world, match, *room, match.duration);
-        for (std::size_t side = 0; side < made.size(); ++side)
-            made.at(side) = replay.MovesOf(match.sides.at(side).playerId);
-        return made;
-    }
-    // Without the rules of chess, every turn that a side takes in its own name counts.
-    room->ForEachEvent([&](int code, const std::string& sender, const Json& content) {
-        if (code != TAKE_TURN || !content.is_string()) return;
-        const Json turn = Json::parse(content.get_ref<const std::string&>(), nullptr, false);
-        for (std::size_t side = 0; side < made.size(); ++side) {
-            const std::string& id = match.sides.at(side).playerId;
-            if (sender == id && turn.is_object() && turn.value("senderId", "") == id) made.at(side) += 1;
-        }
-    });
-    return made;
+std::array<int, 2> MovesMade(World& world, const Match& match, const Room& room) {
+    if (!world.newChessRules) return TurnsTaken(match, room);
+    Replay replay(world, match, room, match.duration);
+    return MovesIn(match, replay);
 }
 
 } // namespace Quorvex::Server

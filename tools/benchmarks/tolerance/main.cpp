@@ -13,6 +13,7 @@
 //   tolerance-benchmark check < games.jsonl
 
 #include "app/shared-server/ComputerPlayer.h"
+#include "benchmarks/SelfPlay.h"
 #include "chess/ChessBindings.h"
 #include "contracts/chess/IChessAiService.h"
 #include "contracts/chess/IChessService.h"
@@ -26,7 +27,6 @@
 #include <nlohmann/json.hpp>
 
 #include <iostream>
-#include <thread>
 
 namespace Quorvex {
 namespace {
@@ -91,7 +91,7 @@ public:
                 const std::vector<ChessMove> legal = chess.GetLegalMoves();
                 move = legal[static_cast<std::size_t>(Random::Range(0, static_cast<int>(legal.size())))];
             } else {
-                move = AwaitMove(ai, vo);
+                move = AwaitAiMove(*this, ai, vo, std::chrono::milliseconds(1));
             }
             move.piece = vo.squares[move.from].piece;
             if (!move.promo && move.piece && move.piece->Kind() == 'p' && move.to.rank % 7 == 0) move.promo = "q";
@@ -106,18 +106,6 @@ public:
     }
 
 private:
-    ChessMove AwaitMove(IChessAiService& ai, const AiMoveInputVO& vo) {
-        std::optional<ChessMove> move;
-        ai.GetAiMove(vo).Then(*this, [&](FileRank from, FileRank to, const std::optional<std::string>& promo) {
-            move = {from, to, vo.squares[from].piece, promo};
-        });
-        while (!move) {
-            Clock::Advance(Clock::FRAME_SECONDS);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return *move;
-    }
-
     Injector injector;
 };
 

@@ -127,17 +127,7 @@ private:
         const auto [result, picture, playerId] =
             co_await facebookService->GetSocialPic(facebookService->GetFacebookId().value_or(""), playerModel->id);
         if (result == FacebookResult::SUCCESS) picsModel->SetPlayerPic(playerId, picture, true);
-
-        const AuthSignInWIthAppleResultVO details{
-            .isSuccessful = true,
-            .name = playerModel->name,
-            .playerId = playerModel->id,
-            .rating = playerModel->eloScore,
-            .trophies2 = playerModel->trophies2,
-            .countryId = playerModel->countryId,
-            .dailyEventRing = playerModel->dailyEventRing,
-        };
-        authFacebookResultSignal->Dispatch({details, picture});
+        authFacebookResultSignal->Dispatch({AuthSignInWIthAppleResultVO::Of(*playerModel, true), picture});
     }
 
     ReceptionAnalytics analytics;

@@ -5,6 +5,7 @@
 #include "contracts/settings/ILocalNotificationsService.h"
 #include "contracts/settings/IPushNotificationService.h"
 #include "contracts/settings/NotificationSignals.h"
+#include "features/settings/notifications/PermissionAnswer.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
 #include "widgets/OnTap.h"
@@ -67,10 +68,7 @@ private:
     }
 
     void OnPermissionAnswer(PermissionStatus status) {
-        const bool granted = status == PermissionStatus::Granted;
-        analyticsService->Event(AnalyticsEventId::notification_permission_dialogue,
-                                granted ? AnalyticsContext::accepted : AnalyticsContext::rejected);
-        if (granted) pushNotificationService->InitPushNotifications();
+        TakePermissionAnswer(status, *analyticsService, *pushNotificationService);
         Close();
     }
 

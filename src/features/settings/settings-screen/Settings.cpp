@@ -8,6 +8,7 @@
 #include "contracts/settings/ILocalNotificationsService.h"
 #include "contracts/settings/IPushNotificationService.h"
 #include "core/Log.h"
+#include "features/settings/notifications/PermissionAnswer.h"
 #include "features/settings/settings-screen/ChooseBackendDlg.h"
 #include "platform/device/IDeviceShell.h"
 #include "platform/scene/Context.h"
@@ -96,10 +97,7 @@ private:
     }
 
     void OnPermissionAnswer(PermissionStatus status) {
-        const bool granted = status == PermissionStatus::Granted;
-        analytics->Event(AnalyticsEventId::notification_permission_dialogue,
-                         granted ? AnalyticsContext::accepted : AnalyticsContext::rejected);
-        if (granted) pushNotificationService->InitPushNotifications();
+        TakePermissionAnswer(status, *analytics, *pushNotificationService);
         RefreshSwitches();
     }
 

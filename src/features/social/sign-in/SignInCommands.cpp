@@ -41,13 +41,7 @@ public:
         appInfoModel->appBackgroundState = AppBackgroundState::NONE;
         if (isSuccessful || (isSwitch && isLoaded)) RefreshScreens();
         if (isSwitch && isLoaded) ShowNewAccount();
-        Announce({.isSuccessful = isSuccessful,
-                  .name = playerModel->name,
-                  .playerId = playerModel->id,
-                  .rating = playerModel->eloScore,
-                  .trophies2 = playerModel->trophies2,
-                  .countryId = playerModel->countryId,
-                  .dailyEventRing = playerModel->dailyEventRing});
+        Announce(AuthSignInWIthAppleResultVO::Of(*playerModel, isSuccessful));
         toggleFacebookButton->Dispatch(true);
         showGenericProcessingSignal->Dispatch(false);
 
