@@ -4,10 +4,11 @@ import pathlib
 import re
 import sys
 
-ROWS = [["core", "wire"], ["platform"], ["utils"], ["chessboard", "ai-plugin", "video-plugin", "backend-client"], ["contracts"],
+ROWS = [["core", "wire"], ["platform"], ["utils"], ["chessboard", "ai-plugin", "video-plugin", "audio-plugin",
+         "backend-client"], ["contracts"],
         ["chess", "models"], ["widgets"], ["features"], ["server"], ["app"]]
 ROW = {folder: index for index, row in enumerate(ROWS) for folder in row}
-MAY_INCLUDE_QT = {"platform", "app"}
+MAY_INCLUDE_QT = {"platform", "audio-plugin", "app"}
 
 
 def unit(path):
@@ -19,7 +20,7 @@ def unit(path):
 def objection(source, included, system):
     layer, other = source.split("/")[0], included.split("/")[0]
     if system:
-        return "only platform/ and app/ include Qt" if re.match(r"Q[A-Zt]", included) and layer not in MAY_INCLUDE_QT else None
+        return "only platform/, audio-plugin/ and app/ include Qt" if re.match(r"Q[A-Zt]", included) and layer not in MAY_INCLUDE_QT else None
     if other not in ROW:
         return "includes start at src/"
     if layer == "server" and other not in ("server", "core", "wire"):

@@ -2,19 +2,16 @@
 
 #include "core/Log.h"
 #include "platform/Application.h"
+#include "platform/Plugin.h"
 #include "platform/Resources.h"
+#include "platform/audio/ISpeaker.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <deque>
+#include <type_traits>
 
 namespace Quorvex {
 namespace {
 
 constexpr std::size_t REMEMBERED_EFFECTS = 100;
-/// How many times one effect can be heard over itself.
-constexpr std::size_t VOICES_PER_CLIP = 3;
 
 std::string ResourcePath(const std::string& clip) {
     return "sounds/" + clip + ".wav";
@@ -26,61 +23,43 @@ void ReportIfMissing(const std::string& clip) {
 
 } // namespace
 
-/// The voices that are open on the audio device.
-class AudioOutput::Speaker {
-public:
-    void PlayEffect(const std::string& clip) {
-        auto& voices = effects[clip];
-        const auto idle = std::ranges::find_if_not(voices, &QSoundEffect::isPlaying);
-        if (idle != voices.end()) {
-            idle->play();
-        } else if (voices.size() < VOICES_PER_CLIP) {
-            Start(voices.emplace_back(), clip);
-        }
+AudioOutput::Loaded AudioOutput::LoadPlugin() {
+    try {
+        return {.open = Plugin("audio-plugin").Find<std::remove_pointer_t<Quorvex::OpenSpeaker>>("qx_openSpeaker")};
+    } catch (const std::exception& error) {
+        return {.failure = error.what()};
     }
+}
 
-    void PlayMusic(const std::string& clip, float volume) {
-        music.emplace();
-        music->setLoopCount(QSoundEffect::Infinite);
-        music->setVolume(volume);
-        Start(*music, clip);
-    }
+AudioOutput::AudioOutput() {
+    // The first sound comes when the splash goes; mapping the sound libraries takes several milliseconds, which
+    // another thread spends while the main one starts the game.
+    if (!Application::IsHeadless()) plugin = std::async(std::launch::async, &LoadPlugin);
+}
 
-    std::optional<QSoundEffect> music;
-
-private:
-    static void Start(QSoundEffect& voice, const std::string& clip) {
-        voice.setSource(QUrl(QString::fromStdString("qrc:/" + ResourcePath(clip))));
-        voice.play();
-    }
-
-    std::map<std::string, std::deque<QSoundEffect>> effects;
-};
-
-AudioOutput::AudioOutput() = default;
 AudioOutput::~AudioOutput() = default;
 
 void AudioOutput::PlayEffect(const std::string& clip) {
     ReportIfMissing(clip);
     if (state.recentEffects.size() == REMEMBERED_EFFECTS) state.recentEffects.erase(state.recentEffects.begin());
     state.recentEffects.push_back(clip);
-    if (OpenSpeaker()) speaker->PlayEffect(clip);
+    if (OpenSpeaker()) speaker->PlayEffect(ResourcePath(clip).c_str());
 }
 
 void AudioOutput::PlayMusic(const std::string& clip) {
     ReportIfMissing(clip);
     state.music = clip;
-    if (OpenSpeaker()) speaker->PlayMusic(clip, state.musicVolume);
+    if (OpenSpeaker()) speaker->PlayMusic(ResourcePath(clip).c_str(), state.musicVolume);
 }
 
 void AudioOutput::StopMusic() {
     state.music.reset();
-    if (speaker) speaker->music.reset();
+    if (speaker) speaker->StopMusic();
 }
 
 void AudioOutput::SetMusicVolume(float volume) {
     state.musicVolume = volume;
-    if (speaker && speaker->music) speaker->music->setVolume(volume);
+    if (speaker) speaker->SetMusicVolume(volume);
 }
 
 void AudioOutput::Release() {
@@ -89,9 +68,14 @@ void AudioOutput::Release() {
     hasLookedForDevice = true;
 }
 
-AudioOutput::Speaker* AudioOutput::OpenSpeaker() {
-    const bool shouldLook = !std::exchange(hasLookedForDevice, true) && !Application::IsHeadless();
-    if (shouldLook && !QMediaDevices::defaultAudioOutput().isNull()) speaker = std::make_unique<Speaker>();
+ISpeaker* AudioOutput::OpenSpeaker() {
+    if (std::exchange(hasLookedForDevice, true) || !plugin.valid()) return speaker.get();
+    const Loaded loaded = plugin.get();
+    if (loaded.open) {
+        speaker.reset(loaded.open());
+    } else {
+        Log::Warning("The game stays silent, since its sound player does not load: {}", loaded.failure);
+    }
     return speaker.get();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/audio/IAudioOutput.h"
+#include "platform/audio/ISpeaker.h"
 
+#include <future>
 #include <memory>
 
 namespace Quorvex {
 
-/// Plays the packaged clips on the default audio device, which it opens only when the first sound is due.
+/// Plays the packaged clips on the default audio device, which it opens only when the first sound is due. The player
+/// is a plug-in, loaded on a worker thread from the moment the game starts in a window.
 class AudioOutput : public IAudioOutput {
 public:
     AudioOutput();
@@ -19,12 +22,18 @@ public:
     void Release() override;
 
 private:
-    class Speaker;
+    /// The plug-in's entry point, or null and the reason why it did not load.
+    struct Loaded {
+        Quorvex::OpenSpeaker open = nullptr;
+        std::string failure;
+    };
 
+    static Loaded LoadPlugin();
     /// Null when the game runs silently.
-    Speaker* OpenSpeaker();
+    ISpeaker* OpenSpeaker();
 
-    std::unique_ptr<Speaker> speaker;
+    std::future<Loaded> plugin;
+    std::unique_ptr<ISpeaker> speaker;
     bool hasLookedForDevice = false;
 };
 

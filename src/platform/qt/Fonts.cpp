@@ -76,7 +76,7 @@ void Cover(char32_t character) {
 
 } // namespace
 
-void HideSystemCopies() {
+bool HideSystemCopies() {
     std::string rules = R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">)"
                         "<fontconfig><selectfont><rejectfont>";
     for (const char* family : FAMILIES)
@@ -89,7 +89,7 @@ void HideSystemCopies() {
         FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
     // The current configuration holds a reference of its own.
     if (config) FcConfigDestroy(config);
-    if (!loaded) Log::Warning("The system's copies of the game's fonts stay in use");
+    return loaded;
 }
 
 void RegisterCommon() {

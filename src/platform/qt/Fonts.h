@@ -13,8 +13,9 @@ namespace Quorvex::Fonts {
 
 /// Before Qt starts: hides the system's own copies of the game's typefaces from the font engine, so that every text
 /// and icon is drawn from the game's files, which are also quicker to open than the compressed copies that a system
-/// may have. Qt adds the game's files itself, past these rules.
-void HideSystemCopies();
+/// may have. Qt adds the game's files itself, past these rules. False when the rules could not be set. It touches no
+/// state of Qt's, so it may run on another thread while Qt starts, as long as it ends before Qt first reads a font.
+bool HideSystemCopies();
 
 void RegisterCommon();
 

@@ -18,6 +18,7 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QThread>
 #include <QThreadPool>
 #include <QTranslator>
@@ -38,6 +39,10 @@ namespace {
 constexpr QSize DEFAULT_WINDOW(480, 1024);
 /// What making layouts ahead may take of each frame.
 constexpr int PREPARING_MILLISECONDS_A_FRAME = 4;
+
+QUrl LayoutUrl(const std::string& layout) {
+    return QUrl(QString::fromStdString("qrc:/qml/" + layout + ".qml"));
+}
 
 } // namespace
 
@@ -263,6 +268,9 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
         Log::Warning("{}", message.toStdString());
 }
 
+/// The system's font settings, read while Qt starts, which reads no font.
+std::future<bool> fontRules;
+
 std::unique_ptr<QGuiApplication> StartQt() {
     if (Application::IsHeadless()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISK_CACHE_PATH", (Application::InstallFolder() / "qmlcache").c_str());
@@ -270,7 +278,7 @@ std::unique_ptr<QGuiApplication> StartQt() {
     Resources::Mount();
     qInitResources_layouts();
 
-    Fonts::HideSystemCopies();
+    fontRules = std::async(std::launch::async, &Fonts::HideSystemCopies);
     // One renderer everywhere, so that tests see what players see.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
@@ -280,10 +288,17 @@ std::unique_ptr<QGuiApplication> StartQt() {
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
 
-    Fonts::RegisterCommon();
     RegisterArtImages();
     QGuiApplication::installTranslator(new TableTranslator(application.get()));
     return application;
+}
+
+void RegisterFonts() {
+    if (!fontRules.get()) Log::Warning("The system's copies of the game's fonts stay in use");
+    // No text has been laid out yet. Told that the fonts changed, the window would throw away every face loaded
+    // from here to its first frame and lay out each text of that frame again.
+    const QSignalBlocker unheard(qApp);
+    Fonts::RegisterCommon();
 }
 
 } // namespace
@@ -312,6 +327,12 @@ Runtime& Runtime::Get() {
 }
 
 Runtime::Runtime() : application(StartQt()) {
+    {
+        // The engine's own thread reads the canvas and its imports while this one registers the fonts, which no
+        // layout needs before it is made. The canvas made below then waits for what is left of the reading.
+        const QQmlComponent reading(&engine, LayoutUrl("RootCanvas"), QQmlComponent::Asynchronous);
+        RegisterFonts();
+    }
     art = new ArtProvider;
     engine.addImageProvider("art", art);
     window.setTitle("Quorvex Chess");
@@ -354,9 +375,7 @@ void Runtime::RunWithoutDisplay() {
 
 QQmlComponent& Runtime::Component(const std::string& layout) {
     auto& component = layouts[layout];
-    if (!component)
-        component =
-            std::make_unique<QQmlComponent>(&engine, QUrl(QString::fromStdString("qrc:/qml/" + layout + ".qml")));
+    if (!component) component = std::make_unique<QQmlComponent>(&engine, LayoutUrl(layout));
     return *component;
 }
 
