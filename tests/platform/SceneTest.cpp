@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 // Qt's macros, such as `signals`, after the headers that use those words.
 #include "platform/qt/Runtime.h"
 
@@ -473,6 +475,45 @@ TEST_F(SceneTest, OnRealTimeAViewOfTheStartTakesItsLayoutBegunAheadAndFinishedOv
     EXPECT_EQ(context.ViewOf<ahead::SampleView>().caption.Text(), "OK");
     // Each view took the layout begun for it, and none is left behind.
     EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 0);
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+}
+
+TEST_F(SceneTest, OnRealTimeWhatAFrameDidBeforeCountsAgainstItsViewsAndItsLayoutsMadeAhead) {
+    const auto work = [](double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+        }
+    };
+    const Node dialogs = Node::Of(Layer::Dialogs);
+    const auto before = dialogs.Children().size();
+    context.AddView<ahead::SampleView>(Layer::Dialogs);
+    Clock::UseRealTime();
+    Owner frame;
+    // A frame that has spent its slice before the views begins the first layout and makes no view.
+    frame.Delay(0, [&] {
+        work(0.012);
+        context.CreateViewsOverFrames(0.010);
+    });
+    Clock::Step(Clock::FRAME_SECONDS);
+    EXPECT_EQ(dialogs.Children().size(), before);
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 1);
+    EXPECT_FALSE(Runtime::Get().IsPrepared("SampleView"));
+    for (int each = 0; each < 200 && !context.ViewsMade().IsAnswered(); ++each)
+        Clock::Step(Clock::FRAME_SECONDS);
+    EXPECT_EQ(dialogs.Children().size(), before + 1);
+
+    // A layout begun for later goes on only in what the frames' own work leaves of them.
+    Runtime::Get().Prepare("SampleView");
+    for (int each = 0; each < 3; ++each) {
+        frame.Delay(0, [&] { work(0.010); });
+        Clock::Step(Clock::FRAME_SECONDS);
+    }
+    EXPECT_FALSE(Runtime::Get().IsPrepared("SampleView"));
+    for (int each = 0; each < 200 && !Runtime::Get().IsPrepared("SampleView"); ++each)
+        Clock::Step(Clock::FRAME_SECONDS);
+    Clock::UseVirtualTime(Clock::UtcMilliseconds());
+    EXPECT_TRUE(Runtime::Get().IsPrepared("SampleView"));
+    Runtime::Get().DropPrepared("SampleView");
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 

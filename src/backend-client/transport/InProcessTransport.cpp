@@ -114,11 +114,10 @@ Promise<HttpResponse> InProcessTransport::Send(HttpRequest request) {
     const auto isCut = [=, this] { return !wasReachable || outages != outagesAtStart; };
     const HttpResponse failure{.networkError = NoNetwork};
 
+    // The server answers on the next frame, never inside the caller's, and its reply comes back in that frame.
     co_await NextFrame();
     if (isCut()) co_return failure;
     Quorvex::Wire::HttpResponse response = server.Handle({request.method, request.url, request.headers, request.body});
-    co_await NextFrame();
-    if (isCut()) co_return failure;
     co_return HttpResponse{.status = response.status, .body = std::move(response.body)};
 }
 

@@ -9,8 +9,9 @@ namespace Quorvex {
 namespace {
 
 constexpr std::size_t MAX_REPORT_LENGTH = 8192;
-/// What a frame may spend on making views, so that the loader's bar and animations keep drawing.
-constexpr double VIEW_SECONDS_A_FRAME = 0.010;
+/// What a frame may spend on its own work and on making views, so that with the loader's bar and animations drawn it
+/// stays within its 16.7 ms.
+constexpr double VIEW_SECONDS_A_FRAME = 0.012;
 
 std::string AsOneLine(std::string text) {
     std::ranges::replace(text, '"', '\'');

@@ -39,6 +39,9 @@ namespace {
 constexpr QSize DEFAULT_WINDOW(480, 1024);
 /// What making layouts ahead may take of each frame.
 constexpr int PREPARING_MILLISECONDS_A_FRAME = 4;
+/// How far into a frame its own work may go and leave room for layouts made ahead: a frame that has taken more, such
+/// as the one that shows a screen, leaves them to the next, so that with its drawing it stays within its time.
+constexpr int PREPARING_UNTIL_MILLISECONDS_INTO_A_FRAME = 8;
 
 QUrl LayoutUrl(const std::string& layout) {
     return QUrl(QString::fromStdString("qrc:/qml/" + layout + ".qml"));
@@ -344,9 +347,7 @@ Runtime::Runtime() : application(StartQt()) {
     canvas = Instantiate("RootCanvas", window.contentItem());
     UseSmoothRectangles();
     engine.setIncubationController(&incubation);
-    EveryFrame([this] {
-        if (incubation.incubatingObjectCount() > 0) incubation.incubateFor(PREPARING_MILLISECONDS_A_FRAME);
-    });
+    PrepareAtEndOfFrames();
 
     if (Application::IsHeadless()) RunWithoutDisplay();
     window.installEventFilter(new WindowEvents(&window));
@@ -355,6 +356,17 @@ Runtime::Runtime() : application(StartQt()) {
         if (const bool idle = Application::IsIdle(); idle != canvas->property("idle").toBool())
             canvas->setProperty("idle", idle);
     });
+}
+
+Routine Runtime::PrepareAtEndOfFrames() {
+    for (;;) {
+        // Once the frame's own work is done, which tells what it leaves.
+        co_await EndOfFrame();
+        if (incubation.incubatingObjectCount() == 0) continue;
+        const auto spent = static_cast<int>((Clock::UnscaledNow() - Clock::UnscaledTime()) * 1000);
+        const int left = std::min(PREPARING_MILLISECONDS_A_FRAME, PREPARING_UNTIL_MILLISECONDS_INTO_A_FRAME - spent);
+        if (left > 0) incubation.incubateFor(left);
+    }
 }
 
 void Runtime::RunWithoutDisplay() {

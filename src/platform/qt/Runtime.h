@@ -2,6 +2,7 @@
 
 #include "core/Geometry.h"
 #include "core/Owner.h"
+#include "core/Routine.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -82,6 +83,8 @@ private:
 
     Runtime();
     QQmlComponent& Component(const std::string& layout);
+    /// Goes on with the layouts that `Prepare` began, at the end of each frame, in what its own work left of it.
+    Routine PrepareAtEndOfFrames();
     static void Drop(Ahead& made);
     void RunWithoutDisplay();
     void FillScreen();

@@ -138,8 +138,10 @@ Routine Context::MakeOverFrames(Owner& /*maker*/, Context& context, Batch batch,
     int frames = 0;
     for (std::size_t next = 0; next < batch.now.size(); ++frames) {
         if (frames > 0) co_await NextFrame();
+        // What the frame did before counts against its slice, so that the two fit in the frame.
+        const double spent = Clock::UnscaledNow() - Clock::UnscaledTime();
         const auto sliceEnd = WallClock::now() + std::chrono::duration_cast<WallClock::duration>(
-                                                     std::chrono::duration<double>(secondsAFrame));
+                                                     std::chrono::duration<double>(secondsAFrame - spent));
         double virtualSeconds = 0;
         do {
             // A large layout would take a frame of its own and more: it is begun ahead and made in slices, and the

@@ -8,11 +8,12 @@
 #include "platform/qt/Runtime.h"
 #include "platform/scene/Automation.h"
 
+#include <filesystem>
 #include <time.h>
 
 namespace {
 
-constexpr char USAGE[] = "usage: start-window --profile DIR --until CONTROL\n";
+constexpr char USAGE[] = "usage: start-window --profile DIR --until CONTROL [--shots DIR]\n";
 
 double Milliseconds(clockid_t clock) {
     timespec now{};
@@ -20,10 +21,14 @@ double Milliseconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// How many frames after the tappable one are shot too, to see the screen settle.
+constexpr int FRAMES_SHOT_AFTER = 10;
+
 /// Each frame that the window draws, from the first to the one that shows the control able to take a tap.
 class FrameWatch {
 public:
-    FrameWatch(std::string control, double launchedAt) : watch(std::move(control)), launchedAt(launchedAt) {
+    FrameWatch(std::string control, double launchedAt, std::filesystem::path shots)
+        : watch(std::move(control)), launchedAt(launchedAt), shots(std::move(shots)) {
         auto& window = Quorvex::Runtime::Get().window;
         // Once the items are polished, as a press would find them in the frame about to be drawn. The look is the
         // benchmark's own work, so it is left out of the frame's.
@@ -47,9 +52,11 @@ private:
             firstFrame = wall;
         }
         ++frames;
+        Shoot();
         lastWall = wall;
         lastCpu = cpu;
         looking = 0;
+        if (done && ++framesAfter > FRAMES_SHOT_AFTER) Quorvex::Application::Quit();
         if (!isTappable || done) return;
         done = true;
         fmt::print("{{\"tappable\": {:.1f}, \"firstFrame\": {:.1f}, \"frames\": {}, \"longestFrameCpu\": {:.1f}, "
@@ -57,13 +64,22 @@ private:
                    wall - launchedAt, firstFrame - launchedAt, frames, longestFrame, longestGap,
                    Milliseconds(CLOCK_PROCESS_CPUTIME_ID), each);
         std::fflush(stdout);
-        Quorvex::Application::Quit();
+        if (shots.empty()) Quorvex::Application::Quit();
+    }
+
+    /// The frame just drawn, as the window shows it, for a look at how the start hands over to its first screen.
+    void Shoot() const {
+        if (shots.empty()) return;
+        auto& window = Quorvex::Runtime::Get().window;
+        window.grabWindow().save(QString::fromStdString((shots / fmt::format("{:03}.png", frames)).string()));
     }
 
     Quorvex::Automation::Watch watch;
     const double launchedAt;
+    const std::filesystem::path shots;
     bool isTappable = false;
     bool done = false;
+    int framesAfter = 0;
     int frames = 0;
     double firstFrame = 0;
     double lastWall = 0;
@@ -82,10 +98,13 @@ int main(int argc, char** argv) try {
 
     GameOptions options;
     std::string control;
+    std::filesystem::path shots;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         if (option == "--profile") options.profile = argv[i + 1];
         if (option == "--until") control = argv[i + 1];
+        // Each frame's picture costs more than the frame: the times are then no measure.
+        if (option == "--shots") shots = argv[i + 1];
     }
     // The launcher's reading of the monotonic clock, in milliseconds, just before it started this process.
     const char* launched = std::getenv("BENCHMARK_LAUNCHED_AT");
@@ -98,7 +117,8 @@ int main(int argc, char** argv) try {
 
     Log::enabled = DEBUG_BUILD;
     Application::OpenWindow(options.profile / "window.json");
-    const FrameWatch frames(control, std::stod(launched));
+    if (!shots.empty()) std::filesystem::create_directories(shots);
+    const FrameWatch frames(control, std::stod(launched), shots);
     const Game game(options);
     return Application::Run();
 } catch (const std::exception& error) {

@@ -55,6 +55,9 @@ public:
         co_await Seconds(2.25);
     }
 
+    /// A count lasts no longer than the dialog is shown, since a hidden dialog may be let go in the next frame.
+    void StopCount() { counter.Reset(counter.Value()); }
+
     void EnableButtons(bool enable) const {
         continueButton.Set("busy", !enable);
         continueWithoutAdsButton.SetEnabled(enable);
@@ -112,6 +115,7 @@ class ChampionshipNewRankDlgMediator
         if (!view.IsOpen()) return;
         StopAllRoutines();
         schedulerService->UnSubscribe(*this);
+        view.StopCount();
         view.Hide();
         toggleBannerSignal->Dispatch(false);
         // Whoever waits for this opens the next dialog, which must not happen in the middle of the navigator's step.

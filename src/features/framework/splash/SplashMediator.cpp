@@ -11,8 +11,6 @@
 namespace Quorvex {
 namespace {
 
-constexpr int FRAMES_BEFORE_HIDING = 3;
-
 /// The network notices of the sign-in, over the loader's picture.
 struct SplashView : View {
     void WifiHealthUpdate(bool isReachable) {
@@ -44,10 +42,10 @@ class SplashMediator : public ScreenMediator<SplashView, NavigatorViewId::SPLASH
         HideWithDelay();
     }
 
-    // The next screen has these frames to lay itself out.
+    // The next screen is laid out and drawn once behind the splash, in the frame that shows it, which is the
+    // longest of the start: the frame that uncovers it has only the splash to take away.
     Routine HideWithDelay() {
-        for (int frame = 0; frame < FRAMES_BEFORE_HIDING; ++frame)
-            co_await NextFrame();
+        co_await NextFrame();
         audioService->PlayMusic();
         view.Hide();
         loader->Dismiss();

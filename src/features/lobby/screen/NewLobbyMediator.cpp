@@ -24,6 +24,12 @@ class NewLobbyMediator : public ScreenMediator<NewLobbyView, NavigatorViewId::LO
         });
         Listen(onboardingNextStepSignal, &NewLobbyMediator::ShowOnboardingTooltip);
         Listen(view.tooltipPopped, [this] { audioService->Play(Sound::SFX_INS_BUBBLE_POP); });
+        // A returning player's first screen: its pictures are drawn on worker threads while the sign-in goes on, so
+        // that the frame that shows it only takes them. Those that the player's data changes are drawn then.
+        if (!LaunchPrefs::IsFirstSession())
+            Delay(0, [this] {
+                if (!view.IsShown()) view.DrawPicturesAhead();
+            });
     }
 
     void OnShow() override {
