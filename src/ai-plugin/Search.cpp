@@ -149,10 +149,8 @@ std::optional<int> Search::ScoreMove(Move move, int depth, int alpha, int beta, 
 }
 
 std::optional<int> Search::ExactScore(Move move, int depth, int guess) {
-    iteration = depth;
-    Playing(0, root, move);
-    const int score = ExactRootScore(After(root, move), depth, guess);
-    return isAborted ? std::nullopt : std::optional(score);
+    const int window = ExactWindow(depth);
+    return ScoreMove(move, depth, guess - window, guess + window, window, false);
 }
 
 void Search::SpendAtMost(std::uint64_t work, double share) {
@@ -164,8 +162,12 @@ bool Search::IsSpent() const {
     return isAborted || (workLimit && nodes >= workLimit) || (timeLimit && Elapsed() > *timeLimit);
 }
 
+int Search::ExactWindow(int depth) {
+    return depth > FULL_WIDTH_DEPTH ? ASPIRATION_WINDOW : 2 * INFINITE;
+}
+
 int Search::ExactRootScore(const Position& child, int depth, int guess) {
-    const int window = depth > FULL_WIDTH_DEPTH ? ASPIRATION_WINDOW : 2 * INFINITE;
+    const int window = ExactWindow(depth);
     return WidenedRootScore(child, depth, guess - window, guess + window, window, false);
 }
 

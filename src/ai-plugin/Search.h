@@ -146,6 +146,8 @@ private:
     };
 
     std::optional<std::vector<ScoredMove>> RankRootMoves(std::vector<ScoredMove> moves, int depth, int lines);
+    /// The first window of an exact score at `depth`: none below the depths searched at full width.
+    static int ExactWindow(int depth);
     int ExactRootScore(const Position& child, int depth, int guess);
     /// The score inside a window from (`alpha`, `beta`), widened by `window` and more after each failure; a result
     /// at or above `beta` is taken as it is where `isBoundAbove`.

@@ -4,6 +4,8 @@
 
 #include "benchmarks/judge/Judge.h"
 
+#include "Arguments.h"
+
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -41,52 +43,50 @@ std::vector<int> Numbers(const std::string& text) {
 
 Options Parse(int argc, char** argv) {
     Options options;
-    for (int index = 1; index < argc; ++index) {
-        const std::string argument = argv[index];
-        const auto value = [&] {
-            if (++index >= argc) throw std::invalid_argument(argument + " needs a value");
-            return std::string(argv[index]);
-        };
+    Tools::ReadArguments(argc, argv, [&](const std::string& argument, const auto& text) {
         if (argument == "--shard") {
-            const std::string text = value();
-            options.shard = std::stoi(text);
-            options.shards = std::stoi(text.substr(text.find('/') + 1));
-            continue;
+            const std::string shard = text();
+            options.shard = std::stoi(shard);
+            options.shards = std::stoi(shard.substr(shard.find('/') + 1));
+            return true;
         }
         if (!argument.starts_with("--")) {
             (options.part.empty() ? options.part : options.output) = argument;
-            continue;
+            return true;
         }
+        // The workers are started with the same options.
         options.arguments.push_back(argument);
+        const auto value = [&] { return options.arguments.emplace_back(text()); };
         if (argument == "--quick")
             options.quick = true;
         else if (argument == "--jobs")
-            options.jobs = std::stoi(options.arguments.emplace_back(value()));
+            options.jobs = std::stoi(value());
         else if (argument == "--positions")
-            options.positions = options.arguments.emplace_back(value());
+            options.positions = value();
         else if (argument == "--openings")
-            options.openings = options.arguments.emplace_back(value());
+            options.openings = value();
         else if (argument == "--cache")
-            options.cache = options.arguments.emplace_back(value());
+            options.cache = value();
         else if (argument == "--depths")
-            options.depths = Numbers(options.arguments.emplace_back(value()));
+            options.depths = Numbers(value());
         else if (argument == "--grade-depth")
-            options.gradeDepth = std::stoi(options.arguments.emplace_back(value()));
+            options.gradeDepth = std::stoi(value());
         else if (argument == "--nodes")
-            options.nodes = options.arguments.emplace_back(value());
+            options.nodes = value();
         else if (argument == "--games")
-            options.games = std::stoi(options.arguments.emplace_back(value()));
+            options.games = std::stoi(value());
         else if (argument == "--elos")
-            options.elos = Numbers(options.arguments.emplace_back(value()));
+            options.elos = Numbers(value());
         else if (argument == "--movetime")
-            options.moveTime = std::stoi(options.arguments.emplace_back(value()));
+            options.moveTime = std::stoi(value());
         else if (argument == "--ladder-nodes")
-            options.ladderNodes = options.arguments.emplace_back(value());
+            options.ladderNodes = value();
         else if (argument == "--seed")
-            options.seed = std::stoi(options.arguments.emplace_back(value()));
+            options.seed = std::stoi(value());
         else
-            throw std::invalid_argument("unknown option " + argument);
-    }
+            return false;
+        return true;
+    });
     if (options.part.empty()) throw std::invalid_argument("no part named");
     if (options.quick) {
         if (std::ranges::find(options.arguments, "--depths") == options.arguments.end()) options.depths = {12, 16};
@@ -170,7 +170,13 @@ std::vector<std::string> RunWorkers(const Options& options, const std::string& p
 }
 
 int Run(int argc, char** argv) {
-    Options options = Parse(argc, argv);
+    Options options;
+    try {
+        options = Parse(argc, argv);
+    } catch (const std::runtime_error& error) {
+        // An unknown option, or one without its value.
+        throw std::invalid_argument(error.what());
+    }
     if (access(JUDGE_PROGRAM, X_OK) != 0) {
         fmt::print(stderr, "The judge {} is missing: install it with `sudo apt-get install stockfish`.\n",
                    JUDGE_PROGRAM);
