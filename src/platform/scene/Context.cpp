@@ -245,8 +245,10 @@ void Context::Finish(const Batch& batch) {
             });
         });
     }
+    // In the frame after the moment, which has what the moment shows to make.
     for (auto& [type, layout, moment] : std::exchange(preparing, {}))
-        moment(*this, wakes, [this, type, layout] { PrepareOnDemand(*type, layout); });
+        moment(*this, wakes,
+               [this, type, layout] { sweeper.Delay(0, [this, type, layout] { PrepareOnDemand(*type, layout); }); });
     // One broken mediator must not take the other screens with it either.
     for (auto i = batch.firstNew, end = views.size(); i < end; ++i)
         Log::Catching([&] { Mediate(*views[i].view); });
