@@ -153,7 +153,11 @@ bool Application::IsPaused() {
 }
 
 bool Application::IsIdle() {
-    return Clock::UnscaledTime() - lastInput >= IDLE_SECONDS;
+    return IsLeftAlone(IDLE_SECONDS);
+}
+
+bool Application::IsLeftAlone(double seconds) {
+    return Clock::UnscaledTime() - lastInput >= seconds;
 }
 
 void Application::NoteInput() {

@@ -32,6 +32,8 @@ public:
     /// Whether the player has left the game alone for a while. Decorations that loop rest then, so that a screen on
     /// which nothing else moves draws no frames; what shows progress, such as a spinner, goes on.
     static bool IsIdle();
+    /// Whether the player has neither pressed, moved nor typed for that long.
+    static bool IsLeftAlone(double seconds);
     /// A press, a move or a key from the player, which ends an idle spell.
     static void NoteInput();
 

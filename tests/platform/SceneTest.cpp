@@ -423,6 +423,40 @@ TEST_F(SceneTest, AViewLetGoAtItsMomentTakesTheViewInItsPlaceAlongAndComesBackWh
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 
+TEST_F(SceneTest, WhatViewsLetGoLeaveIsGivenBackOnlyOnceThePlayerHasLeftTheWindowAloneForAMoment) {
+    context.AddViewOnDemand<RareView>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
+    context.ReleaseAt<RareView>({&Context::WakeOn<PlayedSignal>});
+    context.CreateViews();
+    int givings = 0;
+    owner.Listen(Log::Written(), [&](LogType, const std::string& entry) {
+        if (entry.find("Gave back what the views let go left") != std::string::npos) ++givings;
+    });
+    context.Get<WakeSignal>().Dispatch(1);
+    // A press held in a corner, as a finger that rests on the screen sends nothing more.
+    const Vec2 corner{2, 2};
+    Automation::Press(corner);
+    context.Get<PlayedSignal>().Dispatch();
+    Clock::Advance(3);
+    EXPECT_TRUE(Node::Of(Layer::Dialogs).Children().empty());
+    EXPECT_EQ(givings, 0);
+    Automation::Release(corner);
+    Clock::Advance(0.9);
+    EXPECT_EQ(givings, 0);
+    Clock::Advance(0.2);
+    EXPECT_EQ(givings, 1);
+
+    // Views let go in turn are given back once, after the last.
+    for (const int wake : {2, 3}) {
+        context.Get<WakeSignal>().Dispatch(wake);
+        context.Get<PlayedSignal>().Dispatch();
+        Clock::Advance(0.3);
+    }
+    Clock::Advance(1);
+    EXPECT_EQ(givings, 2);
+    Clock::Advance(1);
+    EXPECT_EQ(givings, 2);
+}
+
 TEST_F(SceneTest, ViewsMadeOverFramesGetTheirMediatorsInTheLastAndAContextMayEndHalfWay) {
     RareMediator::heard.clear();
     const Node dialogs = Node::Of(Layer::Dialogs);

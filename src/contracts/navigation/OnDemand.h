@@ -15,4 +15,23 @@ void WhenShown(Context& context, Owner& owner, std::function<void()> make) {
     });
 }
 
+namespace Detail {
+template <class>
+struct MemberOf;
+template <class Member, class Class>
+struct MemberOf<Member Class::*> {
+    using Type = Class;
+};
+} // namespace Detail
+
+/// Lets a flow's screen or dialog go once the lobby shows, unless the flow is still under way there, as that member of
+/// its model says (a game that waits to be resumed, a match in progress). The next time the flow begins makes it
+/// again, its layout begun ahead as for the first.
+template <class V, auto underWay>
+void ReleaseInLobby(Context& context) {
+    using Model = typename Detail::MemberOf<decltype(underWay)>::Type;
+    context.ReleaseAt<V>({&WhenShown<NavigatorViewId::LOBBY>},
+                         [&context] { return !(context.Get<Model>().*underWay); });
+}
+
 } // namespace Quorvex

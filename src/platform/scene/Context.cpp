@@ -1,8 +1,10 @@
 #include "platform/scene/Context.h"
 
 #include "core/Log.h"
+#include "platform/Application.h"
 #include "platform/qt/Items.h"
 #include "platform/qt/Runtime.h"
+#include "platform/scene/Pointer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,11 +25,17 @@ Context* activeContext = nullptr;
 
 /// How long after a view is let go its layout's items are surely deleted, which Qt does between frames.
 constexpr double FREED_SECONDS = 0.5;
+/// How long the player must have left the window alone before that is handed back: the collection takes most of a
+/// frame, which must not fall among those of a swipe or a tap.
+constexpr double STILL_SECONDS = 1;
 
-/// Hands back what the freed views left: their objects in the script engine's heap and their pictures in the window's
-/// cache.
+/// Hands back the freed views' objects in the script engine's heap.
 void CollectFreedObjects() {
     Runtime::Get().engine.collectGarbage();
+}
+
+/// Drops the freed views' pictures from the window's cache.
+void DropFreedPictures() {
     Runtime::Get().window.releaseResources();
 }
 
@@ -37,6 +45,21 @@ void GiveBackFreedPages() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+bool IsLeftAlone() {
+    return Application::IsLeftAlone(STILL_SECONDS) && !Pointer::Get().isDown;
+}
+
+/// Gives back what the views let go left, once the player leaves the window alone, each part in a frame of its own.
+Routine GiveBackFreed(Owner&) {
+    co_await Seconds(FREED_SECONDS);
+    for (const auto part : {&CollectFreedObjects, &DropFreedPictures, &GiveBackFreedPages}) {
+        co_await Until(&IsLeftAlone);
+        part();
+        co_await NextFrame();
+    }
+    Log::Info("Gave back what the views let go left");
 }
 
 /// What a view costs on virtual time, where the wall clock does not slice the frames.
@@ -222,8 +245,10 @@ void Context::Finish(const Batch& batch) {
             });
         });
     }
+    // In the frame after the moment, which has what the moment shows to make.
     for (auto& [type, layout, moment] : std::exchange(preparing, {}))
-        moment(*this, wakes, [this, type, layout] { PrepareOnDemand(*type, layout); });
+        moment(*this, wakes,
+               [this, type, layout] { sweeper.Delay(0, [this, type, layout] { PrepareOnDemand(*type, layout); }); });
     // One broken mediator must not take the other screens with it either.
     for (auto i = batch.firstNew, end = views.size(); i < end; ++i)
         Log::Catching([&] { Mediate(*views[i].view); });
@@ -326,13 +351,9 @@ void Context::Release(const View& view) {
         views.erase(made);
     }
     Log::Info("Let {} go, with {} views inside it", name, going.size() - 1);
-    // Once for all the views let go together.
-    if (!givingBack.IsActive())
-        givingBack = sweeper.Delay(FREED_SECONDS, [this] {
-            CollectFreedObjects();
-            // In a frame of its own, as the collection takes most of one.
-            sweeper.Delay(0, [] { GiveBackFreedPages(); });
-        });
+    // Once for all the views let go together, after the last of them.
+    givingBack.Stop();
+    givingBack = GiveBackFreed(sweeper);
 }
 
 void Context::ReleaseIfHidden(const std::type_info& type) {

@@ -49,11 +49,26 @@ void ReturningPlayer::GoToLobby() {
     TapUntil([this] { return IsInLobby(); }, {}, "the lobby");
 }
 
+std::string ReturningPlayer::PlayButton(Opponent opponent) {
+    return opponent == Opponent::Computer ? "CPUCardView/playButton" : "CareerCardView/playButton";
+}
+
+void ReturningPlayer::BringCard(Opponent opponent) {
+    const std::string playButton = PlayButton(opponent);
+    const float direction = opponent == Opponent::Computer ? -1 : 1;
+    const Vec2 centre = Automation::WindowSize() / 2;
+    const auto isInFront = [&] {
+        GoToLobby();
+        if (IsTappable(playButton)) return true;
+        Drag(centre, centre + Vec2{direction * centre.x / 3, 0});
+        return false;
+    };
+    Until(isInFront, PATIENCE_SECONDS, playButton);
+}
+
 void ReturningPlayer::StartGame(Opponent opponent) {
-    const bool isComputer = opponent == Opponent::Computer;
-    const std::string playButton = isComputer ? "CPUCardView/playButton" : "CareerCardView/playButton";
-    SwipeTo(playButton, isComputer ? -1 : 1);
-    TapUntil([this] { return IsPlaying(); }, {"startButton", playButton}, "the board");
+    BringCard(opponent);
+    TapUntil([this] { return IsPlaying(); }, {"startButton", PlayButton(opponent)}, "the board");
 }
 
 bool ReturningPlayer::IsPlaying() {
@@ -75,30 +90,25 @@ void ReturningPlayer::LeaveGame() {
     TapUntil([this] { return IsInLobby(); }, {"resignButton", "menuButton"}, "the lobby after a game");
 }
 
+std::optional<std::string> ReturningPlayer::WayOn(std::vector<std::string> buttons) {
+    buttons.insert(buttons.end(), WAYS_ON.begin(), WAYS_ON.end());
+    const auto button = std::ranges::find_if(buttons, [this](const auto& name) { return IsTappable(name); });
+    if (button == buttons.end()) return std::nullopt;
+    return *button;
+}
+
 void ReturningPlayer::TapUntil(const std::function<bool()>& condition, std::vector<std::string> buttons,
                                const std::string& what) {
-    buttons.insert(buttons.end(), WAYS_ON.begin(), WAYS_ON.end());
     const auto isDone = [&] {
         Wait(LOOK_SECONDS);
         if (condition()) return true;
-        const auto button = std::ranges::find_if(buttons, [this](const auto& name) { return IsTappable(name); });
-        if (button == buttons.end()) return false;
+        const auto button = WayOn(buttons);
+        if (!button) return false;
         onLook();
         TapOver(*button);
         return false;
     };
     Until(isDone, PATIENCE_SECONDS, what);
-}
-
-void ReturningPlayer::SwipeTo(const std::string& playButton, float direction) {
-    const Vec2 centre = Automation::WindowSize() / 2;
-    const auto isInFront = [&] {
-        GoToLobby();
-        if (IsTappable(playButton)) return true;
-        Drag(centre, centre + Vec2{direction * centre.x / 3, 0});
-        return false;
-    };
-    Until(isInFront, PATIENCE_SECONDS, playButton);
 }
 
 } // namespace Quorvex

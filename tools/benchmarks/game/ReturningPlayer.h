@@ -14,6 +14,9 @@ public:
 
     bool IsInLobby();
     void GoToLobby();
+    /// Swipes the lobby's cards until the opponent's play button is in front.
+    void BringCard(Opponent opponent);
+    static std::string PlayButton(Opponent opponent);
     /// From the lobby to the board.
     void StartGame(Opponent opponent);
     bool IsPlaying();
@@ -21,6 +24,9 @@ public:
     std::vector<Vec2> ChooseMove();
     /// Resigns, unless the game is over, and goes through the dialogs that follow.
     void LeaveGame();
+
+    /// The first of the buttons that can be tapped, or else the one that gets a pop-up out of the way.
+    std::optional<std::string> WayOn(std::vector<std::string> buttons);
 
     /// Called before each tap on a button.
     std::function<void()> onLook = [] {};
@@ -31,7 +37,6 @@ private:
 
     /// Taps whichever of the buttons is there, or else gets a pop-up out of the way.
     void TapUntil(const std::function<bool()>& condition, std::vector<std::string> buttons, const std::string& what);
-    void SwipeTo(const std::string& playButton, float direction);
 };
 
 } // namespace Quorvex

@@ -178,7 +178,45 @@ void MeasureLobbyFrames(int seconds) {
     meter.PrintSlowest();
 }
 
+/// From the tap on the computer's play button to a second after it, as the strength dialog opens and the game
+/// screen's layout is begun behind it.
+void MeasureStrengthDialog(ReturningPlayer& player, const std::string& game) {
+    player.BringCard(Opponent::Computer);
+    player.Wait(1);
+    FrameMeter meter;
+    meter.Tap(player.Find(ReturningPlayer::PlayButton(Opponent::Computer)).value().Centre());
+    meter.Run(FRAMES_PER_SECOND);
+    meter.timings.Print("a frame of the strength dialog's opening, " + game);
+    meter.PrintSlowest();
+}
+
+/// Leaves the game by taps, and times the lobby's first seconds after it, in which the game's views are let go and
+/// what they left is handed back: first while the player swipes the cards, then while the lobby is left alone.
+void MeasureReturn(ReturningPlayer& player, const std::string& game) {
+    FrameMeter leaving;
+    // What a tap opens is given half a second to come in, and the lobby is looked for meanwhile.
+    while (!player.IsInLobby()) {
+        const auto button = player.WayOn({"resignButton", "menuButton"});
+        if (button) leaving.Tap(player.Find(*button).value().Centre());
+        for (int look = 0; look < (button ? 5 : 1) && !player.IsInLobby(); ++look)
+            leaving.Run(FRAMES_PER_SECOND / 10);
+    }
+    const Vec2 centre = Automation::WindowSize() / 2;
+    FrameMeter swiping;
+    for (const float direction : {1.0F, -1.0F}) {
+        swiping.Swipe(centre, centre + Vec2{direction * centre.x / 3, 0});
+        swiping.Run(FRAMES_PER_SECOND / 2);
+    }
+    swiping.timings.Print("a frame in the lobby after " + game + ", the player swiping");
+    swiping.PrintSlowest();
+    FrameMeter still;
+    still.Run(3 * FRAMES_PER_SECOND);
+    still.timings.Print("a frame in the lobby after " + game + ", left alone");
+    still.PrintSlowest();
+}
+
 void MeasureGameFrames(ReturningPlayer& player, Opponent opponent, int seconds) {
+    const std::string game = opponent == Opponent::Computer ? "a game against the computer" : "an online game";
     player.StartGame(opponent);
     FrameMeter meter;
     while (!meter.HasRun(seconds) && player.IsPlaying()) {
@@ -186,9 +224,9 @@ void MeasureGameFrames(ReturningPlayer& player, Opponent opponent, int seconds) 
             meter.Tap(place);
         meter.Run(FRAMES_PER_SECOND / 2);
     }
-    meter.timings.Print(opponent == Opponent::Computer ? "a frame against the computer" : "a frame in an online game");
+    meter.timings.Print("a frame in " + game);
     meter.PrintSlowest();
-    player.LeaveGame();
+    MeasureReturn(player, game);
 }
 
 /// The first opening of each screen that fills its rows when first shown, from the lobby and back, tapped as a
@@ -220,8 +258,12 @@ void MeasureFrames(const Path& profile, int seconds) {
     EnterLobby(player, profile);
     MeasureFirstOpenings(player);
     MeasureLobbyFrames(seconds);
+    MeasureStrengthDialog(player, "the first game");
     MeasureGameFrames(player, Opponent::Computer, seconds);
     MeasureGameFrames(player, Opponent::OnlineBot, seconds);
+    // The game screen was let go after the first game, and is made again for the second.
+    MeasureStrengthDialog(player, "the second game");
+    MeasureGameFrames(player, Opponent::Computer, seconds);
     player.Quit();
 }
 

@@ -1,5 +1,6 @@
 #include "contracts/ads/AdSignals.h"
 #include "contracts/app/SystemScreenSignals.h"
+#include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/economy/RewardDlgSignals.h"
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
@@ -94,7 +95,7 @@ class WarmupPuzzleResultDlgMediator
 void BindPuzzleResultDlg(Context& context) {
     context.AddViewOnDemand<WarmupPuzzleResultDlgView, WarmupPuzzleResultDlgMediator>(
         Layer::Dialogs, {&Context::WakeOn<PuzzleSolvedSignal>, &Context::WakeOn<PuzzleGiftRewardClaimedSignal>});
-    ReleaseInLobby<WarmupPuzzleResultDlgView>(context);
+    ReleaseInLobby<WarmupPuzzleResultDlgView, &ICPUGameModel::inProgress>(context);
 }
 
 } // namespace Quorvex::CPU

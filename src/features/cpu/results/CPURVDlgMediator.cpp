@@ -146,8 +146,8 @@ using CPURVNonVictoryDlgMediator = CPURVDlgMediator<NavigatorViewId::CPU_RV_NON_
 void BindVideoOfferDlgs(Context& context) {
     context.AddViewOnDemand<CPURVVictoryDlgView, CPURVVictoryDlgMediator>(Layer::Dialogs);
     context.AddViewOnDemand<CPURVNonVictoryDlgView, CPURVNonVictoryDlgMediator>(Layer::Dialogs);
-    ReleaseInLobby<CPURVVictoryDlgView>(context);
-    ReleaseInLobby<CPURVNonVictoryDlgView>(context);
+    ReleaseInLobby<CPURVVictoryDlgView, &ICPUGameModel::inProgress>(context);
+    ReleaseInLobby<CPURVNonVictoryDlgView, &ICPUGameModel::inProgress>(context);
 }
 
 } // namespace Quorvex::CPU

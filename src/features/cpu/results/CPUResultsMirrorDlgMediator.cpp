@@ -82,7 +82,7 @@ class CPUResultsMirrorDlgMediator
 void BindResultsDlg(Context& context) {
     context.AddViewOnDemand<CPUResultsMirrorDlgView, CPUResultsMirrorDlgMediator>(
         Layer::Dialogs, {&Context::WakeOn<UpdateMirrorResultDialogSignal>, &Context::WakeOn<PlayCPUAnimationSignal>});
-    ReleaseInLobby<CPUResultsMirrorDlgView>(context);
+    ReleaseInLobby<CPUResultsMirrorDlgView, &ICPUGameModel::inProgress>(context);
 }
 
 } // namespace Quorvex::CPU

@@ -1,3 +1,4 @@
+#include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/GameSignals.h"
@@ -44,7 +45,7 @@ struct ExitMenuMediator : ScreenMediator<ExitMenu, NavigatorViewId::CPU_EXIT_DLG
 
 void BindExitMenu(Context& context) {
     context.AddViewOnDemand<ExitMenu, ExitMenuMediator>(Layer::Dialogs);
-    ReleaseInLobby<ExitMenu>(context);
+    ReleaseInLobby<ExitMenu, &ICPUGameModel::inProgress>(context);
 }
 
 } // namespace Quorvex::CPU

@@ -5,6 +5,7 @@
 #include "contracts/cpu/CPUResultSignals.h"
 #include "contracts/cpu/CPUSignals.h"
 #include "contracts/cpu/ChessboardEvent.h"
+#include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/cpu/IOnboardingModel.h"
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/match/MatchSignals.h"
@@ -167,8 +168,8 @@ void BindGameScreen(Context& context) {
         Layer::Dialogs);
     BindPowerplayDialog(context);
     BindResultsDialog(context);
-    ReleaseInLobby<GameView>(context);
-    ReleaseInLobby<CPUInfoDialog>(context);
+    ReleaseInLobby<GameView, &ICPUGameModel::inProgress>(context);
+    ReleaseInLobby<CPUInfoDialog, &ICPUGameModel::inProgress>(context);
 }
 
 } // namespace Quorvex::CPU

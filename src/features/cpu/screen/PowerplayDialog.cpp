@@ -1,3 +1,4 @@
+#include "contracts/cpu/ICPUGameModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
@@ -59,7 +60,7 @@ private:
 
 void BindPowerplayDialog(Context& context) {
     context.AddViewOnDemand<PowerplayDialog, PowerplayMediator>(Layer::Dialogs);
-    ReleaseInLobby<PowerplayDialog>(context);
+    ReleaseInLobby<PowerplayDialog, &ICPUGameModel::inProgress>(context);
 }
 
 } // namespace Quorvex::CPU

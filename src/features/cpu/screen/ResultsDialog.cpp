@@ -120,7 +120,7 @@ void BindResultsDialog(Context& context) {
     context.PrepareAt<ResultsDialog>({&WhenShown<NavigatorViewId::CPU>}, "CPUResultsDialog");
     context.AddViewOnDemand<ResultsDialog, ResultsMediator>(Layer::Dialogs,
                                                             {&Context::WakeOn<UpdateResultDialogSignal>});
-    ReleaseInLobby<ResultsDialog>(context);
+    ReleaseInLobby<ResultsDialog, &ICPUGameModel::inProgress>(context);
 }
 
 } // namespace Quorvex::CPU

@@ -153,7 +153,7 @@ void BindAnalysis(Context& context) {
                              owner.Precede(analysis.termsChanged, make);
                              owner.Precede(analysis.tallyChanged, std::move(make));
                          }});
-    ReleaseInLobby<AnalysisView>(context);
+    ReleaseInLobby<AnalysisView, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer

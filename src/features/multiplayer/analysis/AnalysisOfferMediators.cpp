@@ -111,7 +111,7 @@ void BindAnalysisOffer(Context& context) {
             owner.Precede(analysis.termsChanged, make);
             owner.Precede(analysis.tallyChanged, std::move(make));
         }});
-    ReleaseInLobby<BuyGameAnalysisView>(context);
+    ReleaseInLobby<BuyGameAnalysisView, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer

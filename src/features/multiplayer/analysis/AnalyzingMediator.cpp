@@ -1,6 +1,7 @@
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/chess/AiMoveTimes.h"
 #include "contracts/match/GameAnalysisSignals.h"
+#include "contracts/models/IMatchInfoModel.h"
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "core/Random.h"
@@ -88,7 +89,7 @@ class AnalyzingMediator : public ScreenMediator<AnalyzingView, NavigatorViewId::
 void BindAnalyzing(Context& context) {
     context.AddViewOnDemand<AnalyzingView, AnalyzingMediator>(Layer::Dialogs,
                                                               {&Context::WakeOn<FullAnalysisBoughtSignal>});
-    ReleaseInLobby<AnalyzingView>(context);
+    ReleaseInLobby<AnalyzingView, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -2,6 +2,7 @@
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/economy/UpdatePlayerInventorySignal.h"
 #include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
@@ -170,8 +171,8 @@ void BindDefeatDialogs(Context& context) {
         Layer::Dialogs, {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
     context.AddViewOnDemand<DefeatClaimView, DefeatClaimMediator>(
         Layer::Dialogs, {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
-    ReleaseInLobby<DefeatCollectView>(context);
-    ReleaseInLobby<DefeatClaimView>(context);
+    ReleaseInLobby<DefeatCollectView, &IMatchInfoModel::activeMatch>(context);
+    ReleaseInLobby<DefeatClaimView, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer

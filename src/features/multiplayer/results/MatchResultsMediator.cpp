@@ -5,6 +5,7 @@
 #include "contracts/match/MatchSignals.h"
 #include "contracts/match/TimeControl.h"
 #include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
@@ -141,7 +142,7 @@ void BindResults(Context& context) {
     context.AddViewOnDemand<MatchResultsView, MatchResultsMediator>(
         Layer::Dialogs, {&Context::WakeOn<UpdateResultDialogSignal>, &Context::WakeOn<BotMatchResultSignal>,
                          &Context::WakeOn<UpdateEloScoresSignal>, &Context::WakeOn<RatingBoostedSignal>});
-    ReleaseInLobby<MatchResultsView>(context);
+    ReleaseInLobby<MatchResultsView, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer

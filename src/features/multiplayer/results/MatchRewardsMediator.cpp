@@ -94,7 +94,7 @@ void BindMatchRewards(Context& context) {
     context.PrepareAt<MatchRewardsView>({&WhenShown<NavigatorViewId::MULTIPLAYER>});
     context.AddViewOnDemand<MatchRewardsView, MatchRewardsMediator>(
         Layer::Dialogs, {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>});
-    ReleaseInLobby<MatchRewardsView>(context);
+    ReleaseInLobby<MatchRewardsView, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer

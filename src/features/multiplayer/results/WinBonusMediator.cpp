@@ -2,6 +2,7 @@
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/match/MatchSignals.h"
 #include "contracts/models/IAppInfoModel.h"
+#include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/navigation/OnDemand.h"
@@ -107,7 +108,7 @@ void BindWinBonus(Context& context) {
     context.AddViewOnDemand<WinBonusView, WinBonusMediator>(
         Layer::Dialogs,
         {&Context::WakeOn<Multiplayer::UpdateResultDialogSignal>, &Context::WakeOn<BonusRewardClaimedSignal>});
-    ReleaseInLobby<WinBonusView>(context);
+    ReleaseInLobby<WinBonusView, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer

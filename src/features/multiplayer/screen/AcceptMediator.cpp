@@ -1,3 +1,4 @@
+#include "contracts/models/IMatchInfoModel.h"
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
@@ -55,7 +56,7 @@ struct AcceptMediator : ScreenMediator<AcceptDialog, NavigatorViewId::MULTIPLAYE
 
 void BindAcceptDialog(Context& context) {
     context.AddViewOnDemand<AcceptDialog, AcceptMediator>(Layer::Dialogs);
-    ReleaseInLobby<AcceptDialog>(context);
+    ReleaseInLobby<AcceptDialog, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -1,5 +1,6 @@
 #include "contracts/analytics/IAnalyticsService.h"
 #include "contracts/match/MatchSignals.h"
+#include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
@@ -76,7 +77,7 @@ void BindDraws(Context& context) {
     context.BindMediator<DrawOfferPanel, DrawOfferMediator>();
     context.AddViewOnDemand<DrawClaimDialog, DrawClaimMediator>(
         Layer::Dialogs, {&WhenShown<NavigatorViewId::MULTIPLAYER_THREEFOLD_REPEAT_DRAW_DLG>});
-    ReleaseInLobby<DrawClaimDialog>(context);
+    ReleaseInLobby<DrawClaimDialog, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -5,6 +5,7 @@
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/match/FindMatchAction.h"
 #include "contracts/match/TimeControl.h"
+#include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/navigation/OnDemand.h"
@@ -135,7 +136,7 @@ void BindFindDialog(Context& context) {
     context.AddViewOnDemand<FindDialog, FindMediator>(Layer::Dialogs, {&Context::WakeOn<UpdateFindViewSignal>,
                                                                        &Context::WakeOn<MatchFoundSignal>,
                                                                        &Context::WakeOn<GetGameStartTimeFailedSignal>});
-    ReleaseInLobby<FindDialog>(context);
+    ReleaseInLobby<FindDialog, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer

@@ -193,7 +193,7 @@ void BindGameScreen(Context& context) {
     for (const auto bind : {BindBoardSection, BindClockPanel, BindOpponentProfile, BindAids, BindChatStrip, BindDraws,
                             BindAcceptDialog, BindFindDialog, BindGameMenu})
         bind(context);
-    ReleaseInLobby<GameView>(context);
+    ReleaseInLobby<GameView, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer

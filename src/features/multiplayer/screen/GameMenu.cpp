@@ -70,8 +70,8 @@ using InfoMediator = AidsInfoMediator<NavigatorViewId::MULTIPLAYER_INFO_DLG, Nav
 void BindGameMenu(Context& context) {
     context.AddViewOnDemand<OnlineGameMenu, MenuMediator>(Layer::Dialogs, {&Context::WakeOn<UpdateOfferDrawSignal>});
     context.AddViewOnDemand<OnlineInfoDialog, InfoMediator>(Layer::Dialogs);
-    ReleaseInLobby<OnlineGameMenu>(context);
-    ReleaseInLobby<OnlineInfoDialog>(context);
+    ReleaseInLobby<OnlineGameMenu, &IMatchInfoModel::activeMatch>(context);
+    ReleaseInLobby<OnlineInfoDialog, &IMatchInfoModel::activeMatch>(context);
 }
 
 } // namespace Quorvex::Multiplayer
