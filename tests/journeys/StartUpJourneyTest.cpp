@@ -38,6 +38,17 @@ TEST_F(StartUpJourney, TheSignInLeavesWhileTheViewsAreMadeAndItsReplyWaitsForThe
     EXPECT_EQ(server->Requests("LoginWithDevice"), 1);
 }
 
+TEST_F(StartUpJourney, TheLobbyTakesTapsInTheFrameAfterTheOneThatShowsIt) {
+    LaunchToFirstPopup();
+    for (int frame = 0; !IsVisible("CareerCardView/playButton"); ++frame) {
+        ASSERT_LT(frame, 30 / Clock::FRAME_SECONDS) << "the lobby never showed; " << DescribeScreen();
+        Wait(Clock::FRAME_SECONDS);
+    }
+    EXPECT_FALSE(IsTappable("CareerCardView/playButton")) << "the splash still covers the lobby";
+    Wait(Clock::FRAME_SECONDS);
+    EXPECT_TRUE(IsTappable("CareerCardView/playButton")) << DescribeScreen();
+}
+
 TEST_F(StartUpJourney, ASignInThatKeepsFailingSaysSoAndTheGameGoesOnOnceTheServerAnswers) {
     PrepareReturningPlayer();
     server->Fail("LoginWithDevice");

@@ -42,13 +42,16 @@ class SplashMediator : public ScreenMediator<SplashView, NavigatorViewId::SPLASH
         HideWithDelay();
     }
 
-    // The next screen is laid out and drawn once behind the splash, in the frame that shows it, which is the
-    // longest of the start: the frame that uncovers it has only the splash to take away.
+    // The next screen is laid out behind the splash in the frame that shows it, the longest of the start, while
+    // the loader's picture still covers it whole. The loader's fade begins once that screen has shown (which ends
+    // whatever was left in motion) and takes its first step in the next frame, which uncovers the screen and leaves
+    // the taps to it at once.
     Routine HideWithDelay() {
+        co_await EndOfFrame();
+        loader->Dismiss();
         co_await NextFrame();
         audioService->PlayMusic();
         view.Hide();
-        loader->Dismiss();
     }
 
     Inject<SplashWifiIsHealthySignal> splashWifiIsHealthySignal;
