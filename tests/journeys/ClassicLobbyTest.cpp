@@ -152,6 +152,10 @@ TEST_F(Unlinked, ResumingReturnsToTheLobbyOrToTheComputerGame) {
 }
 
 TEST_F(Unlinked, AnOnlineGameGoesOnAfterItIsResumedOrStartedAsALongMatch) {
+    // The friends' screen, made at its first opening, must not be left blocked by the long match.
+    OpenFriends();
+    Tap("homeButton");
+    Until(NavigatorViewId::LOBBY, 5);
     StartMatch();
     Wait(1);
     TapMove("e2e4");

@@ -315,6 +315,28 @@ TEST_F(SceneTest, RowsPreparedAheadAreTakenByMakeViewEvenUnfinishedAndDroppedWit
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 
+TEST_F(SceneTest, RowsPreparedAtAMomentWaitForTheFirstFillingOfTheirViewAndNoneComeOnceItIsMade) {
+    context.PrepareRowsAt<RareView, ahead::SampleView>({&Context::WakeOn<PlayedSignal>}, 3);
+    context.AddViewOnDemand<RareView, RareMediator>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
+    context.CreateViews();
+
+    context.Get<PlayedSignal>().Dispatch();
+    context.Get<PlayedSignal>().Dispatch();
+    Clock::Advance(0.1);
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 3);
+    EXPECT_TRUE(Node::Of(Layer::Dialogs).Children().empty());
+
+    // The view, of the same layout here, takes one, and its first row another.
+    context.Get<WakeSignal>().Dispatch(1);
+    const auto row = context.MakeView<ahead::SampleView>(context.ViewOf<RareView>());
+    EXPECT_EQ(row->caption.Text(), "OK");
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 1);
+    // Made, its view asks for no more.
+    context.Get<PlayedSignal>().Dispatch();
+    Clock::Advance(0.1);
+    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 1);
+}
+
 TEST_F(SceneTest, AViewOnDemandWakesOnceAtTheFirstOfAnyOfItsSignals) {
     RareMediator::heard.clear();
     context.AddViewOnDemand<RareView, RareMediator>(Layer::Dialogs, {&Context::WakeOnAny<PlayedSignal, WakeSignal>});

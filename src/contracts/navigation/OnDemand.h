@@ -34,4 +34,13 @@ void ReleaseInLobby(Context& context) {
                          [&context] { return !(context.Get<Model>().*underWay); });
 }
 
+/// A moment for `Context::PrepareAt`, or a wake: a while after each of the navigator's showings of that view, so that
+/// what it begins or makes leaves that view's own first frames alone, such as the lobby's as it comes to take taps.
+template <NavigatorViewId id, int milliseconds = 500>
+void AWhileAfterShown(Context& context, Owner& owner, std::function<void()> make) {
+    owner.Precede(context.Get<NavigatorShowViewSignal>(), [&owner, make = std::move(make)](NavigatorViewId view) {
+        if (view == id) owner.Delay(milliseconds / 1000.0, make);
+    });
+}
+
 } // namespace Quorvex

@@ -246,9 +246,10 @@ void Context::Finish(const Batch& batch) {
         });
     }
     // In the frame after the moment, which has what the moment shows to make.
-    for (auto& [type, layout, moment] : std::exchange(preparing, {}))
-        moment(*this, wakes,
-               [this, type, layout] { sweeper.Delay(0, [this, type, layout] { PrepareOnDemand(*type, layout); }); });
+    for (auto& [type, layout, moment, count] : std::exchange(preparing, {}))
+        moment(*this, wakes, [this, type, layout, count] {
+            sweeper.Delay(0, [this, type, layout, count] { PrepareOnDemand(*type, layout, count); });
+        });
     // One broken mediator must not take the other screens with it either.
     for (auto i = batch.firstNew, end = views.size(); i < end; ++i)
         Log::Catching([&] { Mediate(*views[i].view); });
@@ -368,11 +369,11 @@ void Context::Order(const Node& parent, const std::type_info& type) {
     View::order = {parent, LayoutOf(type)};
 }
 
-void Context::PrepareOnDemand(const std::type_info& type, const std::string& layout) {
+void Context::PrepareOnDemand(const std::type_info& type, const std::string& layout, int count) {
     const auto plan =
         std::ranges::find_if(onDemand, [&](const Planned& each) { return each.type && *each.type == type; });
     if (plan == onDemand.end() || !plan->construct) return;
-    if (Runtime::Get().Prepared(layout) == 0) Log::Catching([&] { Runtime::Get().Prepare(layout); });
+    PrepareLayouts(layout, count);
 }
 
 void Context::PrepareLayouts(const std::string& layout, int count) {

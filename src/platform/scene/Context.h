@@ -104,7 +104,14 @@ public:
     template <class V>
     void PrepareAt(std::initializer_list<Wake> moments, const std::string& layout = {}) {
         for (const Wake moment : moments)
-            preparing.push_back({&typeid(V), layout.empty() ? LayoutOf(typeid(V)) : layout, moment});
+            preparing.push_back({&typeid(V), layout.empty() ? LayoutOf(typeid(V)) : layout, moment, 1});
+    }
+    /// The same for the rows `R` that its first filling will make (`MakeView`): as many as make `count` waiting to be
+    /// taken, while the view is not made yet.
+    template <class V, class R>
+    void PrepareRowsAt(std::initializer_list<Wake> moments, int count) {
+        for (const Wake moment : moments)
+            preparing.push_back({&typeid(V), LayoutOf(typeid(R)), moment, count});
     }
     /// The same for rows that `MakeView` will make: begins as many as make `count` waiting to be taken.
     template <class V>
@@ -196,7 +203,7 @@ private:
     void Release(const View& view);
     /// Lets the view on demand of that class go, if it is made and hidden.
     void ReleaseIfHidden(const std::type_info& type);
-    void PrepareOnDemand(const std::type_info& type, const std::string& layout);
+    void PrepareOnDemand(const std::type_info& type, const std::string& layout, int count);
     View& FindView(const std::type_info& type);
     void FreeRetiredViews();
 
@@ -214,6 +221,7 @@ private:
         const std::type_info* type;
         std::string layout;
         Wake moment;
+        int count;
     };
     std::vector<Preparing> preparing;
     /// The moments of `ReleaseAt`, armed with the wakes.

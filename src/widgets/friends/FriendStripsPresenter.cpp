@@ -19,25 +19,27 @@ bool WasPlayedRecently(const FriendBar& bar) {
 
 void FriendStripsPresenter::Register() {
     Listen(strips.barCreated, &FriendStripsPresenter::WireButtons);
-    Listen(updateFriendBarStatusSignal, &FriendStripsPresenter::OnStatus);
-    Listen(friendBarBusySignal, &FriendStripsPresenter::OnBusy);
-    Listen(newFriendAddedSignal, [this](const std::string& id) {
+    // The screen is made at its first showing, and builds its bars from the friends' records, which keep all of
+    // this; it asks for each bar's status again.
+    ListenFromNow(updateFriendBarStatusSignal, &FriendStripsPresenter::OnStatus);
+    ListenFromNow(friendBarBusySignal, &FriendStripsPresenter::OnBusy);
+    ListenFromNow(newFriendAddedSignal, [this](const std::string& id) {
         if (id == startGameFriendId) CreateGame(id);
     });
-    Listen(updateFriendPicSignal, [this](const std::string& id, const Picture& picture) {
+    ListenFromNow(updateFriendPicSignal, [this](const std::string& id, const Picture& picture) {
         if (const FriendBar* bar = strips.BarOf(id)) bar->avatar.SetPicture(picture);
     });
-    Listen(updateEloScoresSignal, [this](const EloVO& scores) {
+    ListenFromNow(updateEloScoresSignal, [this](const EloVO& scores) {
         if (const FriendBar* bar = strips.BarOf(scores.opponentId.value_or("")))
             bar->eloScoreText.SetText(FormatUtil::WithThousandsSeparators(scores.opponentEloScore));
     });
-    Listen(updateFriendOnlineStatusSignal, [this](const ProfileVO& profile) {
+    ListenFromNow(updateFriendOnlineStatusSignal, [this](const ProfileVO& profile) {
         if (FriendBar* bar = strips.BarOf(profile.playerId)) bar->ShowPresence(profile.isOnline, profile.isActive);
     });
-    Listen(addUnreadMessagesToBarSignal, [this](const std::string& id, int count) {
+    ListenFromNow(addUnreadMessagesToBarSignal, [this](const std::string& id, int count) {
         if (const FriendBar* bar = strips.BarOf(id)) bar->ShowUnreadMessages(count);
     });
-    Listen(clearUnreadMessagesFromBarSignal, [this](const std::string& id) {
+    ListenFromNow(clearUnreadMessagesFromBarSignal, [this](const std::string& id) {
         if (const FriendBar* bar = strips.BarOf(id)) bar->unreadChat.SetActive(false);
     });
 }

@@ -93,13 +93,21 @@ TEST_F(Relations, AFoundPlayerIsAddedFromTheProfileThenBlockedAndUnblocked) {
 }
 
 TEST_F(Relations, AFullListRefusesANewFriend) {
-    Player().playerFriendsCount = Get<ISettingsModel>().maxFriendsCount;
+    // The friends' screen, made while the lobby idles, counts the friends again.
+    Get<ISettingsModel>().maxFriendsCount = Player().playerFriendsCount;
     OpenProfile();
     Tap("ProfileDialogView/addFriendButton");
     Wait(3);
     Look("profile-limit");
     Tap("FriendLimitDialog/okButton");
     EXPECT_EQ(server->Requests("addFavourite"), 0);
+}
+
+TEST_F(Relations, AStartCountsTheFriendsForTheLimitBeforeTheFriendsScreenIsMade) {
+    Befriend();
+    Reload();
+    EXPECT_FALSE(Node::Of(Layer::Screens).Has("FriendsView"));
+    EXPECT_EQ(Player().playerFriendsCount, 1);
 }
 
 TEST_F(Relations, ARemovalOutlivesItsDialogAndClosesNothingElse) {

@@ -97,16 +97,20 @@ TEST_F(SpinWheel, WithoutAFreeSpinTheUnlockShowEndsInTheLobbyAndLetsItsDialogGo)
     Wait(1);
     const int duringTheShow = Automation::CountItems();
     const int ofTheDialog = Automation::CountItemsUnder(Node::Of(Layer::Dialogs).Find("SpinWheelUnlockView"));
-    // The lobby meanwhile makes the championship's rows, ahead of the leaderboard's first opening.
-    const auto ofTheRanking = [] {
-        return Automation::CountItemsUnder(Node::Of(Layer::Screens).Find("LeaderboardView"));
+    // The lobby meanwhile makes the screens that it leads to, ahead of their first openings.
+    const auto madeAhead = [] {
+        const Node screens = Node::Of(Layer::Screens);
+        int items = Automation::CountItemsUnder(Node::Canvas().Find("Nursery"));
+        for (const char* screen : {"ShopView", "InventoryView", "LeaderboardView", "FriendsView"})
+            if (screens.Has(screen)) items += Automation::CountItemsUnder(screens.Find(screen));
+        return items;
     };
-    const int rankingDuringTheShow = ofTheRanking();
+    const int aheadDuringTheShow = madeAhead();
     Until(LOBBY, 9);
     Wait(1);
     // Seen once in a player's life, it keeps neither its items nor its pictures.
     EXPECT_FALSE(Node::Of(Layer::Dialogs).Has("SpinWheelUnlockView"));
-    EXPECT_LE(Automation::CountItems() - (ofTheRanking() - rankingDuringTheShow), duringTheShow - ofTheDialog);
+    EXPECT_LE(Automation::CountItems() - (madeAhead() - aheadDuringTheShow), duringTheShow - ofTheDialog);
     Open("shopButton", SHOP);
 }
 

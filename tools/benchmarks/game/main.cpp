@@ -215,6 +215,14 @@ void MeasureReturn(ReturningPlayer& player, const std::string& game) {
     still.PrintSlowest();
 }
 
+/// The lobby's first seconds once it takes taps, in which the screens that it leads to are made ahead.
+void MeasureLobbyArrival() {
+    FrameMeter meter;
+    meter.Run(2 * FRAMES_PER_SECOND);
+    meter.timings.Print("a frame of the lobby's first two seconds");
+    meter.PrintSlowest();
+}
+
 void MeasureGameFrames(ReturningPlayer& player, Opponent opponent, int seconds) {
     const std::string game = opponent == Opponent::Computer ? "a game against the computer" : "an online game";
     player.StartGame(opponent);
@@ -232,7 +240,7 @@ void MeasureGameFrames(ReturningPlayer& player, Opponent opponent, int seconds) 
 /// The first opening of each screen that fills its rows when first shown, from the lobby and back, tapped as a
 /// person would, a second after the lobby takes taps: each from the tap to a second after it.
 void MeasureFirstOpenings(ReturningPlayer& player) {
-    for (const char* button : {"shopButton", "inventoryButton", "leaderboardButton"}) {
+    for (const char* button : {"shopButton", "inventoryButton", "leaderboardButton", "friendsButton"}) {
         player.GoToLobby();
         player.Wait(1);
         FrameMeter meter;
@@ -240,6 +248,8 @@ void MeasureFirstOpenings(ReturningPlayer& player) {
         meter.Run(FRAMES_PER_SECOND);
         meter.timings.Print(fmt::format("a frame of the first opening from {}", button));
         meter.PrintSlowest();
+        // The friends' screen explains itself at the first visit.
+        if (player.IsTappable("FindFriendDlgView/okButton")) player.Tap("FindFriendDlgView/okButton");
         if (player.IsTappable("homeButton"))
             player.Tap("homeButton");
         else
@@ -255,7 +265,13 @@ void EnterLobby(ReturningPlayer& player, const Path& profile) {
 
 void MeasureFrames(const Path& profile, int seconds) {
     ReturningPlayer player;
-    EnterLobby(player, profile);
+    Clock::UseVirtualTime(Clock::UtcMilliseconds());
+    player.Launch({.profile = profile});
+    // From the first frame in which the lobby takes taps.
+    for (int frame = 0; frame < 60 * FRAMES_PER_SECOND && !player.IsInLobby(); ++frame)
+        player.Wait(1.0 / FRAMES_PER_SECOND);
+    MeasureLobbyArrival();
+    player.GoToLobby();
     MeasureFirstOpenings(player);
     MeasureLobbyFrames(seconds);
     MeasureStrengthDialog(player, "the first game");

@@ -25,6 +25,9 @@ namespace {
 constexpr std::size_t CHAMPIONSHIP_ROWS_AHEAD = 20;
 /// After the lobby shows, when those rows begin, one a frame, so that the lobby's first frames stay its own.
 constexpr double ROWS_AHEAD_AFTER_SECONDS = 1;
+/// After each showing of the lobby, when the screen's layout is begun, and when it is made if it is not yet.
+constexpr int BEGUN_AFTER_LOBBY_MS = 350;
+constexpr int MADE_AFTER_LOBBY_MS = 700;
 
 /// The player's championship and the all-time ranking.
 struct LeaderboardView : View {
@@ -47,16 +50,18 @@ class LeaderboardMediator : public ScreenMediator<LeaderboardView, NavigatorView
         OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
         OnTap(*this, view.championshipTab, [this] { view.ChooseTab(false); });
         OnTap(*this, view.allStarsTab, &LeaderboardMediator::OnAllStarsTab);
-        Listen(updateTournamentsViewSignal, [this] {
+        // Each showing fills the tabs from the tournaments' and the leaderboard's models.
+        ListenFromNow(updateTournamentsViewSignal, [this] {
             if (view.IsShown() && view.championship.rows.Count() == 0) FillChampionship();
         });
-        Listen(updateAllStarLeaderboardSignal, [this] {
+        ListenFromNow(updateAllStarLeaderboardSignal, [this] {
             if (view.IsShown() && view.world.rows.Count() == 0) FillAllStars();
         });
-        Listen(reconnectResetStateSignal, &LeaderboardMediator::AskAgain);
+        ListenFromNow(reconnectResetStateSignal, &LeaderboardMediator::AskAgain);
         Listen(navigatorShowViewSignal, [this](NavigatorViewId shown) {
             if (shown == NavigatorViewId::LOBBY) Delay(ROWS_AHEAD_AFTER_SECONDS, &LeaderboardMediator::MakeRowsAhead);
         });
+        MakeRowsAhead();
     }
 
     void MakeRowsAhead() {
@@ -161,7 +166,11 @@ private:
 
 void BindLeaderboard(Context& context) {
     context.BindCommand<GetAllStarLeaderboardSignal, GetAllStarLeaderboardCommand>();
-    context.AddView<LeaderboardView, LeaderboardMediator>(Layer::Screens);
+    // Not at the start, but before its first opening, while the lobby idles: its layout is begun, then it is made,
+    // and then it makes the rows of a usual championship, one a frame.
+    context.AddViewOnDemand<LeaderboardView, LeaderboardMediator>(
+        Layer::Screens, {&AWhileAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
+    context.PrepareAt<LeaderboardView>({&AWhileAfterShown<NavigatorViewId::LOBBY, BEGUN_AFTER_LOBBY_MS>});
 }
 
 } // namespace Quorvex

@@ -15,18 +15,23 @@ namespace Quorvex {
 template <class V, NavigatorViewId Id>
 class ChessSetsMediator : public ScreenMediator<V, Id> {
 public:
+    /// Made at its first showing, it takes the sets from the catalogue's model, and again whenever that changes.
     void OnRegister() override {
-        this->Listen(storeAvailableSignal, [this] {
-            auto sets = ItemsOfKind(*store, StoreItemKind::SKIN);
-            std::ranges::stable_sort(sets, {}, &StoreItem::skinIndex);
-            this->view.skinMenuItems.Fill(sets);
-        });
-        this->Listen(contentEventSignal, [this](std::optional<ContentType> type, ContentDownloadStatus status) {
+        FillSets();
+        this->ListenFromNow(storeAvailableSignal, [this] { FillSets(); });
+        // The downloads that it blocks for are begun from its own tiles, after it was made.
+        this->ListenFromNow(contentEventSignal, [this](std::optional<ContentType> type, ContentDownloadStatus status) {
             if (type == ContentType::Skins) this->view.processing.SetActive(status == ContentDownloadStatus::Started);
         });
     }
 
 protected:
+    void FillSets() {
+        auto sets = ItemsOfKind(*store, StoreItemKind::SKIN);
+        std::ranges::stable_sort(sets, {}, &StoreItem::skinIndex);
+        this->view.skinMenuItems.Fill(sets);
+    }
+
     void RememberSkin() { originalSkinId = playerModel->activeSkinId; }
 
     void SaveChangedSkin() {

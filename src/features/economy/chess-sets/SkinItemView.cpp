@@ -18,7 +18,8 @@ struct SkinItemMediator : Mediator<SkinItemView> {
         OnTap(*this, view.button, [this] { setSkinSignal->Dispatch(view.key); });
         Listen(view.itemChanged, &SkinItemMediator::SetOwnedState);
         Listen(view.shownChanged, &SkinItemMediator::SetOwnedState);
-        Listen(skinUpdatedSignal, &SkinItemMediator::SetOwnedState);
+        // The active set is in the player's model, which each setup and showing reads.
+        ListenFromNow(skinUpdatedSignal, &SkinItemMediator::SetOwnedState);
     }
 
     void SetOwnedState() { view.ShowActiveSet(playerModel->activeSkinId); }

@@ -49,7 +49,7 @@ struct ThemeSelectionMediator : ChessSetsMediator<ThemeSelectionView, NavigatorV
 } // namespace
 
 void BindThemeSelection(Context& context) {
-    context.AddView<ThemeSelectionView, ThemeSelectionMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<ThemeSelectionView, ThemeSelectionMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

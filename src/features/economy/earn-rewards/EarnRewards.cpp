@@ -34,8 +34,14 @@ struct EarnRewardsMediator : ScreenMediator<EarnRewardsView, NavigatorViewId::EA
 
     void OnRegister() override {
         OnTap(*this, view.closeButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
-        Listen(storeAvailableSignal, &EarnRewardsMediator::Refresh);
-        Listen(updatePointsSignal, &EarnRewardsMediator::Refresh);
+        // The points are in the player's model, which each showing reads.
+        ListenWhileShown(storeAvailableSignal, [this] { Refresh(); });
+        ListenWhileShown(updatePointsSignal, [this] { Refresh(); });
+    }
+
+    void OnShow() override {
+        Refresh();
+        view.Show();
     }
 
     void Refresh() { view.SetupRewardBar(playerModel->rewardCurrentPoints, playerModel->rewardPointsRequired); }
@@ -44,7 +50,7 @@ struct EarnRewardsMediator : ScreenMediator<EarnRewardsView, NavigatorViewId::EA
 } // namespace
 
 void BindEarnRewards(Context& context) {
-    context.AddView<EarnRewardsView, EarnRewardsMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<EarnRewardsView, EarnRewardsMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

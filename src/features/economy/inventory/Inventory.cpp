@@ -9,6 +9,11 @@ namespace {
 constexpr const char* SPECIAL_ITEMS[] = {"SpecialItemHint", "SpecialItemRatingBooster", "SpecialItemTicket"};
 /// After the catalogue comes, when the special items are filled if the screen has not been opened meanwhile.
 constexpr double FILL_AHEAD_SECONDS = 0.5;
+/// The chess sets whose tiles are begun before the screen is first made: those of the usual catalogue.
+constexpr int SETS_AHEAD = 6;
+/// After each showing of the lobby, when the screen's layout is begun, and when it is made if it is not yet.
+constexpr int BEGUN_AFTER_LOBBY_MS = 300;
+constexpr int MADE_AFTER_LOBBY_MS = 600;
 
 /// The player's chess sets and special items.
 struct InventoryView : View {
@@ -22,20 +27,12 @@ class InventoryMediator : public ChessSetsMediator<InventoryView, NavigatorViewI
 public:
     void OnRegister() override {
         ChessSetsMediator::OnRegister();
-        Listen(storeAvailableSignal, [this] {
-            // The special items wait until the screen is first shown after the store changed.
-            itemsStale = true;
-            if (view.IsShown()) return SetupSpecialItems();
-            // Or a little later, in frames of their own: the tiles' layouts first, then what they show, and then, on
-            // worker threads, the screen's pictures.
-            view.specialItems.Prepare(std::size(SPECIAL_ITEMS));
-            Delay(FILL_AHEAD_SECONDS, [this] {
-                if (itemsStale) SetupSpecialItems();
-                if (!view.IsShown()) view.DrawPicturesAhead();
-            });
-        });
-        // At once, because the game may be closed without this screen ever being left.
-        Listen(skinUpdatedSignal, [this] {
+        // Made after the catalogue came, it fills the special items from the catalogue's model in the next frame.
+        FillAhead(0);
+        ListenFromNow(storeAvailableSignal, [this] { FillAhead(FILL_AHEAD_SECONDS); });
+        // At once, because the game may be closed without this screen ever being left. A set chosen before it was
+        // first shown was not chosen here.
+        ListenFromNow(skinUpdatedSignal, [this] {
             if (view.IsActive()) SaveChangedSkin();
         });
     }
@@ -57,6 +54,18 @@ private:
         view.Hide();
     }
 
+    /// The special items wait until the screen is first shown after the store changed, or a little later, in frames
+    /// of their own: the tiles' layouts first, then what they show, and then, on worker threads, the screen's pictures.
+    void FillAhead(double seconds) {
+        itemsStale = true;
+        if (view.IsShown()) return SetupSpecialItems();
+        view.specialItems.Prepare(std::size(SPECIAL_ITEMS));
+        Delay(seconds, [this] {
+            if (itemsStale) SetupSpecialItems();
+            if (!view.IsShown()) view.DrawPicturesAhead();
+        });
+    }
+
     void SetupSpecialItems() {
         itemsStale = false;
         std::vector<StoreItemPtr> items;
@@ -73,7 +82,14 @@ private:
 } // namespace
 
 void BindInventory(Context& context) {
-    context.AddView<InventoryView, InventoryMediator>(Layer::Screens);
+    // Not at the start, but before its first opening, while the lobby idles: its layout and its tiles are begun, and
+    // then it is made and filled.
+    context.AddViewOnDemand<InventoryView, InventoryMediator>(
+        Layer::Screens, {&AWhileAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
+    constexpr auto begun = &AWhileAfterShown<NavigatorViewId::LOBBY, BEGUN_AFTER_LOBBY_MS>;
+    context.PrepareAt<InventoryView>({begun});
+    context.PrepareRowsAt<InventoryView, SkinItemView>({begun}, SETS_AHEAD);
+    context.PrepareRowsAt<InventoryView, InventoryItemView>({begun}, static_cast<int>(std::size(SPECIAL_ITEMS)));
 }
 
 } // namespace Quorvex

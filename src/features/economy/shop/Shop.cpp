@@ -21,6 +21,11 @@ namespace {
 constexpr auto FREE_COINS_PLACEMENT = AdPlacements::Rewarded_shop_coin_chest;
 /// After the catalogue comes, when the packs are filled if the shop has not been opened meanwhile.
 constexpr double FILL_AHEAD_SECONDS = 0.5;
+/// The packs whose tiles are begun before the shop is first made: those of the usual catalogue.
+constexpr int PACKS_AHEAD = 4;
+/// After each showing of the lobby, when the shop's layout is begun, and when the shop is made if it is not yet.
+constexpr int BEGUN_AFTER_LOBBY_MS = 250;
+constexpr int MADE_AFTER_LOBBY_MS = 500;
 
 /// A free chest of coins for a video, and the coin packs.
 class ShopView : public View {
@@ -70,24 +75,14 @@ public:
             view.freeCoinsBtn.SetEnabled(false);
             showRewardedAdSignal->Dispatch(FREE_COINS_PLACEMENT);
         });
-        Listen(storeAvailableSignal, [this] {
-            // The packs are many items, which wait until the shop is first opened after the store changed.
-            packsStale = true;
-            if (view.IsShown()) return FillPacks();
-            // Or a little later, in frames of their own: the tiles' layouts first, then what they show, and then, on
-            // worker threads, the screen's pictures.
-            view.packs.Prepare(ItemsOfKind(*store, StoreItemKind::COIN_PACK).size());
-            Delay(FILL_AHEAD_SECONDS, [this] {
-                if (packsStale) FillPacks();
-                if (view.IsShown()) return;
-                // The free offer's pictures depend on whether it is there; the opening sets that again.
-                view.UpdateFreeCoinsBtnView(playerModel->IsShopRvRewardAvailable(), playerModel->shopRvMaxReward);
-                view.DrawPicturesAhead();
-            });
-        });
-        Listen(virtualGoodBoughtSignal, &Self::OnCoinsPurchased);
+        // Made after the catalogue came, it fills the packs from the catalogue's model in the next frame.
+        FillAhead(0);
+        ListenFromNow(storeAvailableSignal, [this] { FillAhead(FILL_AHEAD_SECONDS); });
+        ListenWhileShown(virtualGoodBoughtSignal,
+                         [this](const VirtualGoodsTransactionVO& purchase) { OnCoinsPurchased(purchase); });
         Listen(outOfGemsSignal, [this] { view.ShowGems(); });
-        Listen(freeCoinsAvailableSignal, &Self::UpdateFreeCoins);
+        // The free offer is in the player's model, which each showing reads.
+        ListenWhileShown(freeCoinsAvailableSignal, [this] { UpdateFreeCoins(); });
         Listen(shopRvRewardClaimedSignal, [this](int coins) { chestReward = coins; });
         Listen(rewardedVideoResultSignal, &Self::OnRewardedVideoResult);
     }
@@ -103,6 +98,22 @@ private:
     void OnHide() override {
         view.Close();
         schedulerService->UnSubscribe(*this);
+    }
+
+    /// The packs are many items, which wait until the shop is first opened after the store changed, or a little
+    /// later, in frames of their own: the tiles' layouts first, then what they show, and then, on worker threads, the
+    /// screen's pictures.
+    void FillAhead(double seconds) {
+        packsStale = true;
+        if (view.IsShown()) return FillPacks();
+        view.packs.Prepare(ItemsOfKind(*store, StoreItemKind::COIN_PACK).size());
+        Delay(seconds, [this] {
+            if (packsStale) FillPacks();
+            if (view.IsShown()) return;
+            // The free offer's pictures depend on whether it is there; the opening sets that again.
+            view.UpdateFreeCoinsBtnView(playerModel->IsShopRvRewardAvailable(), playerModel->shopRvMaxReward);
+            view.DrawPicturesAhead();
+        });
     }
 
     void FillPacks() {
@@ -146,7 +157,7 @@ private:
     }
 
     void OnCoinsPurchased(const VirtualGoodsTransactionVO& purchase) {
-        if (!view.IsShown() || purchase.buyItemShortCode != "coins") return;
+        if (purchase.buyItemShortCode != "coins") return;
         const int coins = purchase.buyQuantity;
         Navigate(NavigatorEvent::SHOW_PURCHASE_SUCCESS_DLG);
         updatePurchaseSuccessDlgSignal->Dispatch(store->GetItemByCoinsValue(coins));
@@ -177,7 +188,13 @@ private:
 } // namespace
 
 void BindShop(Context& context) {
-    context.AddView<ShopView, ShopMediator>(Layer::Screens);
+    // Not at the start, but before its first opening, while the lobby idles: its layout and its tiles are begun, and
+    // then it is made and filled.
+    context.AddViewOnDemand<ShopView, ShopMediator>(Layer::Screens,
+                                                    {&AWhileAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
+    constexpr auto begun = &AWhileAfterShown<NavigatorViewId::LOBBY, BEGUN_AFTER_LOBBY_MS>;
+    context.PrepareAt<ShopView>({begun});
+    context.PrepareRowsAt<ShopView, ShopCoinItemView>({begun}, PACKS_AHEAD);
 }
 
 } // namespace Quorvex

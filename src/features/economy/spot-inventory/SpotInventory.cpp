@@ -89,9 +89,11 @@ public:
             view.UpdateView(offer);
             SetupPrice(offer.gemsCount);
         });
-        Listen(updatePlayerInventorySignal, [this](const PlayerInventoryVO& vo) { SetupPrice(vo.gemsCount); });
+        // Each offer, which wakes it, brings the gems that the player has then, and a video's answer is for the offer
+        // on screen.
+        ListenFromNow(updatePlayerInventorySignal, [this](const PlayerInventoryVO& vo) { SetupPrice(vo.gemsCount); });
         Listen(purchaseResultSignal, &Self::OnItemPurchased);
-        Listen(videoResultSignal, &Self::OnVideoResult);
+        ListenFromNow(videoResultSignal, &Self::OnVideoResult);
     }
 
 private:
@@ -149,7 +151,8 @@ private:
 
 void BindSpotInventory(Context& context) {
     context.BindCommand<LoadSpotInventorySignal, LoadSpotInventoryCommand>();
-    context.AddView<SpotInventoryView, SpotInventoryMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SpotInventoryView, SpotInventoryMediator>(
+        Layer::Dialogs, {&Context::WakeOn<UpdateSpotInventoryViewSignal>});
 }
 
 } // namespace Quorvex

@@ -40,7 +40,8 @@ public:
     void OnRegister() override {
         LessonPickerMediator::OnRegister();
         Listen(updateLessonsViewSignal, &LessonsMediator::UpdateView);
-        Listen(updatePlayerInventorySignal, &LessonsMediator::UpdateLessons);
+        // The tiles are drawn from the models at each opening, which wakes it.
+        ListenFromNow(updatePlayerInventorySignal, &LessonsMediator::UpdateLessons);
         Listen(purchaseResultSignal, &LessonsMediator::OnPurchaseResult);
     }
 
@@ -107,7 +108,7 @@ private:
 
 void BindLessonList(Context& context) {
     context.BindCommand<LoadLessonsViewSignal, LoadLessonsViewCommand>();
-    context.AddView<LessonsView, LessonsMediator>(Layer::Screens);
+    context.AddViewOnDemand<LessonsView, LessonsMediator>(Layer::Screens, {&Context::WakeOn<UpdateLessonsViewSignal>});
 }
 
 } // namespace Quorvex

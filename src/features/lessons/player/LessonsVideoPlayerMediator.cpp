@@ -53,8 +53,9 @@ public:
         });
         Listen(updateViewSignal, &Self::OnNewLesson);
         Listen(video->frameChanged, [this](const Picture& frame) { view.videoScreen.SetPicture(frame); });
-        Listen(videoEventSignal, &Self::OnVideoEvent);
-        Listen(videoLoadFailedSignal, [this] {
+        // The video's news is for the lesson on screen, which wakes it.
+        ListenFromNow(videoEventSignal, &Self::OnVideoEvent);
+        ListenFromNow(videoLoadFailedSignal, [this] {
             if (view.IsShown()) StopWaiting();
         });
     }
@@ -227,7 +228,8 @@ private:
 
 void BindLessonPlayer(Context& context) {
     context.BindCommand<SaveVideoProgressSignal, SaveVideoProgressCommand>();
-    context.AddView<LessonsVideoPlayerView, LessonsVideoPlayerMediator>(Layer::Screens);
+    context.AddViewOnDemand<LessonsVideoPlayerView, LessonsVideoPlayerMediator>(
+        Layer::Screens, {&Context::WakeOn<UpdateVideoLessonViewSignal>});
 }
 
 } // namespace Quorvex

@@ -27,15 +27,17 @@ class ChatMediator : public ScreenMediator<ChatView, NavigatorViewId::CHAT> {
         });
 
         Listen(updateChatView, &ChatMediator::Load);
-        Listen(challengeAcceptedSignal, [this] { view.EnableChat(true); });
-        Listen(chatMessageNotSentSignal, [this](const std::string& guid) { view.MarkNotSent(guid); });
-        Listen(displayChatMessageSignal, [this](const ChatMessage& message) {
+        // What came before its first showing is in the record that each chat loads: the messages kept in the chat's
+        // model, the opponent's picture and presence, whether the chat is open.
+        ListenFromNow(challengeAcceptedSignal, [this] { view.EnableChat(true); });
+        ListenFromNow(chatMessageNotSentSignal, [this](const std::string& guid) { view.MarkNotSent(guid); });
+        ListenFromNow(displayChatMessageSignal, [this](const ChatMessage& message) {
             if (message.senderId == opponentId) view.AddMessage(message, false);
         });
-        Listen(updateFriendOnlineStatusSignal, [this](const ProfileVO& profile) {
+        ListenFromNow(updateFriendOnlineStatusSignal, [this](const ProfileVO& profile) {
             if (profile.playerId == opponentId) view.opponentAvatar.SetOnlineStatus(profile.isOnline, profile.isActive);
         });
-        Listen(updateFriendPicSignal, [this](const std::string& id, const Picture& picture) {
+        ListenFromNow(updateFriendPicSignal, [this](const std::string& id, const Picture& picture) {
             if (id == opponentId) view.ShowOpponentPicture(picture);
         });
     }
@@ -93,7 +95,7 @@ class ChatMediator : public ScreenMediator<ChatView, NavigatorViewId::CHAT> {
 } // namespace
 
 void BindChat(Context& context) {
-    context.AddView<ChatView, ChatMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<ChatView, ChatMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex

@@ -4,6 +4,7 @@
 #include "contracts/lobby/LobbySignals.h"
 #include "contracts/match/FindMatchAction.h"
 #include "contracts/models/IChatModel.h"
+#include "contracts/models/IPicsModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/NotificationSignals.h"
@@ -22,6 +23,9 @@ namespace Quorvex {
 namespace {
 
 constexpr std::size_t SEARCH_PAGE_SIZE = 8;
+/// After each showing of the lobby, when the screen's layout is begun, and when it is made if it is not yet.
+constexpr int BEGUN_AFTER_LOBBY_MS = 400;
+constexpr int MADE_AFTER_LOBBY_MS = 800;
 
 /// Only the letters whose case the server ignores are changed.
 std::string UpperCased(std::string text) {
@@ -31,15 +35,22 @@ std::string UpperCased(std::string text) {
 }
 
 class FriendsMediator : public ScreenMediator<FriendsView, NavigatorViewId::FRIENDS> {
+    /// Made after the start, it builds its list from the players' and the chat's models, as a refresh of the
+    /// friends would, and from then on hears each change.
     void OnRegister() override {
         RegisterList();
         RegisterSearch();
         RegisterSignIn();
         RegisterMenu();
-        Listen(downloadableContentEventSignal, [this](std::optional<ContentType> type, ContentDownloadStatus status) {
-            if (type == ContentType::Skins)
-                view.processingUi.SetActive(view.IsActive() && status == ContentDownloadStatus::Started);
-        });
+        ShowConnectFacebook(!facebookService->isLoggedIn() && !signInWithAppleService->IsSignedIn());
+        for (const auto& [id, picture] : picsModel->GetFriendPics(playerModel->friends.Keys()))
+            playerModel->friends[id]->publicProfile->profilePicture = picture;
+        RefreshFromModel();
+        ListenFromNow(downloadableContentEventSignal,
+                      [this](std::optional<ContentType> type, ContentDownloadStatus status) {
+                          if (type == ContentType::Skins)
+                              view.processingUi.SetActive(view.IsActive() && status == ContentDownloadStatus::Started);
+                      });
     }
 
     void OnShow() override {
@@ -61,14 +72,15 @@ class FriendsMediator : public ScreenMediator<FriendsView, NavigatorViewId::FRIE
 
     void RegisterList() {
         presenter.Register();
-        Listen(addFriendsSignal, &FriendsMediator::AddFriends);
-        Listen(sortFriendsSignal, &FriendsMediator::SortFriends);
-        Listen(clearFriendsSignal, [this] { view.strips.ClearType(FriendCategory::FRIEND); });
-        Listen(clearFriendSignal, [this](const std::string& id) {
+        ListenFromNow(addFriendsSignal, &FriendsMediator::AddFriends);
+        ListenFromNow(sortFriendsSignal, &FriendsMediator::SortFriends);
+        ListenFromNow(clearFriendsSignal, [this] { view.strips.ClearType(FriendCategory::FRIEND); });
+        ListenFromNow(clearFriendSignal, [this](const std::string& id) {
             if (!view.inSearchView) view.strips.ClearFriend(id);
         });
-        Listen(friendBarBusySignal,
-               [this](const std::string&, bool busy, CreateLongMatchAbortReason) { view.uiBlocker.SetActive(busy); });
+        ListenFromNow(friendBarBusySignal, [this](const std::string&, bool busy, CreateLongMatchAbortReason) {
+            view.uiBlocker.SetActive(busy);
+        });
 
         Listen(presenter.playButtonClickedSignal, &FriendsMediator::PlayLongMatch);
         Listen(presenter.quickMatchFriendButtonClickedSignal, &FriendsMediator::Challenge);
@@ -151,8 +163,9 @@ class FriendsMediator : public ScreenMediator<FriendsView, NavigatorViewId::FRIE
             Search();
         });
         OnTap(*this, view.cancelSearchBtn, &FriendsMediator::ResetSearch);
-        Listen(cancelSearchResultSignal, &FriendsMediator::ResetSearch);
-        Listen(sortSearchedSignal, &FriendsMediator::SortSearched);
+        // A search is begun here, after it was made.
+        ListenFromNow(cancelSearchResultSignal, &FriendsMediator::ResetSearch);
+        ListenFromNow(sortSearchedSignal, &FriendsMediator::SortSearched);
     }
 
     void Search() {
@@ -179,11 +192,12 @@ class FriendsMediator : public ScreenMediator<FriendsView, NavigatorViewId::FRIE
     // Signing in
 
     void RegisterSignIn() {
-        Listen(friendsShowConnectFacebookSignal, &FriendsMediator::ShowConnectFacebook);
-        Listen(signOutSocialAccountSignal, [this] { ShowConnectFacebook(true); });
-        Listen(toggleFacebookButton, [this](bool enabled) { view.ToggleFacebookButton(enabled); });
-        Listen(authFacebookResultSignal, &FriendsMediator::OnAuthResult);
-        Listen(authSignInWithAppleResultSignal, &FriendsMediator::OnAuthResult);
+        // The sign-ins are read from their services as it is made.
+        ListenFromNow(friendsShowConnectFacebookSignal, &FriendsMediator::ShowConnectFacebook);
+        ListenFromNow(signOutSocialAccountSignal, [this] { ShowConnectFacebook(true); });
+        ListenFromNow(toggleFacebookButton, [this](bool enabled) { view.ToggleFacebookButton(enabled); });
+        ListenFromNow(authFacebookResultSignal, &FriendsMediator::OnAuthResult);
+        ListenFromNow(authSignInWithAppleResultSignal, &FriendsMediator::OnAuthResult);
         OnTap(*this, view.facebookLoginBtn, [this] {
             view.ShowSigningIn(true);
             view.uiBlocker.SetActive(true);
@@ -234,6 +248,7 @@ class FriendsMediator : public ScreenMediator<FriendsView, NavigatorViewId::FRIE
     Inject<IAnalyticsService> analyticsService;
     Inject<IChatModel> chatModel;
     Inject<IFacebookService> facebookService;
+    Inject<IPicsModel> picsModel;
     Inject<IPlayerModel> playerModel;
     Inject<IPreGameAdsService> preGameAdsService;
     Inject<IServerClock> serverClock;
@@ -281,7 +296,11 @@ struct UpdateFriendBarCommand : Command {
 
 void BindFriends(Context& context) {
     context.BindCommand<UpdateFriendBarSignal, UpdateFriendBarCommand>();
-    context.AddView<FriendsView, FriendsMediator>(Layer::Screens);
+    // Not at the start, but before its first opening, while the lobby idles: its layout is begun, and then it is
+    // made.
+    context.AddViewOnDemand<FriendsView, FriendsMediator>(
+        Layer::Screens, {&AWhileAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
+    context.PrepareAt<FriendsView>({&AWhileAfterShown<NavigatorViewId::LOBBY, BEGUN_AFTER_LOBBY_MS>});
 }
 
 } // namespace Quorvex

@@ -1,4 +1,6 @@
 #include "contracts/navigation/ScreenMediator.h"
+#include "contracts/social/IFacebookService.h"
+#include "contracts/social/ISignInWithAppleService.h"
 #include "contracts/social/ProfileSignals.h"
 #include "contracts/social/SignInSignals.h"
 #include "platform/scene/Context.h"
@@ -22,15 +24,19 @@ class SocialConnectionDlgMediator
         OnTap(*this, view.facebookButton, [this] { SignIn(*authFacebookSignal); });
         OnTap(*this, view.signInWithAppleButton, [this] { SignIn(*authAppleSignal); });
 
-        Listen(updateProfileSignal, [this](const ProfileVO& profile) {
+        // Made at its first showing, it reads the sign-ins from their services, as the profile that the lobby sends
+        // tells them; a sign-in under way is not begun from it before then.
+        view.Set("appleSignInSupported", signInWithAppleService->IsSupported());
+        view.Set("signedOut", !facebookService->isLoggedIn() && !signInWithAppleService->IsSignedIn());
+        ListenFromNow(updateProfileSignal, [this](const ProfileVO& profile) {
             view.Set("connecting", false);
             view.Set("appleSignInSupported", profile.isAppleSignInSupported);
             view.Set("signedOut", !profile.isFacebookLoggedIn && !profile.isAppleSignedIn);
         });
-        Listen(authFacebookResultSignal, &SocialConnectionDlgMediator::OnResult);
-        Listen(authAppleResultSignal, &SocialConnectionDlgMediator::OnResult);
-        Listen(signOutSocialAccountSignal, [this] { view.Set("signedOut", true); });
-        Listen(toggleFacebookButton, [this](bool enabled) {
+        ListenFromNow(authFacebookResultSignal, &SocialConnectionDlgMediator::OnResult);
+        ListenFromNow(authAppleResultSignal, &SocialConnectionDlgMediator::OnResult);
+        ListenFromNow(signOutSocialAccountSignal, [this] { view.Set("signedOut", true); });
+        ListenFromNow(toggleFacebookButton, [this](bool enabled) {
             view.facebookButton.SetEnabled(enabled);
             view.signInWithAppleButton.SetEnabled(enabled);
         });
@@ -47,6 +53,8 @@ class SocialConnectionDlgMediator
         if (result.isSuccessful) view.Set("signedOut", false);
     }
 
+    Inject<IFacebookService> facebookService;
+    Inject<ISignInWithAppleService> signInWithAppleService;
     Inject<UpdateProfileSignal> updateProfileSignal;
     Inject<AuthFaceBookSignal> authFacebookSignal;
     Inject<AuthSignInWithAppleSignal> authAppleSignal;
@@ -59,7 +67,7 @@ class SocialConnectionDlgMediator
 } // namespace
 
 void BindSocialConnectionDlg(Context& context) {
-    context.AddView<SocialConnectionDlgView, SocialConnectionDlgMediator>(Layer::Dialogs);
+    context.AddViewOnDemand<SocialConnectionDlgView, SocialConnectionDlgMediator>(Layer::Dialogs);
 }
 
 } // namespace Quorvex
