@@ -34,18 +34,6 @@ void Check(UErrorCode status) {
     if (U_FAILURE(status)) throw std::runtime_error(std::string("Text rules: ") + u_errorName(status));
 }
 
-/// Calls `visit` with each code point of the UTF-8, a negative one for an ill-formed sequence, until it returns false.
-template <class Visit>
-bool AllCodePoints(std::string_view text, Visit visit) {
-    const auto length = static_cast<std::int32_t>(text.size());
-    for (std::int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U8_NEXT(text.data(), i, length, c);
-        if (!visit(c)) return false;
-    }
-    return true;
-}
-
 bool IsUtf8(std::string_view text) {
     return text.size() <= MostBytes && AllCodePoints(text, [](UChar32 c) { return c >= 0; });
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <unicode/utf8.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +20,18 @@ inline constexpr std::size_t MaxChatLetters = 200;
 inline constexpr int MaxMarksPerLetter = 4;
 /// The longest emoji sequences have 11 code points; a longer letter is a pile of another kind.
 inline constexpr int MaxCodePointsPerLetter = 16;
+
+/// Calls `visit` with each code point of the UTF-8, a negative one for an ill-formed sequence, until it returns false.
+template <class Visit>
+bool AllCodePoints(std::string_view text, Visit visit) {
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, length, c);
+        if (!visit(c)) return false;
+    }
+    return true;
+}
 
 /// The letters of UTF-8 text; nothing when it is not UTF-8.
 std::optional<std::size_t> CountLetters(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/Application.h"
+#include "wire/Text.h"
 
 #include <QFontDatabase>
 #include <fontconfig/fontconfig.h>
@@ -98,19 +99,10 @@ void RegisterCommon() {
 }
 
 void Cover(std::string_view utf8) {
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        if (lead < 0xC0) {
-            ++at;
-            continue;
-        }
-        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        char32_t character = lead & (0x3F >> (length - 1));
-        for (int i = 1; i < length && at + i < utf8.size(); ++i)
-            character = (character << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
-        Cover(character);
-        at += length;
-    }
+    Wire::Text::AllCodePoints(utf8, [](UChar32 character) {
+        if (character >= 0x0600) Cover(static_cast<char32_t>(character));
+        return true;
+    });
 }
 
 void Cover(const QString& text) {
