@@ -96,6 +96,7 @@ protected:
         updateDailyEventLobbyStateSignal->Dispatch(MakeDailyEventLobbyVO(*playerModel, *settingsModel));
     }
 
+    Inject<LoadCareerCardSignal> loadCareerCardSignal;
     Inject<LobbyPartsPrepared> prepared;
     Inject<IPlayerModel> playerModel;
     Inject<IAppInfoModel> appInfoModel;
@@ -134,6 +135,7 @@ struct PrepareLobbyCommand : LobbyPartsRefresh {
         if (appInfoModel->isReconnecting == DisconnectStates::LONG_DISCONNET) return;
         SetLook();
         RefreshParts();
+        loadCareerCardSignal->Dispatch();
         prepared->behindSplash = true;
     }
 };
@@ -153,7 +155,7 @@ public:
         // Only the launch's own promotion step offers the update banner.
         appInfoModel->showGameUpdateBanner = false;
         loadPromotionSignal->Dispatch();
-        loadCareerCardSignal->Dispatch();
+        if (!partsPrepared) loadCareerCardSignal->Dispatch();
         ShowClosingDialog();
     }
 
@@ -171,7 +173,6 @@ private:
 
     Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<LoadPromotionSingal> loadPromotionSignal;
-    Inject<LoadCareerCardSignal> loadCareerCardSignal;
     Inject<LoadDailyEventDlgSignal> loadDailyEventDlgSignal;
     Inject<IMatchInfoModel> matchInfoModel;
 };
