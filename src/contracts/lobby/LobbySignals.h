@@ -9,6 +9,8 @@ namespace Quorvex {
 QUORVEX_ENUM(ButtonId, Home, Shop, Friends, Inventory, Arena, Lesson);
 
 struct LoadLobbySignal : Signal<> {};
+/// Refreshes the lobby's parts while it is hidden, for a `LoadLobbySignal` in a later frame that then only shows it.
+struct PrepareLobbySignal : Signal<> {};
 struct LobbyClosedSignal : Signal<> {};
 struct LobbySequenceEndedSignal : Signal<> {}; ///< The last pop-up of the lobby has closed.
 struct ShowLobbyCrossPromoSignal : Signal<> {};

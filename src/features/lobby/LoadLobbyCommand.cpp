@@ -29,6 +29,8 @@
 #include "platform/scene/Context.h"
 #include "utils/IServerClock.h"
 
+#include <utility>
+
 namespace Quorvex {
 namespace {
 
@@ -69,15 +71,21 @@ struct LoadOwnProfileCommand : Command {
     }
 };
 
-/// The one way into the lobby: shows it, refreshes each of its parts and opens the dialog that follows an arrival.
-class LoadLobbyCommand : public Command {
-public:
-    void Execute() {
-        // A hard reconnect has emptied the models, and loads the lobby itself once the sign-in has filled them again.
-        if (appInfoModel->isReconnecting == DisconnectStates::LONG_DISCONNET) return;
+/// Whether the start has refreshed the lobby's parts behind the splash for the load that follows.
+struct LobbyPartsPrepared {
+    bool behindSplash = false;
+};
+
+/// Refreshes each of the lobby's parts by a signal, whether or not the lobby shows.
+class LobbyPartsRefresh : public Command {
+protected:
+    /// What goes before the lobby shows.
+    void SetLook() {
         toggleBannerSignal->Dispatch(false);
         setSkinSignal->Dispatch(playerModel->activeSkinId);
-        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_LOBBY);
+    }
+
+    void RefreshParts() {
         resetActiveMatchSignal->Dispatch();
         loadGameSignal->Dispatch();
         updateInboxMessageCountViewSignal->Dispatch(inboxModel->DueCount(serverClock->currentTimestamp()));
@@ -86,13 +94,12 @@ public:
         updateMenuViewSignal->Dispatch(MakeLobbyVO(*cpuGameModel, *playerModel, *appInfoModel));
         loadOwnProfileSignal->Dispatch();
         updateDailyEventLobbyStateSignal->Dispatch(MakeDailyEventLobbyVO(*playerModel, *settingsModel));
-
-        // Only the launch's own promotion step offers the update banner.
-        appInfoModel->showGameUpdateBanner = false;
-        loadPromotionSignal->Dispatch();
-        loadCareerCardSignal->Dispatch();
-        ShowClosingDialog();
     }
+
+    Inject<LoadCareerCardSignal> loadCareerCardSignal;
+    Inject<LobbyPartsPrepared> prepared;
+    Inject<IPlayerModel> playerModel;
+    Inject<IAppInfoModel> appInfoModel;
 
 private:
     void DispatchFriendSignals() {
@@ -101,6 +108,58 @@ private:
             updateFriendBarSignal->Dispatch(record, id);
     }
 
+    Inject<ToggleBannerSignal> toggleBannerSignal;
+    Inject<SetSkinSignal> setSkinSignal;
+    Inject<Multiplayer::ResetActiveMatchSignal> resetActiveMatchSignal;
+    Inject<CPU::LoadGameSignal> loadGameSignal;
+    Inject<UpdateInboxMessageCountViewSignal> updateInboxMessageCountViewSignal;
+    Inject<ShowLobbyCrossPromoSignal> showLobbyCrossPromoSignal;
+    Inject<FriendsShowConnectFacebookSignal> friendsShowConnectFacebookSignal;
+    Inject<UpdateFriendBarSignal> updateFriendBarSignal;
+    Inject<UpdateMenuViewSignal> updateMenuViewSignal;
+    Inject<LoadOwnProfileSignal> loadOwnProfileSignal;
+    Inject<UpdateDailyEventLobbyStateSignal> updateDailyEventLobbyStateSignal;
+
+    Inject<IFacebookService> facebookService;
+    Inject<ISignInWithAppleService> appleService;
+    Inject<ISettingsModel> settingsModel;
+    Inject<CPU::ICPUGameModel> cpuGameModel;
+    Inject<IInboxModel> inboxModel;
+    Inject<IServerClock> serverClock;
+};
+
+/// The start refreshes the lobby's parts a frame before it loads the lobby, while the splash still covers it, so
+/// that the frame that shows the lobby has only the show to do.
+struct PrepareLobbyCommand : LobbyPartsRefresh {
+    void Execute() {
+        if (appInfoModel->isReconnecting == DisconnectStates::LONG_DISCONNET) return;
+        SetLook();
+        RefreshParts();
+        loadCareerCardSignal->Dispatch();
+        prepared->behindSplash = true;
+    }
+};
+
+/// The one way into the lobby: shows it, refreshes each of its parts and opens the dialog that follows an arrival.
+class LoadLobbyCommand : public LobbyPartsRefresh {
+public:
+    void Execute() {
+        // A hard reconnect has emptied the models, and loads the lobby itself once the sign-in has filled them again.
+        if (appInfoModel->isReconnecting == DisconnectStates::LONG_DISCONNET) return;
+        // Parts refreshed behind the splash fill themselves again from what they hold as they show.
+        const bool partsPrepared = std::exchange(prepared->behindSplash, false);
+        if (!partsPrepared) SetLook();
+        navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_LOBBY);
+        if (!partsPrepared) RefreshParts();
+
+        // Only the launch's own promotion step offers the update banner.
+        appInfoModel->showGameUpdateBanner = false;
+        loadPromotionSignal->Dispatch();
+        if (!partsPrepared) loadCareerCardSignal->Dispatch();
+        ShowClosingDialog();
+    }
+
+private:
     void ShowClosingDialog() {
         const MatchInfoPtr lastMatch = matchInfoModel->lastCompletedMatch;
         if (lastMatch && lastMatch->isEventMatch && !lastMatch->autoEventDlgShown) {
@@ -112,30 +171,9 @@ private:
         if (playerModel->IsDailyEventExpired()) loadDailyEventDlgSignal->Dispatch(false);
     }
 
-    Inject<ToggleBannerSignal> toggleBannerSignal;
-    Inject<SetSkinSignal> setSkinSignal;
     Inject<NavigatorEventSignal> navigatorEventSignal;
-    Inject<Multiplayer::ResetActiveMatchSignal> resetActiveMatchSignal;
-    Inject<CPU::LoadGameSignal> loadGameSignal;
-    Inject<UpdateInboxMessageCountViewSignal> updateInboxMessageCountViewSignal;
-    Inject<ShowLobbyCrossPromoSignal> showLobbyCrossPromoSignal;
-    Inject<FriendsShowConnectFacebookSignal> friendsShowConnectFacebookSignal;
-    Inject<UpdateFriendBarSignal> updateFriendBarSignal;
-    Inject<UpdateMenuViewSignal> updateMenuViewSignal;
-    Inject<LoadOwnProfileSignal> loadOwnProfileSignal;
-    Inject<UpdateDailyEventLobbyStateSignal> updateDailyEventLobbyStateSignal;
     Inject<LoadPromotionSingal> loadPromotionSignal;
-    Inject<LoadCareerCardSignal> loadCareerCardSignal;
     Inject<LoadDailyEventDlgSignal> loadDailyEventDlgSignal;
-
-    Inject<IFacebookService> facebookService;
-    Inject<ISignInWithAppleService> appleService;
-    Inject<IPlayerModel> playerModel;
-    Inject<IAppInfoModel> appInfoModel;
-    Inject<ISettingsModel> settingsModel;
-    Inject<CPU::ICPUGameModel> cpuGameModel;
-    Inject<IInboxModel> inboxModel;
-    Inject<IServerClock> serverClock;
     Inject<IMatchInfoModel> matchInfoModel;
 };
 
@@ -143,6 +181,8 @@ private:
 
 void BindLoadLobby(Context& context) {
     context.BindCommand<LoadOwnProfileSignal, LoadOwnProfileCommand>();
+    context.Bind<LobbyPartsPrepared>();
+    context.BindCommand<PrepareLobbySignal, PrepareLobbyCommand>();
     context.BindCommand<LoadLobbySignal, LoadLobbyCommand>();
 }
 

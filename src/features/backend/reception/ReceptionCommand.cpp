@@ -73,6 +73,9 @@ private:
             appUpdateSignal->Dispatch(true);
             co_return;
         }
+        // The lobby's parts are filled behind the splash a frame before the lobby shows.
+        prepareLobbySignal->Dispatch();
+        co_await NextFrame();
         BeginGame();
         Welcome(false);
     }
@@ -158,6 +161,7 @@ private:
     Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<AppUpdateSignal> appUpdateSignal;
     Inject<AccountBannedSignal> accountBannedSignal;
+    Inject<PrepareLobbySignal> prepareLobbySignal;
     Inject<LoadLobbySignal> loadLobbySignal;
     Inject<RefreshFriendsSignal> refreshFriendsSignal;
     Inject<PauseNotificationsSignal> pauseNotificationsSignal;

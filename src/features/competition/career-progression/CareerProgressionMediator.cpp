@@ -1,6 +1,7 @@
 #include "contracts/backend/BackendSignals.h"
 #include "contracts/competition/CareerSignals.h"
 #include "contracts/economy/RewardSignals.h"
+#include "contracts/lobby/LobbySignals.h"
 #include "contracts/models/ILeaguesModel.h"
 #include "contracts/models/IMatchInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
@@ -90,9 +91,10 @@ private:
 } // namespace
 
 void BindCareerProgression(Context& context) {
-    context.AddViewOnDemand<CareerProgressionView, CareerProgressionMediator>(Layer::Dialogs);
-    // Each arrival in the lobby passes through it, the first in the frame that lays out the lobby: its layout is
-    // begun while the init data is on its way.
+    // Each arrival in the lobby passes through it, the first in the frame that shows the lobby: its layout is begun
+    // while the init data is on its way, and it is made in the frame before, as the start fills the lobby's parts.
+    context.AddViewOnDemand<CareerProgressionView, CareerProgressionMediator>(Layer::Dialogs,
+                                                                              {&Context::WakeOn<PrepareLobbySignal>});
     context.PrepareAt<CareerProgressionView>({&Context::WakeOn<GetInitDataSignal>});
 }
 

@@ -25,11 +25,19 @@ class NewLobbyMediator : public ScreenMediator<NewLobbyView, NavigatorViewId::LO
         Listen(onboardingNextStepSignal, &NewLobbyMediator::ShowOnboardingTooltip);
         Listen(view.tooltipPopped, [this] { audioService->Play(Sound::SFX_INS_BUBBLE_POP); });
         // A returning player's first screen: its pictures are drawn on worker threads while the sign-in goes on, so
-        // that the frame that shows it only takes them. Those that the player's data changes are drawn then.
-        if (!LaunchPrefs::IsFirstSession())
+        // that the frame that shows it only takes them.
+        // Those that the player's data changes are begun once the parts hold it, at the end of that frame.
+        if (!LaunchPrefs::IsFirstSession()) {
             Delay(0, [this] {
                 if (!view.IsShown()) view.DrawPicturesAhead();
             });
+            Listen(prepareLobbySignal, &NewLobbyMediator::DrawChangedPicturesAhead);
+        }
+    }
+
+    Routine DrawChangedPicturesAhead() {
+        co_await EndOfFrame();
+        if (!view.IsShown()) view.DrawPicturesAhead();
     }
 
     void OnShow() override {
@@ -67,6 +75,7 @@ class NewLobbyMediator : public ScreenMediator<NewLobbyView, NavigatorViewId::LO
     Inject<LoadStatsSignal> loadStatsSignal;
     Inject<StartLobbyChampionshipTimerSignal> startLobbyChampionshipTimerSignal;
     Inject<LobbyClosedSignal> lobbyClosedSignal;
+    Inject<PrepareLobbySignal> prepareLobbySignal;
     Inject<IOnboardingModel> onboardingModel;
     Inject<INavigatorModel> navigatorModel;
     Inject<IRewardsService> rewardsService;
