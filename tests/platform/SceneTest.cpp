@@ -445,6 +445,63 @@ TEST_F(SceneTest, AViewLetGoAtItsMomentTakesTheViewInItsPlaceAlongAndComesBackWh
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 
+/// Counts on a label of its view, as a coin counter does: an owner of its own, whose routine hiding does not end.
+struct LabelCount : Owner {
+    explicit LabelCount(Label label) : label(std::move(label)) {}
+    Routine Run() {
+        for (int count = 0;; ++count) {
+            label.SetText(std::to_string(count));
+            co_await NextFrame();
+        }
+    }
+    Label label;
+};
+
+struct CountingView : View {
+    CountingView() : View("SampleView") {}
+    Label caption{this, "caption"};
+    LabelCount count{caption};
+};
+
+/// One let go at a moment, and one let go in the frame after it hides.
+struct SeldomCountingView : CountingView {};
+
+/// Its mediator keeps a count of its own on the same view.
+template <class V>
+struct CountingMediator : Mediator<V> {
+    void OnRegister() override {
+        this->Listen(this->view.shownChanged, [this](bool shown) {
+            if (shown) {
+                this->view.count.Run();
+                own.Run();
+            }
+        });
+    }
+    LabelCount own{this->view.Find("markup")};
+};
+
+TEST_F(SceneTest, NoCountOfAViewOrItsMediatorWritesToItsLayoutOnceItIsLetGo) {
+    const auto wake = {&Context::WakeOn<WakeSignal>};
+    context.AddViewOnDemand<CountingView, CountingMediator<CountingView>>(Layer::Dialogs, wake);
+    context.AddViewOnDemand<SeldomCountingView, CountingMediator<SeldomCountingView>>(Layer::Dialogs, wake);
+    context.ReleaseAt<CountingView>({&Context::WakeOn<PlayedSignal>});
+    context.ReleaseWhenHidden<SeldomCountingView>();
+    context.CreateViews();
+    for (int round = 0; round < 2; ++round) {
+        context.Get<WakeSignal>().Dispatch(1);
+        context.ViewOf<CountingView>().Show();
+        context.ViewOf<SeldomCountingView>().Show();
+        Clock::Advance(0.1);
+        context.ViewOf<CountingView>().Hide();
+        context.ViewOf<SeldomCountingView>().Hide();
+        Clock::Advance(0.1);
+        context.Get<PlayedSignal>().Dispatch();
+        Clock::Advance(0.5);
+        EXPECT_TRUE(Node::Of(Layer::Dialogs).Children().empty());
+        EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+    }
+}
+
 TEST_F(SceneTest, WhatViewsLetGoLeaveIsGivenBackOnlyOnceThePlayerHasLeftTheWindowAloneForAMoment) {
     context.AddViewOnDemand<RareView>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
     context.ReleaseAt<RareView>({&Context::WakeOn<PlayedSignal>});

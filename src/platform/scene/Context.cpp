@@ -290,11 +290,8 @@ void Context::MakeOnDemand(std::size_t index, bool woken) {
     if (released.contains(*plan.type) && views.size() > firstNew) {
         View& made = *views[firstNew].view;
         // Its wakes stay armed, and make it again once its plan is back.
-        made.Listen(made.shownChanged, [this, &made](bool shown) {
-            if (!shown)
-                made.Delay(0, [this, &made] {
-                    if (!made.IsShown()) Release(made);
-                });
+        made.Listen(made.shownChanged, [this, type = plan.type](bool shown) {
+            if (!shown) sweeper.Delay(0, [this, type] { ReleaseIfHidden(*type); });
         });
     }
     // The views that have their places inside it come with it, and so on inwards.
@@ -351,6 +348,10 @@ void Context::Release(const View& view) {
         onDemand[*made->onDemandIndex] = made->plan;
         views.erase(made);
     }
+    // Freed now rather than after the frame, so that no owner among their members and their mediators' (a count, a
+    // routine of a part that is not a view) goes on in this frame's routines to write to a layout that is gone. A view
+    // is let go only from the sweeper's own calls, never from inside one of its handlers.
+    FreeRetiredViews();
     Log::Info("Let {} go, with {} views inside it", name, going.size() - 1);
     // Once for all the views let go together, after the last of them.
     givingBack.Stop();
