@@ -31,11 +31,11 @@ std::optional<std::string> LevelObjection(const std::vector<WeighedMove>& moves,
         if (!weighed.weighed.loss) continue;
         // A shallower search of the level picks the move, which a device's search may resemble where it missed a
         // tactic: its loss counts, though not beyond what a move of the level may lose.
-        const bool isShallowerPick = weighed.weighed.isShallowerPick;
-        if (*weighed.weighed.loss >= LargestLoss && !isShallowerPick)
-            return fmt::format("the {} would not have lost {} hundredths of a pawn with {} at half-move {}", noun,
-                               *weighed.weighed.loss, weighed.move, weighed.ply + 1);
-        const int loss = isShallowerPick ? std::min(*weighed.weighed.loss, LargestLoss - 1) : *weighed.weighed.loss;
+        const int loss =
+            weighed.weighed.isShallowerPick ? std::min(*weighed.weighed.loss, LargestLoss - 1) : *weighed.weighed.loss;
+        if (loss >= LargestLoss)
+            return fmt::format("the {} would not have lost {} hundredths of a pawn with {} at half-move {}", noun, loss,
+                               weighed.move, weighed.ply + 1);
         ++counted;
         total += loss;
         if (loss > SlightLoss) ++misses;
