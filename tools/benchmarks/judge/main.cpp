@@ -170,13 +170,7 @@ std::vector<std::string> RunWorkers(const Options& options, const std::string& p
 }
 
 int Run(int argc, char** argv) {
-    Options options;
-    try {
-        options = Parse(argc, argv);
-    } catch (const std::runtime_error& error) {
-        // An unknown option, or one without its value.
-        throw std::invalid_argument(error.what());
-    }
+    Options options = Parse(argc, argv);
     if (access(JUDGE_PROGRAM, X_OK) != 0) {
         fmt::print(stderr, "The judge {} is missing: install it with `sudo apt-get install stockfish`.\n",
                    JUDGE_PROGRAM);
