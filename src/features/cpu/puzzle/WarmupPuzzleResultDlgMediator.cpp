@@ -6,7 +6,6 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/puzzle/PuzzleService.h"
 #include "features/cpu/puzzle/WarmupPuzzleResultDlgView.h"
-#include "features/cpu/screen/GameScreenBindings.h"
 #include "platform/scene/Context.h"
 #include "widgets/OnTap.h"
 

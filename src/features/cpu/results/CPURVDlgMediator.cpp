@@ -9,7 +9,6 @@
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "contracts/settings/IAudioService.h"
-#include "features/cpu/screen/GameScreenBindings.h"
 #include "platform/scene/Context.h"
 #include "widgets/Controls.h"
 #include "widgets/DialogView.h"

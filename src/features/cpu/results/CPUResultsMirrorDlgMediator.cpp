@@ -11,7 +11,6 @@
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/results/CPUResultsMirrorDlgView.h"
-#include "features/cpu/screen/GameScreenBindings.h"
 #include "platform/scene/Context.h"
 #include "widgets/OnTap.h"
 

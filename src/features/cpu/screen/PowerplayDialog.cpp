@@ -3,7 +3,6 @@
 #include "contracts/navigation/OnDemand.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/cpu/model/IChessboardModel.h"
-#include "features/cpu/screen/GameScreenBindings.h"
 #include "features/cpu/screen/ScreenSignals.h"
 #include "platform/scene/Context.h"
 #include "widgets/DialogView.h"
