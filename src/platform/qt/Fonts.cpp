@@ -100,7 +100,7 @@ void RegisterCommon() {
 
 void Cover(std::string_view utf8) {
     Wire::Text::AllCodePoints(utf8, [](UChar32 character) {
-        if (character >= 0x0600) Cover(static_cast<char32_t>(character));
+        if (character >= 0) Cover(static_cast<char32_t>(character));
         return true;
     });
 }

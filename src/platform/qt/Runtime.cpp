@@ -365,7 +365,7 @@ Routine Runtime::PrepareAtEndOfFrames() {
         if (incubation.incubatingObjectCount() == 0) continue;
         const auto spent = static_cast<int>((Clock::UnscaledNow() - Clock::UnscaledTime()) * 1000);
         const int left = std::min(PREPARING_MILLISECONDS_A_FRAME, PREPARING_UNTIL_MILLISECONDS_INTO_A_FRAME - spent);
-        if (left > 0) incubation.incubateFor(left);
+        if (left > 0) PrepareFor(left);
     }
 }
 
