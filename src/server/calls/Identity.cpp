@@ -65,7 +65,8 @@ IdentityLogin::IdentityLogin(World& world, const Fields& args, const std::string
         throw TooMany("Too many sign-ins. Try again in a minute");
     }
     if (!id.empty()) {
-        tookGuess = throttles.wrongPasswords.Take(guesser, world.now);
+        // Allowed just above, on this thread, with nothing taken from it since: this always counts.
+        throttles.wrongPasswords.Take(guesser, world.now);
         tookNameGuess = throttles.nameWrongPasswords.Take(account, world.now);
         tookMarkGuess = !mark.empty() && throttles.wrongPasswords.Take(markGuesser, world.now);
         return;
@@ -115,7 +116,7 @@ Wire::HttpResponse IdentityLogin::Finish(World& world) const {
 
 void IdentityLogin::GiveBack(World& world) const {
     World::Throttles& throttles = world.throttles;
-    if (tookGuess) throttles.wrongPasswords.GiveBack(guesser, world.now);
+    if (!id.empty()) throttles.wrongPasswords.GiveBack(guesser, world.now);
     if (tookNameGuess) throttles.nameWrongPasswords.GiveBack(account, world.now);
     if (tookMarkGuess) throttles.wrongPasswords.GiveBack(markGuesser, world.now);
 }

@@ -41,8 +41,8 @@ private:
     std::string markGuesser; ///< The key of `Throttles::wrongPasswords` for the mark's own guesses.
     bool isPassword = false;
     bool failed = false;
-    /// The counts that this guess took before its password was checked.
-    bool tookGuess = false;
+    /// The counts of the name and of the mark that this guess took before its password was checked; the guesser's
+    /// own is always taken for a known name.
     bool tookNameGuess = false;
     bool tookMarkGuess = false;
 };
