@@ -65,11 +65,13 @@ void AudioOutput::SetMusicVolume(float volume) {
 void AudioOutput::Release() {
     state.music.reset();
     speaker.reset();
-    hasLookedForDevice = true;
+    // Nothing opens again: the plug-in is let go, waiting for its loading if that still runs.
+    plugin = {};
 }
 
 ISpeaker* AudioOutput::OpenSpeaker() {
-    if (std::exchange(hasLookedForDevice, true) || !plugin.valid()) return speaker.get();
+    // The future is spent once read: the device is looked for once, and never without a display.
+    if (!plugin.valid()) return speaker.get();
     const Loaded loaded = plugin.get();
     if (loaded.open) {
         speaker.reset(loaded.open());

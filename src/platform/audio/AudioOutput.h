@@ -32,9 +32,8 @@ private:
     /// Null when the game runs silently.
     ISpeaker* OpenSpeaker();
 
-    std::future<Loaded> plugin;
+    std::future<Loaded> plugin; ///< Not valid once read or released, nor without a display.
     std::unique_ptr<ISpeaker> speaker;
-    bool hasLookedForDevice = false;
 };
 
 } // namespace Quorvex
