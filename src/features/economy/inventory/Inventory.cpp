@@ -1,4 +1,5 @@
 #include "contracts/economy/SkinSignals.h"
+#include "features/economy/catalogue/TilesAhead.h"
 #include "features/economy/chess-sets/ChessSetsMediator.h"
 #include "features/economy/inventory/InventoryItemView.h"
 #include "widgets/Effects.h"
@@ -7,8 +8,6 @@ namespace Quorvex {
 namespace {
 
 constexpr const char* SPECIAL_ITEMS[] = {"SpecialItemHint", "SpecialItemRatingBooster", "SpecialItemTicket"};
-/// After the catalogue comes, when the special items are filled if the screen has not been opened meanwhile.
-constexpr double FILL_AHEAD_SECONDS = 0.5;
 /// The chess sets whose tiles are begun before the screen is first made: those of the usual catalogue.
 constexpr int SETS_AHEAD = 6;
 /// After each showing of the lobby, when the screen's layout is begun, and when it is made if it is not yet.
@@ -27,9 +26,7 @@ class InventoryMediator : public ChessSetsMediator<InventoryView, NavigatorViewI
 public:
     void OnRegister() override {
         ChessSetsMediator::OnRegister();
-        // Made after the catalogue came, it fills the special items from the catalogue's model in the next frame.
-        FillAhead(0);
-        ListenFromNow(storeAvailableSignal, [this] { FillAhead(FILL_AHEAD_SECONDS); });
+        specialItems.Register(storeAvailableSignal);
         // At once, because the game may be closed without this screen ever being left. A set chosen before it was
         // first shown was not chosen here.
         ListenFromNow(skinUpdatedSignal, [this] {
@@ -39,7 +36,7 @@ public:
 
 private:
     void OnShow() override {
-        if (itemsStale) SetupSpecialItems();
+        specialItems.FillIfStale();
         if (!view.IsActive()) {
             RememberSkin();
             view.Show();
@@ -54,29 +51,16 @@ private:
         view.Hide();
     }
 
-    /// The special items wait until the screen is first shown after the store changed, or a little later, in frames
-    /// of their own: the tiles' layouts first, then what they show, and then, on worker threads, the screen's pictures.
-    void FillAhead(double seconds) {
-        itemsStale = true;
-        if (view.IsShown()) return SetupSpecialItems();
-        view.specialItems.Prepare(std::size(SPECIAL_ITEMS));
-        Delay(seconds, [this] {
-            if (itemsStale) SetupSpecialItems();
-            if (!view.IsShown()) view.DrawPicturesAhead();
-        });
-    }
-
-    void SetupSpecialItems() {
-        itemsStale = false;
+    std::vector<StoreItemPtr> SpecialItems() const {
         std::vector<StoreItemPtr> items;
         for (const char* key : SPECIAL_ITEMS) {
             if (StoreItemPtr item = store->items.GetOr(key, nullptr)) items.push_back(std::move(item));
         }
-        view.specialItems.Fill(items);
+        return items;
     }
 
     Inject<SkinUpdatedSignal> skinUpdatedSignal;
-    bool itemsStale = false;
+    TilesAhead<InventoryItemView> specialItems{*this, view, view.specialItems, [this] { return SpecialItems(); }};
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/navigation/ScreenMediator.h"
 #include "features/economy/catalogue/CoinPacks.h"
-#include "features/economy/catalogue/TileGrid.h"
+#include "features/economy/catalogue/TilesAhead.h"
 #include "features/economy/shop/ShopCoinItemView.h"
 #include "utils/ISchedulerService.h"
 #include "utils/IServerClock.h"
@@ -19,8 +19,6 @@ namespace Quorvex {
 namespace {
 
 constexpr auto FREE_COINS_PLACEMENT = AdPlacements::Rewarded_shop_coin_chest;
-/// After the catalogue comes, when the packs are filled if the shop has not been opened meanwhile.
-constexpr double FILL_AHEAD_SECONDS = 0.5;
 /// The packs whose tiles are begun before the shop is first made: those of the usual catalogue.
 constexpr int PACKS_AHEAD = 4;
 /// After each showing of the lobby, when the shop's layout is begun, and when the shop is made if it is not yet.
@@ -75,9 +73,7 @@ public:
             view.freeCoinsBtn.SetEnabled(false);
             showRewardedAdSignal->Dispatch(FREE_COINS_PLACEMENT);
         });
-        // Made after the catalogue came, it fills the packs from the catalogue's model in the next frame.
-        FillAhead(0);
-        ListenFromNow(storeAvailableSignal, [this] { FillAhead(FILL_AHEAD_SECONDS); });
+        packs.Register(storeAvailableSignal);
         ListenWhileShown(virtualGoodBoughtSignal,
                          [this](const VirtualGoodsTransactionVO& purchase) { OnCoinsPurchased(purchase); });
         Listen(outOfGemsSignal, [this] { view.ShowGems(); });
@@ -89,7 +85,7 @@ public:
 
 private:
     void OnShow() override {
-        if (packsStale) FillPacks();
+        packs.FillIfStale();
         view.Open();
         UpdateFreeCoins();
         analytics->ScreenVisit(AnalyticsScreen::shop);
@@ -98,27 +94,6 @@ private:
     void OnHide() override {
         view.Close();
         schedulerService->UnSubscribe(*this);
-    }
-
-    /// The packs are many items, which wait until the shop is first opened after the store changed, or a little
-    /// later, in frames of their own: the tiles' layouts first, then what they show, and then, on worker threads, the
-    /// screen's pictures.
-    void FillAhead(double seconds) {
-        packsStale = true;
-        if (view.IsShown()) return FillPacks();
-        view.packs.Prepare(ItemsOfKind(*store, StoreItemKind::COIN_PACK).size());
-        Delay(seconds, [this] {
-            if (packsStale) FillPacks();
-            if (view.IsShown()) return;
-            // The free offer's pictures depend on whether it is there; the opening sets that again.
-            view.UpdateFreeCoinsBtnView(playerModel->IsShopRvRewardAvailable(), playerModel->shopRvMaxReward);
-            view.DrawPicturesAhead();
-        });
-    }
-
-    void FillPacks() {
-        packsStale = false;
-        view.packs.Fill(ItemsOfKind(*store, StoreItemKind::COIN_PACK));
     }
 
     void UpdateFreeCoins() {
@@ -182,7 +157,10 @@ private:
     Inject<UpdateRewardDlgV2ViewSignal> updateRewardDlgV2ViewSignal;
     Inject<VirtualGoodBoughtSignal> virtualGoodBoughtSignal;
     int chestReward = 0;
-    bool packsStale = false;
+    /// The free offer's pictures depend on whether it is there; the opening sets that again.
+    TilesAhead<ShopCoinItemView> packs{
+        *this, view, view.packs, [this] { return ItemsOfKind(*store, StoreItemKind::COIN_PACK); },
+        [this] { view.UpdateFreeCoinsBtnView(playerModel->IsShopRvRewardAvailable(), playerModel->shopRvMaxReward); }};
 };
 
 } // namespace
