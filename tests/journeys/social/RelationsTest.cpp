@@ -6,6 +6,8 @@
 #include "contracts/social/ProfileDialogSignals.h"
 #include "journeys/backend/BackendJourney.h"
 #include "platform/Strings.h"
+#include "server/World.h"
+#include "server/game/Friends.h"
 #include "utils/TimeUtil.h"
 
 #include <algorithm>
@@ -103,11 +105,28 @@ TEST_F(Relations, AFullListRefusesANewFriend) {
     EXPECT_EQ(server->Requests("addFavourite"), 0);
 }
 
-TEST_F(Relations, AStartCountsTheFriendsForTheLimitBeforeTheFriendsScreenIsMade) {
+TEST_F(Relations, TheLimitCountsTheSameFriendsBeforeTheFriendsScreenIsMadeAndAfter) {
     Befriend();
+    // An opponent met in a match is a friend of the lists, but not one that the limit counts.
+    const std::string rival = server->AccountOf("rival");
+    Server::World& world = *server->Real().world;
+    world.Transact([&] {
+        Server::SaveFriendship(world, {.playerId = Player().id,
+                                       .friendId = rival,
+                                       .flagMask = Server::Friendship::RecentlyPlayed,
+                                       .lastMatch = TimeUtil::unixTimestampMilliseconds() - 3'600'000});
+    });
     Reload();
+    ASSERT_EQ(Player().friends.Count(), 2);
     EXPECT_FALSE(Node::Of(Layer::Screens).Has("FriendsView"));
     EXPECT_EQ(Player().playerFriendsCount, 1);
+
+    Until([] { return Node::Of(Layer::Screens).Has("FriendsView"); }, 10, "the friends' screen");
+    EXPECT_EQ(Player().playerFriendsCount, 1);
+    // Nor is a friend while a long match with them is on.
+    Get<UpdateFriendBarStatusSignal>().Dispatch({.playerId = grace, .longPlayStatus = LongPlayStatus::PLAYER_TURN});
+    Get<SortFriendsSignal>().Dispatch();
+    EXPECT_EQ(Player().playerFriendsCount, 0);
 }
 
 TEST_F(Relations, ARemovalOutlivesItsDialogAndClosesNothingElse) {

@@ -35,10 +35,11 @@ Promise<BackendResult> FriendsOperations::Send(Call call, const Arguments&... ar
 void FriendsOperations::FillFriends(const VeltriaSDK::OptionalMap<VeltriaSDK::FriendModel>& friends) {
     fetchFriendsTimestamp = serverClock->currentTimestamp();
     playerModel->friends = friends ? friendRecords.LoadFriends(*friends) : FriendMap{};
-    // The limit on friends holds before the friends' screen first counts them.
+    // The limit on friends holds before the friends' screen first counts them, and the records know of no long
+    // match: the screen's bars learn those afterwards.
     playerModel->playerFriendsCount = 0;
     for (const auto& [id, record] : playerModel->friends)
-        if (record->friendType != Friend::FRIEND_TYPE_COMMUNITY) ++playerModel->playerFriendsCount;
+        if (IsInPlayAFriendGroup(*record, false)) ++playerModel->playerFriendsCount;
 }
 
 void FriendsOperations::AddUMessageListeners() {
