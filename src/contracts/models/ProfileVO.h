@@ -81,6 +81,15 @@ struct ProfileDialogVO {
     bool inGame = false;
 };
 
+class IPlayerModel;
+struct PublicProfile;
+struct Friend;
+
+/// The profile dialog's facts of the signed-in player, of the viewed one (`playerId`) and, when they are friends
+/// (`record`), of their games together. The two pictures are the caller's to set.
+ProfileDialogVO DescribeForProfileDialog(const IPlayerModel& player, const std::string& playerId,
+                                         const PublicProfile& viewed, const Friend* record, std::int64_t serverNow);
+
 /// Asks for one player's picture.
 struct GetProfilePictureVO {
     std::string playerId;

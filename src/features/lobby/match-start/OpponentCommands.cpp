@@ -10,7 +10,6 @@
 #include "contracts/social/ProfileDialogSignals.h"
 #include "core/Command.h"
 #include "utils/IServerClock.h"
-#include "utils/TimeUtil.h"
 
 namespace Quorvex {
 namespace {
@@ -81,47 +80,15 @@ struct ShowInGameProfileCommand : Command {
         if (!match) return;
         navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_PROFILE_DLG);
 
-        ProfileDialogVO dialog = Describe(*match->opponentPublicProfile);
+        const PublicProfile& opponent = *match->opponentPublicProfile;
+        const FriendPtr known = playerModel->GetFriend(opponent.playerId);
+        ProfileDialogVO dialog = DescribeForProfileDialog(*playerModel, opponent.playerId, opponent, known.get(),
+                                                          serverClock->currentTimestamp());
+        dialog.playerProfilePic = picsModel->GetPlayerPic(playerModel->id);
+        dialog.oppProfilePic = opponent.profilePicture;
         dialog.isBot = match->isBotMatch();
-        if (const FriendPtr known = playerModel->GetFriend(dialog.playerId)) {
-            dialog.playerWinsCount = known->gamesWon;
-            dialog.opponentWinsCount = known->gamesLost;
-            dialog.playerDrawsCount = dialog.opponentDrawsCount = known->gamesDrawn;
-            dialog.totalGamesCount = known->gamesWon + known->gamesLost + known->gamesDrawn;
-            dialog.friendType = known->friendType;
-        }
+        dialog.inGame = true;
         updateProfileDialogSignal->Dispatch(dialog);
-    }
-
-    ProfileDialogVO Describe(const PublicProfile& opponent) const {
-        return {.playerId = opponent.playerId,
-                .playerProfilePic = picsModel->GetPlayerPic(playerModel->id),
-                .playerAvatarId = playerModel->avatarId,
-                .playerAvatarColor = playerModel->avatarBgColorId,
-                .playerProfileName = playerModel->name,
-                .playerElo = playerModel->eloScore,
-                .playerCountryCode = playerModel->countryId,
-                .oppProfilePic = opponent.profilePicture,
-                .oppAvatarId = opponent.avatarId,
-                .oppAvatarColor = opponent.avatarBgColorId,
-                .oppProfileName = opponent.name,
-                .oppElo = opponent.eloScore(),
-                .oppCountryCode = opponent.countryId,
-                .oppPlayingSinceDate = opponent.creationDateShort,
-                .oppLastSeen = TimeUtil::DateTimeToRelativeTime(opponent.lastSeenDateTime.ToLocalTime()),
-                .opponentLeagueBorder = opponent.leagueBorder,
-                .dailyEventRing = opponent.dailyEventRing,
-                .oppTotalGamesWon = opponent.totalGamesWon,
-                .oppTotalGamesLost = opponent.totalGamesLost,
-                .oppTotalGamesDrawn = opponent.totalGamesDrawn,
-                .oppOnline = opponent.isOnline,
-                .oppActive = opponent.isActive(serverClock->currentTimestamp()),
-                .trophies = opponent.trophies2,
-                .league = opponent.league,
-                .lifetimeStarsReceivedLevel = opponent.lifetimeStarsReceivedLevel,
-                .totalEarnings = opponent.totalEarnings,
-                .activeSkinId = opponent.activeSkinId,
-                .inGame = true};
     }
 };
 
