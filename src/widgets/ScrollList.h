@@ -48,8 +48,11 @@ public:
         making.Stop();
         if (pool.size() >= rows) return;
         making = ahead.EveryFrame([this, rows] {
-            pool.push_back(MakeView<Row>(content));
-            pool.back()->SetActive(false);
+            // The list may have been filled meanwhile.
+            if (pool.size() < rows) {
+                pool.push_back(MakeView<Row>(content));
+                pool.back()->SetActive(false);
+            }
             if (pool.size() >= rows) making.Stop();
         });
     }

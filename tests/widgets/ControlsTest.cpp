@@ -143,6 +143,13 @@ TEST_F(ControlsTest, RowsMadeAheadOneAFrameStayHiddenUntilTheListTakesThem) {
     list.MakeAhead(2);
     Clock::Advance(Clock::FRAME_SECONDS);
     EXPECT_EQ(list.content.Children().size(), 4);
+    // Nor when the list takes them before their frame comes.
+    list.Clear();
+    list.MakeAhead(6);
+    for (int rank = 0; rank < 6; ++rank)
+        list.Add();
+    Clock::Advance(Clock::FRAME_SECONDS);
+    EXPECT_EQ(list.content.Children().size(), 6);
 }
 
 TEST_F(ControlsTest, ASwipeTurnsTheCarouselWithoutPressingItsButton) {
