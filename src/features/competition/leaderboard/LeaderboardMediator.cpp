@@ -61,10 +61,12 @@ class LeaderboardMediator : public ScreenMediator<LeaderboardView, NavigatorView
         Listen(navigatorShowViewSignal, [this](NavigatorViewId shown) {
             if (shown == NavigatorViewId::LOBBY) Delay(ROWS_AHEAD_AFTER_SECONDS, &LeaderboardMediator::MakeRowsAhead);
         });
-        MakeRowsAhead();
+        // In the next frame, by when a first opening that made the screen has filled it.
+        Delay(0, &LeaderboardMediator::MakeRowsAhead);
     }
 
     void MakeRowsAhead() {
+        if (view.IsShown()) return;
         const JoinedTournamentPtr tournament = tournamentsModel->GetJoinedTournament();
         view.championship.rows.MakeAhead(
             std::max(CHAMPIONSHIP_ROWS_AHEAD, tournament ? tournament->entries.size() : 0));
