@@ -6,6 +6,7 @@
 #include "server/support/CallError.h"
 
 #include "server/support/Time.h"
+#include "wire/Rewards.h"
 
 #include <nlohmann/json.hpp>
 
@@ -152,7 +153,7 @@ private:
         const auto& progress = player.info.videosProgress;
         const auto watched = progress.find(lesson->id);
         std::vector<std::string>& rewarded = player.entitlements.lessonsRewarded;
-        if (watched == progress.end() || watched->second < LessonWatched || Holds(rewarded, lesson->id))
+        if (watched == progress.end() || watched->second < Wire::Rewards::LessonWatched || Holds(rewarded, lesson->id))
             throw Refusal("The lesson has not been watched, or has paid already");
 
         const CommonSettings& settings = config.game.Common;
@@ -187,9 +188,6 @@ private:
         RequireVideo();
         SaveMatch(call.world, *match);
     }
-
-    /// The part of a lesson that the client pays for.
-    static constexpr double LessonWatched = 0.9;
 
     Call& call;
     const Config& config;

@@ -1,11 +1,12 @@
 #include "features/lessons/player/LessonRewards.h"
 
+#include "wire/Rewards.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Quorvex {
 namespace {
 
-constexpr double REWARDED_PROGRESS = 0.9;
 constexpr int UNTYPED_LESSON_GEMS = 3;
 
 } // namespace
@@ -33,7 +34,7 @@ Routine LessonRewards::Pay() {
 }
 
 bool LessonRewards::IsDue(const std::string& lessonId) const {
-    return playerModel->GetVideoProgress(lessonId) >= REWARDED_PROGRESS && !beingPaid.contains(lessonId) &&
+    return playerModel->GetVideoProgress(lessonId) >= Wire::Rewards::LessonWatched && !beingPaid.contains(lessonId) &&
            std::ranges::count(preferencesModel->lessonsRewarded, lessonId) == 0;
 }
 
