@@ -24,6 +24,9 @@ Promise<bool> LocalReviewClient::LaunchReviewFlow(std::string /*reviewInfo*/) {
 
     prompt = Node::Of(Layer::System).Spawn("ReviewPrompt");
     const Promise<> dismissed;
+    for (int stars = 1; stars <= prompt.GetInt("mostStars"); ++stars)
+        OnTap(*this, Button(prompt.Find("star" + std::to_string(stars))),
+              [this, stars] { prompt.Set("stars", stars); });
     OnTap(*this, Button(prompt.Find("closeReviewButton")), [dismissed] { dismissed.Dispatch(); });
     OnTap(*this, Button(prompt.Find("submitReviewButton")), [this, dismissed] {
         submittedStars = prompt.GetInt("stars");

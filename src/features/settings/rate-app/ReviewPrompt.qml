@@ -5,6 +5,7 @@ Dialog {
     id: reviewPrompt
 
     property int stars: 0
+    readonly property int mostStars: 5
 
     visible: true
     closable: false
@@ -16,13 +17,12 @@ Dialog {
         spacing: 12
 
         Repeater {
-            model: 5
+            model: reviewPrompt.mostStars
 
             Tappable {
                 objectName: "star" + (index + 1)
                 width: 124
                 height: width
-                onClicked: reviewPrompt.stars = index + 1
 
                 Art { anchors.centerIn: parent; size: 112; name: index < reviewPrompt.stars ? "Star" : "StarEmpty" }
             }
