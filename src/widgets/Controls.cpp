@@ -13,6 +13,7 @@ constexpr float TOOLTIP_BOB_SECONDS = 0.5f;
 } // namespace
 
 Toggle::Toggle(View* parent, std::string_view name) : View(parent, name) {
+    // Whoever hears `changed` plays the click, after the change, so that it is heard when effects come on.
     Listen(Event("clicked"), [this] {
         SetOn(!IsOn());
         changed.Dispatch(IsOn());
@@ -55,6 +56,7 @@ void Picker::SetOptions(std::vector<std::string> options, int selected) {
 }
 
 Tooltip::Tooltip(View* parent, std::string_view name) : View(parent, name) {
+    // A tap on a tooltip only puts it away, silently.
     Listen(Event("clicked"), [this] {
         hiddenByClick = true;
         Hide();

@@ -47,6 +47,7 @@ Routine MovesDial::ShowMoves(std::vector<AnalysedMove> moves, bool isLocked) {
     for (int index = 0; index < std::ssize(moves); ++index) {
         AnalysisMoveView& row = *rows.emplace_back(MakeView<AnalysisMoveView>(column));
         row.SetupMove(index, moves[index], isLocked, index + 1 == std::ssize(moves));
+        // The dial ticks as the row comes between its arrows (`OnTurned`), so the tap itself is silent.
         row.Listen(row.clicked, [this, index] { ScrollTo(index, SNAP_SECONDS); });
     }
     LayoutNow();

@@ -12,6 +12,7 @@ class AnalysisMoveView : public View {
 public:
     void SetupMove(int index, const AnalysedMove& move, bool isLocked, bool isLastMove) const;
 
+    // Silent: the dial ticks as the row it turns to comes between its arrows.
     Signal<>& clicked = Event("clicked");
 
 private:

@@ -18,7 +18,6 @@ public:
     void Wiggle(float delay);
     void Open(int coins);
 
-    Signal<>& clicked = Event("clicked");
     Tooltip noKeyTooltip{this, "noKeyTooltip"};
 
 private:

@@ -39,6 +39,7 @@ public:
     /// A white flash that takes all input for a second.
     void FadeBlocker();
 
+    // The view takes these two through OnTap, which plays their click.
     Signal<>& accepted = acceptButton.clicked;
     Signal<>& chatRequested = viewChatButton.clicked;
 };

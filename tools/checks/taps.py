@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Checks that every tap plays its click: the code takes a button's `clicked` through `OnTap`, which plays it, and a
+layout outside the kit leaves its taps to the code. A bare `Listen` on a click, or a click under another name, needs a
+comment on the lines above it that says where its sound comes from; a layout's `onClicked` may only pass the tap on
+as a signal of its own."""
+import pathlib
+import re
+import sys
+
+KIT = pathlib.Path("src/widgets/kit")
+# Where a button's click is declared, and where `OnTap` listens to it.
+HOMES = {pathlib.Path("src/platform/scene/Node.h"), pathlib.Path("src/widgets/OnTap.h")}
+CLICK = r'(?:[\w.>\-]*\bclicked\b|\w*\.?Event\("clicked"\))'
+BARE_LISTEN = re.compile(rf"\bListen\(\s*{CLICK}")
+ALIAS = re.compile(rf"Signal<>&\s*\w+\s*=\s*{CLICK}")
+ON_CLICKED = re.compile(r"\bonClicked\s*:\s*(.*)$")
+# `onClicked: root.picked(index)`: the tap goes on to the code as the layout's own signal.
+PASSED_ON = re.compile(r"\w+\.\w+\([^()]*(?:\([^()]*\))?[^()]*\)\s*$")
+
+
+def commented(lines, index):
+    """Whether a comment stands on the line, or right above it and the clicks declared or listened to before it."""
+    if "//" in lines[index]:
+        return True
+    above = index - 1
+    while above >= 0 and (not lines[above].strip() or ALIAS.search(lines[above]) or BARE_LISTEN.search(lines[above])):
+        above -= 1
+    return above >= 0 and lines[above].lstrip().startswith("//")
+
+
+def main():
+    faults = []
+    for path in sorted(pathlib.Path("src").rglob("*")):
+        if path.suffix in (".h", ".cpp") and path not in HOMES:
+            lines = path.read_text().splitlines()
+            for index, line in enumerate(lines):
+                if line.lstrip().startswith("//"):
+                    continue
+                if BARE_LISTEN.search(line) and not commented(lines, index):
+                    faults.append(f"{path}:{index + 1}: a bare Listen on a click is silent; take it through OnTap")
+                elif ALIAS.search(line) and not commented(lines, index):
+                    faults.append(f"{path}:{index + 1}: a click under another name; say where its sound comes from")
+        elif path.suffix == ".qml" and KIT not in path.parents:
+            for number, line in enumerate(path.read_text().splitlines(), 1):
+                if (handler := ON_CLICKED.search(line)) and not PASSED_ON.match(handler.group(1).strip()):
+                    faults.append(f"{path}:{number}: the layout handles a tap itself, silently; give the node an id "
+                                  "and take it through OnTap")
+    print("\n".join(faults) or "Every tap goes through OnTap or says where its sound comes from.")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
