@@ -17,6 +17,8 @@ struct GameEndRefusedSignal : Signal<> {};
 struct InitBackendOnceSignal : Signal<> {};
 struct BackendErrorSignal : Signal<BackendResult> {};
 struct CallRetriedSignal : Signal<> {}; ///< A call to the server failed and is being tried again.
-struct SetErrorAndHaltSignal : Signal<BackendResult, std::string> {}; ///< Error, message.
+/// Error, message. The game stops only for a banned account (`AccountBannedSignal`), so nothing listens to this:
+/// the log line that goes with it is the record of the error.
+struct SetErrorAndHaltSignal : Signal<BackendResult, std::string> {};
 
 } // namespace Quorvex

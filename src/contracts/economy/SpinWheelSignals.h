@@ -22,6 +22,7 @@ struct SpinWheelRewardVO {
 
 struct SetupSpinWheelRewardsSignal : Signal<std::vector<SpinWheelReward>> {};
 struct SpinWheelRewardUpdateViewSignal : Signal<SpinWheelRewardVO> {};
+/// Sent as the wheel's Close is tapped; the navigator's hiding of the dialog says it too, so nothing listens to this.
 struct SpinWheelDlgClosedSignal : Signal<> {};
 /// The index of the slot that the server drew for a free spin, sent before the claim answers.
 struct FreeSpinDrawnSignal : Signal<int> {};
