@@ -181,7 +181,10 @@ struct InitBackendOnce : Command {
 struct BackendErrorCommand : Command {
     Inject<SetErrorAndHaltSignal> setErrorAndHaltSignal;
 
-    void Execute(BackendResult result) { setErrorAndHaltSignal->Dispatch(result, ""); }
+    void Execute(BackendResult result) {
+        Log::Warning("A backend operation failed: {}", ToString(result));
+        setErrorAndHaltSignal->Dispatch(result, "");
+    }
 };
 
 } // namespace
