@@ -6,6 +6,7 @@
 #include "contracts/settings/INotificationsModel.h"
 #include "contracts/settings/IPushNotificationService.h"
 #include "contracts/settings/NotificationSignals.h"
+#include "core/Log.h"
 #include "features/settings/SettingsBindings.h"
 #include "platform/notifications/LocalPushMessaging.h"
 #include "platform/notifications/NotificationTray.h"
@@ -132,7 +133,9 @@ TEST_F(Notifications, AQuitSavesAndTheNextStartMergesWithWhatIsNewer) {
     EXPECT_THAT(Titles(), ElementsAre("new", "old kept"));
 }
 
-TEST_F(Notifications, ADamagedFileIsDeleted) {
+TEST_F(Notifications, ADamagedFileIsDeletedWithALogLine) {
+    std::string log;
+    listener.Listen(Log::Written(), [&](LogType, const std::string& line) { log += line + '\n'; });
     auto& files = Get<ILocalDataService>();
     const auto writer = files.OpenWriter("notificationsFile");
     writer->WriteList<std::string>("notificationsData", {"[1]"});
@@ -140,6 +143,7 @@ TEST_F(Notifications, ADamagedFileIsDeleted) {
     Register("a", 60);
     Model().Init();
     EXPECT_FALSE(files.FileExists("notificationsFile"));
+    EXPECT_THAT(log, testing::HasSubstr("Corrupt notifications file! "));
     EXPECT_TRUE(Model().IsNotificationRegistered("a"));
 }
 

@@ -117,7 +117,8 @@ void GatedAnalytics::LoadFromDisk() {
             cachedEvents.insert(cachedEvents.begin(), stored.begin(), stored.end());
         }
         Log::Info("[CachedEvents - LoadedFromDisk] => count: {}", cachedEvents.size());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Log::Error("Corrupt cached analytics events! {}", error.what());
         localDataService->DeleteFile(ANALYTICS_FILE);
     }
 }
@@ -128,7 +129,8 @@ void GatedAnalytics::SaveToDisk() {
         writer->WriteList(ANALYTICS_DATA, cachedEvents);
         writer->Close();
         Log::Info("[CachedEvents - SavingOnDisk] => count: {}", cachedEvents.size());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Log::Error("Critical error when saving cached analytics events. File deleted. {}", error.what());
         localDataService->DeleteFile(ANALYTICS_FILE);
     }
 }

@@ -1,6 +1,7 @@
 #include "features/settings/notifications/NotificationsFile.h"
 
 #include "core/Json.h"
+#include "core/Log.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,7 +32,8 @@ std::vector<Notification> Load(ILocalDataService& files) {
         for (const std::string& text : reader->ReadList<std::string>(NOTITICATIONS_DATA))
             notifications.push_back(Decode(text));
         return notifications;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Log::Error("Corrupt notifications file! {}", error.what());
         files.DeleteFile(NOTIFICATIONS_FILE);
         return {};
     }
@@ -45,7 +47,8 @@ void Save(ILocalDataService& files, const std::vector<Notification>& notificatio
         const auto writer = files.OpenWriter(NOTIFICATIONS_FILE);
         writer->WriteList(NOTITICATIONS_DATA, texts);
         writer->Close();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Log::Error("Critical error when saving notifications file. File deleted. {}", error.what());
         files.DeleteFile(NOTIFICATIONS_FILE);
     }
 }
