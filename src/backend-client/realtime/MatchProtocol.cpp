@@ -202,7 +202,7 @@ void MatchProtocol::OnEvent(int code, const PropertyDictionary& message) {
         return events.OnPlayerPropertiesUpdated.Dispatch(ContentRecord<PropertyDictionary>(message));
     case SEND_STAR: return events.OnStarReceived.Dispatch();
     case UPDATE_MOOD: return events.OnMoodUpdated.Dispatch(Content<int>(message));
-    default: return;
+    default: return DebugLog::VLMsg(fmt::format("Dropped a match event of unknown code {}", code), "red");
     }
 }
 

@@ -61,7 +61,8 @@ PropertyDictionary WellTyped(const PropertyDictionary& properties) {
                             PropKeys::GameStateKey, PropKeys::ChallengeEndData}) {
         try {
             if (kept.contains(key)) ReadMatchProperties(PropertyDictionary({{key, kept[key]}}));
-        } catch (const MalformedJson&) {
+        } catch (const MalformedJson& error) {
+            DebugLog::VLMsg(fmt::format("Dropped the room property {}: {}", key, error.what()), "red");
             kept.erase(key);
         }
     }
