@@ -12,8 +12,7 @@ namespace {
 
 /// The same name always gets the same colour, on every device.
 Color ColorOfName(const std::string& name) {
-    static constexpr std::array colors{Color::Rgb(0x2B7FB8), Color::Rgb(0x7A4BC4), Color::Rgb(0x23906F),
-                                       Color::Rgb(0xC2553A), Color::Rgb(0xB83B72), Color::Rgb(0x4A5FC9)};
+    const auto& colors = Colors::NAME_BACKGROUNDS;
     return colors[std::accumulate(name.begin(), name.end(), 0u) % colors.size()];
 }
 

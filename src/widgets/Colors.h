@@ -56,6 +56,10 @@ inline constexpr Color CARD = Theme::card;
 inline constexpr Color WELL = Theme::well;
 inline constexpr Color GEM = Theme::gem;
 
+/// The backgrounds of a player without a picture, one for each name.
+inline constexpr std::array NAME_BACKGROUNDS{Color::Rgb(0x2B7FB8), Color::Rgb(0x7A4BC4), Color::Rgb(0x23906F),
+                                             Color::Rgb(0xC2553A), Color::Rgb(0xB83B72), Color::Rgb(0x4A5FC9)};
+
 inline constexpr Color strengthBarDisableColor = Color::Rgb(0x3C3C3C);
 /// From the weakest move to the strongest.
 inline constexpr std::array strengthBarColor{

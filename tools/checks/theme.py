@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Checks that layouts take their colours and type sizes from the theme: no colour written out, no text size off the
-type scale. Only the theme itself holds colour values."""
+type scale. Only the theme itself holds colour values, and on the code's side `widgets/Colors.h`, from which the
+features and widgets take the colours that they pick at run time."""
 import pathlib
 import re
 import sys
 
 ROOTS = [pathlib.Path("src"), pathlib.Path("tools/gallery")]
 THEME = pathlib.Path("src/widgets/kit/Theme.qml")
+CODE_ROOTS = [pathlib.Path("src/features"), pathlib.Path("src/widgets")]
+CODE_COLOURS = pathlib.Path("src/widgets/Colors.h")
+CODE_COLOUR = re.compile(r'\bColor::Rgb\(0x|"#[0-9A-Fa-f]{3,8}"')
 COLOUR = re.compile(r'"#[0-9A-Fa-f]{3,8}"|\b(?:color|Color)\s*:\s*"(?!transparent")[a-z]+"')
 SIZE = re.compile(r"(?:\bsize|font\.pixelSize)\s*:\s*(\d+)\b")
 OPENER = re.compile(r"([A-Z]\w*)\s*\{|\}")
@@ -41,6 +45,11 @@ def main():
         for path in sorted(root.rglob("*.qml")):
             if path != THEME:
                 faults += faults_of(path)
+    for root in CODE_ROOTS:
+        for path in sorted(root.rglob("*")):
+            if path.suffix in (".h", ".cpp") and path != CODE_COLOURS:
+                faults += [f"{path}:{number}: a colour that is not in widgets/Colors.h"
+                           for number, line in enumerate(path.read_text().splitlines(), 1) if CODE_COLOUR.search(line)]
     print("\n".join(faults) or "Every layout takes its colours and type sizes from the theme.")
     return 1 if faults else 0
 
