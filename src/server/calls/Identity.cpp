@@ -1,5 +1,6 @@
 #include "server/calls/Identity.h"
 
+#include "core/Log.h"
 #include "core/Random.h"
 #include "server/support/CallError.h"
 #include "server/support/Crypto.h"
@@ -83,13 +84,14 @@ void IdentityLogin::Check() {
         } else {
             isPassword = Crypto::IsPassword(password, hash);
         }
-    } catch (const std::exception&) {
-        failed = true;
+    } catch (const std::exception& error) {
+        failure = error.what();
     }
 }
 
 Wire::HttpResponse IdentityLogin::Finish(World& world) const {
-    if (failed) {
+    if (failure) {
+        Log::Error("A password could not be hashed or checked: {}", *failure);
         GiveBack(world);
         throw CallError(503, Wire::ErrorCode::InternalError, "The server is busy. Try again");
     }

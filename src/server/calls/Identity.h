@@ -3,6 +3,8 @@
 #include "server/World.h"
 #include "server/game/Accounts.h"
 
+#include <optional>
+
 /// The local stand-in for the Facebook and Apple sign-in services: user names with hashed passwords.
 namespace Quorvex::Server {
 
@@ -40,7 +42,8 @@ private:
     std::string mark;        ///< The device's mark, when it is one of this name's.
     std::string markGuesser; ///< The key of `Throttles::wrongPasswords` for the mark's own guesses.
     bool isPassword = false;
-    bool failed = false;
+    /// Why the hashing failed, for the log, which the worker that hashes must not write.
+    std::optional<std::string> failure;
     /// The counts of the name and of the mark that this guess took before its password was checked; the guesser's
     /// own is always taken for a known name.
     bool tookNameGuess = false;
