@@ -7,6 +7,7 @@
 #include "contracts/models/IStoreSettingsModel.h"
 #include "core/Command.h"
 #include "core/Injector.h"
+#include "core/Log.h"
 #include "features/lessons/LessonCatalogue.h"
 #include "features/lessons/video-service/LessonPlayVO.h"
 #include "platform/storage/DeploymentSettings.h"
@@ -39,7 +40,8 @@ private:
     static std::string LinkIn(const HttpResponse& response) {
         try {
             return response.IsSuccess() ? VeltriaSDK::FromJsonText<Reply>(response.body).body : "";
-        } catch (const VeltriaSDK::MalformedJson&) {
+        } catch (const VeltriaSDK::MalformedJson& error) {
+            Log::Warning("The signed link's reply is unusable: {}", error.what());
             return "";
         }
     }

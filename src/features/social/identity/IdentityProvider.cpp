@@ -1,6 +1,7 @@
 #include "features/social/identity/IdentityProvider.h"
 
 #include "backend-client/json/Records.h"
+#include "core/Log.h"
 #include "platform/Application.h"
 #include "platform/scene/Context.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -50,7 +51,8 @@ std::optional<Identity> ReadIdentity(const HttpResponse& response) {
         const auto text = [&](const char* key) { return VeltriaSDK::MemberOf<std::string>(reply, key); };
         if (text("token").empty()) return std::nullopt;
         return Identity{text("token"), text("userId"), text("name"), text("device")};
-    } catch (const VeltriaSDK::MalformedJson&) {
+    } catch (const VeltriaSDK::MalformedJson& error) {
+        Log::Warning("The identity provider's reply is unusable: {}", error.what());
         return std::nullopt;
     }
 }
