@@ -6,4 +6,14 @@ namespace Quorvex::Wire::Rewards {
 /// The part of a lesson's video that the player must have watched for the lesson to pay its gems.
 inline constexpr double LessonWatched = 0.9;
 
+/// The `reason` of a grant of coins or gems (`AddCurrency`), by which the server knows what the grant must be.
+namespace Grant {
+inline constexpr char ComputerGame[] = "computerGame";   ///< With the game's `level`, `moves` and end.
+inline constexpr char ComputerVideo[] = "computerVideo"; ///< The video after a computer game, with its `level`.
+inline constexpr char Lesson[] = "lesson";               ///< With the `lessonId` watched.
+inline constexpr char SpeedChessTopUp[] = "speedChessTopUp";
+inline constexpr char PowerModeRefund[] = "powerModeRefund";
+inline constexpr char CheerUp[] = "cheerUp"; ///< A share of a lost bet, with the `challengeId`.
+} // namespace Grant
+
 } // namespace Quorvex::Wire::Rewards

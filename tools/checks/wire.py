@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that the names which the game and the server both speak are written only in `src/wire`: a string literal
-elsewhere that spells an end reason or a move flag, or nearly does, is a fault. Such a name comes from `Wire::Endings`
-or `Wire::MoveFlags`, so that a misspelling on one side cannot compile."""
+elsewhere that spells an end reason, a move flag or the reason of a grant, or nearly does, is a fault. Such a name
+comes from `Wire::Endings`, `Wire::MoveFlags` or `Wire::Rewards`, so that a misspelling on one side cannot compile."""
 import pathlib
 import re
 import sys
@@ -10,7 +10,10 @@ WIRE = pathlib.Path("src/wire")
 NAMES = {
     WIRE / "Endings.h": re.compile(r'std::string_view \w+ = "([A-Z_]+)";'),
     WIRE / "MoveFlags.h": re.compile(r'\{"([a-zA-Z]+)"'),
+    WIRE / "Rewards.h": re.compile(r'inline constexpr char \w+\[\] = "([a-zA-Z]+)";'),
 }
+# A grant's reason as short as "lesson" is also an everyday word of other vocabularies, so only the longer ones count.
+SHORTEST = {WIRE / "Rewards.h": 8}
 LITERAL = re.compile(r'"([A-Za-z_]{5,})"')
 
 
@@ -27,7 +30,8 @@ def distance(a, b, most):
 
 
 def main():
-    names = {name for path, pattern in NAMES.items() for name in pattern.findall(path.read_text())}
+    names = {name for path, pattern in NAMES.items() for name in pattern.findall(path.read_text())
+             if len(name) >= SHORTEST.get(path, 0)}
     if len(names) < 10:
         print("wire.py: found too few of the wire's names to check against", file=sys.stderr)
         return 1

@@ -13,6 +13,8 @@
 namespace Quorvex::Server::Handlers {
 namespace {
 
+namespace Reason = Wire::Rewards::Grant;
+
 constexpr char CoinsCode[] = "CN";
 constexpr char GemsCode[] = "GM";
 
@@ -88,12 +90,12 @@ public:
 
     void Check(const std::string& reason) {
         static const std::map<std::string_view, void (Grant::*)()> reasons = {
-            {"computerGame", &Grant::ComputerGame},
-            {"computerVideo", &Grant::ComputerVideo},
-            {"lesson", &Grant::Lesson},
-            {"speedChessTopUp", &Grant::SpeedChessTopUp},
-            {"powerModeRefund", &Grant::PowerModeRefund},
-            {"cheerUp", &Grant::CheerUp},
+            {Reason::ComputerGame, &Grant::ComputerGame},
+            {Reason::ComputerVideo, &Grant::ComputerVideo},
+            {Reason::Lesson, &Grant::Lesson},
+            {Reason::SpeedChessTopUp, &Grant::SpeedChessTopUp},
+            {Reason::PowerModeRefund, &Grant::PowerModeRefund},
+            {Reason::CheerUp, &Grant::CheerUp},
         };
         if (!reasons.contains(reason)) throw Refusal("A grant must name a reason that the server knows");
         (this->*reasons.at(reason))();
@@ -184,7 +186,7 @@ private:
         Require(currency == Coins && side && !match->winnerId.empty() && match->winnerId != player.id);
         const auto share = static_cast<float>(config.rules.cheerUpShare);
         Require(amount == static_cast<std::int64_t>(static_cast<float>(side->betValue) * share));
-        Require(Match::UseOnce(*side, "cheerUp"));
+        Require(Match::UseOnce(*side, Reason::CheerUp));
         RequireVideo();
         SaveMatch(call.world, *match);
     }

@@ -10,6 +10,7 @@
 #include "contracts/models/ISettingsModel.h"
 #include "core/Command.h"
 #include "features/ads-analytics/ads/WaitForAd.h"
+#include "wire/Rewards.h"
 
 #include <nlohmann/json.hpp>
 
@@ -87,14 +88,16 @@ private:
 
         const auto missing = static_cast<int>(std::max<std::int64_t>(bets[level] - playerModel->coins, 0));
         if (missing == 0) co_return BackendResult::SUCCESS;
-        co_return co_await backendService->AddCoins(missing, {{"reason", "speedChessTopUp"}});
+        co_return co_await backendService->AddCoins(missing,
+                                                    {{"reason", Quorvex::Wire::Rewards::Grant::SpeedChessTopUp}});
     }
 
     Promise<BackendResult> PayQuestOffer() {
         const int gems = cpuGameModel->rvGems;
         const int coins = cpuGameModel->rvCoins;
         const std::string itemId = "rv_watched_at_level_" + std::to_string(cpuGameModel->cpuStrength);
-        const Json reason = {{"reason", "computerVideo"}, {"level", cpuGameModel->cpuStrength}};
+        const Json reason = {{"reason", Quorvex::Wire::Rewards::Grant::ComputerVideo},
+                             {"level", cpuGameModel->cpuStrength}};
         if (gems > 0) {
             if (const auto result = co_await backendService->AddGems(gems, reason); result != BackendResult::SUCCESS)
                 co_return result;

@@ -4,6 +4,7 @@
 #include "features/backend/operations/Goods.h"
 #include "features/backend/records/StoreRecords.h"
 #include "wire/Calls.h"
+#include "wire/Rewards.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,7 @@ Promise<BackendResult> StoreOperations::AddVirtualCurrency(const std::string& cu
     if (amount > 0) rewards->NameView(named);
     // A computer game's grant carries its end: one that the server has not answered is kept and sent again, and one
     // that it refused is told to the player.
-    const std::optional<std::string> kept = named.value("reason", Json()) == "computerGame"
+    const std::optional<std::string> kept = named.value("reason", Json()) == Quorvex::Wire::Rewards::Grant::ComputerGame
                                                 ? std::optional(pendingReports->KeepGrant(currency, amount, named))
                                                 : std::nullopt;
     const auto onSuccess = [this, kept](const VeltriaSDK::AddVirtualCurrencyResult& reply) {

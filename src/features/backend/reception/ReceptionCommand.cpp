@@ -21,6 +21,7 @@
 #include "features/backend/reception/LaunchDecision.h"
 #include "features/backend/reception/ReceptionAnalytics.h"
 #include "utils/ISchedulerService.h"
+#include "wire/Rewards.h"
 
 #include <nlohmann/json.hpp>
 
@@ -101,7 +102,7 @@ private:
         const int gems = std::exchange(preferencesModel->powerModeRefundDue, 0);
         if (gems <= 0) return;
         Log::Info("Giving back the power mode of a search that the game's close cut off: {} gems", gems);
-        backendService->AddGems(gems, {{"reason", "powerModeRefund"}});
+        backendService->AddGems(gems, {{"reason", Quorvex::Wire::Rewards::Grant::PowerModeRefund}});
     }
 
     void Welcome(bool isResume) {

@@ -25,6 +25,7 @@
 #include "widgets/CounterService.h"
 #include "widgets/DialogView.h"
 #include "widgets/OnTap.h"
+#include "wire/Rewards.h"
 
 #include <nlohmann/json.hpp>
 
@@ -181,7 +182,8 @@ class ChampionshipNewRankDlgMediator
         preferences->hasClaimedCheerupReward = false;
         const MatchInfoPtr& match = matchInfoModel->lastCompletedMatch;
         const auto coins = static_cast<int>(match->betValue * CHEER_UP_SHARE);
-        backendService->AddCoins(coins, {{"reason", "cheerUp"}, {"challengeId", match->challengeId}});
+        backendService->AddCoins(
+            coins, {{"reason", Quorvex::Wire::Rewards::Grant::CheerUp}, {"challengeId", match->challengeId}});
         co_await view.PlayCheerUp(coins);
         loadLobbySignal->Dispatch();
     }

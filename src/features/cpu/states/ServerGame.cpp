@@ -1,6 +1,7 @@
 #include "features/cpu/states/ServerGame.h"
 
 #include "platform/Strings.h"
+#include "wire/Rewards.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,7 @@ Json ServerGame::RewardReason() const {
     Json moves = Json::array();
     for (const ChessMove& move : board->moveList)
         moves.push_back(move.Name());
-    Json reason = {{"reason", "computerGame"},
+    Json reason = {{"reason", Quorvex::Wire::Rewards::Grant::ComputerGame},
                    {"level", game->cpuStrength},
                    {"moves", moves},
                    {"gameEndReason", ToString(board->gameEndReason)},

@@ -19,8 +19,8 @@ Routine LessonRewards::Pay() {
 
         const int gems = GemsFor(*lesson.storeItem);
         beingPaid.insert(lesson.videoId);
-        const BackendResult result =
-            co_await backendService->AddGems(gems, {{"reason", "lesson"}, {"lessonId", lesson.videoId}});
+        const BackendResult result = co_await backendService->AddGems(
+            gems, {{"reason", Wire::Rewards::Grant::Lesson}, {"lessonId", lesson.videoId}});
         beingPaid.erase(lesson.videoId);
         if (result != BackendResult::SUCCESS) {
             watchedVideos.push_back(lesson);

@@ -17,6 +17,7 @@
 #include "features/multiplayer/MultiplayerBindings.h"
 #include "features/multiplayer/screen/FindDialog.h"
 #include "platform/scene/Context.h"
+#include "wire/Rewards.h"
 
 #include <nlohmann/json.hpp>
 
@@ -90,7 +91,8 @@ private:
         loadLobbySignal->Dispatch();
         preferencesModel->powerModeRefundDue = 0;
         if (request.powerModeGemsPaid > 0)
-            backendService->AddGems(request.powerModeGemsPaid, {{"reason", "powerModeRefund"}});
+            backendService->AddGems(request.powerModeGemsPaid,
+                                    {{"reason", Quorvex::Wire::Rewards::Grant::PowerModeRefund}});
     }
 
     static std::string MatchTypeOf(const ActionData& request) {
