@@ -83,6 +83,12 @@ inline constexpr char UnplayedPaidEnough[] =
 inline constexpr char PaidEnoughThisHour[] = "Enough computer games have paid this hour";
 } // namespace EndRefusal
 
+/// The codes of the two currencies, in balances, prices and bundles and in the calls that change them.
+namespace Currency {
+inline constexpr char Coins[] = "CN";
+inline constexpr char Gems[] = "GM";
+} // namespace Currency
+
 namespace ErrorCode {
 // Made by the client.
 inline constexpr int ConnectionError = 2;

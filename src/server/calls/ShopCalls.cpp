@@ -6,6 +6,7 @@
 #include "server/support/CallError.h"
 
 #include "server/support/Time.h"
+#include "wire/Calls.h"
 #include "wire/Rewards.h"
 
 #include <nlohmann/json.hpp>
@@ -15,8 +16,8 @@ namespace {
 
 namespace Reason = Wire::Rewards::Grant;
 
-constexpr char CoinsCode[] = "CN";
-constexpr char GemsCode[] = "GM";
+constexpr auto& CoinsCode = Wire::Currency::Coins;
+constexpr auto& GemsCode = Wire::Currency::Gems;
 
 std::string CurrencyOf(const Fields& args) {
     const std::string code = args.Text("currency");

@@ -2,6 +2,7 @@
 
 #include "server/game/Friends.h"
 #include "server/game/Tournaments.h"
+#include "wire/Calls.h"
 
 #include <nlohmann/json.hpp>
 
@@ -118,7 +119,7 @@ Json OwnInfo(const World& world, const Player& player) {
         info["account"]["facebook"] = {{"id", player.info.fbId}, {"fullName", player.facebookName}};
     }
     info["readOnlyData"] = Trees(player, {"coldData", "hotData"}, "Private");
-    info["currencies"] = {{"CN", player.coins}, {"GM", player.gems}};
+    info["currencies"] = {{Wire::Currency::Coins, player.coins}, {Wire::Currency::Gems, player.gems}};
     info["inventory"] = Json::array();
     for (const auto& [itemId, count] : player.inventory)
         info["inventory"].push_back(ItemInstance(player, itemId));

@@ -2,13 +2,14 @@
 
 #include "backend-client/models/Shop.h"
 #include "contracts/models/IStoreSettingsModel.h"
+#include "wire/Calls.h"
 
 namespace Quorvex {
 
 /// The backend's currency codes.
 namespace Currency {
-inline constexpr char COINS[] = "CN";
-inline constexpr char GEMS[] = "GM";
+inline constexpr auto& COINS = Quorvex::Wire::Currency::Coins;
+inline constexpr auto& GEMS = Quorvex::Wire::Currency::Gems;
 inline constexpr char COIN_PRICE[] = "CM"; ///< The catalogue lists coin prices under a code of their own.
 } // namespace Currency
 

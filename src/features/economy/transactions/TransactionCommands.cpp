@@ -9,6 +9,7 @@
 #include "core/Injector.h"
 #include "core/Log.h"
 #include "core/Routine.h"
+#include "wire/Calls.h"
 
 namespace Quorvex {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class BuyingCommand : public Command {
 protected:
     Promise<BackendResult> BuyForGems(const StoreItem& item) {
-        return backendService->BuyVirtualGoods(item.key, item.currency3Cost, "GM");
+        return backendService->BuyVirtualGoods(item.key, item.currency3Cost, Quorvex::Wire::Currency::Gems);
     }
 
     void UpdateInventory() { updatePlayerInventorySignal->Dispatch(playerModel->GetPlayerInventory()); }
