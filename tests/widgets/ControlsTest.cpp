@@ -29,9 +29,21 @@ struct SampleControls : View {
     ScrollList<SampleRow> list{this, "list"};
     Node art{this, "art"};
     Node picture{this, "artPicture"};
+    Node cells{this, "cells"};
+    Node firstCell{this, "firstCell"};
 };
 
 using ControlsTest = WidgetFixture<SampleControls>;
+
+TEST_F(ControlsTest, CellsShareTheirWidthBetweenTheChildrenShownThemselvesWhileTheScreenIsHidden) {
+    // A hidden screen is laid out as it will show, so that its pictures are drawn ahead at the size they are shown.
+    for (const bool shown : {false, true}) {
+        view->SetActive(shown);
+        Node::LayoutNow();
+        EXPECT_NEAR(view->firstCell.Size().x, (view->cells.Size().x - view->cells.GetFloat("spacing")) / 2, 1)
+            << "shown " << shown;
+    }
+}
 
 TEST_F(ControlsTest, AToggleReportsTapsOnly) {
     std::vector<bool> changes;

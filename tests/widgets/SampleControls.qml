@@ -21,6 +21,12 @@ Page {
             Card { height: 100 }
         }
         ScrollList { id: list; width: 960; height: 500; emptyText: "Nothing" }
+        Cells {
+            id: cells
+            Button { id: firstCell }
+            Button {}
+            Button { visible: false }
+        }
     }
     Art { id: art; y: 1500; name: "Coin"; size: 100 }
 }

@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "platform/Strings.h"
 #include "platform/qt/ArtImages.h"
+#include "platform/qt/CellGrids.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Items.h"
 #include "platform/qt/SmoothRectangles.h"
@@ -292,6 +293,7 @@ std::unique_ptr<QGuiApplication> StartQt() {
     std::setlocale(LC_NUMERIC, "C");
 
     RegisterArtImages();
+    RegisterCellGrids();
     QGuiApplication::installTranslator(new TableTranslator(application.get()));
     return application;
 }

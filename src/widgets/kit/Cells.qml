@@ -1,12 +1,12 @@
 import QtQuick
+import Quorvex
 
-// Shares its width equally between its visible children, or between `columns` of them on each row.
-Grid {
+// Shares its width equally between the children that it shows, or between `columns` of them on each row.
+CellGrid {
     property bool centered: true
     readonly property real cellWidth: (width - spacing * (columns - 1)) / columns
 
     width: Theme.cellWidth(parent, parent ? parent.width : 0)
-    columns: Math.max(1, visibleChildren.length)
     spacing: Theme.gap
     verticalItemAlignment: Grid.AlignVCenter
 }
