@@ -18,6 +18,9 @@ namespace {
 
 constexpr char TICKET[] = "SpecialItemTicket";
 constexpr char SPOT_PURCHASE_KEY[] = "tournament";
+/// After each showing of the lobby, when the standings' layout is begun: not in the lobby's next frame, in which the
+/// splash's fade first uncovers it and the window is drawn whole.
+constexpr int BEGUN_AFTER_LOBBY_MS = 200;
 
 /// Shows either an open tournament or the player's entry into one. It holds neither while it is hidden, so that it
 /// takes no part in a tournament that ends elsewhere.
@@ -223,8 +226,8 @@ private:
 } // namespace
 
 void BindTournamentLeaderboard(Context& context) {
-    // The standings' first opening wakes it: its layout is begun over frames once the lobby shows.
-    context.PrepareAt<TournamentLeaderboardView>({&WhenShown<NavigatorViewId::LOBBY>});
+    // The standings' first opening wakes it: its layout is begun over frames a while after the lobby shows.
+    context.PrepareAt<TournamentLeaderboardView>({&AWhileAfterShown<NavigatorViewId::LOBBY, BEGUN_AFTER_LOBBY_MS>});
     context.AddViewOnDemand<TournamentLeaderboardView, TournamentLeaderboardMediator>(
         Layer::Screens,
         {&Context::WakeOn<UpdateTournamentLeaderboardPartialSignal>,
