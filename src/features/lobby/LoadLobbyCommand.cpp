@@ -94,9 +94,9 @@ protected:
         updateMenuViewSignal->Dispatch(MakeLobbyVO(*cpuGameModel, *playerModel, *appInfoModel));
         loadOwnProfileSignal->Dispatch();
         updateDailyEventLobbyStateSignal->Dispatch(MakeDailyEventLobbyVO(*playerModel, *settingsModel));
+        loadCareerCardSignal->Dispatch();
     }
 
-    Inject<LoadCareerCardSignal> loadCareerCardSignal;
     Inject<LobbyPartsPrepared> prepared;
     Inject<IPlayerModel> playerModel;
     Inject<IAppInfoModel> appInfoModel;
@@ -119,6 +119,7 @@ private:
     Inject<UpdateMenuViewSignal> updateMenuViewSignal;
     Inject<LoadOwnProfileSignal> loadOwnProfileSignal;
     Inject<UpdateDailyEventLobbyStateSignal> updateDailyEventLobbyStateSignal;
+    Inject<LoadCareerCardSignal> loadCareerCardSignal;
 
     Inject<IFacebookService> facebookService;
     Inject<ISignInWithAppleService> appleService;
@@ -135,7 +136,6 @@ struct PrepareLobbyCommand : LobbyPartsRefresh {
         if (appInfoModel->isReconnecting == DisconnectStates::LONG_DISCONNET) return;
         SetLook();
         RefreshParts();
-        loadCareerCardSignal->Dispatch();
         prepared->behindSplash = true;
     }
 };
@@ -155,7 +155,6 @@ public:
         // Only the launch's own promotion step offers the update banner.
         appInfoModel->showGameUpdateBanner = false;
         loadPromotionSignal->Dispatch();
-        if (!partsPrepared) loadCareerCardSignal->Dispatch();
         ShowClosingDialog();
     }
 
