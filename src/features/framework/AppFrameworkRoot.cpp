@@ -2,6 +2,7 @@
 
 #include "contracts/app/AppSignals.h"
 #include "contracts/backend/BackendSignals.h"
+#include "widgets/DialogView.h"
 
 #include <algorithm>
 
@@ -30,9 +31,11 @@ void AppFrameworkRoot::Launch() {
 }
 
 Routine AppFrameworkRoot::LoadGame() {
-    // The loader is drawn first.
+    // The loader is drawn first, and so is a dialog that the launch opened, a new player's consent screen, before the
+    // bindings (and on a new profile the server's first writes) take a frame of their own.
     co_await EndOfFrame();
     co_await NextFrame();
+    if (DialogView::AnyFading()) co_await NextFrame();
     const std::string url = co_await serverUrl;
 
     context = std::make_unique<Context>();

@@ -166,6 +166,18 @@ TEST_F(SignIn, ARestartRepeatsTheSignInAloneAndDoesNotWaitForTheNetwork) {
     EXPECT_THAT(calls, ElementsAre("backend.Auth", "backend.Auth", "reception 0"));
 }
 
+TEST_F(Consent, IsDrawnInAFrameBeforeTheOneThatBindsTheGame) {
+    Launch(0);
+    int frames = 0;
+    for (; frames < 10 && !Shows("Welcome!"); ++frames)
+        Clock::Advance(Clock::FRAME_SECONDS);
+    ASSERT_TRUE(Shows("Welcome!"));
+    // The bindings begin the sign-in.
+    EXPECT_THAT(signIns, IsEmpty()) << "the frame that first draws it also made the bindings";
+    Clock::Advance(Clock::FRAME_SECONDS);
+    EXPECT_EQ(signIns.size(), 1u);
+}
+
 TEST_F(Consent, AcceptanceIsStoredAndCompletesAWaitingRequest) {
     Launch();
     Clock::Advance(1);

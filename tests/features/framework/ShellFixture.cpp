@@ -209,7 +209,7 @@ ShellFixture::~ShellFixture() {
     Application::SetPaused(false);
 }
 
-void ShellFixture::Launch() {
+void ShellFixture::Launch(int frames) {
     root.reset();
     process.reset();
     process = std::make_unique<Context>();
@@ -223,7 +223,8 @@ void ShellFixture::Launch() {
 
     root = process->Create<AppFrameworkRoot>([this](Context& context, Text) { BindGame(context); });
     root->Launch();
-    Clock::Advance(3 * Clock::FRAME_SECONDS);
+    for (int frame = 0; frame < frames; ++frame)
+        Clock::Advance(Clock::FRAME_SECONDS);
 }
 
 void ShellFixture::BindGame(Context& context) {

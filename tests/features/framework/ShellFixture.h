@@ -24,8 +24,9 @@ protected:
     ShellFixture();
     ~ShellFixture() override;
 
-    /// Starts a process on the same profile and runs it until the first sign-in attempt.
-    void Launch();
+    /// Starts a process on the same profile and runs it for that many frames: by default until the first sign-in
+    /// attempt, which a new player's consent screen comes before.
+    void Launch(int frames = 4);
     /// Launches with consent stored, signs in and enters a lobby that has no view.
     void LaunchToLobby();
 
