@@ -6,6 +6,7 @@
 #include "contracts/navigation/NavigatorViewId.h"
 #include "core/Injector.h"
 #include "core/Promise.h"
+#include "core/Routine.h"
 #include "platform/scene/Mediator.h"
 
 #include <optional>
@@ -41,12 +42,21 @@ protected:
         this->Listen(hideViewSignal, [this](NavigatorViewId viewId) {
             if (TabOf(viewId)) this->view.Hide();
         });
+        this->Listen(prepareLobbySignal, &NavBarMediator::DrawPicturesAhead);
     }
 
     Inject<NavigatorShowViewSignal> showViewSignal;
 
 private:
+    /// The bar shows with the lobby that the start has filled behind the splash in this frame: its pictures are drawn
+    /// on worker threads meanwhile, so that the frame that shows them only takes them.
+    Routine DrawPicturesAhead() {
+        co_await EndOfFrame();
+        if (!this->view.IsShown()) this->view.DrawPicturesAhead();
+    }
+
     Inject<NavigatorHideViewSignal> hideViewSignal;
+    Inject<PrepareLobbySignal> prepareLobbySignal;
 };
 
 } // namespace Quorvex
