@@ -873,6 +873,24 @@ TEST_F(FirstLobbyJourney, OpensOnTheComputersCardAndPointsAtPlay) {
     EXPECT_FALSE(IsVisible("startMatchOnboardingHand"));
 }
 
+// The hand asks for a game; once one has been played from the lobby it does not ask again.
+TEST_F(FirstLobbyJourney, AGameStartedUnderTheHandEndsIt) {
+    Launch();
+    FinishTutorial();
+    UntilVisible("startMatchOnboardingHand");
+    Tap("CPUCardView/playButton");
+    Until(NavigatorViewId::CPU_POWER_MODE);
+    Tap("startButton");
+    Until(NavigatorViewId::CPU);
+    Tap("menuButton");
+    Tap("saveAndExitButton");
+    Until(NavigatorViewId::LOBBY);
+    for (int second = 0; second < 8; ++second) {
+        Wait(1);
+        ASSERT_FALSE(IsVisible("startMatchOnboardingHand")) << second << " s after the game";
+    }
+}
+
 TEST_F(LobbyJourney, TheStartMatchHandWaitsUntilTheLobbyIsUncovered) {
     LaunchToLobby();
     OpenDialogOf("CPUCardView");

@@ -14,6 +14,8 @@
 #include "features/lobby/screen/NewLobbyView.h"
 #include "platform/scene/Context.h"
 
+#include <algorithm>
+
 namespace Quorvex {
 namespace {
 
@@ -60,14 +62,26 @@ class NewLobbyMediator : public ScreenMediator<NewLobbyView, NavigatorViewId::LO
         if (onboardingModel->onboardingProgress != OnboardingStep::StartMatch) co_return;
         onboardingModel->SetOnboardingComplete();
         // They point at Play, so they show only over an uncovered lobby: whatever covers it, a dialog that the player
-        // opens or a pop-up that comes by itself, takes them away, and they begin again once it has gone.
+        // opens or a pop-up that comes by itself, takes them away, and they begin again once it has gone, unless a
+        // game was played meanwhile, which is what they asked for.
+        bool played = false;
         for (;;) {
-            co_await Until([this] { return IsCurrent(); });
+            co_await Until([this, &played] {
+                played = played || IsGameShown();
+                return IsCurrent();
+            });
+            if (played) co_return;
             const Promise<> shown = view.ShowStartMatchTooltip().finished;
             co_await Until([this, shown] { return shown.IsAnswered() || !IsCurrent(); });
             if (shown.IsAnswered()) co_return;
             view.HideStartMatchTooltip();
         }
+    }
+
+    bool IsGameShown() const {
+        const auto& stack = navigatorModel->viewStack;
+        return std::ranges::any_of(
+            stack, [](NavigatorViewId id) { return id == NavigatorViewId::CPU || id == NavigatorViewId::MULTIPLAYER; });
     }
 
     Inject<PlayerProfilePicTappedSignal> playerProfilePicTappedSignal;
