@@ -2,6 +2,7 @@
 
 #include "contracts/launch/LaunchPrefs.h"
 #include "contracts/models/IPreferencesModel.h"
+#include "platform/audio/IAudioOutput.h"
 #include "platform/device/EngineInfo.h"
 #include "platform/scene/Automation.h"
 #include "platform/storage/Files.h"
@@ -68,6 +69,13 @@ void Journey::SwipeToCard(const std::string& card) {
         Wait(0.4);
     }
     throw std::runtime_error("The carousel does not come to " + card);
+}
+
+long Journey::TakeClicks() {
+    auto& effects = Get<IAudioOutput>().state.recentEffects;
+    const long clicks = std::ranges::count(effects, "SFX_CLICK");
+    effects.clear();
+    return clicks;
 }
 
 std::string Journey::PlayerId() {

@@ -22,6 +22,8 @@ protected:
     /// Fails where a tooltip covers a control or a text, and saves <QUORVEX_SHOTS>/<name>.png when that variable
     /// names a folder.
     void Look(const std::string& name);
+    /// How many clicks have played since the last call.
+    long TakeClicks();
 
     /// Whether two elements overlap by more than a sliver.
     static bool Overlap(const Automation::Element& a, const Automation::Element& b);

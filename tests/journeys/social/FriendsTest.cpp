@@ -136,6 +136,18 @@ TEST_F(Friends, AFoundPlayerIsAddedComesOnlineIsChallengedAndPlaysARematch) {
 }
 
 // A search result wears the presence that the list knows of a friend, where the hit itself says nothing of it.
+TEST_F(Friends, TheSearchFieldsArrowClicks) {
+    OpenFriends();
+    Tap("searchField");
+    Type("gRACE h");
+    Look("friends-search-typed");
+    TakeClicks();
+    Tap("submitSearchBtn");
+    EXPECT_EQ(TakeClicks(), 1);
+    EXPECT_TRUE(IsVisible(grace));
+    Look("friends-search-found");
+}
+
 TEST_F(Friends, APlayerWhoIsOnlineWhenAddedIsShownOnlineInTheListAndInASearch) {
     GraceComesOnline();
     BefriendGrace();
@@ -189,8 +201,10 @@ TEST_F(Friends, ABlockedPlayerCannotInviteUntilAnUnblockSucceeds) {
     Search("hop");
     Tap("searchField");
     Type("\b\b\b");
+    TakeClicks();
     Tap("submitSearchBtn");
     Wait(0.5);
+    EXPECT_EQ(TakeClicks(), 1) << "the arrow clicks once, and the end of the editing that it brings adds none";
     EXPECT_TRUE(IsVisible(grace));
     Search("hop");
     Tap("cancelSearchBtn");

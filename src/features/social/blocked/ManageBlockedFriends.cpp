@@ -66,6 +66,7 @@ struct ManageBlockedFriendsView : View {
 
     ScrollList<FriendBarSimple> bars{this, "blockedList"};
     TextField inputField{this, "searchField", Quorvex::Wire::Text::MaxNameLetters};
+    Button submitSearchBtn{this, "searchField/submitSearchBtn"};
     Button cancelSearchBtn{this, "cancelSearchBtn"};
     Button backButton{this, "backButton"};
     Node uiBlocker{this, "uiBlocker"};
@@ -76,7 +77,9 @@ class ManageBlockedFriendsMediator
     void OnRegister() override {
         Listen(updateViewSignal, &ManageBlockedFriendsMediator::UpdateView);
         Listen(resetUnblockButtonSignal, &ManageBlockedFriendsMediator::ResetUnblockButton);
-        // Return, the arrow and a tap beside the field all end the editing; an empty text lists everybody again.
+        // Return and a tap beside the field end the editing, which clicks as the arrow does; an empty text lists
+        // everybody again.
+        OnTap(*this, view.submitSearchBtn, [this] { Search(view.inputField.Text()); });
         for (Signal<std::string>* ended : {&view.inputField.submitted, &view.inputField.finished}) {
             Listen(*ended, [this](const std::string& query) {
                 if (query == shownQuery) return;

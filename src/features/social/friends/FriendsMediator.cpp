@@ -152,12 +152,8 @@ class FriendsMediator : public ScreenMediator<FriendsView, NavigatorViewId::FRIE
     // Search
 
     void RegisterSearch() {
-        Listen(view.inputField.submitted, [this](const std::string& text) {
-            if (text.empty()) return;
-            searchText = text;
-            searchSkip = 0;
-            Search();
-        });
+        Listen(view.inputField.submitted, &FriendsMediator::SearchFor);
+        OnTap(*this, view.submitSearchBtn, [this] { SearchFor(view.inputField.Text()); });
         OnTap(*this, view.nextSearchBtn, [this] {
             searchSkip += static_cast<int>(view.strips.BarsOf(FriendCategory::SEARCHED).size());
             Search();
@@ -166,6 +162,13 @@ class FriendsMediator : public ScreenMediator<FriendsView, NavigatorViewId::FRIE
         // A search is begun here, after it was made.
         ListenFromNow(cancelSearchResultSignal, &FriendsMediator::ResetSearch);
         ListenFromNow(sortSearchedSignal, &FriendsMediator::SortSearched);
+    }
+
+    void SearchFor(const std::string& text) {
+        if (text.empty()) return;
+        searchText = text;
+        searchSkip = 0;
+        Search();
     }
 
     void Search() {

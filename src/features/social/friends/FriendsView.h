@@ -25,6 +25,7 @@ public:
     FriendStrips strips{this, "strips"};
     /// A whole name can be searched for, or a tag.
     TextField inputField{this, "searchField", Quorvex::Wire::Text::MaxNameLetters};
+    Button submitSearchBtn{this, "searchField/submitSearchBtn"};
     Button cancelSearchBtn{this, "cancelSearchBtn"};
     Button nextSearchBtn{this, "nextSearchBtn"};
     Button facebookLoginBtn{this, "facebookLoginBtn"};

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A search field that is submitted by Return, or by the button that appears while the player types.
+// A search field that is submitted by Return, or by the button that appears while the player types, which the code
+// takes as a tap of its own.
 TextField {
     id: searchRoot
 
@@ -16,6 +17,5 @@ TextField {
         visible: searchRoot.editing && (searchRoot.text !== "" || searchRoot.submitsEmpty)
         icon: "arrow_forward"
         color: Theme.gold
-        onClicked: searchRoot.accepted()
     }
 }
