@@ -1,5 +1,8 @@
 #include "widgets/Carousel.h"
 
+#include "contracts/settings/IAudioService.h"
+#include "core/Injector.h"
+
 namespace Quorvex {
 
 Carousel::Carousel(View* parent, std::string_view name) : View(parent, name) {
@@ -7,6 +10,8 @@ Carousel::Carousel(View* parent, std::string_view name) : View(parent, name) {
         SetupShowNext();
         pageChanged.Dispatch(CurrentPanel());
     });
+    // The layout turns to a tapped dot by itself; its click is played here.
+    Listen(Find("carouselDots").Event("picked"), [] { Injector::Current().Get<IAudioService>().PlayStandardClick(); });
     SetupShowNext();
 }
 

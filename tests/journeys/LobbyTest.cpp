@@ -239,6 +239,18 @@ TEST_F(LobbyJourney, TheTabsUnderTheBarsKeepTheLobbysBarsAndColumn) {
     }
 }
 
+TEST_F(LobbyJourney, APageDotTurnsTheCarouselWithAClick) {
+    LaunchToLobby();
+    const Node carousel = Node::Canvas().Find("carousel");
+    const int before = carousel.GetInt("currentIndex");
+    TakeClicks();
+    TapOver(before == 0 ? "pageDot1" : "pageDot0");
+    Wait(0.5);
+    EXPECT_EQ(carousel.GetInt("currentIndex"), before == 0 ? 1 : 0);
+    EXPECT_EQ(TakeClicks(), 1);
+    Look("lobby-dot");
+}
+
 TEST_F(LobbyJourney, AReturningPlayerSeesTrueValuesAndCountdownsThatTick) {
     Prepare([](Server::Player& player) {
         player.name = "<b>Ada";

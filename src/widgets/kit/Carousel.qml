@@ -74,6 +74,7 @@ Item {
         }
     }
     PageDots {
+        id: carouselDots
         anchors.horizontalCenter: parent.horizontalCenter
         y: carouselRoot.pageHeight + 32
         count: carouselRoot.dots ? carouselRoot.count : 0

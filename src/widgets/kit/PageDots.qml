@@ -17,12 +17,14 @@ Row {
         Disc {
             required property int index
 
+            objectName: "pageDot" + index
             width: index === dotsRoot.currentIndex ? 52 : 18
             height: 18
             color: index === dotsRoot.currentIndex ? Theme.gold : Theme.dot
 
             MouseArea {
                 anchors { fill: parent; margins: -8; topMargin: -24; bottomMargin: -24 }
+                // The carousel's code plays the click (Carousel.cpp).
                 onClicked: dotsRoot.picked(parent.index)
             }
         }
