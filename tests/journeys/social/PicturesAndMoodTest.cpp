@@ -86,7 +86,9 @@ TEST_F(Photos, ARefusedPermissionIsGivenInTheSettings) {
     PlayerPrefs::SetInt("photo_access_denied", 1);
     EXPECT_FALSE(Get<IPhotoService>().HasGalleryPermission());
     Get<IPhotoService>().OpenCameraSettings();
+    TakeClicks();
     Tap("photoAccessToggle");
+    EXPECT_EQ(TakeClicks(), 1) << "the switch clicks as the settings' switches do";
     Wait(1);
     Look("photo-access");
     Tap("PhotoAccessDialog/closeButton");

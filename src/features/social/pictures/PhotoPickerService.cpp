@@ -1,4 +1,5 @@
 #include "contracts/models/IAppInfoModel.h"
+#include "contracts/settings/IAudioService.h"
 #include "contracts/social/IPhotoService.h"
 #include "contracts/social/PictureSignals.h"
 #include "core/Log.h"
@@ -79,6 +80,7 @@ private:
         const Promise<> closed;
         OnTap(*dialog, dialog->closeButton, [closed] { closed.Dispatch(); });
         dialog->Listen(Application::BackPressed(), [closed] { closed.Dispatch(); });
+        dialog->Listen(dialog->access.changed, [this](bool) { audioService->PlayStandardClick(); });
         dialog->access.SetOn(IsGranted());
         dialog->Show();
         co_await closed;
@@ -86,6 +88,7 @@ private:
     }
 
     Inject<IAppInfoModel> appInfoModel;
+    Inject<IAudioService> audioService;
     Inject<PhotoPickerCompleteSignal> photoPickerCompleteSignal;
 };
 
