@@ -2,12 +2,14 @@
 """Checks that every tap plays its click: the code takes a button's `clicked` through `OnTap`, which plays it, and a
 layout outside the kit leaves its taps to the code. A bare `Listen` on a click, or a click under another name, needs a
 comment on the lines above it that says where its sound comes from; a layout's `onClicked` may only pass the tap on
-as a signal of its own."""
+as a signal of its own, and the code that hears that signal plays the click, which a comment above it names."""
 import pathlib
 import re
 import sys
 
 KIT = pathlib.Path("src/widgets/kit")
+# The kit's one tappable item, whose `clicked` is what `OnTap` listens to.
+TAPPABLE = KIT / "Tappable.qml"
 # Where a button's click is declared, and where `OnTap` listens to it.
 HOMES = {pathlib.Path("src/platform/scene/Node.h"), pathlib.Path("src/widgets/OnTap.h")}
 CLICK = r'(?:[\w.>\-]*\bclicked\b|\w*\.?Event\("clicked"\))'
@@ -16,6 +18,11 @@ ALIAS = re.compile(rf"Signal<>&\s*\w+\s*=\s*{CLICK}")
 ON_CLICKED = re.compile(r"\bonClicked\s*:\s*(.*)$")
 # `onClicked: root.picked(index)`: the tap goes on to the code as the layout's own signal.
 PASSED_ON = re.compile(r"\w+\.\w+\([^()]*(?:\([^()]*\))?[^()]*\)\s*$")
+
+
+def qml_commented(lines, index):
+    """Whether a comment stands on the line or on the line right above it."""
+    return "//" in lines[index] or (index > 0 and lines[index - 1].lstrip().startswith("//"))
 
 
 def commented(lines, index):
@@ -40,11 +47,18 @@ def main():
                     faults.append(f"{path}:{index + 1}: a bare Listen on a click is silent; take it through OnTap")
                 elif ALIAS.search(line) and not commented(lines, index):
                     faults.append(f"{path}:{index + 1}: a click under another name; say where its sound comes from")
-        elif path.suffix == ".qml" and KIT not in path.parents:
-            for number, line in enumerate(path.read_text().splitlines(), 1):
-                if (handler := ON_CLICKED.search(line)) and not PASSED_ON.match(handler.group(1).strip()):
-                    faults.append(f"{path}:{number}: the layout handles a tap itself, silently; give the node an id "
-                                  "and take it through OnTap")
+        elif path.suffix == ".qml" and path != TAPPABLE:
+            lines = path.read_text().splitlines()
+            for index, line in enumerate(lines):
+                if not (handler := ON_CLICKED.search(line)):
+                    continue
+                if not PASSED_ON.match(handler.group(1).strip()):
+                    if KIT not in path.parents:
+                        faults.append(f"{path}:{index + 1}: the layout handles a tap itself, silently; give the node "
+                                      "an id and take it through OnTap")
+                elif not qml_commented(lines, index):
+                    faults.append(f"{path}:{index + 1}: a tap passed on is silent unless the code that hears it plays "
+                                  "the click; say where, or give the node an id and take it through OnTap")
     print("\n".join(faults) or "Every tap goes through OnTap or says where its sound comes from.")
     return 1 if faults else 0
 
