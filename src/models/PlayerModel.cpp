@@ -6,6 +6,7 @@
 #include "models/ResettableModel.h"
 #include "utils/IServerClock.h"
 #include "utils/TimeUtil.h"
+#include "wire/Items.h"
 
 #include <algorithm>
 
@@ -49,9 +50,9 @@ public:
         inventory.Set(key, GetInventoryItemCount(key) + quantity);
     }
 
-    int PowerUpHintCount() const override { return GetInventoryItemCount("PowerUpHint"); }
-    int PowerUpHindsightCount() const override { return GetInventoryItemCount("PowerUpHindsight"); }
-    int PowerUpSafeMoveCount() const override { return GetInventoryItemCount("PowerUpSafeMove"); }
+    int PowerUpHintCount() const override { return GetInventoryItemCount(Wire::Item::PowerUpHint); }
+    int PowerUpHindsightCount() const override { return GetInventoryItemCount(Wire::Item::PowerUpHindsight); }
+    int PowerUpSafeMoveCount() const override { return GetInventoryItemCount(Wire::Item::PowerUpSafeMove); }
 
     PlayerInventoryVO GetPlayerInventory() const override {
         return {.safeMoveCount = PowerUpSafeMoveCount(),

@@ -3,12 +3,13 @@
 #include "contracts/ads/CollectionsUtil.h"
 #include "utils/TimeUtil.h"
 #include "widgets/OnTap.h"
+#include "wire/Items.h"
 
 #include <utility>
 
 namespace Quorvex {
 namespace {
-constexpr char SHORT_CODE[] = "SpecialItemPowerMode";
+constexpr auto& SHORT_CODE = Wire::Item::PowerMode;
 } // namespace
 
 PowerModeSale::PowerModeSale(View& panel)

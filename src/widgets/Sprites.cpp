@@ -1,6 +1,7 @@
 #include "widgets/Sprites.h"
 
 #include "platform/Resources.h"
+#include "wire/Items.h"
 
 #include <algorithm>
 #include <array>
@@ -22,15 +23,15 @@ const std::map<std::string_view, const char*> STORE_ICONS{
     {"CoinPack2", "Coins2"},
     {"CoinPack3", "Coins3"},
     {"CoinPack4", "Coins4"},
-    {"SpecialItemHint", "Hint"},
-    {"SpecialItemKey", "Key"},
-    {"SpecialItemTicket", "Ticket"},
-    {"SpecialItemGemsBooster", "Gems2"},
-    {"SpecialItemPowerMode", "PowerMode"},
-    {"SpecialItemRatingBooster", "RatingBooster"},
-    {"SpecialItemContinueWithoutAd", "Bolt"},
+    {Wire::Item::Hint, "Hint"},
+    {Wire::Item::Key, "Key"},
+    {Wire::Item::Ticket, "Ticket"},
+    {Wire::Item::GemsBooster, "Gems2"},
+    {Wire::Item::PowerMode, "PowerMode"},
+    {Wire::Item::RatingBooster, "RatingBooster"},
+    {Wire::Item::ContinueWithoutAd, "Bolt"},
     {"FullGameAnalysis", "Analysis"},
-    {"PowerUpSafeMove", "SafeMove"},
+    {Wire::Item::PowerUpSafeMove, "SafeMove"},
     {"trophies2", "Trophy"},
     {"RankSticker", "Trophy"},
     {"LeaguePromotionSticker", "Crown"},

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the names which the game and the server both speak are written only in `src/wire`: a string literal
-elsewhere that spells an end reason, a move flag or the reason of a grant, or nearly does, is a fault. Such a name
-comes from `Wire::Endings`, `Wire::MoveFlags` or `Wire::Rewards`, so that a misspelling on one side cannot compile."""
+elsewhere that spells an end reason, a move flag, the reason of a grant or an item's id, or nearly does, is a fault.
+Such a name comes from `Wire::Endings`, `Wire::MoveFlags`, `Wire::Rewards` or `Wire::Item`, so that a misspelling on
+one side cannot compile."""
 import pathlib
 import re
 import sys
@@ -11,6 +12,7 @@ NAMES = {
     WIRE / "Endings.h": re.compile(r'std::string_view \w+ = "([A-Z_]+)";'),
     WIRE / "MoveFlags.h": re.compile(r'\{"([a-zA-Z]+)"'),
     WIRE / "Rewards.h": re.compile(r'inline constexpr char \w+\[\] = "([a-zA-Z]+)";'),
+    WIRE / "Items.h": re.compile(r'inline constexpr char \w+\[\] = "([a-zA-Z]+)";'),
 }
 # A grant's reason as short as "lesson" is also an everyday word of other vocabularies, so only the longer ones count.
 SHORTEST = {WIRE / "Rewards.h": 8}

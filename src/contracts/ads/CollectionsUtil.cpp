@@ -1,4 +1,5 @@
 #include "contracts/ads/CollectionsUtil.h"
+#include "wire/Items.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,16 +27,16 @@ constexpr std::pair<std::string_view, std::string_view> STATE_CONTEXTS[] = {
 };
 
 constexpr std::pair<std::string_view, AnalyticsContext> NAME_CONTEXTS[] = {
-    {"SpecialItemRatingBooster", AnalyticsContext::ratingBooster},
-    {"SpecialItemHint", AnalyticsContext::hint},
-    {"SpecialItemKey", AnalyticsContext::key},
-    {"SpecialItemGemsBooster", AnalyticsContext::lucky_gem_booster},
+    {Wire::Item::RatingBooster, AnalyticsContext::ratingBooster},
+    {Wire::Item::Hint, AnalyticsContext::hint},
+    {Wire::Item::Key, AnalyticsContext::key},
+    {Wire::Item::GemsBooster, AnalyticsContext::lucky_gem_booster},
     {"SpecialItemRatingBoosterPoints", AnalyticsContext::rewarded_rating_booster},
     {"SpecialItemHintPoints", AnalyticsContext::rewarded_hints},
     {"SpecialItemKeyPoints", AnalyticsContext::rewarded_keys},
     {"SpecialItemGemBoosterPoints", AnalyticsContext::rewarded_gem_booster},
     {"gems", AnalyticsContext::gems},
-    {"SpecialItemTicket", AnalyticsContext::ticket},
+    {Wire::Item::Ticket, AnalyticsContext::ticket},
     {"SpecialItemTicketPoints", AnalyticsContext::rewarded_tickets},
     {"SpecialItemRatingBoosterPointsPopup", AnalyticsContext::rewarded_rating_booster_popup},
     {"SpecialItemHintPointsPopup", AnalyticsContext::rewarded_hints_popup},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/DateTime.h"
+#include "wire/Items.h"
 
 #include <cstdint>
 #include <map>
@@ -29,8 +30,8 @@ inline constexpr char RESOURCE_FREE[] = "resourceFree";
 inline constexpr char RESOURCE_BUNDLE[] = "resourceBundle";
 inline constexpr const char* DAILY_RESOURCE_MAMANGER[] = {RESOURCE_USED, RESOURCE_GEMS, RESOURCE_VIDEOS, RESOURCE_FREE,
                                                           RESOURCE_BUNDLE};
-inline constexpr const char* DAILY_RESOURCE_ITEMS[] = {"SpecialItemTicket", "SpecialItemRatingBooster",
-                                                       "SpecialItemHint", "SpecialItemKey"};
+inline constexpr const char* DAILY_RESOURCE_ITEMS[] = {Wire::Item::Ticket, Wire::Item::RatingBooster, Wire::Item::Hint,
+                                                       Wire::Item::Key};
 } // namespace PrefKeys
 
 /// The preferences that start again each day.

@@ -99,7 +99,7 @@ Json PowerModeVideo(const Claim& claim) {
 Json RatingBoostForGems(const Claim& claim) {
     auto match = claim.EndedMatch();
     if (!match || !match->isRanked || !claim.UseOnce(*match, RatingBoost)) return claim.Invalid(InvalidReward);
-    const int price = claim.config.FindItem(RatingBoosterItem)->gems;
+    const int price = claim.config.FindItem(Wire::Item::RatingBooster)->gems;
     if (!claim.player.Spend(Gems, price)) return claim.Invalid("gemsInsufficient");
 
     SaveMatch(claim.world, *match);

@@ -176,8 +176,8 @@ private:
 
     /// Gives back a power mode that was bought and not used.
     void PowerModeRefund() {
-        const CatalogueItem* item = config.FindItem(PowerModeItem);
-        Require(currency == Gems && item && amount == item->gems && player.Spend(PowerModeItem, 1));
+        const CatalogueItem* item = config.FindItem(Wire::Item::PowerMode);
+        Require(currency == Gems && item && amount == item->gems && player.Spend(Wire::Item::PowerMode, 1));
     }
 
     /// A share of the bet of a match that the player has lost, for a video, if the house pays around the match.

@@ -94,7 +94,7 @@ void ReadCatalogue(Config& config, const Json& json) {
     for (const auto& item : json.get<std::vector<CatalogueItem>>()) {
         AddItem(config, item);
     }
-    Require(config.FindItem(RatingBoosterItem), std::string(RatingBoosterItem) + " is missing");
+    Require(config.FindItem(Wire::Item::RatingBooster), std::string(Wire::Item::RatingBooster) + " is missing");
     Require(std::ranges::count(config.catalogue, 0, &CatalogueItem::skinIndex) == 1, "one set needs \"skinIndex\" 0");
 }
 

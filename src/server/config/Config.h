@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/Items.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -180,9 +182,6 @@ namespace ItemKind {
 inline constexpr char Skin[] = "Skin";
 inline constexpr char VideoLesson[] = "VideoLesson";
 } // namespace ItemKind
-
-inline constexpr char RatingBoosterItem[] = "SpecialItemRatingBooster";
-inline constexpr char PowerModeItem[] = "SpecialItemPowerMode";
 
 struct Prize {
     int minRank = 0;

@@ -85,7 +85,7 @@ bool TakePowerMode(const World& world, Player& player) {
         player.entitlements.powerModes -= 1;
         return true;
     }
-    return player.Spend(PowerModeItem, 1);
+    return player.Spend(Wire::Item::PowerMode, 1);
 }
 
 void TakeBet(World& world, const Match& match, Contestant& side) {

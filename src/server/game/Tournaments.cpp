@@ -4,6 +4,7 @@
 #include "server/game/Profiles.h"
 #include "server/support/Crypto.h"
 #include "server/support/Time.h"
+#include "wire/Items.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -143,8 +144,8 @@ void PostPrize(World& world, Player& player, const Entry& entry) {
 
     Goods reward = {{Gems, prize.gems},
                     {Trophies2, prize.trophies},
-                    {"SpecialItemHint", prize.hints},
-                    {RatingBoosterItem, prize.ratingBoosters}};
+                    {Wire::Item::Hint, prize.hints},
+                    {Wire::Item::RatingBooster, prize.ratingBoosters}};
     std::erase_if(reward, [](const auto& part) { return part.second <= 0; });
     Post(world, player,
          {.type = MessageType::TournamentEnd,

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/device/EngineInfo.h"
+#include "wire/Items.h"
 
 namespace Quorvex {
 namespace {
@@ -98,11 +99,11 @@ void FillEconomy(ISettingsModel& settings, const VeltriaSDK::EconomySettingsMode
     }
     if (const auto& cost = economy.InventoryRewardedVideoCost) {
         settings.inventorySpecialItemsRewardedVideoCost = {
-            {"SpecialItemGemsBooster", cost->SpecialItemGemsBooster},
-            {"SpecialItemRatingBooster", cost->SpecialItemRatingBooster},
-            {"SpecialItemKey", cost->SpecialItemKey},
-            {"SpecialItemHint", cost->SpecialItemHint},
-            {"SpecialItemTicket", cost->SpecialItemTicket},
+            {Wire::Item::GemsBooster, cost->SpecialItemGemsBooster},
+            {Wire::Item::RatingBooster, cost->SpecialItemRatingBooster},
+            {Wire::Item::Key, cost->SpecialItemKey},
+            {Wire::Item::Hint, cost->SpecialItemHint},
+            {Wire::Item::Ticket, cost->SpecialItemTicket},
         };
     }
     if (economy.FreeHintThresholds) {

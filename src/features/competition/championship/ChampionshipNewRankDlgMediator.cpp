@@ -25,6 +25,7 @@
 #include "widgets/CounterService.h"
 #include "widgets/DialogView.h"
 #include "widgets/OnTap.h"
+#include "wire/Items.h"
 #include "wire/Rewards.h"
 
 #include <nlohmann/json.hpp>
@@ -83,7 +84,7 @@ class ChampionshipNewRankDlgMediator
     : public ScreenMediator<ChampionshipNewRankDlgView, NavigatorViewId::CHAMPIONSHIP_NEW_RANK_DLG> {
     static constexpr AdPlacements CHEER_UP_PLACEMENT = AdPlacements::Rewarded_collect_lose_reward;
     static constexpr float CHEER_UP_SHARE = 0.25f;
-    static constexpr char SKIP_AD_ITEM[] = "SpecialItemContinueWithoutAd";
+    static constexpr auto& SKIP_AD_ITEM = Wire::Item::ContinueWithoutAd;
     static constexpr int GEMS_PER_LEVEL = 5;
     static constexpr std::int64_t PRICE_RESET_MS = 167 * 3'600'000;
 

@@ -12,11 +12,12 @@
 #include "features/competition/tournament-leaderboard/TournamentEntrance.h"
 #include "features/competition/tournament-leaderboard/TournamentLeaderboardView.h"
 #include "widgets/OnTap.h"
+#include "wire/Items.h"
 
 namespace Quorvex {
 namespace {
 
-constexpr char TICKET[] = "SpecialItemTicket";
+constexpr auto& TICKET = Wire::Item::Ticket;
 constexpr char SPOT_PURCHASE_KEY[] = "tournament";
 /// After each showing of the lobby, when the standings' layout is begun: not in the lobby's next frame, in which the
 /// splash's fade first uncovers it and the window is drawn whole.

@@ -4,11 +4,12 @@
 #include "core/Command.h"
 #include "features/cpu/GameSignals.h"
 #include "features/cpu/model/IChessboardModel.h"
+#include "wire/Items.h"
 
 namespace Quorvex::CPU {
 namespace {
 
-constexpr char SAFE_MOVE_ITEM[] = "PowerUpSafeMove";
+constexpr auto& SAFE_MOVE_ITEM = Wire::Item::PowerUpSafeMove;
 
 /// While the safe-move mode is on, each move of the player waits to be confirmed or taken back.
 struct ToggleSafeModeCommand : Command {

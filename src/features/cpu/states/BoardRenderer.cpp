@@ -1,11 +1,12 @@
 #include "features/cpu/states/BoardRenderer.h"
 
 #include "core/Clock.h"
+#include "wire/Items.h"
 
 namespace Quorvex::CPU {
 namespace {
 
-constexpr char SPECIAL_HINT_ITEM[] = "SpecialItemHint";
+constexpr auto& SPECIAL_HINT_ITEM = Wire::Item::Hint;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "widgets/rewards/RewardEffects.h"
 
 #include "contracts/navigation/OnDemand.h"
+#include "wire/Items.h"
 #include <map>
 
 namespace Quorvex {
@@ -26,9 +27,9 @@ public:
 
         contents.Clear();
         contents.Add("gems", fmt::format("x{}", reward.gems));
-        if (reward.hints > 0) contents.Add("SpecialItemHint", fmt::format("x{}", reward.hints));
+        if (reward.hints > 0) contents.Add(Wire::Item::Hint, fmt::format("x{}", reward.hints));
         if (reward.ratingBoosters > 0)
-            contents.Add("SpecialItemRatingBooster", fmt::format("x{}", reward.ratingBoosters));
+            contents.Add(Wire::Item::RatingBooster, fmt::format("x{}", reward.ratingBoosters));
     }
 
     Button okButton{this, "okButton"};

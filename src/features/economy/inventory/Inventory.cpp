@@ -3,11 +3,12 @@
 #include "features/economy/chess-sets/ChessSetsMediator.h"
 #include "features/economy/inventory/InventoryItemView.h"
 #include "widgets/Effects.h"
+#include "wire/Items.h"
 
 namespace Quorvex {
 namespace {
 
-constexpr const char* SPECIAL_ITEMS[] = {"SpecialItemHint", "SpecialItemRatingBooster", "SpecialItemTicket"};
+constexpr const char* SPECIAL_ITEMS[] = {Wire::Item::Hint, Wire::Item::RatingBooster, Wire::Item::Ticket};
 /// The chess sets whose tiles are begun before the screen is first made: those of the usual catalogue.
 constexpr int SETS_AHEAD = 6;
 /// After each showing of the lobby, when the screen's layout is begun, and when it is made if it is not yet.

@@ -9,6 +9,7 @@
 #include "platform/scene/Context.h"
 #include "widgets/OnTap.h"
 #include "widgets/Sprites.h"
+#include "wire/Items.h"
 
 namespace Quorvex {
 namespace {
@@ -64,7 +65,7 @@ class InventoryItemMediator : public Mediator<InventoryItemView> {
     void OnVideoResult(InventoryVideoResult result, const std::string& key) {
         if (key != Key()) return;
         const bool wasAsked = std::exchange(askedForVideo, false);
-        if (result == InventoryVideoResult::ITEM_UNLOCKED && key == "SpecialItemRatingBooster")
+        if (result == InventoryVideoResult::ITEM_UNLOCKED && key == Wire::Item::RatingBooster)
             preferencesModel->freeDailyRatingBooster = FreePowerUpStatus::BOUGHT;
         if (!view.IsShown()) return;
 

@@ -20,6 +20,7 @@
 #include "utils/IServerClock.h"
 #include "widgets/CounterService.h"
 #include "widgets/OnTap.h"
+#include "wire/Items.h"
 
 #include <utility>
 
@@ -151,8 +152,8 @@ class SpecialItemsMediator : public Mediator<SpecialItemsView> {
     void OnRegister() override {
         OnTap(*this, view.button, &SpecialItemsMediator::OpenInventory);
         Listen(updatePlayerInventorySignal, [this] {
-            view.ticketCount.SetText(CountOf("SpecialItemTicket"));
-            view.ratingBoosterCount.SetText(CountOf("SpecialItemRatingBooster"));
+            view.ticketCount.SetText(CountOf(Wire::Item::Ticket));
+            view.ratingBoosterCount.SetText(CountOf(Wire::Item::RatingBooster));
         });
     }
 

@@ -1,9 +1,10 @@
 #include "features/multiplayer/board/BoardRenderer.h"
+#include "wire/Items.h"
 
 namespace Quorvex::Multiplayer {
 namespace {
 
-constexpr char HINT_ITEM[] = "SpecialItemHint";
+constexpr auto& HINT_ITEM = Wire::Item::Hint;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "contracts/ads/AdPlacements.h"
 #include "contracts/match/TimeControl.h"
 #include "utils/TimeUtil.h"
+#include "wire/Items.h"
 
 #include <fmt/format.h>
 
@@ -95,7 +96,7 @@ ResultsVO ResultsAnnouncement::BuildResults(const Chessboard& board, const Match
             .playerName = player.name,
             .opponentName = match.opponentPublicProfile->name,
             .challengeId = match.challengeId,
-            .ratingBoostStoreItem = storeSettingsModel->items["SpecialItemRatingBooster"],
+            .ratingBoostStoreItem = storeSettingsModel->items[Wire::Item::RatingBooster],
             .tournamentMatch = match.isTournamentMatch,
             .tournamentMatchScore = match.tournamentMatchScore,
             .winTimeBonus = match.tournamentMatchWinTimeBonus,

@@ -2,6 +2,7 @@
 #include "contracts/models/IPreferencesModel.h"
 #include "core/Log.h"
 #include "features/multiplayer/MatchCommand.h"
+#include "wire/Items.h"
 
 namespace Quorvex::Multiplayer {
 namespace {
@@ -51,7 +52,7 @@ struct SafeMoveCommand : BoardInputCommand {
         const int left = playerModel->PowerUpSafeMoveCount() - 1;
         updateSafeMoveCountSignal->Dispatch(left);
         if (left <= 0) board->inSafeMode = false;
-        consumeVirtualGoodSignal->Dispatch("PowerUpSafeMove", 1);
+        consumeVirtualGoodSignal->Dispatch(Wire::Item::PowerUpSafeMove, 1);
     }
 };
 
