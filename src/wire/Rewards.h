@@ -5,6 +5,8 @@ namespace Quorvex::Wire::Rewards {
 
 /// The part of a lesson's video that the player must have watched for the lesson to pay its gems.
 inline constexpr double LessonWatched = 0.9;
+/// The gems of a lesson of no type; each type's are in the title's settings.
+inline constexpr int UntypedLessonGems = 3;
 
 /// The `reason` of a grant of coins or gems (`AddCurrency`), by which the server knows what the grant must be.
 namespace Grant {

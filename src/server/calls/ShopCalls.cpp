@@ -163,7 +163,7 @@ private:
         const std::array<int, 3> byType = {settings.beginnerLessonReward, settings.advanceLessonReward,
                                            settings.strategicLessonReward};
         const bool typed = lesson->lessonType >= 0 && lesson->lessonType < std::ssize(byType);
-        Require(amount == (typed ? byType.at(lesson->lessonType) : config.rules.untypedLessonGems));
+        Require(amount == (typed ? byType.at(lesson->lessonType) : Wire::Rewards::UntypedLessonGems));
         rewarded.push_back(lesson->id);
     }
 

@@ -5,11 +5,6 @@
 #include <nlohmann/json.hpp>
 
 namespace Quorvex {
-namespace {
-
-constexpr int UNTYPED_LESSON_GEMS = 3;
-
-} // namespace
 
 Routine LessonRewards::Pay() {
     const std::vector<VideoLessonVO> lessons = std::exchange(watchedVideos, {});
@@ -44,7 +39,7 @@ int LessonRewards::GemsFor(const StoreItem& lesson) const {
                                                    {"type:2", settingsModel->strategicLessonReward}};
     for (const auto& [type, gems] : rewards)
         if (lesson.customData.find(type) != std::string::npos) return gems;
-    return UNTYPED_LESSON_GEMS;
+    return Wire::Rewards::UntypedLessonGems;
 }
 
 } // namespace Quorvex
