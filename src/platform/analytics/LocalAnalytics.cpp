@@ -1,5 +1,6 @@
 #include "platform/analytics/LocalAnalytics.h"
 
+#include "core/Log.h"
 #include "core/Routine.h"
 #include "platform/storage/Files.h"
 
@@ -8,6 +9,10 @@
 #include <fstream>
 
 namespace Quorvex {
+
+namespace {
+constexpr char REMOTE_CONFIG_FILE[] = "remote-config.json";
+} // namespace
 
 void EventFile::Append(const std::string& event, const Json& properties) const {
     Json record{{"time", Clock::UtcMilliseconds()}, {"name", event}};
@@ -21,7 +26,9 @@ void EventFile::Append(const std::string& event, const Json& properties) const {
         std::filesystem::create_directories(path.parent_path(), ignored);
     else if (size + line.size() > MAX_BYTES)
         std::filesystem::rename(path, Path(".old.jsonl"), ignored);
-    std::ofstream(path, std::ios::app) << line;
+    std::ofstream file(path, std::ios::app);
+    if (!(file << line << std::flush))
+        Log::Error("Critical error when saving analytics file {}. Event {} lost", path.filename().string(), event);
 }
 
 std::vector<std::string> EventFile::Events() const {
@@ -29,7 +36,11 @@ std::vector<std::string> EventFile::Events() const {
     std::ifstream stream(Path());
     for (std::string line; std::getline(stream, line);) {
         const Json record = Json::parse(line, nullptr, false);
-        if (!record.is_object()) continue;
+        if (!record.is_object()) {
+            Log::Error("Corrupt analytics file {}! A line of {} bytes is skipped", Path().filename().string(),
+                       line.size());
+            continue;
+        }
         events.push_back(record.value("name", ""));
         if (record.contains("properties")) events.back() += ' ' + record["properties"].dump();
     }
@@ -42,12 +53,16 @@ std::filesystem::path EventFile::Path(const char* ending) const {
 
 Promise<RemoteConfig> LocalGameAnalytics::FetchRemoteConfig() {
     co_await NextFrame();
-    const Json stored = Json::parse(Files::Read(Files::InProfile("remote-config.json")).value_or(""), nullptr, false);
     RemoteConfig config;
-    if (stored.is_object()) {
-        for (const auto& [key, value] : stored.items())
-            if (value.is_string()) config[key] = value.get<std::string>();
+    const std::optional<std::string> text = Files::Read(Files::InProfile(REMOTE_CONFIG_FILE));
+    if (!text) co_return config;
+    const Json stored = Json::parse(*text, nullptr, false);
+    if (!stored.is_object()) {
+        Log::Error("Corrupt {}! It is ignored", REMOTE_CONFIG_FILE);
+        co_return config;
     }
+    for (const auto& [key, value] : stored.items())
+        if (value.is_string()) config[key] = value.get<std::string>();
     co_return config;
 }
 

@@ -2,9 +2,12 @@
 #include "contracts/analytics/MatchAnalyticsSignal.h"
 #include "contracts/launch/LaunchServices.h"
 #include "contracts/models/MatchInfo.h"
+#include "core/Log.h"
 #include "features/ads-analytics/AdsAnalyticsFixture.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/ILocalDataService.h"
+
+#include <fstream>
 
 namespace Quorvex {
 namespace {
@@ -96,6 +99,26 @@ TEST_F(AnalyticsTest, TheEventFilesStayBounded) {
         bytes += file.file_size();
     EXPECT_GT(bytes, EventFile::MAX_BYTES);
     EXPECT_LE(bytes, 2 * EventFile::MAX_BYTES);
+}
+
+TEST_F(AnalyticsTest, AnEventFileThatCannotBeWrittenOrReadLeavesALogLine) {
+    std::string log;
+    listener.Listen(Log::Written(), [&](LogType, const std::string& line) { log += line + '\n'; });
+    GiveConsent();
+    Analytics().Event("kept", "x");
+    std::ofstream(Files::InProfile("analytics") / "product.jsonl", std::ios::app) << "{\"name\": \"cut\n";
+    EXPECT_THAT(ProductEvents(), ElementsAre(testing::StartsWith("kept ")));
+    EXPECT_THAT(log, testing::HasSubstr("Corrupt analytics file product.jsonl! "));
+
+    std::filesystem::remove(Files::InProfile("analytics") / "product.jsonl");
+    std::filesystem::create_directory(Files::InProfile("analytics") / "product.jsonl");
+    Analytics().Event("lost", "x");
+    EXPECT_THAT(log, testing::HasSubstr("Critical error when saving analytics file product.jsonl. Event lost lost"));
+
+    Files::Write(Files::InProfile("remote-config.json"), "{");
+    Get<IGameAnalytics>().Initialize();
+    Clock::Advance(0.1);
+    EXPECT_THAT(log, testing::HasSubstr("Corrupt remote-config.json! "));
 }
 
 TEST_F(AnalyticsTest, TheRemoteConfigurationComesFromAFileOnALaterFrame) {
