@@ -30,14 +30,13 @@ void Slider::SetValue(float value) const {
 }
 
 TextField::TextField(View* parent, std::string_view name, std::optional<std::size_t> maxLetters) : View(parent, name) {
-    Listen(Event("edited"), [this, maxLetters] {
-        std::string text = Text();
-        if (maxLetters && Quorvex::Wire::Text::CountLetters(text) > *maxLetters) {
-            text = Quorvex::Wire::Text::FirstLetters(text, *maxLetters);
-            SetText(text);
-        }
-        edited.Dispatch(text);
-    });
+    if (maxLetters) {
+        Listen(Event("edited"), [this, maxLetters] {
+            const std::string text = Text();
+            if (Quorvex::Wire::Text::CountLetters(text) > *maxLetters)
+                SetText(std::string(Quorvex::Wire::Text::FirstLetters(text, *maxLetters)));
+        });
+    }
     Listen(Event("accepted"), [this] { submitted.Dispatch(Text()); });
     Listen(Event("finished"), [this] { finished.Dispatch(Text()); });
 }

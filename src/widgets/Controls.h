@@ -39,7 +39,6 @@ public:
     void SetText(std::string text) const { Set("text", std::move(text)); }
     void SetFocus(bool focus) const { Set("editing", focus); }
 
-    Signal<std::string> edited;
     /// Return was pressed.
     Signal<std::string> submitted;
     /// Return was pressed, or the field lost the keyboard.
