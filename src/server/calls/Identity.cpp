@@ -56,7 +56,7 @@ IdentityLogin::IdentityLogin(World& world, const Fields& args, const std::string
     // mark is no password, so its wrong passwords count as anybody's, and a mark that has guessed loses its pass.
     World::Throttles& throttles = world.throttles;
     markGuesser = "mark\n" + Crypto::Hash(mark);
-    const bool spared = !mark.empty() && throttles.wrongPasswords.Allows(markGuesser, world.now);
+    spared = !mark.empty() && throttles.wrongPasswords.Allows(markGuesser, world.now);
     if (!throttles.wrongPasswords.Allows(guesser, world.now) ||
         (!spared && (!throttles.nameWrongPasswords.Allows(account, world.now) ||
                      !throttles.nameSignIns.Take(account, world.now)))) {
@@ -66,10 +66,10 @@ IdentityLogin::IdentityLogin(World& world, const Fields& args, const std::string
         throw TooMany("Too many sign-ins. Try again in a minute");
     }
     if (!id.empty()) {
-        // Allowed just above, on this thread, with nothing taken from it since: this always counts.
+        // Allowed just above, on this thread, with nothing taken from them since: these always count.
         throttles.wrongPasswords.Take(guesser, world.now);
+        if (spared) throttles.wrongPasswords.Take(markGuesser, world.now);
         tookNameGuess = throttles.nameWrongPasswords.Take(account, world.now);
-        tookMarkGuess = !mark.empty() && throttles.wrongPasswords.Take(markGuesser, world.now);
         return;
     }
 
@@ -120,7 +120,7 @@ void IdentityLogin::GiveBack(World& world) const {
     World::Throttles& throttles = world.throttles;
     if (!id.empty()) throttles.wrongPasswords.GiveBack(guesser, world.now);
     if (tookNameGuess) throttles.nameWrongPasswords.GiveBack(account, world.now);
-    if (tookMarkGuess) throttles.wrongPasswords.GiveBack(markGuesser, world.now);
+    if (spared) throttles.wrongPasswords.GiveBack(markGuesser, world.now);
 }
 
 std::optional<int> RevokeDeviceMarks(Database& database, const std::string& name) {

@@ -44,10 +44,11 @@ private:
     bool isPassword = false;
     /// Why the hashing failed, for the log, which the worker that hashes must not write.
     std::optional<std::string> failure;
-    /// The counts of the name and of the mark that this guess took before its password was checked; the guesser's
-    /// own is always taken for a known name.
+    /// The mark may still guess, which spares the guess the name's locks; the mark's count is then taken for it.
+    bool spared = false;
+    /// The name's count that this guess took before its password was checked; the guesser's own is always taken for
+    /// a known name.
     bool tookNameGuess = false;
-    bool tookMarkGuess = false;
 };
 
 /// Ends the marks of every device that has signed in to the name, with either provider, and says how many there were;
