@@ -82,6 +82,17 @@ void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, Colle
         Collect(*child, path, clip, collection);
 }
 
+/// The first item of that name that `Collect` would list, without reading every text on the way as it does.
+QQuickItem* FindInSight(QQuickItem& item, const QString& name, QRectF clip) {
+    if (!IsSeen(item)) return nullptr;
+    const QRectF rect = SceneRect(item);
+    if (Items::NameOf(item) == name && clip.contains(rect.center())) return &item;
+    if (item.clip()) clip &= rect;
+    for (auto* child : item.childItems())
+        if (QQuickItem* found = FindInSight(*child, name, clip)) return found;
+    return nullptr;
+}
+
 Collection CollectWindow() {
     auto& runtime = Runtime::Get();
     runtime.Polish();
@@ -139,13 +150,10 @@ bool Watch::IsTappable() {
         if (inSight && clip.contains(centre)) return IsTappableAt(*item, centre);
     }
     // Not found yet or out of sight, as a removed view's items are until they go: the whole window says, once.
-    const auto [elements, items] = CollectWindow();
-    for (std::size_t i = 0; i < elements.size(); ++i)
-        if (elements[i].name == name) {
-            found->item = items[i];
-            return elements[i].tappable;
-        }
-    return false;
+    QQuickItem* item = FindInSight(*runtime.canvas, QString::fromStdString(name), {QPointF(), runtime.window.size()});
+    if (!item) return false;
+    found->item = item;
+    return IsTappableAt(*item, SceneRect(*item).center());
 }
 
 std::vector<Covering> CoveredByTooltips() {
