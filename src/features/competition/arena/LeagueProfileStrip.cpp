@@ -68,7 +68,8 @@ class LeagueProfileStripMediator : public Mediator<LeagueProfileStripView> {
 } // namespace
 
 void BindLeagueProfileStrip(Context& context) {
-    context.AddView<LeagueProfileStripView, LeagueProfileStripMediator>("leagueStripSlot");
+    // Made with the arena, which holds its place.
+    context.AddViewOnDemand<LeagueProfileStripView, LeagueProfileStripMediator>("leagueStripSlot");
 }
 
 } // namespace Quorvex

@@ -14,6 +14,9 @@ namespace Quorvex {
 namespace {
 
 constexpr std::int64_t EARLY_REMINDER_MS = 600'000;
+/// After each showing of the lobby, when the arena's layout is begun if it is not made yet: after those of the screens
+/// that are made ahead.
+constexpr int BEGUN_AFTER_LOBBY_MS = 900;
 
 std::string ReminderTag(const LiveTournamentData& tournament) {
     return tournament.type + "_upcoming";
@@ -21,7 +24,8 @@ std::string ReminderTag(const LiveTournamentData& tournament) {
 
 class TournamentsMediator : public ScreenMediator<TournamentsView, NavigatorViewId::ARENA_VIEW> {
     void OnRegister() override {
-        Listen(updateTournamentsViewSignal, [this] {
+        // Hidden, it has nothing to refresh: it reads the tournaments from their model whenever it shows.
+        ListenFromNow(updateTournamentsViewSignal, [this] {
             if (!view.IsShown()) return;
             pendingUpdate.Stop();
             pendingUpdate = UpdateWhenLifted();
@@ -140,7 +144,9 @@ class TournamentsMediator : public ScreenMediator<TournamentsView, NavigatorView
 } // namespace
 
 void BindArena(Context& context) {
-    context.AddView<TournamentsView, TournamentsMediator>(Layer::Screens);
+    // Not at the start: it is made at its first showing, its layout begun while the lobby idles.
+    context.AddViewOnDemand<TournamentsView, TournamentsMediator>(Layer::Screens);
+    context.PrepareAt<TournamentsView>({&AWhileAfterShown<NavigatorViewId::LOBBY, BEGUN_AFTER_LOBBY_MS>});
 }
 
 } // namespace Quorvex
