@@ -40,7 +40,8 @@ Tappable {
         id: tipLabel
         anchors.centerIn: parent
         width: parent.width - 48
-        fontSizeMode: tipRoot.fitted ? Text.Fit : Text.FixedSize
+        // Hidden, it is not fitted: each size tried on the way is a face and size of its own to set up.
+        fontSizeMode: tipRoot.fitted && tipRoot.visible ? Text.Fit : Text.FixedSize
         text: tipRoot.text
         size: tipRoot.size
         bold: true
