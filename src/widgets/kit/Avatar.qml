@@ -27,12 +27,15 @@ Item {
     }
     Disc { anchors.fill: parent; anchors.margins: 1; color: avatarRoot.ringColor }
     Disc { id: avatarFace; anchors.fill: parent; anchors.margins: Math.max(4, avatarRoot.size / 20); color: avatarRoot.color }
-    Label {
+    // Made only for an initial to show: even empty, a text sets up a face at its size, which is the avatar's own.
+    Loader {
         anchors.centerIn: parent
-        visible: !avatarRoot.hasPicture
-        text: avatarRoot.playerName ? String.fromCodePoint(avatarRoot.playerName.codePointAt(0)).toUpperCase() : ""
-        size: avatarRoot.size * 0.4
-        font.weight: Font.Bold
+        active: !avatarRoot.hasPicture && avatarRoot.playerName !== ""
+        sourceComponent: Label {
+            text: String.fromCodePoint(avatarRoot.playerName.codePointAt(0)).toUpperCase()
+            size: avatarRoot.size * 0.4
+            font.weight: Font.Bold
+        }
     }
     Art { anchors.fill: avatarFace; source: avatarRoot.hasPicture ? avatarRoot.source + "?round" : "" }
     Art { anchors.fill: parent; source: avatarRoot.ring }
