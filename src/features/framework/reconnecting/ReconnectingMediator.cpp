@@ -59,7 +59,10 @@ class ReconnectingMediator : public Mediator<ReconnectingView> {
 } // namespace
 
 void BindReconnecting(Context& context) {
-    context.AddView<ReconnectingView, ReconnectingMediator>(Layer::Overlays);
+    // Not at the start: it is made at the first news of a link lost or back, or of the banner's turn.
+    context.AddViewOnDemand<ReconnectingView, ReconnectingMediator>(
+        Layer::Overlays,
+        {&Context::WakeOnAny<ReconnectViewEnableSignal, ChessboardBlockerEnableSignal, RequestToggleBannerSignal>});
 }
 
 } // namespace Quorvex
