@@ -108,7 +108,9 @@ Routine RequestContainer::Run(std::shared_ptr<Request> request) {
 
         auto reply = OpenEnvelope(response);
         const ErrorModel* error = std::get_if<ErrorModel>(&reply);
-        const std::string data = error ? Describe(*error) : Describe(std::get<Json>(reply));
+        // For the log lines of this reply, which a call that is not logged does not write.
+        std::string data;
+        if (request->call.logged) data = error ? Describe(*error) : Describe(std::get<Json>(reply));
         if (request->call.traced)
             request->Note("RECEIVE",
                           fmt::format("{{status: {}}}, {{elapseTime: {}ms}}, {{data: {}}} ",
@@ -118,7 +120,7 @@ Routine RequestContainer::Run(std::shared_ptr<Request> request) {
             if (const auto refusal = request->call.account ? RefusalIn(result) : std::nullopt)
                 co_return Fail(*request, *refusal);
             auto read = Read(*request, result);
-            if (const auto* outcome = std::get_if<Outcome>(&read)) co_return Deliver(*request, *outcome, result);
+            if (const auto* outcome = std::get_if<Outcome>(&read)) co_return Deliver(*request, *outcome, data);
             // A reply that parses but cannot be read is as wrong as one that does not parse: it waits as that does.
             reply = std::get<ErrorModel>(std::move(read));
             error = &std::get<ErrorModel>(reply);
@@ -161,9 +163,9 @@ std::variant<RequestContainer::Outcome, ErrorModel> RequestContainer::Read(const
     }
 }
 
-void RequestContainer::Deliver(const Request& request, const Outcome& outcome, const Json& result) {
+void RequestContainer::Deliver(const Request& request, const Outcome& outcome, std::string_view described) {
     request.NoteCallback("SUCCESS CALLBACK", CallbackName(outcome.deliver),
-                         outcome.logText ? *outcome.logText : Describe(result));
+                         outcome.logText ? std::string_view(*outcome.logText) : described);
     if (!outcome.deliver) return;
     if (!request.call.guarded) return outcome.deliver();
     try {

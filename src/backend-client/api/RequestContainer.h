@@ -65,7 +65,8 @@ private:
     Quorvex::Routine Run(std::shared_ptr<Request> request);
     Quorvex::Promise<Quorvex::HttpResponse> Transmit(Request& request);
     static std::variant<Outcome, ErrorModel> Read(const Request& request, const Json& result);
-    void Deliver(const Request& request, const Outcome& outcome, const Json& result);
+    /// `described` is the result as its log lines show it.
+    void Deliver(const Request& request, const Outcome& outcome, std::string_view described);
     void Fail(const Request& request, const ErrorModel& error);
 
     Session& session;
