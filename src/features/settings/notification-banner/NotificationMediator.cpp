@@ -12,6 +12,7 @@
 #include "contracts/navigation/NavigatorLink.h"
 #include "contracts/social/ChatSignals.h"
 #include "contracts/social/PictureSignals.h"
+#include "core/Command.h"
 #include "core/Routine.h"
 #include "features/settings/notification-banner/NotificationView.h"
 #include "platform/scene/Context.h"
@@ -30,19 +31,34 @@ bool HasExpired(const NotificationVO& challenge) {
     return challenge.timeSent <= Clock::UtcMilliseconds() - CHALLENGE_LIFETIME_MS;
 }
 
+/// Whether the banners wait, as the last `PauseNotificationsSignal` said. It is kept from the start, before the banner
+/// and its mediator are made.
+struct NotificationsPause {
+    bool paused = false;
+};
+
+class RecordNotificationsPauseCommand : public Command {
+public:
+    void Execute(bool pause) { state->paused = pause; }
+
+private:
+    Inject<NotificationsPause> state;
+};
+
 /// Queues the in-app notifications, and answers a challenge that was opened from the device's tray.
 class NotificationMediator : public Mediator<NotificationView> {
 public:
     void OnRegister() override {
         Listen(notificationRecievedSignal,
                [this](const NotificationVO& vo) { vo.isOpened ? ProcessOpenedNotification(vo) : AddNotification(vo); });
-        Listen(pauseNotificationsSignal, [this](bool pause) {
-            isPaused = pause;
+        // Before it was made no banner showed that a pause or a request would hide, and no queued banner waited for a
+        // picture; whether the banners wait is kept in `NotificationsPause`.
+        ListenFromNow(pauseNotificationsSignal, [this](bool pause) {
             if (pause) view.HideNotification();
         });
         Listen(showFadeBlockerSignal, [this] { view.FadeBlocker(); });
-        Listen(hideNotificationViewSignal, [this] { view.HideNotification(); });
-        Listen(profilePictureLoadedSignal, &NotificationMediator::OnPictureLoaded);
+        ListenFromNow(hideNotificationViewSignal, [this] { view.HideNotification(); });
+        ListenFromNow(profilePictureLoadedSignal, &NotificationMediator::OnPictureLoaded);
         Listen(view.accepted, &NotificationMediator::OnAccept);
         Listen(view.chatRequested,
                [this] { loadChatSignal->Dispatch(notifications.front().notificationVO.senderPlayerId, false); });
@@ -52,7 +68,7 @@ public:
 private:
     Routine ProcessNotifications() {
         while (true) {
-            co_await Until([this] { return !isPaused; });
+            co_await Until([this] { return !pause->paused; });
             if (!notifications.empty()) {
                 ShowFirst();
                 // A banner that is closed early keeps its time.
@@ -168,15 +184,20 @@ private:
     Inject<ITournamentsModel> tournamentsModel;
     NavigatorLink navigator;
 
+    Inject<NotificationsPause> pause;
+
     /// The banner that is shown, or is next, comes first.
     std::deque<NotificationContainer> notifications;
-    bool isPaused = false;
 };
 
 } // namespace
 
 void BindNotificationBanner(Context& context) {
-    context.AddView<NotificationView, NotificationMediator>(Layer::Overlays);
+    // Not at the start: it is made with the first banner, or the first fade that covers the screen.
+    context.AddViewOnDemand<NotificationView, NotificationMediator>(
+        Layer::Overlays, {&Context::WakeOnAny<NotificationRecievedSignal, ShowFadeBlockerSignal>});
+    context.Bind<NotificationsPause>();
+    context.BindCommand<PauseNotificationsSignal, RecordNotificationsPauseCommand>();
 }
 
 } // namespace Quorvex
