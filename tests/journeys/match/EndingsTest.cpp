@@ -1,6 +1,7 @@
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "journeys/match/MatchLogic.h"
+#include "utils/TimeUtil.h"
 
 namespace Quorvex {
 namespace {
@@ -39,7 +40,10 @@ TEST_P(MatchEndings, AMateWinsTheBetAndBothAgreeOnRatingAndClocks) {
     const int rating = Get<IPlayerModel>().eloScore;
     Play("f2f3");
     Wait(4.5);
-    Play("e7e5 g2g4 d8h4");
+    Play("e7e5 g2g4");
+    // Half a second into a shown second, so that a clock left at its last tick would read one more.
+    Wait(0.5);
+    Play("d8h4");
 
     ExpectEnd(CHECKMATE, PlayerId());
     EXPECT_EQ(server->Requests("startChallenge"), 1);
@@ -47,6 +51,12 @@ TEST_P(MatchEndings, AMateWinsTheBetAndBothAgreeOnRatingAndClocks) {
     EXPECT_EQ(board->backendOpponentTimer, peer->turns[2].senderTimer);
     EXPECT_EQ(board->backendPlayerTimer, peer->turns[3].senderTimer);
     EXPECT_NEAR(peer->turns[1].senderTimer, 300'000 - 4500, 200);
+    // Both clocks stop at the times that the turns recorded, which the other side shows as well.
+    const auto shown = [](std::int64_t milliseconds) {
+        return TimeUtil::FormatPlayerClock(TimeSpan::FromMilliseconds(static_cast<double>(milliseconds)));
+    };
+    EXPECT_EQ(TextOf("playerClock/clockText"), shown(board->backendPlayerTimer));
+    EXPECT_EQ(TextOf("opponentClock/clockText"), shown(board->backendOpponentTimer));
     EXPECT_EQ(server->Read(peer->id).coins, COINS - 100);
     Idle(20);
     EXPECT_EQ(results, 1);
