@@ -158,6 +158,8 @@ Routine Context::MakeOverFrames(Owner& /*maker*/, Context& context, Batch batch,
     const Clock::Hold hold;
     const auto began = WallClock::now();
     Places places(context.views);
+    // The longest that making one view has taken so far: a view is begun only where one as long still fits.
+    WallClock::duration longestMade{};
     int frames = 0;
     for (std::size_t next = 0; next < batch.now.size(); ++frames) {
         if (frames > 0) co_await NextFrame();
@@ -170,10 +172,12 @@ Routine Context::MakeOverFrames(Owner& /*maker*/, Context& context, Batch batch,
             // A large layout would take a frame of its own and more: it is begun ahead and made in slices, and the
             // view takes it once it is finished. Virtual time makes each at once, so that a run repeats.
             if (!Clock::IsVirtual() && !PrepareBefore(*batch.now[next].type, sliceEnd)) break;
+            const auto making = WallClock::now();
             context.MakeIn(batch.now[next++], places);
+            longestMade = std::max(longestMade, WallClock::now() - making);
             virtualSeconds += VIRTUAL_SECONDS_A_VIEW;
         } while (next < batch.now.size() &&
-                 (Clock::IsVirtual() ? virtualSeconds < secondsAFrame : WallClock::now() < sliceEnd));
+                 (Clock::IsVirtual() ? virtualSeconds < secondsAFrame : WallClock::now() + longestMade < sliceEnd));
     }
     context.Finish(batch);
     Log::Info("Made {} views in {} frames, {:.0f} ms", batch.now.size(), frames,
