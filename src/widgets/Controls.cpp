@@ -1,5 +1,7 @@
 #include "widgets/Controls.h"
 
+#include "contracts/settings/IAudioService.h"
+#include "core/Injector.h"
 #include "wire/Text.h"
 
 #include <algorithm>
@@ -45,6 +47,8 @@ Picker::Picker(View* parent, std::string_view name) : View(parent, name) {
     Listen(Event("currentIndexChanged"), [this] {
         if (!filling) picked.Dispatch(Selected());
     });
+    // The layout turns to a tapped row by itself; its click is played here. A row reached by a flick is silent.
+    Listen(Event("rowTapped"), [] { Injector::Current().Get<IAudioService>().PlayStandardClick(); });
 }
 
 void Picker::SetOptions(std::vector<std::string> options, int selected) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks that every tap plays its click: the code takes a button's `clicked` through `OnTap`, which plays it, and a
-layout outside the kit leaves its taps to the code. A bare `Listen` on a click, or a click under another name, needs a
-comment on the lines above it that says where its sound comes from; a layout's `onClicked` may only pass the tap on
-as a signal of its own, and the code that hears that signal plays the click, which a comment above it names."""
+layout leaves its taps to the code. A bare `Listen` on a click, or a click under another name, needs a comment on the
+lines above it that says where its sound comes from; a layout's `onClicked`, the kit's too, may only pass the tap on as
+a signal of its own, and the code that hears that signal plays the click, which a comment above it names."""
 import pathlib
 import re
 import sys
@@ -53,9 +53,8 @@ def main():
                 if not (handler := ON_CLICKED.search(line)):
                     continue
                 if not PASSED_ON.match(handler.group(1).strip()):
-                    if KIT not in path.parents:
-                        faults.append(f"{path}:{index + 1}: the layout handles a tap itself, silently; give the node "
-                                      "an id and take it through OnTap")
+                    faults.append(f"{path}:{index + 1}: the layout handles a tap itself, silently; give the node an "
+                                  "id and take it through OnTap")
                 elif not qml_commented(lines, index):
                     faults.append(f"{path}:{index + 1}: a tap passed on is silent unless the code that hears it plays "
                                   "the click; say where, or give the node an id and take it through OnTap")

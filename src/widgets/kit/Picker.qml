@@ -8,7 +8,10 @@ Well {
     property alias currentIndex: pickerWheel.currentIndex
     readonly property real rowHeight: Theme.touch
 
+    signal rowTapped(int index)
+
     height: rowHeight * 3 + 24
+    onRowTapped: index => pickerWheel.currentIndex = index
 
     Rectangle {
         anchors.centerIn: parent
@@ -39,7 +42,11 @@ Well {
             bold: ListView.isCurrentItem
             muted: !bold
 
-            MouseArea { anchors.fill: parent; onClicked: pickerWheel.currentIndex = parent.index }
+            MouseArea {
+                anchors.fill: parent
+                // The picker's code plays the click (Controls.cpp).
+                onClicked: pickerRoot.rowTapped(parent.index)
+            }
         }
     }
 }

@@ -127,8 +127,10 @@ TEST_F(SettingsScreen, LinksPermissionAndTheTestersBackendSwitch) {
     EXPECT_FALSE(IsTappable("backendConfirmButton"));
     const Vec2 centre = Find("backendPicker")->Centre();
     const bool isFirst = Get<BackendEnvironmentConfig>().selectedEnvironment == BackendEnvironment::Development;
+    TakeClicks();
     TapAt(centre + Vec2{0, isFirst ? 1.0f : -1.0f} * (Automation::WindowSize().y / 2048 * 96));
     Wait(0.5);
+    EXPECT_EQ(TakeClicks(), 1) << "a tapped row clicks as a button does";
     Look("settings-backend");
     Tap("backendConfirmButton");
     const auto saved = static_cast<BackendEnvironment>(PlayerPrefs::GetInt(BACKEND_ENVIRONMENT_KEY, -1));
