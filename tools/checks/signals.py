@@ -26,7 +26,7 @@ def says_why(lines, index):
     if WHY_UNHEARD.search(lines[index]):
         return True
     above = index - 1
-    while above >= 0 and (lines[above].lstrip().startswith("//") or DECLARATION.search(lines[above])):
+    while above >= 0 and lines[above].lstrip().startswith("//"):
         if WHY_UNHEARD.search(lines[above]):
             return True
         above -= 1

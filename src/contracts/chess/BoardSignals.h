@@ -57,7 +57,7 @@ struct BoardSignals {
     struct SetupSpecialHintSignal : Signal<SpecialHintVO> {};
     // Sent as a game is drawn. The aids bar shows no count of hints or hindsights, so nothing listens to these two.
     struct UpdateHintCountSignal : Signal<int> {};
-    struct UpdateHindsightCountSignal : Signal<int> {};
+    struct UpdateHindsightCountSignal : Signal<int> {}; ///< Nothing listens to it either: see above.
     struct UpdateSafeMoveCountSignal : Signal<int> {};
     struct UpdateSafeMoveStateSignal : Signal<bool> {};
     struct DisableUndoBtnSignal : Signal<bool> {};
