@@ -135,7 +135,6 @@ TEST_F(Friends, AFoundPlayerIsAddedComesOnlineIsChallengedAndPlaysARematch) {
     EXPECT_EQ(OnServer().info.eloScore, rating);
 }
 
-// A search result wears the presence that the list knows of a friend, where the hit itself says nothing of it.
 TEST_F(Friends, TheSearchFieldsArrowClicks) {
     OpenFriends();
     Tap("searchField");
@@ -148,6 +147,7 @@ TEST_F(Friends, TheSearchFieldsArrowClicks) {
     Look("friends-search-found");
 }
 
+// A search result wears the presence that the list knows of a friend, where the hit itself says nothing of it.
 TEST_F(Friends, APlayerWhoIsOnlineWhenAddedIsShownOnlineInTheListAndInASearch) {
     GraceComesOnline();
     BefriendGrace();

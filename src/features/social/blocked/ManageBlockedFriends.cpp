@@ -79,7 +79,9 @@ class ManageBlockedFriendsMediator
         Listen(resetUnblockButtonSignal, &ManageBlockedFriendsMediator::ResetUnblockButton);
         // Return and a tap beside the field end the editing, which clicks as the arrow does; an empty text lists
         // everybody again.
-        OnTap(*this, view.submitSearchBtn, [this] { Search(view.inputField.Text()); });
+        OnTap(*this, view.submitSearchBtn, [this] {
+            if (const std::string query = view.inputField.Text(); query != shownQuery) Search(query);
+        });
         for (Signal<std::string>* ended : {&view.inputField.submitted, &view.inputField.finished}) {
             Listen(*ended, [this](const std::string& query) {
                 if (query == shownQuery) return;
