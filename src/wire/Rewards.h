@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 /// The rules of the rewards that the game claims and the server checks.
 namespace Quorvex::Wire::Rewards {
 
@@ -7,6 +9,11 @@ namespace Quorvex::Wire::Rewards {
 inline constexpr double LessonWatched = 0.9;
 /// The gems of a lesson of no type; each type's are in the title's settings.
 inline constexpr int UntypedLessonGems = 3;
+
+/// The coins of a cheer-up, a video after a lost rated match: a quarter of its bet, rounded down.
+inline constexpr std::int64_t CheerUpCoins(std::int64_t bet) {
+    return static_cast<std::int64_t>(static_cast<float>(bet) * 0.25f);
+}
 
 /// The `reason` of a grant of coins or gems (`AddCurrency`), by which the server knows what the grant must be.
 namespace Grant {

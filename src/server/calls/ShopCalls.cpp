@@ -185,8 +185,7 @@ private:
         auto match = FindMatch(call.world, call.args.Text("challengeId"));
         Contestant* side = match && match->ended && match->followUps ? match->Side(player.id) : nullptr;
         Require(currency == Coins && side && !match->winnerId.empty() && match->winnerId != player.id);
-        const auto share = static_cast<float>(config.rules.cheerUpShare);
-        Require(amount == static_cast<std::int64_t>(static_cast<float>(side->betValue) * share));
+        Require(amount == Wire::Rewards::CheerUpCoins(side->betValue));
         Require(Match::UseOnce(*side, Reason::CheerUp));
         RequireVideo();
         SaveMatch(call.world, *match);

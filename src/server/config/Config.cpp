@@ -54,8 +54,8 @@ QUORVEX_CONFIG_RECORD(Rules::Limits, seatSeconds, connectionsPerAddress, connect
 QUORVEX_CONFIG_RECORD(Rules, startingGems, startingElo, minimumElo, placementGames, placementEloFactor, eloFactor,
                       defaultCountry, avatars, guestNames, guestSurnames, videoCooldownMinutes, freeSpinCooldownMinutes,
                       balloonCooldownMinutes, paydayCooldownMinutes, premiumMoodMinutes, freeMoods, moodCount,
-                      puzzleGiftGems, socialCircleSize, limits, rewardedVideoSeconds, computerGameSeconds, cheerUpShare,
-                      botEloSpread, followUpMoves, followUpGamesPerPair, starLevels, profanity)
+                      puzzleGiftGems, socialCircleSize, limits, rewardedVideoSeconds, computerGameSeconds, botEloSpread,
+                      followUpMoves, followUpGamesPerPair, starLevels, profanity)
 QUORVEX_CONFIG_RECORD(Puzzle, fen, moves, description)
 QUORVEX_CONFIG_RECORD(Announcement, id, heading, body)
 

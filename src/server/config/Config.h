@@ -278,7 +278,6 @@ struct Rules {
     Limits limits;
     int rewardedVideoSeconds = 0; ///< The shortest that a rewarded video plays.
     int computerGameSeconds = 0;  ///< The shortest time between two computer games' rewards.
-    double cheerUpShare = 0;      ///< Of the bet of a lost rated match, for a video.
     int botEloSpread = 0;         ///< A bot is rated at most this far from the player.
     /// What the house pays around a match, beside the pot (the chests, the bet's return, a video's boost), needs a
     /// game that the server saw played: this many moves by each side, and time on the server's clock.

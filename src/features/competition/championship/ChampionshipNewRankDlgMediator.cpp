@@ -83,7 +83,6 @@ private:
 class ChampionshipNewRankDlgMediator
     : public ScreenMediator<ChampionshipNewRankDlgView, NavigatorViewId::CHAMPIONSHIP_NEW_RANK_DLG> {
     static constexpr AdPlacements CHEER_UP_PLACEMENT = AdPlacements::Rewarded_collect_lose_reward;
-    static constexpr float CHEER_UP_SHARE = 0.25f;
     static constexpr auto& SKIP_AD_ITEM = Wire::Item::ContinueWithoutAd;
     static constexpr int GEMS_PER_LEVEL = 5;
     static constexpr std::int64_t PRICE_RESET_MS = 167 * 3'600'000;
@@ -182,7 +181,7 @@ class ChampionshipNewRankDlgMediator
 
         preferences->hasClaimedCheerupReward = false;
         const MatchInfoPtr& match = matchInfoModel->lastCompletedMatch;
-        const auto coins = static_cast<int>(match->betValue * CHEER_UP_SHARE);
+        const auto coins = static_cast<int>(Wire::Rewards::CheerUpCoins(match->betValue));
         backendService->AddCoins(
             coins, {{"reason", Quorvex::Wire::Rewards::Grant::CheerUp}, {"challengeId", match->challengeId}});
         co_await view.PlayCheerUp(coins);
