@@ -2,7 +2,8 @@
 """Checks that every tap plays its click: the code takes a button's `clicked` through `OnTap`, which plays it, and a
 layout leaves its taps to the code. A bare `Listen` on a click, or a click under another name, needs a comment on the
 lines above it that says where its sound comes from; a layout's `onClicked`, the kit's too, may only pass the tap on as
-a signal of its own, and the code that hears that signal plays the click, which a comment above it names."""
+a signal that the layout declares, and the code that hears that signal plays the click, which a comment above it
+names."""
 import pathlib
 import re
 import sys
@@ -17,12 +18,14 @@ BARE_LISTEN = re.compile(rf"\bListen\(\s*{CLICK}")
 ALIAS = re.compile(rf"Signal<>&\s*\w+\s*=\s*{CLICK}")
 ON_CLICKED = re.compile(r"\bonClicked\s*:\s*(.*)$")
 # `onClicked: root.picked(index)`: the tap goes on to the code as the layout's own signal.
-PASSED_ON = re.compile(r"\w+\.\w+\([^()]*(?:\([^()]*\))?[^()]*\)\s*$")
+PASSED_ON = re.compile(r"\w+\.(\w+)\([^()]*(?:\([^()]*\))?[^()]*\)\s*$")
+# A comment, not the `//` of an address in a string.
+COMMENT = re.compile(r"(?:^|\s)//")
 
 
 def qml_commented(lines, index):
     """Whether a comment stands on the line or on the line right above it."""
-    return "//" in lines[index] or (index > 0 and lines[index - 1].lstrip().startswith("//"))
+    return bool(COMMENT.search(lines[index])) or (index > 0 and lines[index - 1].lstrip().startswith("//"))
 
 
 def commented(lines, index):
@@ -48,11 +51,14 @@ def main():
                 elif ALIAS.search(line) and not commented(lines, index):
                     faults.append(f"{path}:{index + 1}: a click under another name; say where its sound comes from")
         elif path.suffix == ".qml" and path != TAPPABLE:
-            lines = path.read_text().splitlines()
+            text = path.read_text()
+            lines = text.splitlines()
             for index, line in enumerate(lines):
                 if not (handler := ON_CLICKED.search(line)):
                     continue
-                if not PASSED_ON.match(handler.group(1).strip()):
+                passed = PASSED_ON.match(handler.group(1).strip())
+                # Only a signal that the layout declares passes the tap on; any other call handles it.
+                if not passed or not re.search(rf"\bsignal\s+{passed.group(1)}\b", text):
                     faults.append(f"{path}:{index + 1}: the layout handles a tap itself, silently; give the node an "
                                   "id and take it through OnTap")
                 elif not qml_commented(lines, index):
