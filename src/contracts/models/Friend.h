@@ -32,9 +32,10 @@ using FriendPtr = std::shared_ptr<Friend>;
 using FriendMap = OrderedDictionary<std::string, FriendPtr>;
 
 /// Whether a friend is one of the friends' screen's play-a-friend group, the friends that the friends limit counts:
-/// opponents met in matches are not, nor are friends while a long match with them is on (`hasMatch`).
-inline bool IsInPlayAFriendGroup(const Friend& record, bool hasMatch) {
-    return !hasMatch && record.friendType != Friend::FRIEND_TYPE_COMMUNITY;
+/// opponents met in matches are not. The friends' screen also leaves out the friends whose bars it places among the
+/// matches on and those recently completed (`FriendStripsPresenter::SortMatches`), which only its bars know.
+inline bool IsInPlayAFriendGroup(const Friend& record) {
+    return record.friendType != Friend::FRIEND_TYPE_COMMUNITY;
 }
 
 /// The section that a list of players belongs to.

@@ -39,7 +39,7 @@ void FriendsOperations::FillFriends(const VeltriaSDK::OptionalMap<VeltriaSDK::Fr
     // match: the screen's bars learn those afterwards.
     playerModel->playerFriendsCount = 0;
     for (const auto& [id, record] : playerModel->friends)
-        if (IsInPlayAFriendGroup(*record, false)) ++playerModel->playerFriendsCount;
+        if (IsInPlayAFriendGroup(*record)) ++playerModel->playerFriendsCount;
 }
 
 void FriendsOperations::AddUMessageListeners() {

@@ -100,8 +100,7 @@ class FriendsMediator : public ScreenMediator<FriendsView, NavigatorViewId::FRIE
     void SortFriends() {
         if (view.inSearchView) return;
         FriendBars friends = presenter.SortMatches(false);
-        std::erase_if(friends,
-                      [](const FriendBar* bar) { return !IsInPlayAFriendGroup(*bar->friendInfo, bar->HasMatch()); });
+        std::erase_if(friends, [](const FriendBar* bar) { return !IsInPlayAFriendGroup(*bar->friendInfo); });
         FriendStrips::SortByPresence(friends, true);
         playerModel->playerFriendsCount = static_cast<int>(friends.size());
         view.PlaceFriends(friends, facebookService->isLoggedIn() || signInWithAppleService->IsSignedIn());
