@@ -2,14 +2,19 @@
 """Checks that no shared signal is sent that nothing hears: a signal class that the code dispatches needs a listener,
 a command or a wake somewhere in src/, or a comment at its declaration that says why nothing listens to it ("nothing
 listens", "nobody listens"). A header and the source file of the same name are read as one, since a class injects its
-signals in the one and listens to them in the other."""
+signals in the one and listens to them in the other. Two signals of one name in two namespaces are two signals: a
+name written without its namespace is the one that the file's own namespaces see."""
 import collections
 import pathlib
 import re
 import sys
 
-DECLARATION = re.compile(r"struct (\w+)\s*:\s*(?:public\s+)?Signal<")
+DECLARATION = re.compile(r"^\s*struct (\w+)\s*:\s*(?:public\s+)?Signal<")
+NAMESPACE = re.compile(r"\bnamespace ([\w:]+)\s*\{")
+USING_NAMESPACE = re.compile(r"\busing namespace ([\w:]+)\s*;")
 WHY_UNHEARD = re.compile(r"\b(?:nothing|nobody|no one|none)\b[^.]*\blisten", re.I)
+
+Declaration = collections.namedtuple("Declaration", "name namespace path line why")
 
 
 def units():
@@ -33,14 +38,39 @@ def says_why(lines, index):
     return False
 
 
-def main():
-    declared = {}
+def declarations():
+    """Every signal class, with the namespace last opened above it."""
+    found = collections.defaultdict(list)
     for path in sorted(pathlib.Path("src").rglob("*")):
-        if path.suffix in (".h", ".cpp"):
-            lines = path.read_text().splitlines()
-            for index, line in enumerate(lines):
-                if match := DECLARATION.search(line):
-                    declared[match.group(1)] = (path, index + 1, says_why(lines, index))
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        lines = path.read_text().splitlines()
+        namespace = ""
+        for index, line in enumerate(lines):
+            if opened := NAMESPACE.search(line):
+                namespace = opened.group(1)
+            if match := DECLARATION.search(line):
+                name = match.group(1)
+                found[name].append(Declaration(name, namespace, path, index + 1, says_why(lines, index)))
+    return found
+
+
+def resolve(candidates, qualifier, seen):
+    """The declarations that a use of the name means: those of its written namespace, else those of a namespace that
+    the file is in or uses; all of them where that decides nothing."""
+    if len(candidates) == 1:
+        return candidates
+    if qualifier:
+        chosen = [each for each in candidates if f"::{each.namespace}".endswith(f"::{qualifier.strip(':')}")]
+    else:
+        chosen = [each for each in candidates
+                  if any(space == each.namespace or space.startswith(each.namespace + "::") or
+                         f"::{each.namespace}".endswith(f"::{space}") for space in seen)]
+    return chosen or candidates
+
+
+def main():
+    declared = declarations()
     if len(declared) < 100:
         print("signals.py: found too few signal classes to check", file=sys.stderr)
         return 1
@@ -48,26 +78,33 @@ def main():
     heard, sent = set(), set()
     for text in units().values():
         text = re.sub(r"//[^\n]*", "", text)
-        for name in declared:
+        seen = set(NAMESPACE.findall(text)) | set(USING_NAMESPACE.findall(text))
+        for name, candidates in declared.items():
             if name not in text:
                 continue
-            qualified = rf"(?:[\w:]*::)?{name}\b"
+            qualified = rf"((?:[\w:]*::)?){name}\b"
+
+            def mark(found, qualifier):
+                found.update(resolve(candidates, qualifier, seen))
+
             # A command, a wake or any other template that takes the class, such as a dialog made at its signal.
-            if re.search(rf"<(?:[^<>;{{}}]*[,\s])?{qualified}", re.sub(r"\b(?:Inject|Get)<", "(", text)):
-                heard.add(name)
+            for use in re.finditer(rf"<(?:[^<>;{{}}]*[,\s])?{qualified}", re.sub(r"\b(?:Inject|Get)<", "(", text)):
+                mark(heard, use.group(1))
             for got in re.finditer(rf"Get<{qualified}>\(\)\s*(\.\s*Dispatch)?", text):
-                (sent if got.group(1) else heard).add(name)
+                mark(sent if got.group(2) else heard, got.group(1))
             for member in re.finditer(rf"Inject<{qualified}>\s+(\w+)", text):
-                variable = member.group(1)
+                variable = member.group(2)
                 if re.search(rf"\b{variable}\s*(?:->|\.)\s*Dispatch\b", text):
-                    sent.add(name)
+                    mark(sent, member.group(1))
                 if re.search(rf"\b(?:Listen\w*|Precede|Attach\w*|Serve\w*)\([^;]*\b{variable}\b", text) or \
                         re.search(rf"[(,]\s*\*?{variable}\s*[,)]", text):
-                    heard.add(name)
+                    mark(heard, member.group(1))
 
-    faults = [f"{path}:{line}: {name} is sent, and nothing listens to it; say why at its declaration"
-              for name, (path, line, why) in sorted(declared.items()) if name in sent and name not in heard and not why]
-    print("\n".join(faults) or "Every signal sent is heard, or says why not.")
+    faults = [f"{each.path}:{each.line}: {each.namespace}::{each.name} is sent, and nothing listens to it; "
+              "say why at its declaration"
+              for candidates in declared.values() for each in candidates
+              if each in sent and each not in heard and not each.why]
+    print("\n".join(sorted(faults)) or "Every signal sent is heard, or says why not.")
     return 1 if faults else 0
 
 
