@@ -21,6 +21,7 @@ void HashTableCheck::Clear() {
 }
 
 bool HashTableCheck::QueryandCachePlayerInCheckStatusForPosition(HashCodes hashCodes, const Player& player) {
+    if (hashTableEntries.empty()) hashTableEntries.resize(hashTableSize);
     const HashCodes key = WithSideMarker(hashCodes, player.colour);
     HashEntry& entry = hashTableEntries[key.a % hashTableSize];
     if (entry.hashCodes != key) entry = {key, player.DetermineCheckStatus()};
@@ -34,6 +35,7 @@ void HashTablePawn::Clear() {
 
 int HashTablePawn::ProbeHash(HashCodes hashCodes, PlayerColourNames colour) {
     ++stats.probes;
+    if (hashTableEntries.empty()) return NotFoundInHashTable;
     const HashCodes key = WithSideMarker(hashCodes, colour);
     const HashEntry& entry = hashTableEntries[key.a % hashTableSize];
     if (entry.hashCodes != key) return NotFoundInHashTable;
@@ -43,6 +45,7 @@ int HashTablePawn::ProbeHash(HashCodes hashCodes, PlayerColourNames colour) {
 
 void HashTablePawn::RecordHash(HashCodes hashCodes, int points, PlayerColourNames colour) {
     ++stats.writes;
+    if (hashTableEntries.empty()) hashTableEntries.resize(hashTableSize);
     const HashCodes key = WithSideMarker(hashCodes, colour);
     hashTableEntries[key.a % hashTableSize] = {key, points};
 }

@@ -23,7 +23,8 @@ private:
         bool isInCheck = false;
     };
 
-    std::vector<HashEntry> hashTableEntries{hashTableSize};
+    /// Empty until the first query, so that a game made and not yet played holds no more than its board.
+    std::vector<HashEntry> hashTableEntries;
 };
 
 /// Remembers the evaluator's pawn score per placement and side.
@@ -50,7 +51,8 @@ private:
         int points = NotFoundInHashTable;
     };
 
-    std::vector<HashEntry> hashTableEntries{hashTableSize};
+    /// Empty until the first record.
+    std::vector<HashEntry> hashTableEntries;
 };
 
 } // namespace Quorvex::Rules
