@@ -14,10 +14,14 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)) {
     BindEmbeddedServer(process);
     if (options.server) process.BindInstance<Quorvex::Wire::IServer>(*options.server);
     process.CreateViews();
-    root = process.Create<AppFrameworkRoot>([this](Context& context, const std::string& environmentUrl) {
-        BindBackendClient(context, options.serverUrl.value_or(environmentUrl));
-        BindGame(context);
-    });
+    root = process.Create<AppFrameworkRoot>(
+        [this](Context& context, const std::string& environmentUrl) {
+            BindBackendClient(context, options.serverUrl.value_or(environmentUrl));
+            BindGame(context);
+        },
+        [this](const std::string& environmentUrl) {
+            MakeEmbeddedServer(process, options.serverUrl.value_or(environmentUrl));
+        });
     root->Launch();
 }
 

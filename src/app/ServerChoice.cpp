@@ -37,6 +37,10 @@ void BindEmbeddedServer(Injector& process) {
     process.Bind<Quorvex::Wire::IServer, EmbeddedServer>();
 }
 
+void MakeEmbeddedServer(Injector& process, const std::string& serverUrl) {
+    if (serverUrl.empty()) process.Get<Quorvex::Wire::IServer>();
+}
+
 void BindBackendClient(Context& context, const std::string& serverUrl) {
     context.Bind<BackendClient>();
     auto& [transport, veltria] = context.Get<BackendClient>();

@@ -31,12 +31,17 @@ void AppFrameworkRoot::Launch() {
 }
 
 Routine AppFrameworkRoot::LoadGame() {
-    // The loader is drawn first, and so is a dialog that the launch opened, a new player's consent screen, before the
-    // bindings (and on a new profile the server's first writes) take a frame of their own.
+    // The loader is drawn first, and so is a dialog that the launch opened, a new player's consent screen, before what
+    // the bindings take from the process (on a new profile the server's first writes) and then the bindings take a
+    // frame each.
     co_await EndOfFrame();
     co_await NextFrame();
     if (DialogView::AnyFading()) co_await NextFrame();
     const std::string url = co_await serverUrl;
+    if (makeAhead) {
+        makeAhead(url);
+        co_await NextFrame();
+    }
 
     context = std::make_unique<Context>();
     mapBindings(*context, url);

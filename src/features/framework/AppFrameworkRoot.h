@@ -14,7 +14,12 @@ public:
     /// Makes the bindings of a new context. The address is that of the chosen environment's server.
     using MapBindings = std::function<void(Context& context, const std::string& serverUrl)>;
 
-    explicit AppFrameworkRoot(MapBindings mapBindings) : mapBindings(std::move(mapBindings)) {}
+    /// What the bindings take from the process that is slow to make, such as a server in the process: made a frame
+    /// before them, so that the two frames stay short.
+    using MakeAhead = std::function<void(const std::string& serverUrl)>;
+
+    explicit AppFrameworkRoot(MapBindings mapBindings, MakeAhead makeAhead = {})
+        : mapBindings(std::move(mapBindings)), makeAhead(std::move(makeAhead)) {}
     ~AppFrameworkRoot() override { CancelAll(); }
 
     void Launch();
@@ -31,6 +36,7 @@ private:
     void HandleLog(LogType type, const std::string& message);
 
     const MapBindings mapBindings;
+    const MakeAhead makeAhead;
     Promise<std::string> serverUrl;
 
     Inject<SplashLoader> loader;

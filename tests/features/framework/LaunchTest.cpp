@@ -166,14 +166,18 @@ TEST_F(SignIn, ARestartRepeatsTheSignInAloneAndDoesNotWaitForTheNetwork) {
     EXPECT_THAT(calls, ElementsAre("backend.Auth", "backend.Auth", "reception 0"));
 }
 
-TEST_F(Consent, IsDrawnInAFrameBeforeTheOneThatBindsTheGame) {
+TEST_F(Consent, IsDrawnInAFrameBeforeTheOneThatMakesTheServerAndThatOneIsBeforeTheBindings) {
     Launch(0);
     int frames = 0;
     for (; frames < 10 && !Shows("Welcome!"); ++frames)
         Clock::Advance(Clock::FRAME_SECONDS);
     ASSERT_TRUE(Shows("Welcome!"));
+    EXPECT_FALSE(madeAhead) << "the frame that first draws it also made the server";
     // The bindings begin the sign-in.
     EXPECT_THAT(signIns, IsEmpty()) << "the frame that first draws it also made the bindings";
+    Clock::Advance(Clock::FRAME_SECONDS);
+    EXPECT_TRUE(madeAhead);
+    EXPECT_THAT(signIns, IsEmpty()) << "the server and the bindings were made in one frame";
     Clock::Advance(Clock::FRAME_SECONDS);
     EXPECT_EQ(signIns.size(), 1u);
 }

@@ -221,7 +221,8 @@ void ShellFixture::Launch(int frames) {
     BindAs<FakeAndroid, IAndroidNativeService>(*process);
     process->CreateViews();
 
-    root = process->Create<AppFrameworkRoot>([this](Context& context, Text) { BindGame(context); });
+    root = process->Create<AppFrameworkRoot>([this](Context& context, Text) { BindGame(context); },
+                                             [this](Text) { madeAhead = true; });
     root->Launch();
     for (int frame = 0; frame < frames; ++frame)
         Clock::Advance(Clock::FRAME_SECONDS);

@@ -17,6 +17,8 @@ public:
     std::vector<std::string> calls;
     /// One for each sign-in attempt; none answers until the test says so.
     std::vector<Promise<BackendResult>> signIns;
+    /// Whether the root has made what the bindings take from the process.
+    bool madeAhead = false;
     std::map<std::string, std::string> remoteConfig;
     bool isFacebookLoggedIn = false;
 
@@ -25,8 +27,8 @@ protected:
     ~ShellFixture() override;
 
     /// Starts a process on the same profile and runs it for that many frames: by default until the first sign-in
-    /// attempt, which a new player's consent screen comes before.
-    void Launch(int frames = 4);
+    /// attempt has left and the views are made, which a new player's consent screen comes before.
+    void Launch(int frames = 5);
     /// Launches with consent stored, signs in and enters a lobby that has no view.
     void LaunchToLobby();
 
