@@ -53,6 +53,8 @@ private:
 /// The ten levels of the computer with the player's results, and the button that starts or resumes a game.
 class CPUCardView : public View {
 public:
+    static constexpr Parts partsAhead{"CPUProgressStat", MAX_STRENGTH - MIN_STRENGTH + 1};
+
     CPUCardView() {
         for (int level = MIN_STRENGTH; level <= MAX_STRENGTH; ++level) {
             const Node stat = progressStats.emplace_back(Find("progressStats").Spawn("CPUProgressStat"));
