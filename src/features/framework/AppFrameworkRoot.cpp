@@ -51,8 +51,7 @@ Routine AppFrameworkRoot::LoadGame() {
     // mediators (see BindBackendClient), which are made over the next frames while the loader goes on moving.
     Log::Catching([&] { context->Get<StartSignal>().Dispatch(); });
     context->ViewsMade().Then(*this, &AppFrameworkRoot::OnViewsMade);
-    // This frame has made the bindings and begun the start; the views come from the next.
-    co_await NextFrame();
+    // The views begin in what the bindings and the start left of this frame's slice.
     context->CreateViewsOverFrames(VIEW_SECONDS_A_FRAME);
 }
 
