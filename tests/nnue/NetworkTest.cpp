@@ -80,6 +80,24 @@ TEST(NnueNetworkTest, TheEngineReadsWhatIsWrittenAndRefusesWhatIsNoNetwork) {
         EXPECT_THROW(Read(*wrong), std::invalid_argument);
 }
 
+TEST(NnueNetworkTest, TheTrainerReadsBackTheWeightsOfAFile) {
+    // Training that starts from a net file starts from the very weights that the file holds.
+    const FloatNetwork net = RandomNetwork(32, true, 3);
+    const std::vector<std::uint8_t> bytes = QuantizedNetwork::Of(net, RESIDUAL).Bytes();
+    const QuantizedNetwork read = QuantizedNetwork::FromBytes(bytes);
+    EXPECT_EQ(read.version, RESIDUAL);
+    EXPECT_EQ(read.hidden, 32);
+    const FloatNetwork floating = read.Float();
+    EXPECT_EQ(floating.featureWeights, net.featureWeights);
+    EXPECT_EQ(floating.featureBias, net.featureBias);
+    EXPECT_EQ(floating.outputWeights, net.outputWeights);
+    EXPECT_EQ(floating.outputBias, net.outputBias);
+    EXPECT_EQ(QuantizedNetwork::Of(floating, RESIDUAL).Bytes(), bytes);
+
+    std::vector<std::uint8_t> cut(bytes.begin(), bytes.end() - 2);
+    EXPECT_THROW(QuantizedNetwork::FromBytes(cut), std::invalid_argument);
+}
+
 TEST(NnueNetworkTest, TheEngineScoresAsTheFloatNetwork) {
     // Weights that the integers hold exactly leave only the integer divisions to differ, so that a difference in the
     // inputs, the layout or the arithmetic shows.

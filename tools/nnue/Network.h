@@ -97,6 +97,46 @@ struct QuantizedNetwork {
         return quantized;
     }
 
+    /// The network of a file's bytes, which must be a net that the engine reads (`Ai::Network::FromBytes` says why
+    /// not, by `std::invalid_argument`).
+    static QuantizedNetwork FromBytes(std::span<const std::uint8_t> bytes) {
+        const int hidden = Ai::Network::FromBytes(std::as_bytes(bytes))->Hidden();
+        std::size_t at = 0;
+        const auto take = [&](int size) {
+            std::uint32_t value = 0;
+            for (int each = 0; each < size; ++each)
+                value |= std::uint32_t{bytes[at++]} << (8 * each);
+            return value;
+        };
+        QuantizedNetwork read;
+        take(4);
+        read.version = take(4);
+        take(4);
+        read.hidden = static_cast<int>(take(4));
+        const auto fill = [&](std::vector<std::int16_t>& part, std::size_t count) {
+            for (std::size_t each = 0; each < count; ++each)
+                part.push_back(static_cast<std::int16_t>(take(2)));
+        };
+        fill(read.featureWeights, static_cast<std::size_t>(INPUTS) * hidden);
+        fill(read.featureBias, hidden);
+        fill(read.outputWeights, 2 * static_cast<std::size_t>(hidden));
+        read.outputBias = static_cast<std::int32_t>(take(4));
+        return read;
+    }
+
+    /// The float network whose rounding this is.
+    FloatNetwork Float() const {
+        FloatNetwork net(hidden);
+        std::ranges::transform(featureWeights, net.featureWeights.begin(),
+                               [](std::int16_t value) { return value / float(QA); });
+        std::ranges::transform(featureBias, net.featureBias.begin(),
+                               [](std::int16_t value) { return value / float(QA); });
+        std::ranges::transform(outputWeights, net.outputWeights.begin(),
+                               [](std::int16_t value) { return value / float(QB); });
+        net.outputBias = static_cast<float>(static_cast<double>(outputBias) / (QA * QB));
+        return net;
+    }
+
     std::vector<std::uint8_t> Bytes() const {
         std::vector<std::uint8_t> bytes;
         const auto put = [&](std::uint32_t value, int size) {

@@ -1,7 +1,7 @@
 // Trains the evaluation's network on the positions of the engine's self-play games (`versus --data`):
 //
 //     nnue-train --out NET [--epochs N] [--lambda L] [--batch N] [--rate X] [--hidden N] [--residual | --scaled]
-//                [--jobs N] [--seed N] FILE...
+//                [--from NET] [--jobs N] [--seed N] FILE...
 //
 // One game in twenty of each file is held out, whole, and the loss on those games is printed after each epoch. The
 // network learns, for each position, `lambda * sigmoid(score / K) + (1 - lambda) * result` for the side to move
@@ -9,7 +9,8 @@
 // minibatches with a rate that falls along a cosine to a fiftieth. NET is written in the integers after every epoch;
 // at the end it is read back, and its integer evaluation of held-out positions is checked against the float
 // network's. With `--residual` the network learns what the hand-written evaluation lacks (the engine adds the two);
-// with `--scaled`, what that evaluation times its best-fitting constant lacks, written over the constant.
+// with `--scaled`, what that evaluation times its best-fitting constant lacks, written over the constant. `--from`
+// starts from the weights of a net file (its hidden sums and kind those of the run) in place of random ones.
 //
 //     nnue-train --eval NET < FENS
 //
@@ -59,6 +60,8 @@ struct Options {
     /// Whether what the residual network adds to is the hand-written evaluation times the constant that fits best;
     /// the file's network is then divided by that constant, so that the engine's sum keeps the hand-written scale.
     bool isScaled = false;
+    /// The net file whose weights training starts from, if any.
+    std::string from;
     int jobs = 4;
     unsigned seed = 1;
 };
@@ -375,7 +378,18 @@ int RunTraining(const Options& options) {
 
     std::mt19937 random(options.seed);
     FloatNetwork net(options.hidden);
-    {
+    if (!options.from.empty()) {
+        const QuantizedNetwork start = QuantizedNetwork::FromBytes(ReadFile(options.from));
+        if (start.hidden != options.hidden || (start.version == RESIDUAL) != options.isResidual)
+            throw std::runtime_error(fmt::format("{} has {} hidden sums and is {}a residual net; the run asks for {}{}",
+                                                 options.from, start.hidden, start.version == RESIDUAL ? "" : "not ",
+                                                 options.hidden, options.isResidual ? ", residual" : ""));
+        net = start.Float();
+        // The file holds a scaled net over its constant.
+        for (float& weight : net.outputWeights)
+            weight = static_cast<float>(weight * baseScale);
+        net.outputBias = static_cast<float>(net.outputBias * baseScale);
+    } else {
         std::normal_distribution<float> feature(0.0f, 0.09f), output(0.0f, 0.05f);
         for (float& weight : net.featureWeights)
             weight = feature(random);
@@ -524,6 +538,8 @@ Options Parse(int argc, char** argv) {
             options.isResidual = true;
         else if (argument == "--scaled")
             options.isResidual = options.isScaled = true;
+        else if (argument == "--from")
+            options.from = text();
         else if (argument == "--jobs")
             options.jobs = std::max(1, std::stoi(text()));
         else if (argument == "--seed")
@@ -537,7 +553,7 @@ Options Parse(int argc, char** argv) {
     if (options.eval.empty() && (options.out.empty() || options.files.empty()))
         throw std::runtime_error(
             "usage: nnue-train --out NET [--epochs N] [--lambda L] [--batch N] [--rate X] "
-            "[--hidden N] [--residual | --scaled] [--jobs N] [--seed N] FILE... | --eval NET < FENS");
+            "[--hidden N] [--residual | --scaled] [--from NET] [--jobs N] [--seed N] FILE... | --eval NET < FENS");
     return options;
 }
 
