@@ -347,6 +347,7 @@ Runtime::Runtime() : application(StartQt()) {
     Resize(Application::IsHeadless() ? DEFAULT_WINDOW
                                      : DEFAULT_WINDOW.scaled(screen.boundedTo(DEFAULT_WINDOW), Qt::KeepAspectRatio));
     canvas = Instantiate("RootCanvas", window.contentItem());
+    QGuiApplication::setFont(canvas->property("defaultFont").value<QFont>());
     UseSmoothRectangles();
     engine.setIncubationController(&incubation);
     PrepareAtEndOfFrames();

@@ -18,6 +18,9 @@ Item {
     property bool idle: false
 
     onIdleChanged: Theme.idle = idle
+    // The application's default font, which Qt sets up once at the first text that it lays out, although every text
+    // names its own: the game's commonest face, already set up by then, rather than the system's (two faces more).
+    readonly property font defaultFont: Qt.font({ family: Theme.font, pixelSize: Theme.small, weight: Font.Medium })
 
     // `above`: how far the top of the window lies above the layer, for backdrops that cover the whole window.
     // `bannerInFront`: the banner's layer, for the layers behind it, whose backdrops shade it as well (StripShade).

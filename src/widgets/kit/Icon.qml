@@ -15,6 +15,7 @@ Text {
     textFormat: Text.PlainText
     font.family: Theme.iconFont
     font.pixelSize: Theme.iconSize
+    font.weight: Font.Normal
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     transform: Scale {

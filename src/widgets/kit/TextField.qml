@@ -44,6 +44,7 @@ Well {
         selectByMouse: true
         font.family: Theme.font
         font.pixelSize: Theme.body
+        font.weight: Font.Normal
         verticalAlignment: TextInput.AlignVCenter
         onTextEdited: fieldRoot.edited()
         onAccepted: fieldRoot.accepted()
