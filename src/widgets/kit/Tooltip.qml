@@ -19,7 +19,7 @@ Tappable {
     property bool tooltip: true
 
     width: 480
-    height: fitted ? Theme.touch : tipLabel.height + 44
+    height: fitted ? Theme.touch : tipText.height + 44
     visible: false
     z: 10
     transform: Translate { y: -tipRoot.bob }
@@ -36,18 +36,22 @@ Tappable {
         color: tipRoot.color
     }
     Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: tipRoot.color }
-    Label {
-        id: tipLabel
+    // Hidden, it lays out no text: each size that a text is laid out at is a face of the font to set up.
+    Loader {
+        id: tipText
         anchors.centerIn: parent
-        width: parent.width - 48
-        // Hidden, it is not fitted: each size tried on the way is a face and size of its own to set up.
-        fontSizeMode: tipRoot.fitted && tipRoot.visible ? Text.Fit : Text.FixedSize
-        text: tipRoot.text
-        size: tipRoot.size
-        bold: true
-        wrap: true
-        centered: true
-        color: Theme.backgroundTop
+        active: tipRoot.visible
+        sourceComponent: Label {
+            id: tipLabel
+            width: tipRoot.width - 48
+            fontSizeMode: tipRoot.fitted ? Text.Fit : Text.FixedSize
+            text: tipRoot.text
+            size: tipRoot.size
+            bold: true
+            wrap: true
+            centered: true
+            color: Theme.backgroundTop
+            Binding { target: tipLabel; property: "height"; value: tipRoot.height - 16; when: tipRoot.fitted }
+        }
     }
-    Binding { target: tipLabel; property: "height"; value: tipRoot.height - 16; when: tipRoot.fitted }
 }
