@@ -28,6 +28,12 @@ Item {
         currentIndex = Math.max(0, Math.min(count - 1, currentIndex + pages))
     }
 
+    // Whether more of the page at that index than the edge that shows of a neighbour may be in sight: it is the page
+    // in the middle, or one that a swipe or a turn moves in.
+    function inSight(index) {
+        return Math.abs(carouselDrag.place - carouselDrag.shift / stride - index) < 1
+    }
+
     width: Theme.cellWidth(parent, parent ? parent.width : 0)
     height: 1180
     clip: true

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Quorvex {
@@ -26,6 +27,9 @@ namespace {
 
 using CPU::CPUSettings::MAX_STRENGTH;
 using CPU::CPUSettings::MIN_STRENGTH;
+
+/// Long enough for the lobby to have settled once it shows.
+constexpr double LEVELS_AFTER_SECONDS = 1;
 
 /// By best result: not won, won with help, won unaided.
 constexpr std::array PROGRESS_STARS{"StarEmpty", "StarSilver", "Star"};
@@ -53,24 +57,17 @@ private:
 /// The ten levels of the computer with the player's results, and the button that starts or resumes a game.
 class CPUCardView : public View {
 public:
-    static constexpr Parts partsAhead{"CPUProgressStat", MAX_STRENGTH - MIN_STRENGTH + 1};
-
     CPUCardView() {
-        for (int level = MIN_STRENGTH; level <= MAX_STRENGTH; ++level) {
-            const Node stat = progressStats.emplace_back(Find("progressStats").Spawn("CPUProgressStat"));
-            stat.Set("source", Sprites::CPUAvatar(level));
-            stat.Set("kingName", ICPUStatsModel::GetKingName(level));
-        }
+        // The levels' tiles are made when more of the card than its edge may first be in sight, or a while after the
+        // card first shows, so that a swipe seldom has to make them: at the start the card waits beside the one in
+        // the middle, with its tiles out of sight.
+        Listen(Event("seenChanged"), [this] { MakeLevels(); });
+        if (GetBool("seen")) MakeLevels();
     }
 
-    void UpdateView(const PerformanceSet& stats, int levelInUse, int unlockedLevel, bool inProgress) const {
-        for (int level = MIN_STRENGTH; level <= MAX_STRENGTH; ++level) {
-            const Node& stat = progressStats[level - 1];
-            stat.Set("text", LevelNumber(level));
-            stat.Set("star", std::string(PROGRESS_STARS.at(stats.performance[level - 1])));
-            stat.Set("current", level == levelInUse);
-            stat.Set("locked", level > unlockedLevel);
-        }
+    void UpdateView(const PerformanceSet& stats, int levelInUse, int unlockedLevel, bool inProgress) {
+        shown = {stats, levelInUse, unlockedLevel};
+        ShowLevels();
         Set("art", Sprites::CPUAvatar(levelInUse));
         Set("subtitle", Tr("DynamicTable", "lobbyComputerOpponent", ICPUStatsModel::GetKingName(levelInUse)));
         playButton.SetText(inProgress ? Tr("MultiplayerTable", "menuBtnResume") : Tr("GlobalTable", "btnPlay"));
@@ -79,7 +76,39 @@ public:
     Button playButton{this, "playButton"};
 
 private:
+    struct Levels {
+        PerformanceSet stats;
+        int inUse = MIN_STRENGTH;
+        int unlocked = MIN_STRENGTH;
+    };
+
+    void OnEnable() override {
+        if (progressStats.empty()) Delay(LEVELS_AFTER_SECONDS, [this] { MakeLevels(); });
+    }
+
+    void MakeLevels() {
+        if (!progressStats.empty()) return;
+        for (int level = MIN_STRENGTH; level <= MAX_STRENGTH; ++level) {
+            const Node stat = progressStats.emplace_back(Find("progressStats").Spawn("CPUProgressStat"));
+            stat.Set("source", Sprites::CPUAvatar(level));
+            stat.Set("kingName", ICPUStatsModel::GetKingName(level));
+        }
+        ShowLevels();
+    }
+
+    void ShowLevels() const {
+        if (progressStats.empty() || !shown) return;
+        for (int level = MIN_STRENGTH; level <= MAX_STRENGTH; ++level) {
+            const Node& stat = progressStats[level - 1];
+            stat.Set("text", LevelNumber(level));
+            stat.Set("star", std::string(PROGRESS_STARS.at(shown->stats.performance[level - 1])));
+            stat.Set("current", level == shown->inUse);
+            stat.Set("locked", level > shown->unlocked);
+        }
+    }
+
     std::vector<Node> progressStats;
+    std::optional<Levels> shown;
 };
 
 class CPUCardMediator : public Mediator<CPUCardView> {

@@ -10,7 +10,7 @@ Well {
     property bool current: false
     property bool locked: false
 
-    height: 176
+    height: parent.rowHeight
     radius: Theme.radiusSmall
     color: Theme.alpha(Theme.well, current ? 1 : 0.6)
     border.color: Theme.gold

@@ -13,6 +13,17 @@ HeroCard {
     readonly property real heroSize: Math.min(480, cardHero.height)
     // The room between the title and the controls, where nothing is written.
     readonly property Item heroArea: cardHero
+    // Set from the first time that more of the card than its edge beside the card in the middle may be in sight, for
+    // parts that are made only then.
+    readonly property bool seen: wasInSight || inSight
+    property bool wasInSight: false
+    readonly property bool inSight: {
+        for (let above = parent; above; above = above.parent) {
+            if (above.pageRow !== undefined) return above.inSight(Positioner.index)
+        }
+        return false
+    }
+    onInSightChanged: if (inSight) wasInSight = true
 
     height: parent.height
 
