@@ -877,6 +877,8 @@ TEST_F(FirstLobbyJourney, OpensOnTheComputersCardAndPointsAtPlay) {
     Launch();
     FinishTutorial();
     UntilVisible("startMatchOnboardingHand");
+    // The card in the middle shows its levels from its first frame.
+    EXPECT_EQ(Node::Canvas().Find("progressStats").Children().size(), 10u);
     Wait(1);
     EXPECT_FALSE(Get<IOnboardingModel>().isOnboardingInProgress);
     EXPECT_TRUE(IsTappable("CPUCardView/playButton"));
