@@ -90,6 +90,11 @@ Routine LobbyTickerView::SpinIdly() {
 }
 
 void LobbyTickerView::PlayPowerPlayReward() {
+    if (!powerPlayCard) {
+        powerPlayCard = powerPlayStage.Spawn("PowerPlayCard");
+        powerPlayCard.SetName("powerPlayCard");
+        powerPlayRays = powerPlayCard.Find("powerPlayRays");
+    }
     powerPlayCard.KillTweens();
     powerPlayCard.SetScale(0);
     powerPlayCard.SetOffset({});

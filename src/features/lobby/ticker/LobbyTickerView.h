@@ -37,8 +37,10 @@ private:
     Label gamesTodayCount{this, "gamesTodayCount"};
     Node chestVideoIcon{this, "chestVideoIcon"};
     RotateMe wheel{this, "wheel", 0};
-    Node powerPlayCard{this, "powerPlayCard"};
-    Node powerPlayRays{this, "powerPlayRays"};
+    Node powerPlayStage{this, "powerPlayStage"};
+    /// Made the first time that the card plays.
+    Node powerPlayCard;
+    Node powerPlayRays;
     Particles powerPlayParticles{this, "powerPlayParticles"};
 
     Routine idleSpin;

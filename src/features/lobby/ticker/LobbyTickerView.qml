@@ -67,15 +67,7 @@ Item {
         scale: Math.min(1, Math.max(0, sky.height - 2 * Theme.gap) / height)
         transformOrigin: Item.Top
 
-        HeroCard {
-            id: powerPlayCard
-            anchors.fill: parent
-            tint: Theme.purple
-            visible: false
-            Rays { id: powerPlayRays; anchors.centerIn: parent; z: -1; size: 900 }
-            Showcase { anchors.horizontalCenter: parent.horizontalCenter; y: 28; name: "PowerMode"; size: 220 }
-            Heading { y: 330; width: parent.width; centered: true; text: qsTranslate("GlobalTable", "globalFree") }
-        }
+        // The card itself, PowerPlayCard, is made the first time that it plays.
     }
     Particles { id: powerPlayParticles }
 
