@@ -5,6 +5,7 @@
 #include "platform/storage/Files.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThread>
@@ -46,18 +47,22 @@ std::uint64_t DigestOf(const QImage& image) {
     return Digest(reinterpret_cast<const char*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes()));
 }
 
-/// The image that the entry holds, if it is whole and was drawn from that source.
-QImage Read(const std::string& entry, std::uint64_t source) {
+/// The image that the entry at that path holds, if it is whole and was drawn from that source. Its pixels are read
+/// straight into the image, and only once the header says that the file holds as many.
+QImage Read(const std::filesystem::path& path, std::uint64_t source) {
+    QFile file(path);
     Header header;
-    if (entry.size() < sizeof header) return {};
-    std::memcpy(&header, entry.data(), sizeof header);
-    const auto bytes = static_cast<std::size_t>(header.width) * header.height * 4;
+    if (!file.open(QIODevice::ReadOnly) ||
+        file.read(reinterpret_cast<char*>(&header), sizeof header) != static_cast<qint64>(sizeof header))
+        return {};
+    const auto bytes = static_cast<qint64>(header.width) * header.height * 4;
     if (header.magic != MAGIC || header.source != source || header.width == 0 || header.height == 0 ||
-        entry.size() != sizeof header + bytes)
+        file.size() != static_cast<qint64>(sizeof header) + bytes)
         return {};
     QImage image(static_cast<int>(header.width), static_cast<int>(header.height), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || static_cast<std::size_t>(image.sizeInBytes()) != bytes) return {};
-    std::memcpy(image.bits(), entry.data() + sizeof header, bytes);
+    if (image.isNull() || image.sizeInBytes() != bytes ||
+        file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
+        return {};
     return DigestOf(image) == header.pixels ? image : QImage();
 }
 
@@ -92,9 +97,7 @@ QImage Get(const std::string& name, QSize box) {
     const std::uint64_t source = Digest(svg.data(), svg.size());
     const auto path = Files::InProfile(FOLDER) / Files::SafeName(fmt::format("{} {}x{}", name, std::max(0, box.width()),
                                                                              std::max(0, box.height())));
-    if (const auto entry = Files::Read(path)) {
-        if (QImage image = Read(*entry, source); !image.isNull()) return image;
-    }
+    if (QImage image = Read(path, source); !image.isNull()) return image;
     QImage image = draw();
     if (image.isNull()) return image;
     // Without the entry the next start only draws it again.
