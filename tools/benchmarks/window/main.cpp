@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr char USAGE[] = "usage: start-window --profile DIR --until CONTROL [--shots DIR]\n";
+constexpr char USAGE[] = "usage: BENCHMARK_LAUNCHED_AT=MS start-window --profile DIR --until CONTROL [--shots DIR]\n"
+                         "MS: the monotonic clock's milliseconds at the launch, as start-window.py sets it\n";
 
 double Milliseconds(clockid_t clock) {
     timespec now{};
