@@ -1,9 +1,10 @@
 #include "platform/qt/CellGrids.h"
 
+#include "platform/qt/Items.h"
+
 #include <QtQml/qqml.h>
 // The positioners' private header reaches one of Qt's own that still says `emit`, which this library does not define.
 #define emit
-#include <private/qquickitem_p.h>
 #include <private/qquickpositioners_p.h>
 #undef emit
 
@@ -25,8 +26,8 @@ private:
     /// Those that `visibleChildren` counts once the items above are shown: the children shown themselves.
     int ShownChildren() const {
         const auto children = childItems();
-        return static_cast<int>(std::ranges::count_if(
-            children, [](QQuickItem* child) { return QQuickItemPrivate::get(child)->explicitVisible; }));
+        return static_cast<int>(
+            std::ranges::count_if(children, [](QQuickItem* child) { return Items::IsSelfVisible(*child); }));
     }
 
     bool first = true;
