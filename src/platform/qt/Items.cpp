@@ -86,6 +86,12 @@ QString NameOf(const QQuickItem& item) {
     return item.objectName().isEmpty() && context ? context->nameForObject(&item) : item.objectName();
 }
 
+bool HasName(const QQuickItem& item, const QString& name) {
+    if (!item.objectName().isEmpty()) return item.objectName() == name;
+    const auto* context = qmlContext(&item);
+    return context && context->objectForName(name) == &item;
+}
+
 QQuickItem* FindDeclared(QQuickItem& root, const QString& name) {
     const auto* context = qmlContext(&root);
     auto* item = context ? qobject_cast<QQuickItem*>(context->objectForName(name)) : nullptr;

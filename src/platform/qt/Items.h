@@ -10,6 +10,9 @@ namespace Quorvex::Items {
 /// Its object name, or else its id in the layout that declares it.
 QString NameOf(const QQuickItem& item);
 
+/// Whether `NameOf` the item is that name, by its layout's look-up of the name rather than a search of its names.
+bool HasName(const QQuickItem& item, const QString& name);
+
 /// The item of that name below the root. Names in the root's own layout hide those inside the widgets it uses.
 QQuickItem* Find(QQuickItem& root, const QString& name);
 

@@ -6,7 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QPointer>
-#include <QQmlContext>
 #include <QTextDocumentFragment>
 
 namespace Quorvex::Automation {
@@ -87,11 +86,7 @@ void Collect(QQuickItem& item, const std::string& parentPath, QRectF clip, Colle
 QQuickItem* FindInSight(QQuickItem& item, const QString& name, QRectF clip) {
     if (!IsSeen(item)) return nullptr;
     const QRectF rect = SceneRect(item);
-    // Its layout's own look-up of the name, rather than the search of the layout's names for the item.
-    const auto* context = qmlContext(&item);
-    const bool named =
-        item.objectName().isEmpty() ? context && context->objectForName(name) == &item : item.objectName() == name;
-    if (named && clip.contains(rect.center())) return &item;
+    if (Items::HasName(item, name) && clip.contains(rect.center())) return &item;
     if (item.clip()) clip &= rect;
     for (auto* child : item.childItems())
         if (QQuickItem* found = FindInSight(*child, name, clip)) return found;
