@@ -57,18 +57,6 @@ struct SampleView : View {
 };
 } // namespace ahead
 
-namespace parts {
-/// A view of the start that spawns rows as it is made, as a lobby card does.
-struct SampleView : View {
-    static constexpr Parts partsAhead{"SampleRow", 3};
-    SampleView() {
-        for (int row = 0; row < partsAhead.count; ++row)
-            rows.push_back(Find("aheadHolder").Spawn("SampleRow"));
-    }
-    std::vector<Node> rows;
-};
-} // namespace parts
-
 struct RareMediator : Mediator<RareView> {
     static inline std::vector<int> heard;
     Inject<WakeSignal> wakeSignal;
@@ -600,30 +588,6 @@ TEST_F(SceneTest, OnRealTimeAViewOfTheStartTakesItsLayoutBegunAheadAndFinishedOv
     EXPECT_EQ(context.ViewOf<ahead::SampleView>().caption.Text(), "OK");
     // Each view took the layout begun for it, and none is left behind.
     EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 0);
-    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
-}
-
-TEST_F(SceneTest, OnRealTimeAViewOfTheStartWaitsForThePartsThatItSpawnsBegunAheadAndTakesThem) {
-    const Node dialogs = Node::Of(Layer::Dialogs);
-    const auto before = dialogs.Children().size();
-    context.AddView<parts::SampleView>(Layer::Dialogs);
-    Clock::UseRealTime();
-    context.CreateViewsOverFrames(0.000001);
-    EXPECT_EQ(Runtime::Get().Prepared("SampleView"), 1);
-    EXPECT_EQ(Runtime::Get().Prepared("SampleRow"), 3);
-    bool partsWereFinished = false;
-    for (int frame = 0; frame < 200 && !context.ViewsMade().IsAnswered(); ++frame) {
-        partsWereFinished = Runtime::Get().IsPrepared("SampleView") && Runtime::Get().IsPrepared("SampleRow", 3);
-        Clock::Advance(Clock::FRAME_SECONDS);
-    }
-    Clock::UseVirtualTime(Clock::UtcMilliseconds());
-
-    ASSERT_TRUE(context.ViewsMade().IsAnswered());
-    EXPECT_TRUE(partsWereFinished);
-    EXPECT_EQ(dialogs.Children().size(), before + 1);
-    EXPECT_EQ(context.ViewOf<parts::SampleView>().rows.size(), 3);
-    // Each row took one of those begun for it, and none is left behind.
-    EXPECT_EQ(Runtime::Get().Prepared("SampleRow"), 0);
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 

@@ -426,9 +426,9 @@ int Runtime::Prepared(const std::string& layout) const {
     return static_cast<int>(ahead.count(layout));
 }
 
-bool Runtime::IsPrepared(const std::string& layout, int count) const {
+bool Runtime::IsPrepared(const std::string& layout) const {
     const auto [first, last] = ahead.equal_range(layout);
-    return std::count_if(first, last, [](const auto& each) { return !each.second->isLoading(); }) >= count;
+    return std::any_of(first, last, [](const auto& each) { return !each.second->isLoading(); });
 }
 
 void Runtime::PrepareFor(int milliseconds) {

@@ -41,8 +41,8 @@ public:
     void Prepare(const std::string& layout);
     /// How many layouts of that name `Prepare` began and nobody took yet.
     int Prepared(const std::string& layout) const;
-    /// Whether that many of them are finished, so that `Instantiate` takes them at no cost.
-    bool IsPrepared(const std::string& layout, int count = 1) const;
+    /// Whether one of them is finished, so that `Instantiate` takes it at no cost.
+    bool IsPrepared(const std::string& layout) const;
     /// Goes on with what `Prepare` began for about that long, beside the few milliseconds that each frame gives it.
     void PrepareFor(int milliseconds);
     /// Whether the game carries a layout of that name.

@@ -172,7 +172,7 @@ Routine Context::MakeOverFrames(Owner& /*maker*/, Context& context, Batch batch,
             // A large layout would take a frame of its own and more: it is begun ahead and made in slices, and the
             // view takes it once it is finished, in what the slice leaves for making a view as long as the longest so
             // far. Virtual time makes each at once, so that a run repeats.
-            if (!Clock::IsVirtual() && !PrepareBefore(batch.now[next], sliceEnd - longestMade)) break;
+            if (!Clock::IsVirtual() && !PrepareBefore(*batch.now[next].type, sliceEnd - longestMade)) break;
             const auto making = WallClock::now();
             context.MakeIn(batch.now[next++], places);
             longestMade = std::max(longestMade, WallClock::now() - making);
@@ -192,27 +192,19 @@ void Context::RefuseRepeats(const std::type_info& view, const std::vector<Wake>&
                                    " lists one of its wakes twice, or the one that its mediator brings");
 }
 
-bool Context::PrepareBefore(const Planned& plan, std::chrono::steady_clock::time_point sliceEnd) {
+bool Context::PrepareBefore(const std::type_info& type, std::chrono::steady_clock::time_point sliceEnd) {
     auto& runtime = Runtime::Get();
-    std::vector<View::Parts> layouts;
-    const auto own = LayoutOf(*plan.type);
-    if (Runtime::HasLayout(own)) layouts.push_back({own.c_str(), 1});
-    if (plan.parts) layouts.push_back(*plan.parts);
-    // One that does not load is made at once, which says why.
-    std::erase_if(layouts, [&](const View::Parts& each) {
+    const auto layout = LayoutOf(type);
+    if (!Runtime::HasLayout(layout)) return true;
+    if (runtime.Prepared(layout) == 0) {
         try {
-            for (int more = each.count - runtime.Prepared(each.layout); more > 0; --more)
-                runtime.Prepare(each.layout);
-            return false;
+            runtime.Prepare(layout);
         } catch (const std::exception&) {
+            // Made at once, which says why.
             return true;
         }
-    });
-    const auto finished = [&] {
-        return std::ranges::all_of(
-            layouts, [&](const View::Parts& each) { return runtime.IsPrepared(each.layout, each.count); });
-    };
-    while (!finished()) {
+    }
+    while (!runtime.IsPrepared(layout)) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(sliceEnd - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;

@@ -143,8 +143,6 @@ private:
         bool onDemand = false;
         /// Its place among the calls to `AddView`, which orders the views of a layer.
         std::size_t rank = 0;
-        /// What the view spawns as it is made (`View::Parts`), if it says.
-        std::optional<View::Parts> parts;
     };
 
     struct Made {
@@ -161,12 +159,10 @@ private:
     template <class V, class M>
     void Plan(std::variant<Layer, std::string> place, std::vector<Wake> wakes, bool onDemand) {
         if constexpr (!std::is_void_v<M>) BindMediator<V, M>();
-        std::optional<View::Parts> parts;
-        if constexpr (requires { V::partsAhead; }) parts = V::partsAhead;
         planned.push_back(
             {std::move(place),
              [](Context& context, const Node& parent) -> ViewPtr<View> { return context.Construct<V>(parent); },
-             &typeid(V), std::move(wakes), onDemand, nextRank++, parts});
+             &typeid(V), std::move(wakes), onDemand, nextRank++});
     }
 
     template <class V, class... Arguments>
@@ -191,9 +187,9 @@ private:
     /// Sets the wakes of the batch's views on demand and makes the mediators of its views.
     void Finish(const Batch& batch);
     static Routine MakeOverFrames(Owner& maker, Context& context, Batch batch, double secondsAFrame);
-    /// Begins the layout of the view ahead, and those of the parts that it spawns, and goes on with them until the
-    /// slice ends: whether they are finished, or are not ones that can be begun ahead.
-    static bool PrepareBefore(const Planned& plan, std::chrono::steady_clock::time_point sliceEnd);
+    /// Begins the layout of a view of that class ahead, and goes on with it until the slice ends: whether it is
+    /// finished, or is not one that can be begun ahead.
+    static bool PrepareBefore(const std::type_info& type, std::chrono::steady_clock::time_point sliceEnd);
     static void Order(const Node& parent, const std::type_info& type);
     /// The layout that a view with a layout of its own loads: its class's name.
     static std::string LayoutOf(const std::type_info& type);

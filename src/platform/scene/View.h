@@ -31,14 +31,6 @@ public:
     /// Follows `OnEnable` and `OnDisable`.
     Signal<bool> shownChanged;
 
-    /// Layouts that a view spawns as it is made, so many of one. A view of the start that declares them as its
-    /// `static constexpr Parts partsAhead` has them begun ahead with its own layout, so that the frame that makes it
-    /// takes them finished rather than making them all at once.
-    struct Parts {
-        const char* layout;
-        int count;
-    };
-
 protected:
     /// The view came to be shown, or stopped being shown, by its own doing or an ancestor's.
     virtual void OnEnable() {}
