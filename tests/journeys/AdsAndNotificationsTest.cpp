@@ -16,7 +16,6 @@
 #include "features/settings/rate-app/LocalReviewClient.h"
 #include "journeys/Journey.h"
 #include "platform/analytics/LocalAnalytics.h"
-#include "platform/audio/IAudioOutput.h"
 #include "platform/notifications/NotificationTray.h"
 #include "platform/scene/Automation.h"
 #include "wire/TimeControls.h"
@@ -163,10 +162,9 @@ TEST_F(Interstitials, NoneShowsUntilThePlayerWasAskedForARating) {
     listener.Listen(Get<RateAppDlgClosedSignal>(), [&] { ++closed; });
     Navigate(NavigatorEvent::SHOW_RATE_APP_DLG);
     EXPECT_EQ(CurrentView(), V::LOBBY);
-    auto& effects = Get<IAudioOutput>().state.recentEffects;
-    effects.clear();
+    TakeClicks();
     Tap("star4");
-    EXPECT_EQ(std::ranges::count(effects, "SFX_CLICK"), 1) << "a star clicks as the prompt's buttons do";
+    EXPECT_EQ(TakeClicks(), 1) << "a star clicks as the prompt's buttons do";
     Look("review-prompt");
     EXPECT_EQ(closed, 0) << "the rating's step lasts as long as the store's sheet";
     Tap("submitReviewButton");

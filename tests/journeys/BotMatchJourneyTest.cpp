@@ -297,12 +297,11 @@ TEST_F(BotMatchJourney, AsBlackThePlayerFacesTheRealEngineAndResigns) {
 TEST_F(BotMatchJourney, EveryButtonOfTheGameClicksOnce) {
     LaunchToLobby();
     StartBotGame(ChessColor::WHITE, {"e7e5"});
-    auto& effects = Get<IAudioOutput>().state.recentEffects;
     for (const char* button : {"infoButton", "okButton", "menuButton", "continueButton", "menuButton", "closeButton"}) {
-        effects.clear();
+        TakeClicks();
         Tap(button);
         Wait(0.4);
-        EXPECT_EQ(std::ranges::count(effects, "SFX_CLICK"), 1) << button;
+        EXPECT_EQ(TakeClicks(), 1) << button;
     }
 }
 
