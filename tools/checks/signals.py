@@ -17,13 +17,17 @@ WHY_UNHEARD = re.compile(r"\b(?:nothing|nobody|no one|none)\b[^.]*\blisten", re.
 Declaration = collections.namedtuple("Declaration", "name namespace path line why")
 
 
-def units():
+def sources():
+    """The text of each header and source file in src/."""
+    return {path: path.read_text() for path in sorted(pathlib.Path("src").rglob("*")) if path.suffix in (".h", ".cpp")}
+
+
+def units(texts):
     """The text of each header and source file of the same name, read together."""
-    texts = collections.defaultdict(str)
-    for path in sorted(pathlib.Path("src").rglob("*")):
-        if path.suffix in (".h", ".cpp"):
-            texts[path.with_suffix("")] += path.read_text() + "\n"
-    return texts
+    joined = collections.defaultdict(str)
+    for path, text in texts.items():
+        joined[path.with_suffix("")] += text + "\n"
+    return joined
 
 
 def says_why(lines, index):
@@ -38,13 +42,11 @@ def says_why(lines, index):
     return False
 
 
-def declarations():
+def declarations(texts):
     """Every signal class, with the namespace last opened above it."""
     found = collections.defaultdict(list)
-    for path in sorted(pathlib.Path("src").rglob("*")):
-        if path.suffix not in (".h", ".cpp"):
-            continue
-        lines = path.read_text().splitlines()
+    for path, text in texts.items():
+        lines = text.splitlines()
         namespace = ""
         for index, line in enumerate(lines):
             if opened := NAMESPACE.search(line):
@@ -70,13 +72,14 @@ def resolve(candidates, qualifier, seen):
 
 
 def main():
-    declared = declarations()
+    texts = sources()
+    declared = declarations(texts)
     if len(declared) < 100:
         print("signals.py: found too few signal classes to check", file=sys.stderr)
         return 1
 
     heard, sent = set(), set()
-    for text in units().values():
+    for text in units(texts).values():
         text = re.sub(r"//[^\n]*", "", text)
         seen = set(NAMESPACE.findall(text)) | set(USING_NAMESPACE.findall(text))
         for name, candidates in declared.items():
