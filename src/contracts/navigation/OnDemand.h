@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/navigation/NavigatorSignals.h"
+#include "core/Routine.h"
 #include "platform/scene/Context.h"
 
 namespace Quorvex {
@@ -40,6 +41,25 @@ template <NavigatorViewId id, int milliseconds = 500>
 void AWhileAfterShown(Context& context, Owner& owner, std::function<void()> make) {
     owner.Precede(context.Get<NavigatorShowViewSignal>(), [&owner, make = std::move(make)](NavigatorViewId view) {
         if (view == id) owner.Delay(milliseconds / 1000.0, make);
+    });
+}
+
+namespace Detail {
+inline Routine AfterFrames(Owner& /*owner*/, double seconds, std::function<void()> make) {
+    co_await Seconds(seconds);
+    // However slowly the frames come, the view has shown, been uncovered and taken taps by then.
+    for (int frame = 0; frame < 3; ++frame)
+        co_await NextFrame();
+    make();
+}
+} // namespace Detail
+
+/// The same as `AWhileAfterShown`, and also a few frames after: for what is made after the lobby takes taps, before
+/// a swipe may bring it in sight.
+template <NavigatorViewId id, int milliseconds>
+void AWhileAndFramesAfterShown(Context& context, Owner& owner, std::function<void()> make) {
+    owner.Precede(context.Get<NavigatorShowViewSignal>(), [&owner, make = std::move(make)](NavigatorViewId view) {
+        if (view == id) Detail::AfterFrames(owner, milliseconds / 1000.0, make);
     });
 }
 

@@ -150,7 +150,7 @@ class CareerCardMediator : public Mediator<CareerCardView> {
 void BindCareerCard(Context& context) {
     context.Bind<CoinsStock>();
     context.BindCommand<LoadCareerCardSignal, LoadCareerCardCommand>();
-    context.AddView<CareerCardView, CareerCardMediator>("lobbyCards");
+    context.AddView<CareerCardView, CareerCardMediator>("careerCardPlace");
 }
 
 } // namespace Quorvex

@@ -120,7 +120,7 @@ class SpeedChessCardMediator : public Mediator<SpeedChessCardView> {
 
 void BindSpeedChessCard(Context& context) {
     context.BindCommand<LoadSpeedChessCardSignal, LoadBlitzCardCommand>();
-    context.AddView<SpeedChessCardView, SpeedChessCardMediator>("lobbyCards");
+    context.AddView<SpeedChessCardView, SpeedChessCardMediator>("speedChessCardPlace");
 }
 
 } // namespace Quorvex

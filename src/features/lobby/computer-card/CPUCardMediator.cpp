@@ -144,7 +144,7 @@ class CPUCardMediator : public Mediator<CPUCardView> {
 
 void BindCPUCard(Context& context) {
     context.BindCommand<AdjustStrengthSignal, AdjustStrengthCommand>();
-    context.AddView<CPUCardView, CPUCardMediator>("lobbyCards");
+    context.AddView<CPUCardView, CPUCardMediator>("computerCardPlace");
 }
 
 } // namespace Quorvex

@@ -1,7 +1,9 @@
 #include "contracts/match/FindMatchAction.h"
 #include "contracts/models/Friend.h"
+#include "contracts/models/IPlayerModel.h"
 #include "contracts/models/ProfileVO.h"
 #include "contracts/navigation/NavigatorSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "contracts/social/FriendSignals.h"
 #include "core/Promise.h"
 #include "core/Random.h"
@@ -18,6 +20,9 @@
 
 namespace Quorvex {
 namespace {
+
+constexpr int FRIENDS_CARD_BEGUN_AFTER_LOBBY_MS = 200;
+constexpr int FRIENDS_CARD_MADE_AFTER_LOBBY_MS = 400;
 
 /// Challenges a friend who is online, or invites one.
 struct VIPClubCardView : View {
@@ -36,12 +41,15 @@ class VIPClubCardMediator : public Mediator<VIPClubCardView> {
         OnTap(*this, view.shareButton, [this] { navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_INVITE_DLG); });
         OnTap(*this, view.viewFriendsButton, [this] { navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_FRIENDS); });
 
-        Listen(addFriendsSignal, [this](const FriendMap& friends, FriendCategory category) {
+        // Made after the lobby shows, it takes the friends from the player's model, which also keeps whether each
+        // is online, and then each change of them.
+        allFriends = playerModel->friends.Values();
+        ListenFromNow(addFriendsSignal, [this](const FriendMap& friends, FriendCategory category) {
             if (category != FriendCategory::FRIEND) return;
             allFriends = friends.Values();
             ShowOnlineCount();
         });
-        Listen(updateFriendOnlineStatusSignal, [this](const ProfileVO& profile) {
+        ListenFromNow(updateFriendOnlineStatusSignal, [this](const ProfileVO& profile) {
             for (const FriendPtr& record : allFriends) {
                 if (record->publicProfile->playerId == profile.playerId)
                     record->publicProfile->isOnline = profile.isOnline;
@@ -76,6 +84,7 @@ class VIPClubCardMediator : public Mediator<VIPClubCardView> {
     Inject<UpdateFriendOnlineStatusSignal> updateFriendOnlineStatusSignal;
     Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<FindMatchAction> findMatchAction;
+    Inject<IPlayerModel> playerModel;
 
     std::vector<FriendPtr> allFriends;
 };
@@ -83,7 +92,10 @@ class VIPClubCardMediator : public Mediator<VIPClubCardView> {
 } // namespace
 
 void BindVIPClubCard(Context& context) {
-    context.AddView<VIPClubCardView, VIPClubCardMediator>("lobbyCards");
+    // Beyond the carousel's edges at every start, so made while the lobby idles, before a swipe can bring it in.
+    context.AddViewOnDemand<VIPClubCardView, VIPClubCardMediator>(
+        "friendsCardPlace", {&AWhileAndFramesAfterShown<NavigatorViewId::LOBBY, FRIENDS_CARD_MADE_AFTER_LOBBY_MS>});
+    context.PrepareAt<VIPClubCardView>({&AWhileAfterShown<NavigatorViewId::LOBBY, FRIENDS_CARD_BEGUN_AFTER_LOBBY_MS>});
 }
 
 } // namespace Quorvex

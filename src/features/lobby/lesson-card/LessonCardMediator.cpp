@@ -1,3 +1,4 @@
+#include "contracts/launch/LaunchPrefs.h"
 #include "contracts/lessons/LessonAccess.h"
 #include "contracts/lessons/LessonSignals.h"
 #include "contracts/lessons/TrainingSignals.h"
@@ -10,6 +11,7 @@
 #include "contracts/models/LessonVO.h"
 #include "contracts/models/StoreItem.h"
 #include "contracts/navigation/NavigatorSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "core/Promise.h"
 #include "platform/Resources.h"
 #include "platform/Strings.h"
@@ -25,6 +27,8 @@ namespace Quorvex {
 namespace {
 
 constexpr double FINISHED_PROGRESS = 0.9;
+constexpr int CARD_BEGUN_AFTER_LOBBY_MS = 150;
+constexpr int CARD_MADE_AFTER_LOBBY_MS = 300;
 
 struct LessonType {
     const char* marker; ///< In the store item's custom data.
@@ -89,15 +93,18 @@ class LessonCardMediator : public Mediator<LessonCardView> {
             loadVideoSignal->Dispatch(currentLesson);
         });
 
-        Listen(lessonsLoadedUpdateSignal, &LessonCardMediator::ChooseLesson);
+        // Made after the lobby shows, it takes the lessons from the models, and then each change of them.
+        ListenFromNow(lessonsLoadedUpdateSignal, &LessonCardMediator::ChooseLesson);
+        ChooseLesson();
         Listen(videoEventSignal, [this](VideoEvent event) {
             if (event != VideoEvent::ReadyToPlay || !view.IsShown()) return;
             SetLoading(false);
             navigatorEventSignal->Dispatch(NavigatorEvent::SHOW_LESSON_VIDEO);
         });
         Listen(videoLoadFailedSignal, &LessonCardMediator::StopLoading);
-        // The answer is ignored once the lobby has been left, so the spinner must not wait for it.
-        Listen(lobbyClosedSignal, &LessonCardMediator::StopLoading);
+        // The answer is ignored once the lobby has been left, so the spinner must not wait for it. Nothing loads
+        // before the card is made.
+        ListenFromNow(lobbyClosedSignal, &LessonCardMediator::StopLoading);
     }
 
     void SetLoading(bool loading) {
@@ -152,10 +159,20 @@ class LessonCardMediator : public Mediator<LessonCardView> {
     VideoLessonVO currentLesson;
 };
 
+/// A wake before the first launch's lobby shows: its card in the middle is the computer's, beside this one.
+void BeforeFirstLaunchLobby(Context& context, Owner& owner, std::function<void()> make) {
+    owner.Precede(context.Get<NavigatorShowViewSignal>(), [make = std::move(make)](NavigatorViewId shown) {
+        if (shown == NavigatorViewId::LOBBY && LaunchPrefs::LaunchCounter() == 1) make();
+    });
+}
+
 } // namespace
 
 void BindLessonCard(Context& context) {
-    context.AddView<LessonCardView, LessonCardMediator>("lobbyCards");
+    // Beyond the carousel's edges at a later start, so made while the lobby idles, before a swipe can bring it in.
+    constexpr auto made = &AWhileAndFramesAfterShown<NavigatorViewId::LOBBY, CARD_MADE_AFTER_LOBBY_MS>;
+    context.AddViewOnDemand<LessonCardView, LessonCardMediator>("lessonCardPlace", {&BeforeFirstLaunchLobby, made});
+    context.PrepareAt<LessonCardView>({&AWhileAfterShown<NavigatorViewId::LOBBY, CARD_BEGUN_AFTER_LOBBY_MS>});
 }
 
 } // namespace Quorvex

@@ -15,15 +15,17 @@ HeroCard {
     readonly property Item heroArea: cardHero
     // Set from the first time that more of the card than its edge beside the card in the middle may be in sight, for
     // parts that are made only then.
-    readonly property bool seen: wasInSight || inSight
-    property bool wasInSight: false
+    property bool seen: false
     readonly property bool inSight: {
+        // It lies among the carousel's pages, or in a place of its own there.
+        const index = parent && parent.pageIndex !== undefined ? parent.pageIndex : Positioner.index
         for (let above = parent; above; above = above.parent) {
-            if (above.pageRow !== undefined) return above.inSight(Positioner.index)
+            if (above.pageRow !== undefined) return above.inSight(index)
         }
         return false
     }
-    onInSightChanged: if (inSight) wasInSight = true
+    onInSightChanged: if (inSight) seen = true
+    Component.onCompleted: if (inSight) seen = true
 
     height: parent.height
 

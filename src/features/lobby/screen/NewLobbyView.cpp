@@ -51,10 +51,13 @@ Routine NewLobbyView::NoteFirstShow() {
 Routine NewLobbyView::MoveGlow(float delay) {
     co_await Seconds(delay);
     int panel = 0;
-    for (const Node& card : carousel.pages.Children()) {
-        const Node glow = card.Find("glow");
+    for (const Node& place : carousel.pages.Children()) {
+        // A card made after the lobby shows starts without a glow, as one beyond the edges has.
+        const bool current = panel++ == carousel.CurrentPanel();
+        if (!place.Has("glow")) continue;
+        const Node glow = place.Find("glow");
         glow.KillTweens();
-        glow.Tween().Fade(panel++ == carousel.CurrentPanel() ? GLOW_ALPHA : 0, GLOW_SECONDS);
+        glow.Tween().Fade(current ? GLOW_ALPHA : 0, GLOW_SECONDS);
     }
 }
 

@@ -40,6 +40,23 @@ Page {
         height: Math.min(1320, lobbyTicker.y - lobbyHeader.y - lobbyHeader.height - 40)
         y: (lobbyHeader.y + lobbyHeader.height + lobbyTicker.y + 8 - height) / 2
         pagesName: "lobbyCards"
+
+        // The cards that always show have places of their own in the carousel's order, which a card made after the
+        // lobby shows (one that lies beyond the edges at first) takes when it comes, and which the dots count from the
+        // start. The one that shows at times comes after them in the pages themselves.
+        CardPlace { objectName: "speedChessCardPlace" }
+        CardPlace { objectName: "careerCardPlace" }
+        CardPlace { objectName: "computerCardPlace" }
+        CardPlace { objectName: "lessonCardPlace" }
+        CardPlace { objectName: "friendsCardPlace" }
+    }
+    component CardPlace: Item {
+        readonly property real cellWidth: width
+        readonly property int pageIndex: Positioner.index
+        readonly property Item heroArea: children.length > 0 ? children[0].heroArea : null
+
+        width: parent ? parent.cellWidth : 0
+        height: parent ? parent.height : 0
     }
     Item {
         id: lobbyTicker
