@@ -4,6 +4,7 @@
 #include "contracts/lobby/TimeSelectSignals.h"
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
+#include "contracts/navigation/OnDemand.h"
 #include "core/Command.h"
 #include "core/Promise.h"
 #include "features/lobby/bet-cards/BetCard.h"
@@ -21,6 +22,9 @@
 
 namespace Quorvex {
 namespace {
+
+constexpr int SPEED_CARD_BEGUN_AFTER_LOBBY_MS = 100;
+constexpr int SPEED_CARD_MADE_AFTER_LOBBY_MS = 200;
 
 constexpr auto RESET_PLACEMENT = AdPlacements::Rewarded_reset_bet;
 
@@ -65,7 +69,9 @@ struct SpeedChessCardView : BetCardView {
 
 class SpeedChessCardMediator : public Mediator<SpeedChessCardView> {
     void OnRegister() override {
-        Listen(updateSpeedChessCardSignal, &SpeedChessCardMediator::UpdateView);
+        // Made after the lobby shows, it asks for its ladder again.
+        ListenFromNow(updateSpeedChessCardSignal, &SpeedChessCardMediator::UpdateView);
+        loadSpeedChessCardSignal->Dispatch();
         Listen(rewardedVideoResultSignal, &SpeedChessCardMediator::OnRewardClaimed);
         OnTap(*this, view.playButton, [this] { betCard.Play(bet); });
         OnTap(*this, view.resetBetNowButton, [this] {
@@ -120,7 +126,11 @@ class SpeedChessCardMediator : public Mediator<SpeedChessCardView> {
 
 void BindSpeedChessCard(Context& context) {
     context.BindCommand<LoadSpeedChessCardSignal, LoadBlitzCardCommand>();
-    context.AddView<SpeedChessCardView, SpeedChessCardMediator>("speedChessCardPlace");
+    // Beside the card in the middle at a start, where only its edge shows, which its place draws until it comes: it is
+    // made while the lobby idles, before a swipe can bring it in.
+    context.AddViewOnDemand<SpeedChessCardView, SpeedChessCardMediator>(
+        "speedChessCardPlace", {&AWhileAndFramesAfterShown<NavigatorViewId::LOBBY, SPEED_CARD_MADE_AFTER_LOBBY_MS>});
+    context.PrepareAt<SpeedChessCardView>({&AWhileAfterShown<NavigatorViewId::LOBBY, SPEED_CARD_BEGUN_AFTER_LOBBY_MS>});
 }
 
 } // namespace Quorvex

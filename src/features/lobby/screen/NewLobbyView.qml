@@ -44,19 +44,34 @@ Page {
         // The cards that always show have places of their own in the carousel's order, which a card made after the
         // lobby shows (one that lies beyond the edges at first) takes when it comes, and which the dots count from the
         // start. The one that shows at times comes after them in the pages themselves.
-        CardPlace { objectName: "speedChessCardPlace" }
+        CardPlace { objectName: "speedChessCardPlace"; standIn: Theme.wine }
         CardPlace { objectName: "careerCardPlace" }
         CardPlace { objectName: "computerCardPlace" }
         CardPlace { objectName: "lessonCardPlace" }
         CardPlace { objectName: "friendsCardPlace" }
     }
     component CardPlace: Item {
+        id: placeRoot
+        // The tint of a card made after the lobby shows, of which only an edge shows at first: the card's face stands
+        // in for it until it comes, the same beside the card in the middle.
+        property color standIn: "transparent"
+        readonly property Item card: {
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].heroArea !== undefined) return children[i]
+            return null
+        }
         readonly property real cellWidth: width
         readonly property int pageIndex: Positioner.index
-        readonly property Item heroArea: children.length > 0 ? children[0].heroArea : null
+        readonly property Item heroArea: card ? card.heroArea : null
 
         width: parent ? parent.cellWidth : 0
         height: parent ? parent.height : 0
+
+        Loader {
+            active: !placeRoot.card && placeRoot.standIn.a > 0
+            visible: active
+            sourceComponent: HeroCard { width: placeRoot.width; height: placeRoot.height; tint: placeRoot.standIn }
+        }
     }
     Item {
         id: lobbyTicker
