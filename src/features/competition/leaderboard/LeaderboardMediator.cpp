@@ -171,7 +171,7 @@ void BindLeaderboard(Context& context) {
     // Not at the start, but before its first opening, while the lobby idles: its layout is begun, then it is made,
     // and then it makes the rows of a usual championship, one a frame.
     context.AddViewOnDemand<LeaderboardView, LeaderboardMediator>(
-        Layer::Screens, {&AWhileAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
+        Layer::Screens, {&AWhileAndFramesAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
     context.PrepareAt<LeaderboardView>({&AWhileAfterShown<NavigatorViewId::LOBBY, BEGUN_AFTER_LOBBY_MS>});
 }
 

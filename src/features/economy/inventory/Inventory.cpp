@@ -70,7 +70,7 @@ void BindInventory(Context& context) {
     // Not at the start, but before its first opening, while the lobby idles: its layout and its tiles are begun, and
     // then it is made and filled.
     context.AddViewOnDemand<InventoryView, InventoryMediator>(
-        Layer::Screens, {&AWhileAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
+        Layer::Screens, {&AWhileAndFramesAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
     constexpr auto begun = &AWhileAfterShown<NavigatorViewId::LOBBY, BEGUN_AFTER_LOBBY_MS>;
     context.PrepareAt<InventoryView>({begun});
     context.PrepareRowsAt<InventoryView, SkinItemView>({begun}, SETS_AHEAD);

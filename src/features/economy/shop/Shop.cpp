@@ -168,8 +168,8 @@ private:
 void BindShop(Context& context) {
     // Not at the start, but before its first opening, while the lobby idles: its layout and its tiles are begun, and
     // then it is made and filled.
-    context.AddViewOnDemand<ShopView, ShopMediator>(Layer::Screens,
-                                                    {&AWhileAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
+    context.AddViewOnDemand<ShopView, ShopMediator>(
+        Layer::Screens, {&AWhileAndFramesAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
     constexpr auto begun = &AWhileAfterShown<NavigatorViewId::LOBBY, BEGUN_AFTER_LOBBY_MS>;
     context.PrepareAt<ShopView>({begun});
     context.PrepareRowsAt<ShopView, ShopCoinItemView>({begun}, PACKS_AHEAD);

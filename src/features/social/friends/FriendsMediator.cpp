@@ -301,7 +301,7 @@ void BindFriends(Context& context) {
     // Not at the start, but before its first opening, while the lobby idles: its layout is begun, and then it is
     // made.
     context.AddViewOnDemand<FriendsView, FriendsMediator>(
-        Layer::Screens, {&AWhileAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
+        Layer::Screens, {&AWhileAndFramesAfterShown<NavigatorViewId::LOBBY, MADE_AFTER_LOBBY_MS>});
     context.PrepareAt<FriendsView>({&AWhileAfterShown<NavigatorViewId::LOBBY, BEGUN_AFTER_LOBBY_MS>});
 }
 
