@@ -26,6 +26,7 @@
 #include "platform/device/IDeviceShell.h"
 #include "wire/Hub.h"
 
+#include <limits>
 #include <list>
 
 namespace Quorvex {
@@ -135,6 +136,35 @@ TEST_F(LobbyJourney, EveryCardAndDialogIsReachedInEveryWindowShape) {
             Wait(0.5);
         }
     }
+}
+
+// At a returning start only the card in the middle and the computer's beside it are made before the lobby takes taps;
+// the others come within its first second, each in its place, and the dots count all six from the first frame.
+TEST_F(LobbyJourney, TheCardsOutOfSightComeAfterTheLobbyTakesTapsEachInItsPlace) {
+    LaunchToFirstPopup();
+    Until([this] { return IsTappable("CareerCardView/playButton") && CurrentView() == NavigatorViewId::LOBBY; }, 30,
+          "the lobby");
+    const Node canvas = Node::Canvas();
+    for (const char* later : {"SpeedChessCardView", "LessonCardView", "VIPClubCardView"})
+        EXPECT_FALSE(canvas.Has(later)) << later << " is made before the lobby takes taps";
+    EXPECT_TRUE(canvas.Has("CPUCardView"));
+    EXPECT_EQ(canvas.Find("carousel").GetInt("count"), 6);
+
+    Wait(1);
+    float left = -std::numeric_limits<float>::infinity();
+    for (const char* card : {"SpeedChessCardView", "CareerCardView", "CPUCardView", "LessonCardView", "VIPClubCardView",
+                             "CrossPromoCardView"}) {
+        ASSERT_TRUE(canvas.Has(card)) << card;
+        const float x = canvas.Find(card).WorldPosition().x;
+        EXPECT_GT(x, left) << card << " is out of the carousel's order";
+        left = x;
+    }
+    SwipeToCard("LessonCardView");
+    EXPECT_TRUE(IsTappable("LessonCardView/playButton"));
+    EXPECT_EQ(TextOf("LessonCardView/lessonTitle"), "How the Pieces Move");
+    SwipeToCard("SpeedChessCardView");
+    EXPECT_TRUE(IsTappable("SpeedChessCardView/playButton"));
+    EXPECT_FALSE(TextOf("SpeedChessCardView/remainingTime").empty());
 }
 
 TEST_F(LobbyJourney, NeighbourCardsShowWholeOrNotAtAllAndTheBarsSpanTheWindow) {
