@@ -138,16 +138,15 @@ TEST_F(LobbyJourney, EveryCardAndDialogIsReachedInEveryWindowShape) {
     }
 }
 
-// At a returning start only the card in the middle and the computer's beside it are made before the lobby takes taps;
+// At a returning start, of the cards that always show, only the one in the middle is made before the lobby takes taps;
 // the others come within its first second, each in its place, and the dots count all six from the first frame.
 TEST_F(LobbyJourney, TheCardsOutOfSightComeAfterTheLobbyTakesTapsEachInItsPlace) {
     LaunchToFirstPopup();
     Until([this] { return IsTappable("CareerCardView/playButton") && CurrentView() == NavigatorViewId::LOBBY; }, 30,
           "the lobby");
     const Node canvas = Node::Canvas();
-    for (const char* later : {"SpeedChessCardView", "LessonCardView", "VIPClubCardView"})
+    for (const char* later : {"SpeedChessCardView", "CPUCardView", "LessonCardView", "VIPClubCardView"})
         EXPECT_FALSE(canvas.Has(later)) << later << " is made before the lobby takes taps";
-    EXPECT_TRUE(canvas.Has("CPUCardView"));
     EXPECT_EQ(canvas.Find("carousel").GetInt("count"), 6);
 
     Wait(1);
@@ -162,6 +161,9 @@ TEST_F(LobbyJourney, TheCardsOutOfSightComeAfterTheLobbyTakesTapsEachInItsPlace)
     SwipeToCard("LessonCardView");
     EXPECT_TRUE(IsTappable("LessonCardView/playButton"));
     EXPECT_EQ(TextOf("LessonCardView/lessonTitle"), "How the Pieces Move");
+    SwipeToCard("CPUCardView");
+    EXPECT_EQ(canvas.Find("progressStats").Children().size(), 10u);
+    EXPECT_TRUE(IsTappable("CPUCardView/playButton"));
     SwipeToCard("SpeedChessCardView");
     EXPECT_TRUE(IsTappable("SpeedChessCardView/playButton"));
     EXPECT_FALSE(TextOf("SpeedChessCardView/remainingTime").empty());

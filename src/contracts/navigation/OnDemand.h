@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/launch/LaunchPrefs.h"
 #include "contracts/navigation/NavigatorSignals.h"
 #include "core/Routine.h"
 #include "platform/scene/Context.h"
@@ -60,6 +61,14 @@ template <NavigatorViewId id, int milliseconds>
 void AWhileAndFramesAfterShown(Context& context, Owner& owner, std::function<void()> make) {
     owner.Precede(context.Get<NavigatorShowViewSignal>(), [&owner, make = std::move(make)](NavigatorViewId view) {
         if (view == id) Detail::AfterFrames(owner, milliseconds / 1000.0, make);
+    });
+}
+
+/// A wake as the first launch's lobby shows, before its first frame: for the lobby's cards that lie beyond the edges at
+/// a later start, whereas the first launch's lobby opens on the computer's card.
+inline void BeforeFirstLaunchLobby(Context& context, Owner& owner, std::function<void()> make) {
+    owner.Precede(context.Get<NavigatorShowViewSignal>(), [make = std::move(make)](NavigatorViewId shown) {
+        if (shown == NavigatorViewId::LOBBY && LaunchPrefs::LaunchCounter() == 1) make();
     });
 }
 

@@ -7,6 +7,7 @@
 #include "contracts/models/IAppInfoModel.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "core/Command.h"
 #include "core/Promise.h"
 #include "features/lobby/LobbyRecords.h"
@@ -27,6 +28,9 @@ namespace {
 
 using CPU::CPUSettings::MAX_STRENGTH;
 using CPU::CPUSettings::MIN_STRENGTH;
+
+constexpr int CPU_CARD_BEGUN_AFTER_LOBBY_MS = 100;
+constexpr int CPU_CARD_MADE_AFTER_LOBBY_MS = 250;
 
 /// Long enough for the lobby to have settled once it shows.
 constexpr double LEVELS_AFTER_SECONDS = 1;
@@ -113,7 +117,9 @@ private:
 
 class CPUCardMediator : public Mediator<CPUCardView> {
     void OnRegister() override {
-        Listen(updateMenuViewSignal, &CPUCardMediator::OnUpdateView);
+        // Made after the lobby shows, it takes the computer's games from the models, and then each change of them.
+        ListenFromNow(updateMenuViewSignal, &CPUCardMediator::OnUpdateView);
+        OnUpdateView(MakeLobbyVO(*cpuGameModel, *playerModel, *appInfoModel));
         OnTap(*this, view.playButton, &CPUCardMediator::OnPlay);
     }
 
@@ -136,6 +142,8 @@ class CPUCardMediator : public Mediator<CPUCardView> {
     Inject<NavigatorEventSignal> navigatorEventSignal;
     Inject<CPU::ICPUGameModel> cpuGameModel;
     Inject<ICPUStatsModel> cpuStatsModel;
+    Inject<IPlayerModel> playerModel;
+    Inject<IAppInfoModel> appInfoModel;
     Inject<IOnboardingModel> onboardingModel;
     Inject<IPreGameAdsService> preGameAdsService;
 };
@@ -144,7 +152,12 @@ class CPUCardMediator : public Mediator<CPUCardView> {
 
 void BindCPUCard(Context& context) {
     context.BindCommand<AdjustStrengthSignal, AdjustStrengthCommand>();
-    context.AddView<CPUCardView, CPUCardMediator>("computerCardPlace");
+    // Beside the card in the middle at a later start, where only its edge shows, which its place draws until it comes:
+    // it is made while the lobby idles, before a swipe can bring it in. The first launch's lobby opens on it.
+    context.AddViewOnDemand<CPUCardView, CPUCardMediator>(
+        "computerCardPlace",
+        {&BeforeFirstLaunchLobby, &AWhileAndFramesAfterShown<NavigatorViewId::LOBBY, CPU_CARD_MADE_AFTER_LOBBY_MS>});
+    context.PrepareAt<CPUCardView>({&AWhileAfterShown<NavigatorViewId::LOBBY, CPU_CARD_BEGUN_AFTER_LOBBY_MS>});
 }
 
 } // namespace Quorvex

@@ -1,4 +1,3 @@
-#include "contracts/launch/LaunchPrefs.h"
 #include "contracts/lessons/LessonAccess.h"
 #include "contracts/lessons/LessonSignals.h"
 #include "contracts/lessons/TrainingSignals.h"
@@ -158,13 +157,6 @@ class LessonCardMediator : public Mediator<LessonCardView> {
 
     VideoLessonVO currentLesson;
 };
-
-/// A wake before the first launch's lobby shows: its card in the middle is the computer's, beside this one.
-void BeforeFirstLaunchLobby(Context& context, Owner& owner, std::function<void()> make) {
-    owner.Precede(context.Get<NavigatorShowViewSignal>(), [make = std::move(make)](NavigatorViewId shown) {
-        if (shown == NavigatorViewId::LOBBY && LaunchPrefs::LaunchCounter() == 1) make();
-    });
-}
 
 } // namespace
 

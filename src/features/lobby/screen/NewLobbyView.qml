@@ -46,7 +46,7 @@ Page {
         // start. The one that shows at times comes after them in the pages themselves.
         CardPlace { objectName: "speedChessCardPlace"; standIn: Theme.wine }
         CardPlace { objectName: "careerCardPlace" }
-        CardPlace { objectName: "computerCardPlace" }
+        CardPlace { objectName: "computerCardPlace"; standIn: Theme.teal }
         CardPlace { objectName: "lessonCardPlace" }
         CardPlace { objectName: "friendsCardPlace" }
     }
