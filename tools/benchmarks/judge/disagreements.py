@@ -52,13 +52,16 @@ def clamped(score):
 
 
 def positions(path):
-    """Each position's kind, FEN and the moves that lead from it, as `judge` reads the file."""
+    """Each position's kind, FEN and the moves that lead to the position searched, as `judge` reads the file."""
     items = []
     for line in open(path, encoding="utf-8"):
         if line.startswith("#") or not line.strip():
             continue
         words = line.split()
         moves = words[8:] if len(words) > 7 and words[7] == "moves" else []
+        # A set may end a line with the move that its player made next, which is no move of the way there.
+        if "played" in moves:
+            moves = moves[: moves.index("played")]
         items.append((words[0], " ".join(words[1:7]), moves))
     return items
 
