@@ -41,6 +41,7 @@ struct PlayerInfo {
     int dailyRewardCollectCounter = 0;
     int selectedEmojiId = 0;
     std::int64_t selectedEmojiExpiryTimestamp = 0;
+    bool operator==(const PlayerInfo&) const = default;
 };
 
 /// The part "economy" of the player data document.
@@ -55,6 +56,7 @@ struct PlayerEconomy {
     std::string lastWatchedVideoId;
     int freeSpinCounter = 0;
     std::int64_t freeSpinTimestamp = 0;
+    bool operator==(const PlayerEconomy&) const = default;
 };
 
 /// The part "events" of the player data document: today's win-streak challenge.
@@ -62,6 +64,7 @@ struct DailyEvent {
     struct Rung {
         int gems = 0;
         int coins = 0;
+        bool operator==(const Rung&) const = default;
     };
 
     static constexpr char Running[] = "running";
@@ -73,6 +76,7 @@ struct DailyEvent {
     int dailyEventProgress = 0;
     std::string dailyEventState;
     std::vector<Rung> dailyEventRewards;
+    bool operator==(const DailyEvent&) const = default;
 };
 
 struct InboxMessage {
@@ -90,12 +94,14 @@ struct InboxMessage {
     std::string tournamentId;
     std::string league;
     std::int64_t startTime = 0;
+    bool operator==(const InboxMessage&) const = default;
 };
 
 /// A rewarded video that has begun to play, and has not yet paid.
 struct VideoView {
     std::string id;
     std::int64_t startedAt = 0;
+    bool operator==(const VideoView&) const = default;
 };
 
 /// A game against the computer that the server has opened for the player: its rewards are paid once its end is
@@ -106,6 +112,7 @@ struct ComputerGame {
     std::string playerColor; ///< "white" or "black".
     std::int64_t startedAt = 0;
     bool isPaid = false; ///< Its end has been accepted, and `Entitlements::computerGamePaid` is its.
+    bool operator==(const ComputerGame&) const = default;
 };
 
 /// What the player may claim, and when. The client never sees this.
@@ -126,6 +133,7 @@ struct Entitlements {
     int powerModes = 0;    ///< Won with videos and not yet used.
     /// When the games of the last day with each opponent that had the house's follow-ups ended, by the opponent's id.
     std::map<std::string, std::vector<std::int64_t>> followUpGames;
+    bool operator==(const Entitlements&) const = default;
 };
 
 /// One account with everything that belongs to it alone.
@@ -168,6 +176,7 @@ struct Player {
     int puzzleIndex = 0;
     std::string cpuStats;                     ///< JSON text, which only the client interprets.
     std::map<std::string, std::string> trees; ///< The same, by name.
+    bool operator==(const Player&) const = default;
 };
 
 void to_json(Json& json, const PlayerInfo& record);

@@ -6,17 +6,33 @@
 #include <nlohmann/json.hpp>
 
 namespace Quorvex::Server {
+namespace {
+
+/// Those kept between operations, beyond which they are all read again.
+constexpr std::size_t MostKept = 64;
+
+} // namespace
 
 Player* Players::Find(const std::string& id) {
     auto found = loaded.find(id);
-    if (found == loaded.end()) {
-        const auto document = database.Text("SELECT document FROM players WHERE id = ?", id);
-        if (!document) {
-            return nullptr;
-        }
-        found = loaded.emplace(id, Loaded{Json::parse(*document).get<Player>(), *document}).first;
+    if (found != loaded.end() && found->second.current) return &found->second.player;
+
+    // Another process (a ban) may have written it since, and a rolled-back operation left its changes here.
+    const auto document = database.Text("SELECT document FROM players WHERE id = ?", id);
+    if (!document) {
+        if (found != loaded.end()) loaded.erase(found);
+        return nullptr;
     }
-    return &found->second.player;
+    if (found != loaded.end() && found->second.document == *document) {
+        Loaded& kept = found->second;
+        if (kept.player != kept.stored) kept.player = kept.stored;
+        kept.current = true;
+        return &kept.player;
+    }
+    Player player = Json::parse(*document).get<Player>();
+    Player stored = player;
+    Loaded& entry = loaded.insert_or_assign(id, Loaded{std::move(player), std::move(stored), *document}).first->second;
+    return &entry.player;
 }
 
 Player& Players::Get(const std::string& id) {
@@ -27,7 +43,7 @@ Player& Players::Get(const std::string& id) {
 }
 
 Player& Players::Add(const std::string& id) {
-    Player& player = loaded[id].player;
+    Player& player = (loaded[id] = Loaded{}).player;
     player.id = id;
     return player;
 }
@@ -35,6 +51,7 @@ Player& Players::Add(const std::string& id) {
 void Players::Save() {
     for (auto& [id, entry] : loaded) {
         const Player& player = entry.player;
+        if (!entry.current || player == entry.stored) continue;
         std::string document = ToText(player);
         if (document != entry.document) {
             // An update in place, which keeps the row and so the index of names.
@@ -44,11 +61,14 @@ void Players::Save() {
                          id, player.name, player.info.tag, player.info.earnings, player.lastLogin, document);
             entry.document = std::move(document);
         }
+        entry.stored = player;
     }
 }
 
 void Players::Forget() {
-    loaded.clear();
+    if (loaded.size() > MostKept) return loaded.clear();
+    for (auto& [id, entry] : loaded)
+        entry.current = false;
 }
 
 } // namespace Quorvex::Server

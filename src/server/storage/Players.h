@@ -8,7 +8,8 @@
 
 namespace Quorvex::Server {
 
-/// The players that the running operation has touched. References stay valid until it ends.
+/// The players that the running operation has touched. References stay valid until it ends. Those read lately are
+/// kept as they were stored, so that the next operation on one reads only its document, to learn that it is the same.
 class Players {
 public:
     explicit Players(Database& database) : database(database) {}
@@ -20,12 +21,16 @@ public:
 
     /// Writes those that have changed.
     void Save();
+    /// Ends the operation's hold on its players: the next one reads each again, and keeps what it changed only where
+    /// it is saved.
     void Forget();
 
 private:
     struct Loaded {
         Player player;
+        Player stored; ///< As `document` says.
         std::string document;
+        bool current = true; ///< Read by the running operation.
     };
 
     Database& database;
