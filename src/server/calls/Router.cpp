@@ -67,8 +67,9 @@ const std::map<std::string_view, Handler> Functions = {
     {Wire::Function::VirtualGoodsTransaction, {VirtualGoodsTransaction, Once}},
 };
 
+/// {"data": result}, written around the result's own text rather than a copy of it.
 HttpResponse Result(const Json& result) {
-    return {.body = ToText({{"data", result}})};
+    return {.body = "{\"data\":" + ToText(result) + "}"};
 }
 
 HttpResponse Failure(const CallError& error) {

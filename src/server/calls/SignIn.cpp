@@ -26,7 +26,7 @@ Json SignIn(World& world, const Login& login, const Fields& args) {
     return {{"playerId", player.id},
             {"sessionTicket", world.tokens.Issue(TokenKind::Session, player.id)},
             {"newlyCreated", !found},
-            {"info", info}};
+            {"info", std::move(info)}};
 }
 
 Json Link(Call& call, const char* provider, int alreadyClaimedCode) {
