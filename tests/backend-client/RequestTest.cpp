@@ -261,5 +261,47 @@ TEST(ServerClock, AveragesTheLastSixSamplesWithoutOutliers) {
     }
 }
 
+// Where the catalogue's version is known, the store and the catalogue leave together; a store that names another
+// version has its own catalogue asked for after it, and a failure of either answers once.
+TEST_F(Requests, AShopOfAKnownCatalogueAsksForTheStoreAndTheCatalogueAtOnce) {
+    SignIn();
+    server.Answer("/account/GetCatalog", {{"items", {{{"itemId", "A"}}, {{"itemId", "B"}}}}});
+    const auto shop = [&](const char* storeVersion) {
+        server.requests.clear();
+        server.Answer("/account/GetStore", {{"storeId", "S"},
+                                            {"catalogVersion", storeVersion},
+                                            {"items", {{{"itemId", "B"}, {"prices", {{"GM", 3}}}}}}});
+        Outcome<ShopModel> outcome;
+        client.Shop.GetShopOfCatalogue(outcome.OnSuccess(), outcome.OnFailure(), "S", "v1");
+        Settle();
+        std::vector<std::string> sent;
+        for (const auto& [time, request] : server.requests)
+            sent.push_back(
+                fmt::format("{} {} at {:.2f}", request.target, request.body, time - server.requests[0].time));
+        return std::pair(outcome, sent);
+    };
+
+    const auto [same, together] = shop("v1");
+    EXPECT_THAT(together, ElementsAre(R"(/account/GetStore {"storeId":"S"} at 0.00)",
+                                      R"(/account/GetCatalog {"catalogVersion":"v1"} at 0.00)"));
+    ASSERT_THAT(same.values, SizeIs(1));
+    ASSERT_THAT(same.values[0].shopItems, SizeIs(1));
+    EXPECT_EQ(same.values[0].shopItems[0].itemId, "B");
+    EXPECT_EQ(same.values[0].shopItems[0].virtualCurrencyPrices.value()["GM"], 3u);
+
+    const auto [other, after] = shop("v2");
+    ASSERT_THAT(after, SizeIs(3));
+    EXPECT_THAT(after[2], StartsWith(R"(/account/GetCatalog {"catalogVersion":"v2"} at 0.0)"));
+    EXPECT_NE(after[2], R"(/account/GetCatalog {"catalogVersion":"v2"} at 0.00)");
+    EXPECT_EQ(other.values.size(), 1u);
+    EXPECT_THAT(other.errors, IsEmpty());
+
+    server.replies.erase("/account/GetCatalog");
+    const auto [failed, sent] = shop("v1");
+    Clock::Advance(60);
+    EXPECT_THAT(failed.values, IsEmpty());
+    EXPECT_THAT(failed.errors, SizeIs(1));
+}
+
 } // namespace
 } // namespace VeltriaSDK

@@ -1,5 +1,6 @@
 #include "backend-client/modules/ShopModule.h"
 
+#include "backend-client/DebugLog.h"
 #include "backend-client/api/Calls.h"
 #include "backend-client/json/RecordDefinitions.h"
 #include "backend-client/models/ModelsFactory.h"
@@ -21,6 +22,46 @@ void ShopModule::GetCatalog(const Success<ShopModel>& success, const Failure& fa
     requests.Send(Calls::GetCatalog, body, success, failure, [store = std::move(store)](const Json& result) {
         return ModelsFactory::CreateShop(MemberOf<std::vector<CatalogItemRecord>>(result, "items"), store);
     });
+}
+
+void ShopModule::GetShopOfCatalogue(const Success<ShopModel>& success, const Failure& failure,
+                                    const std::string& shopId, const std::string& catalogVersion) {
+    /// What has come of the two replies. The first failure answers; a catalogue of another version than the store's
+    /// is left for the store's own.
+    struct Replies {
+        std::optional<StoreRecord> store;
+        std::optional<std::vector<CatalogItemRecord>> catalogue;
+        bool isOver = false;
+    };
+    const auto replies = std::make_shared<Replies>();
+    const auto finish = [success, replies] {
+        if (replies->isOver || !replies->store || !replies->catalogue) return;
+        replies->isOver = true;
+        if (success) success(ModelsFactory::CreateShop(*replies->catalogue, replies->store));
+    };
+    const auto fail = [failure, replies](const ErrorModel& error) {
+        if (std::exchange(replies->isOver, true)) return;
+        if (failure) failure(error);
+    };
+    const auto onStore = [this, success, failure, replies, finish, catalogVersion](const StoreRecord& store) {
+        if (replies->isOver) return;
+        if (store.catalogVersion == catalogVersion) {
+            replies->store = store;
+            return finish();
+        }
+        DebugLog::Msg(fmt::format("The store names the catalogue {}, not {}: its own is asked for",
+                                  store.catalogVersion.value_or("(none)"), catalogVersion));
+        replies->isOver = true;
+        GetCatalog(success, failure, store);
+    };
+    const auto onCatalogue = [replies, finish](const std::vector<CatalogItemRecord>& items) {
+        replies->catalogue = items;
+        finish();
+    };
+    requests.Send<StoreRecord>(Calls::GetStore, {{"storeId", shopId}}, onStore, fail);
+    requests.Send<std::vector<CatalogItemRecord>>(
+        Calls::GetCatalog, {{"catalogVersion", catalogVersion}}, onCatalogue, fail,
+        [](const Json& result) { return MemberOf<std::vector<CatalogItemRecord>>(result, "items"); });
 }
 
 void ShopModule::PurchaseVirtualGood(Success<PurchaseResultModel> success, Failure failure, const std::string& itemId,

@@ -22,6 +22,10 @@ public:
 
     /// An empty id gives the whole catalogue.
     void GetShop(Success<ShopModel> success, Failure failure, const std::string& shopId);
+    /// The same shop, with the store and the catalogue of the version that the store is expected to name asked for
+    /// at once; should the store name another, its own catalogue is asked for after it, as `GetShop` does.
+    void GetShopOfCatalogue(const Success<ShopModel>& success, const Failure& failure, const std::string& shopId,
+                            const std::string& catalogVersion);
     void PurchaseVirtualGood(Success<PurchaseResultModel> success, Failure failure, const std::string& itemId,
                              int price, const std::string& vCurrency, const std::string& storeId);
     /// The success value says whether the server carried it out.

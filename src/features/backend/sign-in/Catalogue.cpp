@@ -14,8 +14,13 @@ constexpr double FETCH_RETRY_SECONDS = 2;
 
 void Catalogue::Fetch() {
     CancelDelay(&Catalogue::Fetch);
-    veltria->Shop.GetShop(Guard([this](const auto& shop) { OnShopSuccess(shop); }),
-                          Guard([this](const auto& error) { OnShopFailure(error); }), STORE_ID);
+    const auto onSuccess = Guard([this](const auto& shop) { OnShopSuccess(shop); });
+    const auto onFailure = Guard([this](const auto& error) { OnShopFailure(error); });
+    // The title names the catalogue that its store sells, so that both are asked for at once.
+    const auto& title = veltria->TitleContext.titleData;
+    if (title && !title->economySettings.CatalogId.empty())
+        return veltria->Shop.GetShopOfCatalogue(onSuccess, onFailure, STORE_ID, title->economySettings.CatalogId);
+    veltria->Shop.GetShop(onSuccess, onFailure, STORE_ID);
 }
 
 void Catalogue::OnShopSuccess(const VeltriaSDK::ShopModel& shop) {
