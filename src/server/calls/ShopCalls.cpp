@@ -221,14 +221,15 @@ Json GetStore(Call& call) {
     for (const CatalogueItem& item : config.catalogue) {
         items.push_back({{"itemId", item.id}, {"prices", Prices(item)}, {"displayPosition", items.size()}});
     }
-    return {{"storeId", config.economy.StoreId}, {"catalogVersion", config.economy.CatalogId}, {"items", items}};
+    return {
+        {"storeId", config.economy.StoreId}, {"catalogVersion", config.economy.CatalogId}, {"items", std::move(items)}};
 }
 
 Json GetCatalog(Call& call) {
     Json items = Json::array();
     for (const CatalogueItem& item : call.world.config.catalogue)
         items.push_back(Describe(call.world.config, item));
-    return {{"items", items}};
+    return {{"items", std::move(items)}};
 }
 
 Json PurchaseItem(Call& call) {

@@ -115,24 +115,32 @@ Prize ForLeague(const World& world, Prize prize, int league) {
     return prize;
 }
 
+// Member by member, since a list of pairs makes each pair an array before it makes the object; the live
+// tournaments describe a prize for every league.
 Json Describe(const Prize& prize) {
-    return {{"minRank", prize.minRank},
-            {"maxRank", prize.maxRank},
-            {"trophies", prize.trophies},
-            {"chestType", prize.chestType},
-            {"gems", prize.gems},
-            {"hints", prize.hints},
-            {"ratingBoosters", prize.ratingBoosters}};
+    Json::object_t members;
+    members.reserve(7);
+    members.emplace("minRank", prize.minRank);
+    members.emplace("maxRank", prize.maxRank);
+    members.emplace("trophies", prize.trophies);
+    members.emplace("chestType", prize.chestType);
+    members.emplace("gems", prize.gems);
+    members.emplace("hints", prize.hints);
+    members.emplace("ratingBoosters", prize.ratingBoosters);
+    return Json(std::move(members));
 }
 
 Json PrizesByLeague(const World& world, const Tournament& tournament) {
-    Json byLeague;
+    Json::object_t byLeague;
+    byLeague.reserve(world.config.leagues.size());
     for (int league = 0; league < std::ssize(world.config.leagues); ++league) {
-        Json& prizes = byLeague[std::to_string(league)];
+        Json::array_t prizes;
+        prizes.reserve(tournament.prizes.size());
         for (const Prize& prize : tournament.prizes)
             prizes.push_back(Describe(ForLeague(world, prize, league)));
+        byLeague.emplace(std::to_string(league), prizes.empty() ? Json() : Json(std::move(prizes)));
     }
-    return byLeague;
+    return byLeague.empty() ? Json() : Json(std::move(byLeague));
 }
 
 void PostPrize(World& world, Player& player, const Entry& entry) {
