@@ -77,10 +77,16 @@ Tappable {
             }
         }
 
+        // Named by its file, so that the spinner and the shapes it draws with are read when a button first waits,
+        // not with every layout that holds a button.
         Loader {
             anchors.centerIn: parent
             active: buttonRoot.busy
-            sourceComponent: Spinner { size: buttonRoot.size * 1.3; color: buttonRoot.face.text }
+            source: "Spinner.qml"
+            onLoaded: {
+                item.size = Qt.binding(() => buttonRoot.size * 1.3);
+                item.color = Qt.binding(() => buttonRoot.face.text);
+            }
         }
     }
 }

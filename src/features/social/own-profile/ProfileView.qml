@@ -24,7 +24,16 @@ Item {
             text: pillRoot.text
             size: Theme.small
         }
-        Spinner { anchors.centerIn: parent; visible: pillRoot.busy; size: 40; color: Theme.text }
+        // By its file, as a button's, so that the lobby reads no spinner until one turns.
+        Loader {
+            anchors.centerIn: parent
+            active: pillRoot.busy
+            source: "Spinner.qml"
+            onLoaded: {
+                item.size = 40;
+                item.color = Theme.text;
+            }
+        }
     }
 
     SocialStars { id: socialStars; x: 12 }
