@@ -80,14 +80,18 @@ struct LeaguePerksView : View {
 
 class LeaguePerksMediator : public ScreenMediator<LeaguePerksView, NavigatorViewId::LEAGUE_PERKS_VIEW> {
     void OnRegister() override {
-        Listen(setLeaguesSignal, [this] {
-            // A card for every league is many items on a screen that few players open: they are made when it shows.
+        // Made at its first showing, it reads the leagues from the leagues' model then, and each table that comes
+        // after. A card for every league is many items on a screen that few players open: they are made when it
+        // shows.
+        ListenFromNow(setLeaguesSignal, [this] {
             tiersStale = true;
             // A reconnection fills the table again without passing through the lobby.
             if (view.IsShown()) SetAllLeagues();
         });
-        Listen(updateProfileSignal, [this](const ProfileVO& profile) { player = profile; });
-        Listen(updateLeagueProfileSignal, &LeaguePerksMediator::UpdateLeague);
+        // Asked for again below, and then each change.
+        ListenFromNow(updateProfileSignal, [this](const ProfileVO& profile) { player = profile; });
+        ListenFromNow(updateLeagueProfileSignal, &LeaguePerksMediator::UpdateLeague);
+        loadOwnProfileSignal->Dispatch();
         OnTap(*this, view.backButton, [this] { Navigate(NavigatorEvent::ESCAPE); });
     }
 
@@ -135,15 +139,16 @@ class LeaguePerksMediator : public ScreenMediator<LeaguePerksView, NavigatorView
     Inject<SetLeaguesSignal> setLeaguesSignal;
     Inject<UpdateProfileSignal> updateProfileSignal;
     Inject<UpdateLeagueProfileSignal> updateLeagueProfileSignal;
+    Inject<LoadOwnProfileSignal> loadOwnProfileSignal;
     ProfileVO player;
     std::string playerLeague;
-    bool tiersStale = false;
+    bool tiersStale = true;
 };
 
 } // namespace
 
 void BindLeaguePerks(Context& context) {
-    context.AddView<LeaguePerksView, LeaguePerksMediator>(Layer::Screens);
+    context.AddViewOnDemand<LeaguePerksView, LeaguePerksMediator>(Layer::Screens);
 }
 
 } // namespace Quorvex
