@@ -46,6 +46,10 @@ void SetLogger(Logger logger) {
     currentLogger = std::move(logger);
 }
 
+bool Heard() {
+    return currentLogger || Quorvex::Log::Heard(Quorvex::LogType::Log);
+}
+
 void Msg(const std::string& message, const std::string& color) {
     if (currentLogger) return currentLogger(message, color);
     Quorvex::Log::Info("<color={}>{}</color>", color, FirstCharacters(message));

@@ -15,6 +15,10 @@ using Logger = std::function<void(const std::string& message, const std::string&
 /// An empty logger brings back the default, which writes the first 10,000 characters to the process's log.
 void SetLogger(Logger logger);
 
+/// Whether a message would be written anywhere: to the logger set, or to a process's log that prints it or is heard.
+/// A text made only for the log, such as a masked reply, is made only then.
+bool Heard();
+
 void Msg(const std::string& message, const std::string& color = defaultMsgColor);
 /// With the prefix "VL: ".
 void VLMsg(const std::string& message, const std::string& color = defaultMsgColor);

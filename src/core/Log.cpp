@@ -20,12 +20,20 @@ std::optional<bool> Requested() {
     return std::string_view(value) != "0";
 }
 
+bool Printed(LogType type) {
+    static const std::optional<bool> requested = Requested();
+    return requested.value_or(Log::enabled) || type == LogType::Exception;
+}
+
 } // namespace
 
 void Log::Write(LogType type, const std::string& message) {
-    static const std::optional<bool> requested = Requested();
-    if (requested.value_or(enabled) || type == LogType::Exception) fmt::print(stderr, "{}\n", message);
+    if (Printed(type)) fmt::print(stderr, "{}\n", message);
     Written().Dispatch(type, message);
+}
+
+bool Log::Heard(LogType type) {
+    return Printed(type) || Written().Heard();
 }
 
 void Log::Fault(const std::string& message) {

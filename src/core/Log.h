@@ -23,18 +23,21 @@ class Log {
 public:
     template <class... Values>
     static void Info(fmt::format_string<Values...> format, Values&&... values) {
-        Write(LogType::Log, fmt::vformat(format, fmt::make_format_args(values...)));
+        if (Heard(LogType::Log)) Write(LogType::Log, fmt::vformat(format, fmt::make_format_args(values...)));
     }
     template <class... Values>
     static void Warning(fmt::format_string<Values...> format, Values&&... values) {
-        Write(LogType::Warning, fmt::vformat(format, fmt::make_format_args(values...)));
+        if (Heard(LogType::Warning)) Write(LogType::Warning, fmt::vformat(format, fmt::make_format_args(values...)));
     }
     /// Something failed that the program expects to fail at times.
     template <class... Values>
     static void Error(fmt::format_string<Values...> format, Values&&... values) {
-        Write(LogType::Error, fmt::vformat(format, fmt::make_format_args(values...)));
+        if (Heard(LogType::Error)) Write(LogType::Error, fmt::vformat(format, fmt::make_format_args(values...)));
     }
     static void Write(LogType type, const std::string& message);
+    /// Whether an entry of the type would be printed or reach a listener of `Written`: a text made only for the log
+    /// is worth making only then.
+    static bool Heard(LogType type);
 
     /// A mistake in the program: an uncaught exception, a missing string, a layout warning. Always printed, and it
     /// fails the test or the `drive` run in which it happens.

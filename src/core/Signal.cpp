@@ -1,11 +1,19 @@
 #include "core/Signal.h"
 
+#include <algorithm>
+
 namespace Quorvex {
 
 void SignalBase::RemoveAllListeners() {
     for (auto* list : {&listeners, &onceListeners, &forerunners})
         for (const auto& listener : std::exchange(*list, {}))
             listener->Cancel();
+}
+
+bool SignalBase::Heard() const {
+    const auto active = [](const auto& callback) { return callback->IsActive(); };
+    return std::ranges::any_of(forerunners, active) || std::ranges::any_of(listeners, active) ||
+           std::ranges::any_of(onceListeners, active) || (command && command->IsActive());
 }
 
 void SignalBase::Raise(const void* payload) {

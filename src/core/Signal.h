@@ -19,6 +19,9 @@ public:
 
     void RemoveAllListeners();
 
+    /// Whether a dispatch now would reach anyone: a listener, a forerunner or a bound command that is still active.
+    bool Heard() const;
+
     /// Whether a dispatch has passed its forerunners: what a view made on demand would have missed.
     bool Sent() const { return sent; }
     /// The signal's class, where the injector made it.

@@ -63,6 +63,49 @@ TEST(Signal, SurvivesLosingOwnersAndItselfInMidDispatch) {
     EXPECT_FALSE(killer.HasPendingWork());
 }
 
+/// Counts the times that an entry's text is made with it.
+struct Formatted {
+    int* count;
+};
+
+} // namespace
+} // namespace Quorvex
+
+template <>
+struct fmt::formatter<Quorvex::Formatted> : fmt::formatter<std::string_view> {
+    auto format(const Quorvex::Formatted& formatted, fmt::format_context& context) const {
+        ++*formatted.count;
+        return fmt::formatter<std::string_view>::format("made", context);
+    }
+};
+
+namespace Quorvex {
+namespace {
+
+TEST(Log, MakesAnEntrysTextOnlyWhereItIsHeard) {
+    if (Log::Heard(LogType::Log)) GTEST_SKIP() << "the log is printed";
+    int count = 0;
+    Log::Info("{}", Formatted{&count});
+    EXPECT_EQ(count, 0);
+
+    std::vector<std::string> heard;
+    {
+        Owner listener;
+        listener.Listen(Log::Written(), [&](LogType, const std::string& line) { heard.push_back(line); });
+        EXPECT_TRUE(Log::Written().Heard());
+        Log::Info("{}", Formatted{&count});
+        listener.Unlisten(Log::Written());
+        // A listener that is gone no longer counts, though the signal may still hold it until its next dispatch.
+        EXPECT_FALSE(Log::Written().Heard());
+        Log::Warning("{}", Formatted{&count});
+    }
+    Log::Error("{}", Formatted{&count});
+    EXPECT_EQ(count, 1);
+    EXPECT_THAT(heard, ElementsAre("made"));
+    // A fault is always printed.
+    EXPECT_TRUE(Log::Heard(LogType::Exception));
+}
+
 TEST(Owner, DelayedCallsMayCancelAndQueueEachOther) {
     Recorder recorder;
     recorder.Delay(0, &Recorder::Mark);

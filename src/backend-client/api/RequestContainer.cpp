@@ -80,12 +80,16 @@ struct RequestContainer::Request {
                             : std::string(Quorvex::Wire::Path::Function) + call.function;
     }
 
+    /// Whether this call's log lines are written: not for a call that is not logged, nor where nothing hears them.
+    bool Noted() const { return call.logged && DebugLog::Heard(); }
+
     void Note(std::string_view step, std::string_view details) const {
-        if (!call.logged) return;
+        if (!Noted()) return;
         DebugLog::VLMsg(fmt::format("{} [{}] {{requestId: {}}}, {}", step, TypeName(), requestId, details));
     }
 
     void NoteCallback(std::string_view step, const char* callback, std::string_view data) const {
+        if (!Noted()) return;
         Note(step, fmt::format("{{callback: {}}}, {{data: {}}} ", callback, data));
     }
 
@@ -108,10 +112,10 @@ Routine RequestContainer::Run(std::shared_ptr<Request> request) {
 
         auto reply = OpenEnvelope(response);
         const ErrorModel* error = std::get_if<ErrorModel>(&reply);
-        // For the log lines of this reply, which a call that is not logged does not write.
+        // For the log lines of this reply, which are not written where the call is not logged or nothing hears them.
         std::string data;
-        if (request->call.logged) data = error ? Describe(*error) : Describe(std::get<Json>(reply));
-        if (request->call.traced)
+        if (request->Noted()) data = error ? Describe(*error) : Describe(std::get<Json>(reply));
+        if (request->call.traced && request->Noted())
             request->Note("RECEIVE",
                           fmt::format("{{status: {}}}, {{elapseTime: {}ms}}, {{data: {}}} ",
                                       error ? "FAILURE" : "SUCCESS", Clock::UtcMilliseconds() - sentAt, data));
@@ -129,7 +133,7 @@ Routine RequestContainer::Run(std::shared_ptr<Request> request) {
 
         const int wait = RetrySchedule[std::min(retries, RetrySchedule.size() - 1)];
         request->NoteCallback("FAILURE CALLBACK", CallbackName(request->failure), data);
-        request->Note(fmt::format("RETRY({} in {}s)", retries + 1, wait), "");
+        if (request->Noted()) request->Note(fmt::format("RETRY({} in {}s)", retries + 1, wait), "");
         events.OnCallRetryEvent.Dispatch(request->call.type);
         co_await Seconds(wait);
     }
@@ -143,7 +147,7 @@ Promise<HttpResponse> RequestContainer::Transmit(Request& request) {
     if (request.sessionTicket) headers.emplace_back(Quorvex::Wire::Header::SessionTicket, *request.sessionTicket);
     if (request.call.recorded) headers.emplace_back(Quorvex::Wire::Header::RecordEvent, "1");
 
-    if (request.call.traced)
+    if (request.call.traced && request.Noted())
         request.Note("SEND",
                      fmt::format("{{data: {}}} ", Describe({{"call", request.Path()}, {"body", request.body}})));
     return session.transport.Send({.method = "POST",
@@ -177,7 +181,7 @@ void RequestContainer::Deliver(const Request& request, const Outcome& outcome, s
 }
 
 void RequestContainer::Fail(const Request& request, const ErrorModel& error) {
-    request.NoteCallback("FAILURE CALLBACK", CallbackName(request.failure), Describe(error));
+    if (request.Noted()) request.NoteCallback("FAILURE CALLBACK", CallbackName(request.failure), Describe(error));
     if (request.failure) request.failure(error);
     if (!request.call.retried && !request.call.logged) return;
     events.OnAnalyticsErrorEvent.Dispatch(Errors::Severity::Info,

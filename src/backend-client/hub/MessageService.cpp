@@ -106,7 +106,7 @@ void MessageService::OnRecord(const Json& record) {
 }
 
 void MessageService::OnMessage(const Json& message) {
-    DebugLog::Msg(DebugLog::MaskCredentials(message));
+    if (DebugLog::Heard()) DebugLog::Msg(DebugLog::MaskCredentials(message));
     const auto arguments = message.find("arguments");
     if (MemberOf<std::string>(message, "target") != Hub::Target) return;
     if (arguments == message.end() || !arguments->is_array() || arguments->empty()) return;
