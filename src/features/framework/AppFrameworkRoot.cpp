@@ -31,16 +31,20 @@ void AppFrameworkRoot::Launch() {
 }
 
 Routine AppFrameworkRoot::LoadGame() {
-    // The loader is drawn first, and so is a dialog that the launch opened, a new player's consent screen, before what
-    // the bindings take from the process (on a new profile the server's first writes) and then the bindings take a
-    // frame each.
+    // The window draws the loader before the clock's first frame, at whose end this goes on.
     co_await EndOfFrame();
-    co_await NextFrame();
-    if (DialogView::AnyFading()) co_await NextFrame();
+    // A dialog that the launch opened, a new player's consent screen, is drawn first, then what the bindings take from
+    // the process (on a new profile the server's first writes, which wait on the disk), and the bindings a frame
+    // after. At a returning start the two come in this frame, and the views begin in what they leave of its slice.
+    const bool dialogShown = DialogView::AnyFading();
+    if (dialogShown) {
+        co_await NextFrame();
+        if (DialogView::AnyFading()) co_await NextFrame();
+    }
     const std::string url = co_await serverUrl;
     if (makeAhead) {
         makeAhead(url);
-        co_await NextFrame();
+        if (dialogShown) co_await NextFrame();
     }
 
     context = std::make_unique<Context>();

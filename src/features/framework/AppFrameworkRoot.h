@@ -14,8 +14,8 @@ public:
     /// Makes the bindings of a new context. The address is that of the chosen environment's server.
     using MapBindings = std::function<void(Context& context, const std::string& serverUrl)>;
 
-    /// What the bindings take from the process that is slow to make, such as a server in the process: made a frame
-    /// before them, so that the two frames stay short.
+    /// What the bindings take from the process that is slow to make, such as a server in the process: made just before
+    /// them, or a frame before where the launch opened a dialog, whose frame it must not hold up.
     using MakeAhead = std::function<void(const std::string& serverUrl)>;
 
     explicit AppFrameworkRoot(MapBindings mapBindings, MakeAhead makeAhead = {})

@@ -166,6 +166,15 @@ TEST_F(SignIn, ARestartRepeatsTheSignInAloneAndDoesNotWaitForTheNetwork) {
     EXPECT_THAT(calls, ElementsAre("backend.Auth", "backend.Auth", "reception 0"));
 }
 
+TEST_F(SignIn, AtAReturningStartTheServerAndTheBindingsComeInTheFirstFrame) {
+    LaunchPrefs::SetTermsAndConditionsAccepted(true);
+    Launch(0);
+    EXPECT_FALSE(madeAhead) << "made before the window drew the loader";
+    Clock::Advance(Clock::FRAME_SECONDS);
+    EXPECT_TRUE(madeAhead);
+    EXPECT_EQ(signIns.size(), 1u);
+}
+
 TEST_F(Consent, IsDrawnInAFrameBeforeTheOneThatMakesTheServerAndThatOneIsBeforeTheBindings) {
     Launch(0);
     int frames = 0;
