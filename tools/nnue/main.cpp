@@ -184,6 +184,16 @@ void OnThreads(int jobs, Work work) {
         thread.join();
 }
 
+/// The network with its output's weights and bias taken through `change`, as between a scaled net and its file, which
+/// holds it over the base's constant.
+template <class Change>
+FloatNetwork WithOutput(FloatNetwork net, Change change) {
+    for (float& weight : net.outputWeights)
+        weight = static_cast<float>(change(weight));
+    net.outputBias = static_cast<float>(change(net.outputBias));
+    return net;
+}
+
 /// The parameters of a network one after the other, for Adam and for adding up the threads' slopes.
 std::vector<std::span<float>> Parts(FloatNetwork& net) {
     return {net.featureWeights, net.featureBias, net.outputWeights, std::span<float>(&net.outputBias, 1)};
@@ -384,11 +394,8 @@ int RunTraining(const Options& options) {
             throw std::runtime_error(fmt::format("{} has {} hidden sums and is {}a residual net; the run asks for {}{}",
                                                  options.from, start.hidden, start.version == RESIDUAL ? "" : "not ",
                                                  options.hidden, options.isResidual ? ", residual" : ""));
-        net = start.Float();
         // The file holds a scaled net over its constant.
-        for (float& weight : net.outputWeights)
-            weight = static_cast<float>(weight * baseScale);
-        net.outputBias = static_cast<float>(net.outputBias * baseScale);
+        net = WithOutput(start.Float(), [&](double value) { return value * baseScale; });
     } else {
         std::normal_distribution<float> feature(0.0f, 0.09f), output(0.0f, 0.05f);
         for (float& weight : net.featureWeights)
@@ -400,11 +407,7 @@ int RunTraining(const Options& options) {
     const std::uint32_t version = options.isResidual ? RESIDUAL : WHOLE;
     // The file's network: with a scaled base, the trained one over the base's constant.
     const auto fileNetwork = [&] {
-        FloatNetwork scaled = net;
-        for (float& weight : scaled.outputWeights)
-            weight = static_cast<float>(weight / baseScale);
-        scaled.outputBias = static_cast<float>(scaled.outputBias / baseScale);
-        return QuantizedNetwork::Of(scaled, version);
+        return QuantizedNetwork::Of(WithOutput(net, [&](double value) { return value / baseScale; }), version);
     };
     const Figures before = Measure(net, samples, heldOut, options.lambda, options.jobs);
     fmt::print(stderr, "before training: held-out loss {:.6f}\n", before.loss);
