@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <private/qfont_p.h>
+#include <private/qfontdatabase_p.h>
 #include <private/qfontengine_p.h>
 
 namespace Quorvex {
@@ -43,14 +44,19 @@ TEST(FontsTest, AScriptsFacesAreRegisteredByTheFirstTextThatNeedsThem) {
 TEST(FontsTest, TextAndIconsAreDrawnFromTheGamesOwnFilesWhereTheSystemHasCopiesToo) {
     Runtime::Get();
     const auto folder = QString::fromStdString((Application::InstallFolder() / "share" / "fonts").string());
-    const std::pair<const char*, QFont::Weight> faces[] = {{"Inter", QFont::Normal},
-                                                           {"Inter", QFont::Medium},
-                                                           {"Inter", QFont::DemiBold},
-                                                           {"Inter", QFont::Bold},
-                                                           {"Inter", QFont::ExtraBold},
-                                                           {"Material Icons", QFont::Normal},
-                                                           {"Noto Sans Symbols 2", QFont::Normal}};
-    for (const auto& [family, weight] : faces) {
+    struct Face {
+        const char* family;
+        QFont::Weight weight;
+        const char* file;
+    };
+    const Face faces[] = {{"Inter", QFont::Normal, "Inter-Regular.otf"},
+                          {"Inter", QFont::Medium, "Inter-Medium.otf"},
+                          {"Inter", QFont::DemiBold, "Inter-SemiBold.otf"},
+                          {"Inter", QFont::Bold, "Inter-Bold.otf"},
+                          {"Inter", QFont::ExtraBold, "Inter-ExtraBold.otf"},
+                          {"Material Icons", QFont::Normal, "MaterialIcons-Regular.ttf"},
+                          {"Noto Sans Symbols2", QFont::Normal, "NotoSansSymbols2-Regular.ttf"}};
+    for (const auto& [family, weight, name] : faces) {
         QFont font(family);
         font.setPixelSize(37);
         font.setWeight(weight);
@@ -62,8 +68,25 @@ TEST(FontsTest, TextAndIconsAreDrawnFromTheGamesOwnFilesWhereTheSystemHasCopiesT
             engine = multi->engine(0);
         }
         const QString file = QString::fromUtf8(engine->faceId().filename);
-        EXPECT_TRUE(file.startsWith(folder)) << family << " " << weight << " comes from " << file.toStdString();
+        EXPECT_TRUE(file.startsWith(folder) && file.endsWith(name))
+            << family << " " << weight << " comes from " << file.toStdString();
     }
+}
+
+TEST(FontsTest, TheCommonFacesAreListedWithTheSystemsFontsAndNotReadByQt) {
+    Runtime::Get();
+    const auto folder = Application::InstallFolder() / "share" / "fonts" / "common";
+    const QStringList families = QFontDatabase::families();
+    for (const char* family : {"Inter", "Material Icons", "Noto Sans Symbols2"})
+        EXPECT_TRUE(families.contains(family)) << family;
+    for (const auto& file : Fonts::Registered()) {
+        if (!std::filesystem::exists(folder / file)) continue;
+        EXPECT_FALSE(QFontDatabasePrivate::instance()->isApplicationFont(QString::fromStdString(folder / file)))
+            << file << " was read by Qt at start";
+    }
+    EXPECT_EQ(std::ranges::count_if(Fonts::Registered(),
+                                    [&](const std::string& file) { return std::filesystem::exists(folder / file); }),
+              7);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <array>
+#include <filesystem>
+#include <set>
 
 namespace Quorvex::Fonts {
 
@@ -37,7 +39,7 @@ constexpr const char* COMMON[] = {
 
 /// The families whose system copies are hidden. The colour emoji are not among them: the shaper finds emoji through
 /// the system's fallback list, and without the system's copy a name's emoji would be drawn as empty boxes.
-constexpr const char* FAMILIES[] = {"Inter", "Material Icons", "Noto Sans Symbols 2", "Noto Sans Devanagari",
+constexpr const char* FAMILIES[] = {"Inter", "Material Icons", "Noto Sans Symbols2", "Noto Sans Devanagari",
                                     "Noto Sans Arabic"};
 
 std::array<Script, 3>& Scripts() {
@@ -58,11 +60,34 @@ std::vector<std::string>& RegisteredFiles() {
     return files;
 }
 
-void Register(const char* file) {
-    RegisteredFiles().emplace_back(file);
-    const auto path = Application::InstallFolder() / "share" / "fonts" / file;
+std::filesystem::path Folder() {
+    return Application::InstallFolder() / "share" / "fonts";
+}
+
+/// The common faces that the font settings list from their folder, found by `HideSystemCopies`.
+std::set<std::string>& Listed() {
+    static std::set<std::string> files;
+    return files;
+}
+
+void Register(const std::filesystem::path& path) {
+    RegisteredFiles().push_back(path.filename().string());
     if (QFontDatabase::addApplicationFont(QString::fromStdString(path)) < 0)
         Log::Fault(fmt::format("The font {} does not load", path.string()));
+}
+
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
 }
 
 void Cover(char32_t character) {
@@ -71,15 +96,22 @@ void Cover(char32_t character) {
         if (script.registered || !script.Needs(character)) continue;
         script.registered = true;
         for (const char* file : script.files)
-            Register(file);
+            Register(Folder() / file);
     }
 }
 
 } // namespace
 
 bool HideSystemCopies() {
-    std::string rules = R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">)"
-                        "<fontconfig><selectfont><rejectfont>";
+    const auto common = Folder() / "common";
+    // The common faces come in with the system's fonts, from the font settings' cache of their folder, so that a start
+    // reads none of their files. They are let in by their paths past the rules that hide the system's copies.
+    std::string rules = R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">)";
+    rules += fmt::format("<fontconfig><dir>{}</dir><selectfont><acceptfont>", Escaped(common.string()));
+    for (const char* file : COMMON)
+        rules += fmt::format(R"(<pattern><patelt name="file"><string>{}</string></patelt></pattern>)",
+                             Escaped((common / file).string()));
+    rules += "</acceptfont><rejectfont>";
     for (const char* family : FAMILIES)
         rules += fmt::format(R"(<pattern><patelt name="family"><string>{}</string></patelt></pattern>)", family);
     rules += "</rejectfont></selectfont></fontconfig>";
@@ -88,14 +120,29 @@ bool HideSystemCopies() {
     const bool loaded =
         config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue) &&
         FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    if (loaded) {
+        const std::string folder = common.string() + '/';
+        const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+            const std::string_view path(reinterpret_cast<const char*>(file));
+            if (path.starts_with(folder)) Listed().emplace(path.substr(folder.size()));
+        }
+    }
     // The current configuration holds a reference of its own.
     if (config) FcConfigDestroy(config);
     return loaded;
 }
 
 void RegisterCommon() {
-    for (const char* file : COMMON)
-        Register(file);
+    // A face that the font settings could not list, Qt reads itself.
+    for (const char* file : COMMON) {
+        if (Listed().contains(file))
+            RegisteredFiles().emplace_back(file);
+        else
+            Register(Folder() / "common" / file);
+    }
 }
 
 void Cover(std::string_view utf8) {
