@@ -46,14 +46,21 @@ Rectangle {
         height: Theme.touch
 
         IconButton { id: backButton; x: 20; visible: pageRoot.back; icon: "arrow_back" }
-        Heading {
-            id: titleLabel
+        // Made with the title, so that a screen without one, the lobby's and the loader's, sets up no face for it.
+        Loader {
             // Centred on the page for as long as the actions leave room for that.
-            centered: pageActions.width < 220
+            readonly property bool centered: pageActions.width < 220
             x: centered ? Math.max(132, pageActions.width + 36) : 132
             width: parent.width - x - Math.max(132, pageActions.width + 36)
             height: parent.height
-            text: pageRoot.title
+            active: pageRoot.titleBar
+            // Its own `centered` reads the loader's.
+            sourceComponent: Heading {
+                id: titleLabel
+                width: parent?.width ?? 0
+                height: parent?.height ?? 0
+                text: pageRoot.title
+            }
         }
         Line { id: pageActions; x: parent.width - width - 24; anchors.verticalCenter: parent.verticalCenter }
     }

@@ -10,7 +10,8 @@ Item {
         y: parent.height - 470
         width: 896
         spacing: 12
-        Heading { id: wifiWarningText; visible: false; color: Theme.gold }
+        // Hidden, it takes a face that the loader's picture sets up anyway: its own is set up when a start is slow.
+        Heading { id: wifiWarningText; visible: false; size: visible ? Theme.heading : Theme.small; color: Theme.gold }
         Label { id: userMessageText; muted: true }
     }
 }
