@@ -2,7 +2,9 @@ import QtQuick
 
 // A red count, or a dot when it has no text, on the top right corner of its parent.
 Disc {
-    property alias text: badgeLabel.text
+    id: badgeRoot
+
+    property string text
 
     x: parent.width - width + 2
     y: 2
@@ -10,5 +12,11 @@ Disc {
     height: text ? 40 : 26
     color: Theme.red
 
-    Label { id: badgeLabel; anchors.centerIn: parent; size: Theme.tiny; bold: true }
+    // A dot lays out no text.
+    Loader {
+        id: badgeLabel
+        anchors.centerIn: parent
+        active: badgeRoot.text !== ""
+        sourceComponent: Label { text: badgeRoot.text; size: Theme.tiny; bold: true }
+    }
 }

@@ -45,7 +45,12 @@ Rectangle {
         width: pageBody.width
         height: Theme.touch
 
-        IconButton { id: backButton; x: 20; visible: pageRoot.back; icon: "arrow_back" }
+        // Made with the title bar, as the title: the lobby's and the loader's have none.
+        Loader {
+            x: 20
+            active: pageRoot.titleBar
+            sourceComponent: IconButton { id: backButton; visible: pageRoot.back; icon: "arrow_back" }
+        }
         // Made with the title, so that a screen without one, the lobby's and the loader's, sets up no face for it.
         Loader {
             // Centred on the page for as long as the actions leave room for that.

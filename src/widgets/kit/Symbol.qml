@@ -13,9 +13,8 @@ Item {
     height: size
     visible: icon !== "" || art !== ""
 
-    Icon { visible: !symbolRoot.art; name: symbolRoot.icon; size: symbolRoot.size; color: symbolRoot.color }
-    Loader {
-        active: symbolRoot.art !== ""
-        sourceComponent: Art { name: symbolRoot.art; size: symbolRoot.size }
-    }
+    // Only the one that it shows is made: a hidden icon would still be a text to lay out.
+    Loader { sourceComponent: symbolRoot.art !== "" ? symbolArt : symbolRoot.icon !== "" ? symbolIcon : null }
+    Component { id: symbolArt; Art { name: symbolRoot.art; size: symbolRoot.size } }
+    Component { id: symbolIcon; Icon { name: symbolRoot.icon; size: symbolRoot.size; color: symbolRoot.color } }
 }
