@@ -138,14 +138,16 @@ TEST_F(LobbyJourney, EveryCardAndDialogIsReachedInEveryWindowShape) {
     }
 }
 
-// At a returning start, of the cards that always show, only the one in the middle is made before the lobby takes taps;
-// the others come within its first second, each in its place, and the dots count all six from the first frame.
+// At a returning start only the card in the middle is made before the lobby takes taps; the others, the
+// cross-promotion's too, come within its first second, each in its place, and the dots count all six from the first
+// frame.
 TEST_F(LobbyJourney, TheCardsOutOfSightComeAfterTheLobbyTakesTapsEachInItsPlace) {
     LaunchToFirstPopup();
     Until([this] { return IsTappable("CareerCardView/playButton") && CurrentView() == NavigatorViewId::LOBBY; }, 30,
           "the lobby");
     const Node canvas = Node::Canvas();
-    for (const char* later : {"SpeedChessCardView", "CPUCardView", "LessonCardView", "VIPClubCardView"})
+    for (const char* later :
+         {"SpeedChessCardView", "CPUCardView", "LessonCardView", "VIPClubCardView", "CrossPromoCardView"})
         EXPECT_FALSE(canvas.Has(later)) << later << " is made before the lobby takes taps";
     EXPECT_EQ(canvas.Find("carousel").GetInt("count"), 6);
 
@@ -167,6 +169,9 @@ TEST_F(LobbyJourney, TheCardsOutOfSightComeAfterTheLobbyTakesTapsEachInItsPlace)
     SwipeToCard("SpeedChessCardView");
     EXPECT_TRUE(IsTappable("SpeedChessCardView/playButton"));
     EXPECT_FALSE(TextOf("SpeedChessCardView/remainingTime").empty());
+    SwipeToCard("CrossPromoCardView");
+    EXPECT_TRUE(IsTappable("CrossPromoCardView/downloadButton"));
+    EXPECT_EQ(canvas.Find("carousel").GetInt("count"), 6);
 }
 
 TEST_F(LobbyJourney, NeighbourCardsShowWholeOrNotAtAllAndTheBarsSpanTheWindow) {

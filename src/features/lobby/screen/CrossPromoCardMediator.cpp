@@ -1,5 +1,5 @@
 #include "contracts/analytics/IAnalyticsService.h"
-#include "contracts/lobby/LobbySignals.h"
+#include "contracts/navigation/OnDemand.h"
 #include "platform/device/IDeviceShell.h"
 #include "platform/scene/Context.h"
 #include "platform/scene/Mediator.h"
@@ -7,8 +7,13 @@
 #include "platform/storage/DeploymentSettings.h"
 #include "widgets/OnTap.h"
 
+#include <utility>
+
 namespace Quorvex {
 namespace {
+
+constexpr int CARD_BEGUN_AFTER_LOBBY_MS = 250;
+constexpr int CARD_MADE_AFTER_LOBBY_MS = 450;
 
 /// The carousel's last panel, which leads to the maker's other games.
 struct CrossPromoCardView : View {
@@ -17,25 +22,38 @@ struct CrossPromoCardView : View {
 
 class CrossPromoCardMediator : public Mediator<CrossPromoCardView> {
     void OnRegister() override {
-        ListenOnce(showLobbyCrossPromoSignal, [this] {
-            view.Show();
-            analyticsService->Event(AnalyticsEventId::crosspromo, AnalyticsContext::shown);
-        });
+        // Made after the lobby shows, in the place that the lobby shows once it has added the card.
+        if (view.IsShown()) {
+            NoteShown();
+        } else {
+            Listen(view.shownChanged, [this](bool shown) {
+                if (shown) NoteShown();
+            });
+        }
         OnTap(*this, view.downloadButton, [this] {
             analyticsService->Event(AnalyticsEventId::crosspromo, AnalyticsContext::clicked);
             deviceShell->OpenUrl("https://" + DeploymentSettings::Get("crossPromoHost") + "/crosspromo");
         });
     }
 
-    Inject<ShowLobbyCrossPromoSignal> showLobbyCrossPromoSignal;
+    void NoteShown() {
+        if (std::exchange(noted, true)) return;
+        analyticsService->Event(AnalyticsEventId::crosspromo, AnalyticsContext::shown);
+    }
+
     Inject<IAnalyticsService> analyticsService;
     Inject<IDeviceShell> deviceShell;
+
+    bool noted = false;
 };
 
 } // namespace
 
 void BindCrossPromoCard(Context& context) {
-    context.AddView<CrossPromoCardView, CrossPromoCardMediator>("lobbyCards");
+    // Beyond the carousel's edges at every start, so made while the lobby idles, before a swipe can bring it in.
+    context.AddViewOnDemand<CrossPromoCardView, CrossPromoCardMediator>(
+        "crossPromoCardPlace", {&AWhileAndFramesAfterShown<NavigatorViewId::LOBBY, CARD_MADE_AFTER_LOBBY_MS>});
+    context.PrepareAt<CrossPromoCardView>({&AWhileAfterShown<NavigatorViewId::LOBBY, CARD_BEGUN_AFTER_LOBBY_MS>});
 }
 
 } // namespace Quorvex

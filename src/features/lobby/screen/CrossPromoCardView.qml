@@ -1,7 +1,6 @@
 import QtQuick
 
 LobbyCard {
-    visible: false
     tint: Theme.raised
     art: "Puzzle"
     title: qsTranslate("LobbyTable", "crossPromoTitle")

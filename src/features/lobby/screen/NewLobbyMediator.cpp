@@ -26,6 +26,8 @@ class NewLobbyMediator : public ScreenMediator<NewLobbyView, NavigatorViewId::LO
         });
         Listen(onboardingNextStepSignal, &NewLobbyMediator::ShowOnboardingTooltip);
         Listen(view.tooltipPopped, [this] { audioService->Play(Sound::SFX_INS_BUBBLE_POP); });
+        // The first one adds the card; it stays.
+        ListenOnce(showLobbyCrossPromoSignal, [this] { view.ShowCrossPromoCard(); });
         // A returning player's first screen: its pictures are drawn on worker threads while the sign-in goes on, so
         // that the frame that shows it only takes them.
         // Those that the player's data changes are begun once the parts hold it, at the end of that frame.
@@ -90,6 +92,7 @@ class NewLobbyMediator : public ScreenMediator<NewLobbyView, NavigatorViewId::LO
     Inject<StartLobbyChampionshipTimerSignal> startLobbyChampionshipTimerSignal;
     Inject<LobbyClosedSignal> lobbyClosedSignal;
     Inject<PrepareLobbySignal> prepareLobbySignal;
+    Inject<ShowLobbyCrossPromoSignal> showLobbyCrossPromoSignal;
     Inject<IOnboardingModel> onboardingModel;
     Inject<INavigatorModel> navigatorModel;
     Inject<IRewardsService> rewardsService;

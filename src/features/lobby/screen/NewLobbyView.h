@@ -15,6 +15,8 @@ public:
     /// other arrival on the career card.
     void Open(bool isFirstLaunch, bool isBackFromLessons);
     void Hide();
+    /// Adds the cross-promotion's card to the carousel, as its last.
+    void ShowCrossPromoCard() const { crossPromoCardPlace.SetActive(true); }
     Routine ShowStartMatchTooltip();
     /// At once, cutting short the routine above.
     void HideStartMatchTooltip();
@@ -28,6 +30,7 @@ private:
     void TapWithHand();
 
     Carousel carousel{this, "carousel"};
+    Node crossPromoCardPlace{this, "crossPromoCardPlace"};
     Node startMatchOnboarding{this, "startMatchOnboarding"};
     Node startMatchOnboardingBubble{this, "startMatchOnboardingBubble"};
     Node startMatchOnboardingHand{this, "startMatchOnboardingHand"};

@@ -41,14 +41,15 @@ Page {
         y: (lobbyHeader.y + lobbyHeader.height + lobbyTicker.y + 8 - height) / 2
         pagesName: "lobbyCards"
 
-        // The cards that always show have places of their own in the carousel's order, which a card made after the
-        // lobby shows (one that lies beyond the edges at first) takes when it comes, and which the dots count from the
-        // start. The one that shows at times comes after them in the pages themselves.
+        // Each card has a place of its own in the carousel's order, which a card made after the lobby shows (one
+        // that lies beyond the edges at first) takes when it comes, and which the dots count from the start. The
+        // cross-promotion's place shows once the lobby has added that card.
         CardPlace { objectName: "speedChessCardPlace"; standIn: Theme.wine }
         CardPlace { objectName: "careerCardPlace" }
         CardPlace { objectName: "computerCardPlace"; standIn: Theme.teal }
         CardPlace { objectName: "lessonCardPlace" }
         CardPlace { objectName: "friendsCardPlace" }
+        CardPlace { objectName: "crossPromoCardPlace"; visible: false }
     }
     component CardPlace: Item {
         id: placeRoot
