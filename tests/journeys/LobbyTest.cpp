@@ -174,6 +174,15 @@ TEST_F(LobbyJourney, TheCardsOutOfSightComeAfterTheLobbyTakesTapsEachInItsPlace)
     EXPECT_EQ(canvas.Find("carousel").GetInt("count"), 6);
 }
 
+// Every arrival in the lobby passes through the career dialog, which shows only after a rated win: at a start it is
+// there without what it would show, which it makes when it first plays (RewardsJourney).
+TEST_F(LobbyJourney, AStartMakesTheCareerDialogWithoutItsParts) {
+    LaunchToLobby();
+    const Node canvas = Node::Canvas();
+    ASSERT_TRUE(canvas.Has("CareerProgressionView"));
+    EXPECT_FALSE(canvas.Find("CareerProgressionView").Has("trophyCount"));
+}
+
 TEST_F(LobbyJourney, NeighbourCardsShowWholeOrNotAtAllAndTheBarsSpanTheWindow) {
     LaunchToLobby();
     for (const auto& [width, height] : {std::pair{540, 960},

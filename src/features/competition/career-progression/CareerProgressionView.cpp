@@ -18,14 +18,26 @@ float Share(int trophies, int qualifyTrophies) {
 
 } // namespace
 
-CareerProgressionView::CareerProgressionView() {
-    OnTap(*this, continueButton, &CareerProgressionView::FadeOut);
+CareerProgressionView::Parts::Parts(const View* view)
+    : section(view, "careerSection"), trophyCount(view, "trophyCount"), trophyGoal(view, "trophyGoal"),
+      trophyBar(view, "trophyBar"), leagueBadge(view, "leagueBadge"), nextLeagueBadge(view, "nextLeagueBadge"),
+      congratulation(view, "congratulation"), continueButton(view, "continueButton") {}
+
+CareerProgressionView::CareerProgressionView() = default;
+
+CareerProgressionView::Parts& CareerProgressionView::Made() {
+    if (!parts) {
+        partsMaker.Set("active", true);
+        parts.emplace(this);
+        OnTap(*this, parts->continueButton, &CareerProgressionView::FadeOut);
+    }
+    return *parts;
 }
 
 Routine CareerProgressionView::Play(Progress progress) {
     Reset(progress);
     Show();
-    section.Tween().Scale(SECTION_SCALE, 0.8f).Ease(Ease::InSine);
+    parts->section.Tween().Scale(SECTION_SCALE, 0.8f).Ease(Ease::InSine);
     co_await Seconds(1);
     if (progress.qualifyTrophies > 0) FillBar(progress);
     co_await Seconds(3.5);
@@ -36,26 +48,30 @@ Routine CareerProgressionView::Play(Progress progress) {
 }
 
 void CareerProgressionView::Reset(const Progress& progress) {
-    for (const Node& node : std::initializer_list<Node>{section, trophyBar, trophyCount, congratulation}) {
+    const Parts& made = Made();
+    for (const Node& node :
+         std::initializer_list<Node>{made.section, made.trophyBar, made.trophyCount, made.congratulation}) {
         node.KillTweens();
         node.SetScale(1);
     }
-    trophyCount.SetText(std::to_string(progress.from));
-    trophyGoal.SetText(Tr("LobbyPopupsTable", "careerProgressionGoal", progress.qualifyTrophies));
-    trophyGoal.SetActive(progress.qualifyTrophies > 0);
-    trophyBar.SetFill(Share(progress.from, progress.qualifyTrophies));
-    leagueBadge.SetPicture(Sprites::League(progress.league));
-    nextLeagueBadge.SetPicture(Sprites::League(progress.league + 1));
-    congratulation.SetActive(false);
+    made.trophyCount.SetText(std::to_string(progress.from));
+    made.trophyGoal.SetText(Tr("LobbyPopupsTable", "careerProgressionGoal", progress.qualifyTrophies));
+    made.trophyGoal.SetActive(progress.qualifyTrophies > 0);
+    made.trophyBar.SetFill(Share(progress.from, progress.qualifyTrophies));
+    made.leagueBadge.SetPicture(Sprites::League(progress.league));
+    made.nextLeagueBadge.SetPicture(Sprites::League(progress.league + 1));
+    made.congratulation.SetActive(false);
 }
 
 Routine CareerProgressionView::FillBar(Progress progress) {
+    const Node trophyBar = parts->trophyBar;
+    const Label trophyCount = parts->trophyCount;
     trophyBar.Tween().Fill(Share(progress.to, progress.qualifyTrophies), FILL_SECONDS);
     trophyCount.Tween()
         .Sequence()
         .Append(trophyCount.Tween()
                     .Count(progress.from, progress.to, FILL_SECONDS,
-                           [this](std::int64_t count) { trophyCount.SetText(std::to_string(count)); })
+                           [trophyCount](std::int64_t count) { trophyCount.SetText(std::to_string(count)); })
                     .Ease(Ease::Linear))
         .Append(trophyCount.Tween().Scale(1.25f, 0.3f).Ease(Ease::OutBounce))
         .Append(trophyCount.Tween().Scale(1, 0.2f));
@@ -67,12 +83,13 @@ Routine CareerProgressionView::FillBar(Progress progress) {
     }
     counted.Dispatch();
     if (progress.promoted) {
-        nextLeagueBadge.Tween().PunchScale(0.5f, 0.6f);
-        particles.Burst(nextLeagueBadge.WorldPosition());
+        parts->nextLeagueBadge.Tween().PunchScale(0.5f, 0.6f);
+        particles.Burst(parts->nextLeagueBadge.WorldPosition());
     }
 }
 
 void CareerProgressionView::Congratulate() {
+    const Node& congratulation = parts->congratulation;
     congratulation.SetAlpha(0);
     congratulation.SetActive(true);
     congratulation.Tween().Fade(1, 1.3f);
@@ -80,7 +97,7 @@ void CareerProgressionView::Congratulate() {
 }
 
 void CareerProgressionView::FadeOut() {
-    section.Tween().Scale(1, 0.25f).Ease(Ease::OutSine);
+    parts->section.Tween().Scale(1, 0.25f).Ease(Ease::OutSine);
     // The lobby takes taps as soon as this fades, so the navigator goes back to it now, not after the fade.
     Hide();
     loadLobby.Dispatch();

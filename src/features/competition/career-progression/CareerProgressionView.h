@@ -3,6 +3,8 @@
 #include "widgets/DialogView.h"
 #include "widgets/Particles.h"
 
+#include <optional>
+
 namespace Quorvex {
 
 /// The trophy bar that fills towards the next league.
@@ -26,19 +28,29 @@ public:
     CareerProgressionView();
 
 private:
+    /// What the dialog shows, made at its first showing: every arrival in the lobby passes through it, and only a
+    /// rated win shows it.
+    struct Parts {
+        explicit Parts(const View* view);
+
+        Node section;
+        Label trophyCount;
+        Label trophyGoal;
+        Node trophyBar;
+        Image leagueBadge;
+        Image nextLeagueBadge;
+        Node congratulation;
+        Button continueButton;
+    };
+
+    Parts& Made();
     void Reset(const Progress& progress);
     Routine FillBar(Progress progress);
     void Congratulate();
     void FadeOut();
 
-    Node section{this, "careerSection"};
-    Label trophyCount{this, "trophyCount"};
-    Label trophyGoal{this, "trophyGoal"};
-    Node trophyBar{this, "trophyBar"};
-    Image leagueBadge{this, "leagueBadge"};
-    Image nextLeagueBadge{this, "nextLeagueBadge"};
-    Node congratulation{this, "congratulation"};
-    Button continueButton{this, "continueButton"};
+    std::optional<Parts> parts;
+    Node partsMaker{this, "careerParts"};
     Particles particles{this, "particles"};
 };
 
