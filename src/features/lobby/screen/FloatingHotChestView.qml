@@ -31,24 +31,31 @@ Item {
         Item {
             id: balloon
             anchors.fill: parent
-            Art { x: -50; y: 150; size: 340; name: "Glow" }
-            Rectangle { x: 62; y: 190; width: 4; height: 110; rotation: -14; antialiasing: true; color: Theme.text }
-            Rectangle { x: 174; y: 190; width: 4; height: 110; rotation: 14; antialiasing: true; color: Theme.text }
-            Repeater {
-                model: [{ stretch: 1, face: "red" }, { stretch: 0.66, face: "gold" }, { stretch: 0.26, face: "red" }]
-                Disc {
-                    id: gore
-                    required property var modelData
-                    width: 240
-                    height: 240
-                    transform: Scale { origin.x: 120; xScale: gore.modelData.stretch }
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Theme.faces[gore.modelData.face].top }
-                        GradientStop { position: 1; color: Theme.faces[gore.modelData.face].bottom }
+            // Made while it flies: it waits hidden in every lobby until the rewards service sends it.
+            Loader {
+                anchors.fill: parent
+                active: floatingHotChest.visible
+                sourceComponent: Item {
+                    Art { x: -50; y: 150; size: 340; name: "Glow" }
+                    Rectangle { x: 62; y: 190; width: 4; height: 110; rotation: -14; antialiasing: true; color: Theme.text }
+                    Rectangle { x: 174; y: 190; width: 4; height: 110; rotation: 14; antialiasing: true; color: Theme.text }
+                    Repeater {
+                        model: [{ stretch: 1, face: "red" }, { stretch: 0.66, face: "gold" }, { stretch: 0.26, face: "red" }]
+                        Disc {
+                            id: gore
+                            required property var modelData
+                            width: 240
+                            height: 240
+                            transform: Scale { origin.x: 120; xScale: gore.modelData.stretch }
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: Theme.faces[gore.modelData.face].top }
+                                GradientStop { position: 1; color: Theme.faces[gore.modelData.face].bottom }
+                            }
+                        }
                     }
+                    Art { x: 35; y: 240; size: 170; name: "chests/Red" }
                 }
             }
-            Art { x: 35; y: 240; size: 170; name: "chests/Red" }
         }
     }
 }
