@@ -19,39 +19,44 @@ Tappable {
     property bool tooltip: true
 
     width: 480
-    height: fitted ? Theme.touch : tipText.height + 44
+    height: fitted ? Theme.touch : (tipBody.item ? tipBody.item.textHeight : 0) + 44
     visible: false
     z: 10
     transform: Translate { y: -tipRoot.bob }
 
-    Rectangle {
-        visible: tipRoot.pointer !== "none"
-        x: tipRoot.pointerX - 16
-        y: tipRoot.pointer === "up" ? -12 : parent.height - 20
-        width: 32
-        height: 32
-        radius: 5
-        rotation: 45
-        antialiasing: true
-        color: tipRoot.color
-    }
-    Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: tipRoot.color }
-    // Hidden, it lays out no text: each size that a text is laid out at is a face of the font to set up.
+    // Hidden, it makes nothing: each size that a text is laid out at is a face of the font to set up.
     Loader {
-        id: tipText
-        anchors.centerIn: parent
+        id: tipBody
+        anchors.fill: parent
         active: tipRoot.visible
-        sourceComponent: Label {
-            id: tipLabel
-            width: tipRoot.width - 48
-            fontSizeMode: tipRoot.fitted ? Text.Fit : Text.FixedSize
-            text: tipRoot.text
-            size: tipRoot.size
-            bold: true
-            wrap: true
-            centered: true
-            color: Theme.backgroundTop
-            Binding { target: tipLabel; property: "height"; value: tipRoot.height - 16; when: tipRoot.fitted }
+        sourceComponent: Item {
+            readonly property real textHeight: tipLabel.height
+
+            Rectangle {
+                visible: tipRoot.pointer !== "none"
+                x: tipRoot.pointerX - 16
+                y: tipRoot.pointer === "up" ? -12 : parent.height - 20
+                width: 32
+                height: 32
+                radius: 5
+                rotation: 45
+                antialiasing: true
+                color: tipRoot.color
+            }
+            Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: tipRoot.color }
+            Label {
+                id: tipLabel
+                anchors.centerIn: parent
+                width: tipRoot.width - 48
+                fontSizeMode: tipRoot.fitted ? Text.Fit : Text.FixedSize
+                text: tipRoot.text
+                size: tipRoot.size
+                bold: true
+                wrap: true
+                centered: true
+                color: Theme.backgroundTop
+                Binding { target: tipLabel; property: "height"; value: tipRoot.height - 16; when: tipRoot.fitted }
+            }
         }
     }
 }
