@@ -179,6 +179,8 @@ TEST_F(AdsTest, TheBannerShowsOnlyWhenWantedAndIsReportedOnce) {
     Get<ToggleBannerSignal>().Dispatch(true);
     EXPECT_TRUE(House().banner.IsOnScreen());
     EXPECT_THAT(TakeEvents(), ElementsAre("ad_available:banner", "ad_shown:banner", "ad_user_requested:banner"));
+    // The banner that loaded unwanted was never made: the first one shown has the first campaign.
+    EXPECT_EQ(Node::Canvas().Find("HouseBanner").GetText("art"), "Book");
 
     Settings().isBannerEnabled = false;
     Get<ToggleBannerSignal>().Dispatch(true);

@@ -5,6 +5,7 @@
 #include "widgets/OnTap.h"
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Quorvex {
 namespace {
@@ -41,9 +42,16 @@ void HouseAdSurface::Close() {
 
 void HouseBanner::Load() {
     Delay(0, [this] {
-        Show({});
+        // It appears by itself once loaded, unless the game puts it away as it hears so: then it is never made.
+        appearing = true;
         loaded.Dispatch();
+        if (std::exchange(appearing, false)) Show({});
     });
+}
+
+void HouseBanner::Hide() {
+    appearing = false;
+    Close();
 }
 
 void HouseBanner::Show(const std::string& /*placement*/) {
@@ -54,6 +62,7 @@ void HouseBanner::Show(const std::string& /*placement*/) {
 }
 
 void HouseBanner::GiveBackStrip() {
+    appearing = false;
     Close();
     Node::Canvas().Set("topStrip", 0.0);
 }

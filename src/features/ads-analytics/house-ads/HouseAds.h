@@ -31,8 +31,12 @@ public:
 
     void Load() override;
     void Show(const std::string& placement) override;
-    void Hide() override { Close(); }
+    void Hide() override;
     void GiveBackStrip() override;
+
+private:
+    /// Loaded, and not yet put away by whoever heard so.
+    bool appearing = false;
 };
 
 /// An ad that runs for a few seconds and can then be closed. A rewarded one can be skipped before that.
