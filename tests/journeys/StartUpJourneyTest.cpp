@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace Quorvex {
 namespace {
@@ -205,6 +206,43 @@ TEST_F(StartUpJourney, PreferencesSurviveARestartAndDamagedFilesKeepThePlayerFro
     EXPECT_EQ(Get<IPlayerModel>().id, player) << "the same account, not a new player";
     EXPECT_TRUE(Get<IPreferencesModel>().autoPromotionToQueen);
     EXPECT_EQ(Get<IChatModel>().hasUnreadMessages.at("ann"), 2);
+}
+
+TEST_F(StartUpJourney, ARestartRewritesNoFileThatItLeavesAsItWasAndWritesWhatChanged) {
+    struct Stored {
+        ino_t file;
+        std::optional<std::string> content;
+    };
+    const auto profile = [] {
+        std::map<std::filesystem::path, Stored> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::profileFolder)) {
+            struct stat status{};
+            if (entry.is_regular_file() && ::stat(entry.path().c_str(), &status) == 0)
+                files[entry.path()] = {status.st_ino, Files::Read(entry.path())};
+        }
+        return files;
+    };
+    LaunchToLobby();
+    Quit();
+    const auto before = profile();
+    const int launches = LaunchPrefs::LaunchCounter();
+    Launch();
+    Until([this] { return IsTappable("CareerCardView/playButton"); }, 30, "the lobby");
+    Until([this] { return !IsVisible("SplashLoaderView"); });
+    Quit();
+
+    const auto after = profile();
+    int unchanged = 0;
+    for (const auto& [path, stored] : before) {
+        const auto now = after.find(path);
+        if (now == after.end() || now->second.content != stored.content) continue;
+        ++unchanged;
+        EXPECT_EQ(now->second.file, stored.file) << path << " was written again as it was";
+    }
+    EXPECT_GT(unchanged, 0);
+    EXPECT_EQ(LaunchPrefs::LaunchCounter(), launches + 1);
+    const auto preferences = Files::InProfile("preferences.json");
+    EXPECT_EQ(Files::Read(Files::LastGoodCopy(preferences)), Files::Read(preferences));
 }
 
 TEST_F(StartUpJourney, TheLastLaunchIsKeptInLocalTimeAcrossARestart) {

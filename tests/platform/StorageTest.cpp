@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace Quorvex {
 namespace {
@@ -96,6 +97,41 @@ TEST_F(SaveFiles, NoNameLeavesTheFolderOrMeetsAnother) {
     EXPECT_EQ(std::distance(fs::directory_iterator(Files::profileFolder), {}), 1);
     for (const auto& name : names)
         EXPECT_TRUE(service.FileExists(name)) << name;
+}
+
+/// Which file a path names: a file replaced by another takes a new one.
+ino_t FileAt(const fs::path& path) {
+    struct stat status{};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A returning start sets many values to what they already were; the disk only hears of those that changed.
+TEST_F(SaveFiles, AWriteThatChangesNothingLeavesTheFileAndItsCopyAsTheyAre) {
+    const fs::path path = Files::InProfile("saves/prefs");
+    const fs::path copy = Files::LastGoodCopy(path);
+    const auto files = [&] { return std::pair{FileAt(path), FileAt(copy)}; };
+    Save("prefs", "a", 1);
+    const auto first = files();
+
+    Save("prefs", "a", 1);
+    PlayerPrefs::SetInt("count", 7);
+    const auto preferences = FileAt(Files::InProfile("preferences.json"));
+    PlayerPrefs::SetInt("count", 7);
+    EXPECT_EQ(files(), first);
+    EXPECT_EQ(FileAt(Files::InProfile("preferences.json")), preferences);
+
+    Save("prefs", "a", 2);
+    EXPECT_NE(FileAt(path), first.first);
+    EXPECT_NE(FileAt(copy), first.second);
+    EXPECT_EQ(service.OpenReader("prefs")->Read<int>("a"), 2);
+
+    // Of the same length, but not the same.
+    Files::Write(copy, std::string(fs::file_size(copy), 'x'));
+    const auto mended = files();
+    Save("prefs", "a", 2);
+    EXPECT_EQ(FileAt(path), mended.first);
+    EXPECT_NE(FileAt(copy), mended.second) << "a damaged copy is written again";
+    EXPECT_EQ(Files::Read(copy), Files::Read(path));
 }
 
 TEST(PlayerPrefs, WhatCannotBeReadGivesTheFallback) {

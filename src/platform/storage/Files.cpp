@@ -25,7 +25,19 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
     return file.readAll().toStdString();
 }
 
+namespace {
+
+bool Holds(const std::filesystem::path& path, std::string_view content) {
+    std::error_code missing;
+    if (std::filesystem::file_size(path, missing) != content.size() || missing) return false;
+    const std::optional<std::string> held = Read(path);
+    return held && *held == content;
+}
+
+} // namespace
+
 void Write(const std::filesystem::path& path, std::string_view content) {
+    if (Holds(path, content)) return;
     std::filesystem::create_directories(path.parent_path());
     const std::filesystem::path draftPath = path.string() + ".draft";
     const auto size = static_cast<qint64>(content.size());

@@ -20,7 +20,8 @@ std::string SafeName(std::string_view text);
 /// Nothing when the file is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-/// Replaces the file in one step, readable by its owner only, and creates its folder. Throws when it cannot.
+/// Replaces the file in one step, readable by its owner only, and creates its folder; a file that holds the content
+/// already is left as it is. Throws when it cannot.
 void Write(const std::filesystem::path& path, std::string_view content);
 
 /// For files whose loss would cost the player something: each write also replaces a copy beside the file, which a
