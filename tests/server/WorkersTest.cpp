@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <latch>
+#include <semaphore>
+#include <set>
 
 namespace Quorvex::Server {
 namespace {
@@ -33,6 +36,38 @@ TEST(WorkersTest, WaitingJobsStartByRankAndInTurnWithinOne) {
         if (started.size() == 4) break;
     }
     EXPECT_THAT(started, testing::ElementsAre("honest", "forged 1", "forged 3", "forged 2"));
+}
+
+// The embedded server makes its pools at every start, and most starts hash no password and check no game.
+TEST(WorkersTest, ThreadsStartOnlyWhenNoneIsFreeForAJob) {
+    Workers workers(3, 16);
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    const auto record = [&] {
+        const std::scoped_lock lock(mutex);
+        threads.insert(std::this_thread::get_id());
+        return Workers::Then{};
+    };
+    // The wake comes once a job has finished and its thread is free again.
+    std::counting_semaphore<16> finishedJobs(0);
+    workers.SetWake([&] { finishedJobs.release(); });
+    for (int job = 0; job < 5; ++job) {
+        ASSERT_TRUE(workers.Post(record));
+        finishedJobs.acquire();
+    }
+    EXPECT_EQ(threads.size(), 1U) << "one job at a time needs one thread";
+
+    // Three jobs that each wait for all three to have started need three threads at once.
+    std::latch together(3);
+    for (int job = 0; job < 3; ++job) {
+        ASSERT_TRUE(workers.Post([&] {
+            together.arrive_and_wait();
+            return record();
+        }));
+    }
+    for (int job = 0; job < 3; ++job)
+        finishedJobs.acquire();
+    EXPECT_EQ(threads.size(), 3U);
 }
 
 } // namespace

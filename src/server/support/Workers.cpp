@@ -12,10 +12,7 @@ constexpr int LowerPriority = 10;
 
 } // namespace
 
-Workers::Workers(int count, std::size_t maxWaiting) : maxWaiting(maxWaiting) {
-    for (int i = 0; i < count; ++i)
-        threads.emplace_back([this] { Serve(); });
-}
+Workers::Workers(int count, std::size_t maxWaiting) : count(count), maxWaiting(maxWaiting) {}
 
 Workers::~Workers() {
     {
@@ -32,6 +29,10 @@ bool Workers::Post(Job job, int rank) {
         const std::scoped_lock lock(mutex);
         if (waiting.size() >= maxWaiting) return false;
         waiting.emplace(rank, std::move(job));
+        // A thread is started only when no other is free for the job, up to the count.
+        const std::size_t free = threads.size() - static_cast<std::size_t>(running);
+        if (waiting.size() > free && threads.size() < static_cast<std::size_t>(count))
+            threads.emplace_back([this] { Serve(); });
     }
     ready.notify_one();
     return true;

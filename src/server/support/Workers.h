@@ -17,6 +17,7 @@ public:
     using Then = std::function<void()>;
     using Job = std::function<Then()>;
 
+    /// Starts its threads as jobs first need them, up to `threads`.
     Workers(int threads, std::size_t maxWaiting);
     /// Waits for the running jobs; those that wait and what would follow them are dropped.
     ~Workers();
@@ -34,6 +35,7 @@ public:
 private:
     void Serve();
 
+    const int count;
     const std::size_t maxWaiting;
     std::mutex mutex;
     std::condition_variable ready;
