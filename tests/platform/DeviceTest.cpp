@@ -1,6 +1,10 @@
+#include "core/Clock.h"
+#include "core/Json.h"
 #include "platform/device/DeviceShell.h"
 #include "platform/device/LogoStamp.h"
 #include "platform/device/MemoryManager.h"
+#include "platform/notifications/NotificationTray.h"
+#include "platform/storage/Files.h"
 
 #include <QImage>
 #include <gmock/gmock.h>
@@ -14,6 +18,26 @@ TEST(DeviceShell, OpensNoLocalFileOrProgram) {
         shell.OpenUrl(url);
     }
     EXPECT_THAT(shell.openedUrls, testing::ElementsAre("https://example.com/terms"));
+}
+
+// Handing the reminders over at a pause schedules them one by one.
+TEST(NotificationTray, WhatAFrameScheduledIsWrittenOnceAtItsEndOrAsTheTrayCloses) {
+    const auto saved = [] {
+        const auto text = Files::Read(Files::InProfile("notification-tray.json"));
+        return text ? Json::parse(*text).size() : 0;
+    };
+    {
+        NotificationTray tray;
+        for (const char* title : {"a", "b", "c"})
+            tray.Schedule({.title = title, .fireTime = std::numeric_limits<std::int64_t>::max()});
+        EXPECT_EQ(saved(), 0U);
+        Clock::Advance(0);
+        EXPECT_EQ(saved(), 3U);
+
+        tray.Schedule({.title = "d", .fireTime = std::numeric_limits<std::int64_t>::max()});
+    }
+    EXPECT_EQ(saved(), 4U);
+    EXPECT_EQ(NotificationTray().Entries().size(), 4U);
 }
 
 TEST(LogoStamp, TheLogoCoversNothingOfTheScreenAndThePictureKeepsItsSize) {

@@ -37,6 +37,10 @@ NotificationTray::NotificationTray() {
     });
 }
 
+NotificationTray::~NotificationTray() {
+    if (isSaveDue) Write();
+}
+
 int NotificationTray::Schedule(const DeviceNotification& notification) {
     const int id = entries.empty() ? 1 : entries.back().id + 1;
     entries.push_back({id, notification});
@@ -103,7 +107,17 @@ void NotificationTray::Load() {
     }
 }
 
-void NotificationTray::Save() const {
+void NotificationTray::Save() {
+    if (!std::exchange(isSaveDue, true)) SaveAtEndOfFrame();
+}
+
+Routine NotificationTray::SaveAtEndOfFrame() {
+    co_await EndOfFrame();
+    isSaveDue = false;
+    Write();
+}
+
+void NotificationTray::Write() const {
     Json records = Json::array();
     for (const auto& [id, notification, isShown] : entries) {
         Json record{{"id", id}, {"isShown", isShown}, {"fireTime", notification.fireTime}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Owner.h"
+#include "core/Routine.h"
 #include "platform/notifications/INotificationCenter.h"
 
 #include <map>
@@ -19,6 +20,7 @@ public:
     };
 
     NotificationTray();
+    ~NotificationTray() override;
 
     void RegisterChannel(const NotificationChannel& channel) override { channels[channel.id] = channel; }
     int Schedule(const DeviceNotification& notification) override;
@@ -39,11 +41,15 @@ private:
     void ShowDue();
     void ShowOnDesktop(const DeviceNotification& notification);
     void Load();
-    void Save() const;
+    /// Writes the tray at the end of the frame, once for all that changed it in the frame, or as the game closes.
+    void Save();
+    Routine SaveAtEndOfFrame();
+    void Write() const;
 
     std::map<std::string, NotificationChannel> channels;
     std::vector<Entry> entries;
     std::optional<std::string> lastIntentData;
+    bool isSaveDue = false;
 };
 
 } // namespace Quorvex
