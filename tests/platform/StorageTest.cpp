@@ -144,6 +144,21 @@ TEST(PlayerPrefs, WhatCannotBeReadGivesTheFallback) {
     EXPECT_EQ(PlayerPrefs::GetInt("count"), 7);
 }
 
+// The values are kept between reads, but a file that another hand replaced is read again.
+TEST(PlayerPrefs, AFileReplacedBehindTheStoreIsReadAgain) {
+    const auto file = Files::InProfile("preferences.json");
+    PlayerPrefs::SetInt("count", 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("count"), 7);
+    for (const char* count : {"8", "9"}) {
+        Files::Write(file, fmt::format("{{\"count\": \"{}\"}}", count));
+        EXPECT_EQ(PlayerPrefs::GetString("count"), count);
+    }
+    std::filesystem::remove(file);
+    EXPECT_FALSE(PlayerPrefs::HasKey("count"));
+    PlayerPrefs::SetInt("count", 10);
+    EXPECT_EQ(PlayerPrefs::GetInt("count"), 10);
+}
+
 TEST(PlayerPrefs, ADamagedFileKeepsThePlayerFromItsLastGoodCopy) {
     const std::string device = EngineInfo::DeviceId();
     PlayerPrefs::SetLong("puzzleTime", 1'700'000'000'000);

@@ -4,37 +4,76 @@
 #include "platform/storage/Files.h"
 
 #include <charconv>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <sys/stat.h>
 
 namespace Quorvex {
 namespace {
 
-// Texts under keys in a JSON file of the profile. It is tiny and rarely used, so nothing is cached. Each save also
-// writes a last good copy, which is read when the file itself is damaged: the device's id, by which the embedded
-// server knows the player, lives here, and a lost one would make a new player of an old one.
+/// What a path names as it stands: a file replaced by another, or changed, names another.
+struct FileIdentity {
+    ino_t file = 0;
+    off_t size = -1;
+    timespec changed{};
+
+    static FileIdentity Of(const std::filesystem::path& path) {
+        struct stat status{};
+        if (::stat(path.c_str(), &status) != 0) return {};
+        return {status.st_ino, status.st_size, status.st_mtim};
+    }
+    bool operator==(const FileIdentity& other) const {
+        return file == other.file && size == other.size && changed.tv_sec == other.changed.tv_sec &&
+               changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// Texts under keys in a JSON file of the profile. A start asks for them dozens of times, so the values read are
+// kept for as long as the file stays the one that they were read from. Each save also writes a last good copy, which
+// is read when the file itself is damaged: the device's id, by which the embedded server knows the player, lives here,
+// and a lost one would make a new player of an old one.
 class TextStore {
 public:
     constexpr explicit TextStore(std::string_view fileName) : fileName(fileName) {}
 
     std::optional<std::string> Get(const std::string& key) const {
-        const nlohmann::json value = Load()[key];
-        if (!value.is_string()) return std::nullopt;
-        return value.get<std::string>();
+        const std::scoped_lock lock(KeptValues().mutex);
+        const nlohmann::json& values = Load();
+        const auto found = values.find(key);
+        if (found == values.end() || !found->is_string()) return std::nullopt;
+        return found->get<std::string>();
     }
 
     void Set(const std::string& key, const std::string& value) const {
+        const std::scoped_lock lock(KeptValues().mutex);
         nlohmann::json values = Load();
         values[key] = value;
-        Save(values);
+        Save(std::move(values));
     }
 
     void Delete(const std::string& key) const {
+        const std::scoped_lock lock(KeptValues().mutex);
         nlohmann::json values = Load();
-        if (values.erase(key) > 0) Save(values);
+        if (values.erase(key) > 0) Save(std::move(values));
     }
 
 private:
+    struct Kept {
+        std::mutex mutex;
+        std::filesystem::path path;
+        FileIdentity identity;
+        nlohmann::json values;
+        bool isDamageReported = false;
+    };
+
+    Kept& KeptValues() const {
+        static std::mutex mutex;
+        static std::map<std::string_view, Kept> kept;
+        const std::scoped_lock lock(mutex);
+        return kept[fileName];
+    }
+
     static std::optional<nlohmann::json> Parse(const std::optional<std::string>& text) {
         if (!text) return std::nullopt;
         auto values = nlohmann::json::parse(*text, nullptr, false);
@@ -42,25 +81,43 @@ private:
         return values;
     }
 
-    nlohmann::json Load() const {
-        const std::optional<std::string> text = Files::Read(Files::InProfile(fileName));
+    /// The values as the file now holds them; the caller holds the kept values' lock.
+    const nlohmann::json& Load() const {
+        Kept& kept = KeptValues();
+        const std::filesystem::path path = Files::InProfile(fileName);
+        const FileIdentity identity = FileIdentity::Of(path);
+        if (kept.path == path && kept.identity == identity) return kept.values;
+        kept.path = path;
+        kept.identity = identity;
+        kept.values = ReadFile(path, kept);
+        return kept.values;
+    }
+
+    nlohmann::json ReadFile(const std::filesystem::path& path, Kept& kept) const {
+        const std::optional<std::string> text = Files::Read(path);
         if (!text) return nlohmann::json::object();
         if (auto values = Parse(text)) return std::move(*values);
-        auto copy = Parse(Files::Read(Files::LastGoodCopy(Files::InProfile(fileName))));
-        static std::set<std::string_view> reported;
-        if (reported.insert(fileName).second) {
+        auto copy = Parse(Files::Read(Files::LastGoodCopy(path)));
+        if (!std::exchange(kept.isDamageReported, true)) {
             Log::Error("{} is damaged ({} bytes that are not a JSON object); {}", fileName, text->size(),
                        copy ? "its last good copy is read instead" : "it has no good copy, and is read as empty");
         }
         return copy.value_or(nlohmann::json::object());
     }
 
-    void Save(const nlohmann::json& values) const {
+    /// The caller holds the kept values' lock.
+    void Save(nlohmann::json values) const {
+        const std::filesystem::path path = Files::InProfile(fileName);
         try {
-            Files::WriteKeepingCopy(Files::InProfile(fileName), values.dump(2));
+            Files::WriteKeepingCopy(path, values.dump(2));
         } catch (const std::exception& error) {
             Log::Error("{}", error.what());
+            return;
         }
+        Kept& kept = KeptValues();
+        kept.path = path;
+        kept.identity = FileIdentity::Of(path);
+        kept.values = std::move(values);
     }
 
     std::string_view fileName;
