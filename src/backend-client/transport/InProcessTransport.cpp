@@ -117,7 +117,8 @@ Promise<HttpResponse> InProcessTransport::Send(HttpRequest request) {
     // The server answers on the next frame, never inside the caller's, and its reply comes back in that frame.
     co_await NextFrame();
     if (isCut()) co_return failure;
-    Quorvex::Wire::HttpResponse response = server.Handle({request.method, request.url, request.headers, request.body});
+    Quorvex::Wire::HttpResponse response = server.Handle(
+        {std::move(request.method), std::move(request.url), std::move(request.headers), std::move(request.body)});
     co_return HttpResponse{.status = response.status, .body = std::move(response.body)};
 }
 
