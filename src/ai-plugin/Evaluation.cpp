@@ -177,6 +177,13 @@ public:
         return entry.sides;
     }
 
+    /// Starts bringing in the entry that `Find` will look at, which may lie on two lines of the cache.
+    void Prefetch(const Position& position) const {
+        const auto* entry = reinterpret_cast<const std::byte*>(&entries[position.PawnKey() % SIZE]);
+        __builtin_prefetch(entry);
+        __builtin_prefetch(entry + sizeof(Entry) - 1);
+    }
+
     /// Counts the changes of the weights.
     static inline std::atomic<unsigned> weightsGeneration = 0;
 
@@ -444,6 +451,8 @@ int NetworkForWhite(const Position& position, PawnCache& pawnCache) {
         if (std::has_single_bit(position.Pieces(Other(color))) && CanForceMate(position, color))
             return (color == White ? 1 : -1) * AgainstBareKing(position, color);
     const Network& network = Network::Embedded();
+    // The hand-written evaluation starts with the pawns' entry, which arrives while the net's output is worked out.
+    if (network.IsResidual()) pawnCache.Prefetch(position);
     const int ours = std::clamp(network.EvaluateKept(position), -MAX_NETWORK_SCORE, MAX_NETWORK_SCORE);
     const int forWhite = position.side == White ? ours : -ours;
     if (network.IsResidual())

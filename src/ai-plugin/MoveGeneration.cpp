@@ -35,14 +35,14 @@ std::vector<Move> LegalMoves(const Position& position) {
     GenerateMoves(position, MoveScope::All, list);
     std::vector<Move> legal;
     for (const Move move : list)
-        if (Position(position).Play(move)) legal.push_back(move);
+        if (position.IsLegal(move)) legal.push_back(move);
     return legal;
 }
 
 bool HasLegalMove(const Position& position) {
     MoveList list;
     GenerateMoves(position, MoveScope::All, list);
-    return std::ranges::any_of(list, [&](Move move) { return Position(position).Play(move); });
+    return std::ranges::any_of(list, [&](Move move) { return position.IsLegal(move); });
 }
 
 } // namespace Quorvex::Ai

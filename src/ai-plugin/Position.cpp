@@ -167,6 +167,12 @@ bool Position::Play(Move move, bool isInCheck) {
     return true;
 }
 
+bool Position::IsLegal(Move move) const {
+    Position board;
+    Network::Change change;
+    return board.PlayOnBoardOf(*this, move, true, change);
+}
+
 #ifdef QUORVEX_NETWORK_BUILT_IN
 bool Position::PlayCopied(Move move, bool isInCheck, Network::Change& change) {
     return PlayOnBoard(move, isInCheck, change);

@@ -95,6 +95,17 @@ public:
     template <typename OnKey = void (*)(std::uint64_t)>
     [[gnu::always_inline]] bool
     Play(const Position& from, Move move, bool isInCheck, OnKey onKey = [](std::uint64_t) {}) {
+        Network::Change change;
+        if (!PlayOnBoardOf(from, move, isInCheck, change)) return false;
+        onKey(Key());
+        PlaySums(from, change);
+        return true;
+    }
+    /// The first half of that: becomes `from` with the move played on the board, and notes in `change` what the move
+    /// does to the net's sums, which stay unset until `PlaySums`. Enough to tell whether the move is legal and gives
+    /// check, so that a move that the search then leaves out costs no work on the sums.
+    [[gnu::always_inline]] bool PlayOnBoardOf(const Position& from, Move move, bool isInCheck,
+                                              Network::Change& change) {
         static_assert(std::is_trivially_copyable_v<Position>);
 #ifdef QUORVEX_NETWORK_BUILT_IN
         // The sums are the last member, and their alignment leaves no room after them. The rest goes in blocks that
@@ -108,18 +119,20 @@ public:
                                      reinterpret_cast<const std::byte*>(&from) + Block * BLOCK, BLOCK),
              ...);
         }(std::make_index_sequence<BOARD_SIZE / BLOCK>());
-        Network::Change change;
-        if (!PlayCopied(move, isInCheck, change)) return false;
-        onKey(Key());
-        Network::Embedded().Apply(from.sums, sums, change);
-        return true;
+        return PlayCopied(move, isInCheck, change);
 #else
         __builtin_memcpy_inline(this, &from, sizeof(Position));
-        if (!Play(move, isInCheck)) return false;
-        onKey(Key());
-        return true;
+        return PlayOnBoard(move, isInCheck, change);
 #endif
     }
+    /// The second half: the net's sums of `from`, the position that `PlayOnBoardOf` was given, with the move's change.
+    void PlaySums([[maybe_unused]] const Position& from, [[maybe_unused]] const Network::Change& change) {
+#ifdef QUORVEX_NETWORK_BUILT_IN
+        Network::Embedded().Apply(from.sums, sums, change);
+#endif
+    }
+    /// Whether a generated move leaves the mover out of check, found on the board alone.
+    bool IsLegal(Move move) const;
     /// Hands the turn over without a move.
     void Pass();
 

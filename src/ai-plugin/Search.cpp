@@ -200,6 +200,7 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
     if (depth <= 0) return Quiescence(position, ply, alpha, beta);
     const bool isInCheck = position.IsInCheck(position.side);
     if (Visit()) return 0;
+    if (!isInCheck) corrections.Prefetch(position);
 
     const bool isPrincipal = beta - alpha > 1;
     // Nothing here can beat a mate that is nearer to the root.
@@ -311,8 +312,10 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
 
     while (const auto move = picker.Next()) {
         if (*move == node.excluded) continue;
+        // The net's sums wait until the move is known to be searched.
         Position child;
-        if (!child.Play(position, *move, node.isInCheck)) continue;
+        Network::Change change;
+        if (!child.PlayOnBoardOf(position, *move, node.isInCheck, change)) continue;
         const bool isQuiet = position.IsQuiet(*move);
         const bool givesCheck = child.IsInCheck(child.side);
         const bool isCalm = isQuiet && !givesCheck;
@@ -332,10 +335,11 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
             continue;
         }
 
+        table.Prefetch(child.Key());
+        child.PlaySums(position, change);
         const int reduction = isCalm ? Reduction(node, *move, movesTried) : 0;
         const int extension = std::max(*move == node.tableMove ? node.tableMoveExtension : 0,
                                        ChecksSafely(node, *move, givesCheck) ? 1 : 0);
-        table.Prefetch(child.Key());
         Playing(node.ply, position, *move);
         const int score = SearchChild(node, child, reduction - extension, movesTried++ == 0, alpha, beta);
         if (isAborted) break;
@@ -440,6 +444,7 @@ int Search::Quiescence(const Position& position, int ply, int alpha, int beta, i
     // of the captures tries the quiet checks, which makes its results worth more than later ones.
     const std::uint64_t key = position.Key();
     if (iteration <= FULL_WIDTH_DEPTH) return Exchanges(position, key, ply, alpha, beta, captures, {}).score;
+    corrections.Prefetch(position);
     const int depth = captures == 0 ? QUIESCENCE_DEPTH : QUIESCENCE_DEPTH - 1;
     const auto known = table.Find(key);
     if (known && beta - alpha == 1 && known->depth >= depth) {

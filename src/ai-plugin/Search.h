@@ -64,6 +64,9 @@ public:
 
     /// Centipawns to add to the evaluation of `position`.
     int Of(const Position& position) const { return Entry(position) / GRAIN; }
+    /// Starts bringing in the entry of `position`, which the entries' size keeps out of the nearest caches: a node
+    /// asks for it only after the table and the evaluation, time in which it arrives.
+    void Prefetch(const Position& position) const { __builtin_prefetch(&Entry(position)); }
     /// Moves the entry towards `difference`, the searched score less the evaluation, the more so the deeper the search
     /// that found it. Each new result weighs against the old, which thus fade.
     void Learn(const Position& position, int difference, int depth) {
