@@ -478,6 +478,8 @@ public:
         return entry.forWhite;
     }
 
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&entries[key % SIZE]); }
+
 private:
     static constexpr std::size_t SIZE = 1 << 14;
     struct Entry {
@@ -540,6 +542,10 @@ int Evaluate(const Position& position, std::uint64_t key, EvaluationCaches& cach
     const int forWhite = caches.evaluations.Find(position, key, caches.pawns, ForWhite);
 #endif
     return position.side == White ? forWhite : -forWhite;
+}
+
+void PrefetchEvaluation(std::uint64_t key, const EvaluationCaches& caches) {
+    caches.evaluations.Prefetch(key);
 }
 
 bool IsDeadDraw(const Position& position) {

@@ -27,6 +27,9 @@ EvaluationCaches& ThisThreadsCaches();
 /// `Evaluate` with this thread's `caches` at hand.
 int Evaluate(const Position& position, std::uint64_t key, EvaluationCaches& caches);
 
+/// Starts bringing in what `Evaluate` with `caches` will look at first for the position of `key`.
+void PrefetchEvaluation(std::uint64_t key, const EvaluationCaches& caches);
+
 /// Whether nothing is left but the kings and at most one bishop or knight.
 bool IsDeadDraw(const Position& position);
 

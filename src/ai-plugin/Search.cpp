@@ -292,7 +292,7 @@ std::optional<int> Search::CutOffEarly(const Node& node, int beta, bool mayPass)
     if (!mayPass || node.depth < 3 || !node.position.Officers(node.position.side)) return std::nullopt;
     Position passed = node.position;
     passed.Pass();
-    table.Prefetch(passed.Key());
+    Prefetch(passed.Key());
     played[node.ply] = nullptr;
     playedMoves[node.ply].reset();
     const int score = -AlphaBeta(passed, node.depth - 4 - node.depth / 4, node.ply + 1, -beta, -beta + 1, false);
@@ -335,7 +335,7 @@ ScoredMove Search::SearchMoves(const Node& node, int alpha, int beta) {
             continue;
         }
 
-        table.Prefetch(child.Key());
+        Prefetch(child.Key());
         child.PlaySums(position, change);
         const int reduction = isCalm ? Reduction(node, *move, movesTried) : 0;
         const int extension = std::max(*move == node.tableMove ? node.tableMoveExtension : 0,
@@ -466,7 +466,7 @@ ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int pl
 
     MovePicker picker(position, isInCheck ? MoveScope::All : MoveScope::Tactical, tableMove, {}, history);
     // Nearly every capture played here is searched, and the first thing that its search looks at is the table.
-    const auto prefetch = [this](std::uint64_t childKey) { table.Prefetch(childKey); };
+    const auto prefetch = [this](std::uint64_t childKey) { Prefetch(childKey); };
     while (const auto move = picker.Next()) {
         alpha = std::max(alpha, best.score);
         if (!isInCheck && !move->IsPromotion() && iteration > FULL_WIDTH_DEPTH) {
@@ -496,6 +496,11 @@ ScoredMove Search::Exchanges(const Position& position, std::uint64_t key, int pl
         if (best.score >= beta || isAborted) break;
     }
     return best;
+}
+
+void Search::Prefetch(std::uint64_t key) const {
+    table.Prefetch(key);
+    PrefetchEvaluation(key, *caches);
 }
 
 bool Search::IsDraw(const Position& position, int ply) const {

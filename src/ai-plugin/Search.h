@@ -185,6 +185,8 @@ private:
     ScoredMove Exchanges(const Position& position, std::uint64_t key, int ply, int alpha, int beta, int captures,
                          Move tableMove);
 
+    /// Starts bringing in the table's slot and the evaluation's entry of a position about to be searched.
+    void Prefetch(std::uint64_t key) const;
     bool IsDraw(const Position& position, int ply) const;
     /// What a draw is worth to the side to move.
     int DrawScore(int ply) const { return ply % 2 == 0 ? -limits.contempt : limits.contempt; }
