@@ -77,17 +77,7 @@ void Register(const std::filesystem::path& path) {
 }
 
 std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
+    return QString::fromStdString(text).toHtmlEscaped().toStdString();
 }
 
 void Cover(char32_t character) {
