@@ -133,7 +133,7 @@ Routine RequestContainer::Run(std::shared_ptr<Request> request) {
 
         const int wait = RetrySchedule[std::min(retries, RetrySchedule.size() - 1)];
         request->NoteCallback("FAILURE CALLBACK", CallbackName(request->failure), data);
-        if (request->Noted()) request->Note(fmt::format("RETRY({} in {}s)", retries + 1, wait), "");
+        request->Note(fmt::format("RETRY({} in {}s)", retries + 1, wait), "");
         events.OnCallRetryEvent.Dispatch(request->call.type);
         co_await Seconds(wait);
     }
