@@ -7,8 +7,6 @@
 #include "platform/storage/DeploymentSettings.h"
 #include "widgets/OnTap.h"
 
-#include <utility>
-
 namespace Quorvex {
 namespace {
 
@@ -22,29 +20,22 @@ struct CrossPromoCardView : View {
 
 class CrossPromoCardMediator : public Mediator<CrossPromoCardView> {
     void OnRegister() override {
-        // Made after the lobby shows, in the place that the lobby shows once it has added the card.
-        if (view.IsShown()) {
+        // Made after the lobby shows, in the place that the lobby shows once it has added the card; made hidden, its
+        // first change is to being shown.
+        if (view.IsShown())
             NoteShown();
-        } else {
-            Listen(view.shownChanged, [this](bool shown) {
-                if (shown) NoteShown();
-            });
-        }
+        else
+            ListenOnce(view.shownChanged, &CrossPromoCardMediator::NoteShown);
         OnTap(*this, view.downloadButton, [this] {
             analyticsService->Event(AnalyticsEventId::crosspromo, AnalyticsContext::clicked);
             deviceShell->OpenUrl("https://" + DeploymentSettings::Get("crossPromoHost") + "/crosspromo");
         });
     }
 
-    void NoteShown() {
-        if (std::exchange(noted, true)) return;
-        analyticsService->Event(AnalyticsEventId::crosspromo, AnalyticsContext::shown);
-    }
+    void NoteShown() { analyticsService->Event(AnalyticsEventId::crosspromo, AnalyticsContext::shown); }
 
     Inject<IAnalyticsService> analyticsService;
     Inject<IDeviceShell> deviceShell;
-
-    bool noted = false;
 };
 
 } // namespace
