@@ -1,4 +1,6 @@
 #include "platform/qt/Fonts.h"
+#include "core/Log.h"
+#include "core/Owner.h"
 #include "platform/Application.h"
 #include "platform/qt/Runtime.h"
 
@@ -6,6 +8,9 @@
 #include <private/qfont_p.h>
 #include <private/qfontdatabase_p.h>
 #include <private/qfontengine_p.h>
+
+#include <QGlyphRun>
+#include <QTextLayout>
 
 namespace Quorvex {
 namespace {
@@ -41,8 +46,8 @@ TEST(FontsTest, AScriptsFacesAreRegisteredByTheFirstTextThatNeedsThem) {
     EXPECT_THAT(Fonts::Registered(), ElementsAreArray(expected));
 }
 
-TEST(FontsTest, TextAndIconsAreDrawnFromTheGamesOwnFilesWhereTheSystemHasCopiesToo) {
-    Runtime::Get();
+/// Checks that the game's faces are drawn from its own files.
+void ExpectTheGamesOwnFaces() {
     const auto folder = QString::fromStdString((Application::InstallFolder() / "share" / "fonts").string());
     struct Face {
         const char* family;
@@ -70,6 +75,55 @@ TEST(FontsTest, TextAndIconsAreDrawnFromTheGamesOwnFilesWhereTheSystemHasCopiesT
         const QString file = QString::fromUtf8(engine->faceId().filename);
         EXPECT_TRUE(file.startsWith(folder) && file.endsWith(name))
             << family << " " << weight << " comes from " << file.toStdString();
+    }
+}
+
+TEST(FontsTest, TextAndIconsAreDrawnFromTheGamesOwnFilesWhereTheSystemHasCopiesToo) {
+    Runtime::Get();
+    ExpectTheGamesOwnFaces();
+}
+
+TEST(FontsTest, WhereTheSystemsFontSettingsCannotBeReadTheGameStartsOnTheFontLibrarysDefaults) {
+    std::vector<std::string> warnings;
+    Owner logger;
+    logger.Listen(Log::Written(), [&](LogType type, const std::string& message) {
+        if (type == LogType::Warning) warnings.push_back(message);
+    });
+    const auto missing = std::filesystem::temp_directory_path() / "no-such-folder" / "fonts.conf";
+    qputenv("FONTCONFIG_FILE", QByteArray::fromStdString(missing.string()));
+    Runtime::Get();
+    qunsetenv("FONTCONFIG_FILE");
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("font settings could not be read")));
+    ExpectTheGamesOwnFaces();
+}
+
+/// The families of the fonts that draw a text as Qt lays it out in the game's commonest face, each with its count of
+/// glyphs that the font lacks.
+std::vector<std::pair<std::string, int>> Drawn(const QString& text) {
+    QFont font("Inter");
+    font.setPixelSize(28);
+    font.setWeight(QFont::DemiBold);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::vector<std::pair<std::string, int>> drawn;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        drawn.emplace_back(run.rawFont().familyName().toStdString(), run.glyphIndexes().count(0));
+    return drawn;
+}
+
+TEST(FontsTest, PlayersNamesInEveryScriptAreDrawnWithoutMissingCharacters) {
+    Runtime::Get();
+    const char* names[] = {"ไทย สมชาย", "ქართული",  "नमस्ते", "العب",          "שחמט", "Анна",
+                           "Ελλάδα",    "Հայաստան", "አማርኛ", "♔♕♖♗♘♙ ♚♛♜♝♞♟", "🎉👍😀"};
+    for (const char* name : names) {
+        const QString text = QString::fromUtf8(name);
+        Fonts::Cover(text);
+        const auto drawn = Drawn(text);
+        EXPECT_FALSE(drawn.empty()) << name;
+        for (const auto& [family, missing] : drawn)
+            EXPECT_EQ(missing, 0) << name << " in " << family;
     }
 }
 

@@ -90,9 +90,28 @@ void Cover(char32_t character) {
     }
 }
 
+/// The system's font settings, read from their file and the files that it includes. The font library's own start
+/// would then also read every rule file that the system offers to choose from, only to note what each describes;
+/// that reading, of a hundred-odd files, costs most of the start's font settings and changes nothing that is drawn.
+/// Null where the settings cannot be read or name no folder for the fonts' caches, where the library's start puts
+/// defaults of its own in their place.
+FcConfig* SystemSettings() {
+    FcConfig* config = FcConfigCreate();
+    if (!config) return nullptr;
+    bool cached = false;
+    if (FcConfigParseAndLoad(config, nullptr, FcTrue)) {
+        FcStrList* caches = FcConfigGetCacheDirs(config);
+        cached = caches && FcStrListNext(caches);
+        if (caches) FcStrListDone(caches);
+    }
+    if (cached) return config;
+    FcConfigDestroy(config);
+    return nullptr;
+}
+
 } // namespace
 
-bool HideSystemCopies() {
+Rules HideSystemCopies() {
     const auto common = Folder() / "common";
     // The common faces come in with the system's fonts, from the font settings' cache of their folder, so that a start
     // reads none of their files. They are let in by their paths past the rules that hide the system's copies.
@@ -106,7 +125,12 @@ bool HideSystemCopies() {
         rules += fmt::format(R"(<pattern><patelt name="family"><string>{}</string></patelt></pattern>)", family);
     rules += "</rejectfont></selectfont></fontconfig>";
 
-    FcConfig* config = FcInitLoadConfig();
+    bool own = true;
+    FcConfig* config = SystemSettings();
+    if (!config) {
+        own = false;
+        config = FcInitLoadConfig();
+    }
     const bool loaded =
         config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue) &&
         FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
@@ -122,7 +146,8 @@ bool HideSystemCopies() {
     }
     // The current configuration holds a reference of its own.
     if (config) FcConfigDestroy(config);
-    return loaded;
+    if (!loaded) return Rules::NotSet;
+    return own ? Rules::Set : Rules::SetOnTheLibrarysDefaults;
 }
 
 void RegisterCommon() {

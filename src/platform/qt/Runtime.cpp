@@ -273,7 +273,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 /// The system's font settings, read while Qt starts, which reads no font.
-std::future<bool> fontRules;
+std::future<Fonts::Rules> fontRules;
 
 std::unique_ptr<QGuiApplication> StartQt() {
     if (Application::IsHeadless()) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -299,7 +299,13 @@ std::unique_ptr<QGuiApplication> StartQt() {
 }
 
 void RegisterFonts() {
-    if (!fontRules.get()) Log::Warning("The system's copies of the game's fonts stay in use");
+    switch (fontRules.get()) {
+    case Fonts::Rules::Set: break;
+    case Fonts::Rules::SetOnTheLibrarysDefaults:
+        Log::Warning("The system's font settings could not be read; the font library's own start stood in");
+        break;
+    case Fonts::Rules::NotSet: Log::Warning("The system's copies of the game's fonts stay in use"); break;
+    }
     // No text has been laid out yet. Told that the fonts changed, the window would throw away every face loaded
     // from here to its first frame and lay out each text of that frame again.
     const QSignalBlocker unheard(qApp);
