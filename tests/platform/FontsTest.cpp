@@ -115,7 +115,7 @@ std::vector<std::pair<std::string, int>> Drawn(const QString& text) {
 
 TEST(FontsTest, PlayersNamesInEveryScriptAreDrawnWithoutMissingCharacters) {
     Runtime::Get();
-    const char* names[] = {"ไทย สมชาย", "ქართული",  "नमस्ते", "العب",          "שחמט", "Анна",
+    const char* names[] = {"ไทย สมชาย", "ქართული",  "नमस्ते", "العب",          "שחמט",  "Анна",
                            "Ελλάδα",    "Հայաստան", "አማርኛ", "♔♕♖♗♘♙ ♚♛♜♝♞♟", "🎉👍😀"};
     for (const char* name : names) {
         const QString text = QString::fromUtf8(name);
