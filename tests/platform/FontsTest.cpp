@@ -3,6 +3,7 @@
 #include "core/Owner.h"
 #include "platform/Application.h"
 #include "platform/qt/Runtime.h"
+#include "wire/Text.h"
 
 #include <gmock/gmock.h>
 #include <private/qfont_p.h>
@@ -11,6 +12,7 @@
 
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <fontconfig/fontconfig.h>
 
 namespace Quorvex {
 namespace {
@@ -141,6 +143,74 @@ TEST(FontsTest, TheCommonFacesAreListedWithTheSystemsFontsAndNotReadByQt) {
     EXPECT_EQ(std::ranges::count_if(Fonts::Registered(),
                                     [&](const std::string& file) { return std::filesystem::exists(folder / file); }),
               7);
+}
+
+/// What Qt reads of the font settings for a face of the family at the weight, and for each character of the text the
+/// family of the first font in its fallbacks that holds it.
+std::vector<std::string> WhatQtReads(FcConfig* config, const char* family, int weight, std::string_view text) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, 28);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    std::vector<std::string> read;
+    FcResult result = FcResultMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+        for (const char* setting : {FC_HINT_STYLE, FC_ANTIALIAS, FC_AUTOHINT, FC_LCD_FILTER, FC_RGBA}) {
+            FcValue value;
+            const bool set = FcPatternGet(match, setting, 0, &value) == FcResultMatch;
+            read.push_back(fmt::format("{} {}", setting,
+                                       !set                       ? "unset"
+                                       : value.type == FcTypeBool ? std::to_string(value.u.b)
+                                                                  : std::to_string(value.u.i)));
+        }
+        FcPatternDestroy(match);
+    }
+    FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+    Wire::Text::AllCodePoints(text, [&](UChar32 character) {
+        std::string from = "none";
+        for (int i = 0; sorted && i < sorted->nfont; ++i) {
+            FcCharSet* characters = nullptr;
+            FcChar8* name = nullptr;
+            if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &characters) != FcResultMatch ||
+                !FcCharSetHasChar(characters, static_cast<FcChar32>(character)) ||
+                FcPatternGetString(sorted->fonts[i], FC_FAMILY, 0, &name) != FcResultMatch)
+                continue;
+            from = reinterpret_cast<const char*>(name);
+            break;
+        }
+        read.push_back(fmt::format("U+{:04X} {}", static_cast<std::uint32_t>(character), from));
+        return true;
+    });
+    if (sorted) FcFontSetDestroy(sorted);
+    FcPatternDestroy(pattern);
+    return read;
+}
+
+TEST(FontsTest, TheGamesOwnFontSettingsDrawAsTheSystemsDo) {
+    Runtime::Get();
+    FcConfig* system = FcInitLoadConfigAndFonts();
+    ASSERT_NE(system, nullptr);
+    const std::string names = "Play ไทย ქართ नमस्ते العب שחמט Анна Ελλάδα Հայ አማርኛ ♔♞ ☺ 🎉 👍🏽 ∞ ￼";
+    Fonts::Cover(names);
+    // The system's copies of the game's faces are hidden from the game, which draws those from its own files.
+    const auto games = [](const std::string& read) {
+        for (const char* family :
+             {"Inter", "Material Icons", "Noto Sans Symbols2", "Noto Sans Devanagari", "Noto Sans Arabic"})
+            if (read.ends_with(std::string(" ") + family)) return true;
+        return false;
+    };
+    for (const char* family : {"Inter", "Material Icons", "Noto Sans Symbols2", "Noto Color Emoji",
+                               "Noto Sans Devanagari", "Noto Sans Arabic", "DejaVu Sans", "Noto Sans Hebrew"})
+        for (const int weight : {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD}) {
+            const auto own = WhatQtReads(nullptr, family, weight, names);
+            const auto systems = WhatQtReads(system, family, weight, names);
+            ASSERT_EQ(own.size(), systems.size());
+            for (std::size_t i = 0; i < own.size(); ++i)
+                if (!games(systems[i])) EXPECT_EQ(own[i], systems[i]) << family << " " << weight;
+        }
+    FcConfigDestroy(system);
 }
 
 } // namespace

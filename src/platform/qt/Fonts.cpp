@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -90,6 +91,32 @@ void Cover(char32_t character) {
     }
 }
 
+/// Whether the environment names the font settings to read, which the game then reads as any program would.
+bool NamedByEnvironment() {
+    for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+/// The game's own font settings, installed with its fonts (`assets/fonts.conf` says what they keep of the system's
+/// and why). Null where they cannot be read or name no font folder that this system has.
+FcConfig* OwnSettings() {
+    FcConfig* config = FcConfigCreate();
+    if (!config) return nullptr;
+    bool found = false;
+    const auto file = Folder() / "fonts.conf";
+    if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcTrue)) {
+        FcStrList* folders = FcConfigGetFontDirs(config);
+        std::error_code unused;
+        while (FcChar8* folder = folders && !found ? FcStrListNext(folders) : nullptr)
+            found = std::filesystem::is_directory(reinterpret_cast<const char*>(folder), unused);
+        if (folders) FcStrListDone(folders);
+    }
+    if (found) return config;
+    FcConfigDestroy(config);
+    return nullptr;
+}
+
 /// The system's font settings, read from their file and the files that it includes. The font library's own start
 /// would then also read every rule file that the system offers to choose from, only to note what each describes;
 /// that reading, of a hundred-odd files, costs most of the start's font settings and changes nothing that is drawn.
@@ -125,10 +152,14 @@ Rules HideSystemCopies() {
         rules += fmt::format(R"(<pattern><patelt name="family"><string>{}</string></patelt></pattern>)", family);
     rules += "</rejectfont></selectfont></fontconfig>";
 
-    bool own = true;
-    FcConfig* config = SystemSettings();
+    Rules chosen = NamedByEnvironment() ? Rules::OnTheEnvironments : Rules::OnTheGamesOwn;
+    FcConfig* config = chosen == Rules::OnTheGamesOwn ? OwnSettings() : nullptr;
     if (!config) {
-        own = false;
+        if (chosen == Rules::OnTheGamesOwn) chosen = Rules::OnTheSystems;
+        config = SystemSettings();
+    }
+    if (!config) {
+        chosen = Rules::OnTheLibrarysDefaults;
         config = FcInitLoadConfig();
     }
     const bool loaded =
@@ -146,8 +177,7 @@ Rules HideSystemCopies() {
     }
     // The current configuration holds a reference of its own.
     if (config) FcConfigDestroy(config);
-    if (!loaded) return Rules::NotSet;
-    return own ? Rules::Set : Rules::SetOnTheLibrarysDefaults;
+    return loaded ? chosen : Rules::NotSet;
 }
 
 void RegisterCommon() {

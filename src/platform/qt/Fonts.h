@@ -12,14 +12,18 @@
 /// that text is laid out.
 namespace Quorvex::Fonts {
 
-enum class Rules { Set, SetOnTheLibrarysDefaults, NotSet };
+/// Which font settings the rules of `HideSystemCopies` were set on: the game's own, those that the environment names,
+/// the system's where the game's name none of its font folders, the font library's defaults where the system's
+/// cannot be read; or not set at all.
+enum class Rules { OnTheGamesOwn, OnTheEnvironments, OnTheSystems, OnTheLibrarysDefaults, NotSet };
 
 /// Before Qt starts: hides the system's own copies of the game's typefaces from the font engine, so that every text
 /// and icon is drawn from the game's files, which are also quicker to open than the compressed copies that a system
 /// may have; and lists the common faces from the font settings' cache of their folder, which keeps what their files
-/// hold, so that a start reads none of them. The rules go on top of the system's font settings, or, where those
-/// cannot be read, of the font library's defaults. It touches no state of Qt's and logs nothing, so it may run on
-/// another thread while Qt starts, as long as it ends before Qt first reads a font.
+/// hold, so that a start reads none of them. The rules go on top of the game's own font settings, which keep of the
+/// system's only what changes what Qt draws, and cost a start far less to read and to run. It touches no state of
+/// Qt's and logs nothing, so it may run on another thread while Qt starts, as long as it ends before Qt first reads a
+/// font.
 Rules HideSystemCopies();
 
 /// Registers with Qt the common faces that the font settings did not list.

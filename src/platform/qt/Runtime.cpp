@@ -300,8 +300,13 @@ std::unique_ptr<QGuiApplication> StartQt() {
 
 void RegisterFonts() {
     switch (fontRules.get()) {
-    case Fonts::Rules::Set: break;
-    case Fonts::Rules::SetOnTheLibrarysDefaults:
+    case Fonts::Rules::OnTheGamesOwn:
+    case Fonts::Rules::OnTheEnvironments: break;
+    case Fonts::Rules::OnTheSystems:
+        Log::Warning("The game's font settings cannot be read or name none of this system's font folders; the system's "
+                     "own stand in");
+        break;
+    case Fonts::Rules::OnTheLibrarysDefaults:
         Log::Warning("The system's font settings could not be read; the font library's own start stood in");
         break;
     case Fonts::Rules::NotSet: Log::Warning("The system's copies of the game's fonts stay in use"); break;
