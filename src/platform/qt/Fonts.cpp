@@ -119,7 +119,7 @@ FcConfig* OwnSettings() {
 
 /// The system's font settings, read from their file and the files that it includes. The font library's own start
 /// would then also read every rule file that the system offers to choose from, only to note what each describes;
-/// that reading, of a hundred-odd files, costs most of the start's font settings and changes nothing that is drawn.
+/// that reading, of a hundred-odd files, costs about as much as the settings themselves and changes nothing drawn.
 /// Null where the settings cannot be read or name no folder for the fonts' caches, where the library's start puts
 /// defaults of its own in their place.
 FcConfig* SystemSettings() {

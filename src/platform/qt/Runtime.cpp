@@ -272,7 +272,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
         Log::Warning("{}", message.toStdString());
 }
 
-/// The system's font settings, read while Qt starts, which reads no font.
+/// The font settings, read while Qt starts, which reads no font.
 std::future<Fonts::Rules> fontRules;
 
 std::unique_ptr<QGuiApplication> StartQt() {
