@@ -183,6 +183,16 @@ TEST_F(LobbyJourney, AStartMakesTheCareerDialogWithoutItsParts) {
     EXPECT_FALSE(canvas.Find("CareerProgressionView").Has("trophyCount"));
 }
 
+// The hand and the bubble that point at the play button show only in a new player's first lobby
+// (FirstLobbyJourney): a returning start does not make them.
+TEST_F(LobbyJourney, AStartMakesNoStartMatchHand) {
+    LaunchToLobby();
+    const Node lobby = Node::Canvas().Find("NewLobbyView");
+    EXPECT_TRUE(lobby.Has("startMatchOnboarding"));
+    EXPECT_FALSE(lobby.Has("startMatchOnboardingHand"));
+    EXPECT_FALSE(lobby.Has("startMatchOnboardingBubble"));
+}
+
 TEST_F(LobbyJourney, NeighbourCardsShowWholeOrNotAtAllAndTheBarsSpanTheWindow) {
     LaunchToLobby();
     for (const auto& [width, height] : {std::pair{540, 960},

@@ -13,6 +13,9 @@ constexpr float BUBBLE_SECONDS = 0.2f;
 
 } // namespace
 
+NewLobbyView::Onboarding::Onboarding(const View* view)
+    : bubble(view, "startMatchOnboardingBubble"), hand(view, "startMatchOnboardingHand") {}
+
 NewLobbyView::NewLobbyView() {
     Listen(carousel.pageChanged, [this] {
         glowChange.Stop();
@@ -38,8 +41,16 @@ void NewLobbyView::Open(bool isFirstLaunch, bool isBackFromLessons) {
 
 void NewLobbyView::Hide() {
     viewTransitionEffect.Kill();
-    startMatchOnboardingHand.KillTweens();
+    if (onboarding) onboarding->hand.KillTweens();
     View::Hide();
+}
+
+NewLobbyView::Onboarding& NewLobbyView::MadeOnboarding() {
+    if (!onboarding) {
+        startMatchOnboarding.Set("active", true);
+        onboarding.emplace(this);
+    }
+    return *onboarding;
 }
 
 /// A show that the first game covers within its frame does not count.
@@ -63,8 +74,10 @@ Routine NewLobbyView::MoveGlow(float delay) {
 
 void NewLobbyView::HideStartMatchTooltip() {
     startMatchTooltip.Stop();
-    startMatchOnboardingBubble.KillTweens();
-    startMatchOnboardingHand.KillTweens();
+    if (onboarding) {
+        onboarding->bubble.KillTweens();
+        onboarding->hand.KillTweens();
+    }
     startMatchOnboarding.SetActive(false);
 }
 
@@ -74,26 +87,27 @@ Routine NewLobbyView::ShowStartMatchTooltip() {
 }
 
 Routine NewLobbyView::ShowStartMatchTooltipSteps() {
-    startMatchOnboardingBubble.SetScale(0);
-    startMatchOnboardingHand.SetAlpha(1);
+    const Onboarding& made = MadeOnboarding();
+    made.bubble.SetScale(0);
+    made.hand.SetAlpha(1);
     co_await Seconds(0.5);
     startMatchOnboarding.SetActive(true);
-    co_await startMatchOnboardingBubble.Tween().Scale(1, BUBBLE_SECONDS);
+    co_await made.bubble.Tween().Scale(1, BUBBLE_SECONDS);
     tooltipPopped.Dispatch();
 
     co_await Seconds(1);
-    TapWithHand();
+    TapWithHand(made.hand);
     co_await Seconds(5);
 
-    co_await startMatchOnboardingBubble.Tween().Scale(0, BUBBLE_SECONDS);
-    co_await startMatchOnboardingHand.Tween().Fade(0, BUBBLE_SECONDS);
+    co_await made.bubble.Tween().Scale(0, BUBBLE_SECONDS);
+    co_await made.hand.Tween().Fade(0, BUBBLE_SECONDS);
     co_await Seconds(BUBBLE_SECONDS);
     startMatchOnboarding.SetActive(false);
-    startMatchOnboardingHand.KillTweens();
+    made.hand.KillTweens();
 }
 
-void NewLobbyView::TapWithHand() {
-    const NodeTweens hand = startMatchOnboardingHand.Tween();
+void NewLobbyView::TapWithHand(const Node& handNode) {
+    const NodeTweens hand = handNode.Tween();
     hand.Sequence()
         .AppendInterval(1)
         .Append(hand.Scale(0.7f, 0.25f).Ease(Ease::OutBack))

@@ -4,6 +4,8 @@
 #include "widgets/Carousel.h"
 #include "widgets/Effects.h"
 
+#include <optional>
+
 namespace Quorvex {
 
 /// The home screen: a carousel of cards between the profile bar and the ticker.
@@ -24,16 +26,25 @@ public:
     Signal<> tooltipPopped;
 
 private:
+    /// The hand and the bubble that point at the play button, made at their first showing: only a new player's first
+    /// lobby shows them.
+    struct Onboarding {
+        explicit Onboarding(const View* view);
+
+        Node bubble;
+        Node hand;
+    };
+
+    Onboarding& MadeOnboarding();
     Routine NoteFirstShow();
     Routine MoveGlow(float delay);
     Routine ShowStartMatchTooltipSteps();
-    void TapWithHand();
+    void TapWithHand(const Node& hand);
 
     Carousel carousel{this, "carousel"};
     Node crossPromoCardPlace{this, "crossPromoCardPlace"};
     Node startMatchOnboarding{this, "startMatchOnboarding"};
-    Node startMatchOnboardingBubble{this, "startMatchOnboardingBubble"};
-    Node startMatchOnboardingHand{this, "startMatchOnboardingHand"};
+    std::optional<Onboarding> onboarding;
     ViewTransitionEffect viewTransitionEffect{this};
 
     bool isInitialized = false;

@@ -85,27 +85,29 @@ Page {
     Column { id: lobbyHeader; x: Theme.margin; y: Theme.titleBarHeight; width: parent.width - 2 * x; spacing: 16 }
 
     // Points at the play button of the card in view: the hand on the button, the bubble up at it from the ticker's
-    // place, which the ticker leaves while they show.
-    Item {
+    // place, which the ticker leaves while they show. Made when it first shows, in a new player's first lobby.
+    Loader {
         id: startMatchOnboarding
         x: parent.width / 2
         y: carousel.y + carousel.pageHeight - 120
         visible: false
-
-        Item {
-            id: startMatchOnboardingBubble
-            y: lobbyTicker.y - startMatchOnboarding.y
-            Tooltip {
-                x: -width / 2
-                width: lobbyTicker.width
-                height: lobbyTicker.height
-                pointer: "up"
-                fitted: true
-                visible: true
-                tappable: false
-                text: qsTranslate("LobbyTable", "startMatchTooltip")
+        active: false
+        sourceComponent: Item {
+            Item {
+                id: startMatchOnboardingBubble
+                y: lobbyTicker.y - startMatchOnboarding.y
+                Tooltip {
+                    x: -width / 2
+                    width: lobbyTicker.width
+                    height: lobbyTicker.height
+                    pointer: "up"
+                    fitted: true
+                    visible: true
+                    tappable: false
+                    text: qsTranslate("LobbyTable", "startMatchTooltip")
+                }
             }
+            Icon { id: startMatchOnboardingHand; x: 130; y: -20; name: "touch_app"; size: 150; style: Text.Outline; styleColor: Theme.dim }
         }
-        Icon { id: startMatchOnboardingHand; x: 130; y: -20; name: "touch_app"; size: 150; style: Text.Outline; styleColor: Theme.dim }
     }
 }
