@@ -50,6 +50,20 @@ TEST_F(StartUpJourney, TheLobbyTakesTapsInTheFrameAfterTheOneThatShowsIt) {
     EXPECT_TRUE(IsTappable("CareerCardView/playButton")) << DescribeScreen();
 }
 
+TEST_F(StartUpJourney, ALaunchWithoutANetworkWaitsForItAndSaysSo) {
+    PrepareReturningPlayer();
+    SetNetwork(false);
+    Launch();
+    Wait(2);
+    EXPECT_TRUE(IsVisible("Waiting for an internet connection..."));
+    EXPECT_EQ(server->Requests("LoginWithDevice"), 0);
+    Look("waiting-for-internet");
+
+    SetNetwork(true);
+    Until(V::DAILY_REWARD_DLG, 30);
+    EXPECT_FALSE(IsVisible("Waiting for an internet connection..."));
+}
+
 TEST_F(StartUpJourney, ASignInThatKeepsFailingSaysSoAndTheGameGoesOnOnceTheServerAnswers) {
     PrepareReturningPlayer();
     server->Fail("LoginWithDevice");

@@ -20,14 +20,14 @@ Page {
         ProgressBar { id: loadingSlider; color: Theme.gold; trackColor: Theme.edge }
         Label { id: loadingPercentageTxt; bold: true }
     }
-    Chip {
+    // Made while it shows: only a launch without a network shows it.
+    Loader {
         id: waitinngForInternet
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - 420
         visible: false
-        icon: "wifi_off"
-        size: Theme.body
-        text: qsTranslate("StartingScreen", "waitingForInternet")
+        active: visible
+        sourceComponent: Chip { icon: "wifi_off"; size: Theme.body; text: qsTranslate("StartingScreen", "waitingForInternet") }
     }
     Label {
         id: serverUnreachableTxt
