@@ -7,4 +7,7 @@ namespace Quorvex {
 /// Key order carries meaning in the backend's documents. Source files include <nlohmann/json.hpp> for the definition.
 using Json = nlohmann::ordered_json;
 
+/// A value handed over whole (core/SharedJson.h).
+struct SharedJson;
+
 } // namespace Quorvex

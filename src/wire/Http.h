@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-namespace Quorvex::Wire {
+namespace Quorvex {
+
+/// A JSON value (core/Json.h), which the wire only carries.
+struct SharedJson;
+
+namespace Wire {
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
@@ -18,6 +24,8 @@ struct HttpRequest {
     std::string target; ///< Path and query, percent-encoded as on the wire.
     Headers headers;
     std::string body;
+    /// The caller shares the server's process and takes a call's result as the server made it, not its text.
+    bool takesResult = false;
 
     /// The value of a header; names are compared without regard to case.
     std::optional<std::string> Header(std::string_view name) const {
@@ -37,6 +45,9 @@ struct HttpResponse {
     std::string contentType = "application/json";
     std::string body;
     Headers headers = {}; ///< Besides the type and the length.
+    /// For a caller that takes results: a call's result, which stands for the body `{"data": result}`, left empty.
+    std::shared_ptr<const SharedJson> result = {};
 };
 
-} // namespace Quorvex::Wire
+} // namespace Wire
+} // namespace Quorvex

@@ -1,8 +1,10 @@
 #include "core/Clock.h"
+#include "core/SharedJson.h"
 #include "server/ServerFixture.h"
 #include "server/game/Bans.h"
 #include "server/support/Text.h"
 #include "server/support/Time.h"
+#include "wire/Calls.h"
 #include "wire/PlayerData.h"
 
 #include <fstream>
@@ -151,6 +153,50 @@ TEST_F(AccountsTest, ABanStopsSignInAndCallsAndATicketExpires) {
     EXPECT_TRUE(ann.Account("GetTime").contains("time"));
     Skip(60 * DayMs);
     EXPECT_EQ(ann.Account("GetTime")["errorCode"], 1074);
+}
+
+// A caller in the server's process takes a call's result as the server made it, the same as the text that goes over a
+// socket holds; a call answered only once keeps its text, which a retry gets again, and a failure is its text as ever.
+TEST_F(AccountsTest, ACallerInTheProcessTakesTheResultThatTheTextHolds) {
+    const auto ask = [&](const std::string& call, const Json& args, bool takesResult, const std::string& requestId) {
+        Wire::HttpRequest request{"POST", "/account/" + call, {{"X-Session-Ticket", ann.ticket}}, args.dump()};
+        if (!requestId.empty()) request.headers.emplace_back("x-request-id", requestId);
+        request.takesResult = takesResult;
+        return server.Handle(request);
+    };
+    struct Case {
+        std::string call;
+        Json args;
+        std::string requestId;
+        bool givesResult;
+    };
+    const Case cases[] = {
+        {"GetCatalog", Json::object(), "", true},
+        {"GetStore", {{"storeId", "StoreStandard"}}, "", true},
+        {"GetPlayerInfo", Json::object(), "a", true},
+        {"GetStore", {{"storeId", "nowhere"}}, "", false},
+        {"SubtractCurrency", {{"currency", Wire::Currency::Coins}, {"amount", 5}}, "b", false},
+        {"LoginWithDevice", {{"deviceId", "ann's phone"}}, "", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.call + " " + each.args.dump());
+        const Wire::HttpResponse text = ask(each.call, each.args, false, each.requestId);
+        const Wire::HttpResponse taken = ask(each.call, each.args, true, each.requestId);
+        EXPECT_EQ(text.result, nullptr);
+        EXPECT_EQ(taken.status, text.status);
+        EXPECT_EQ(text.status, each.call == "GetStore" && !each.givesResult ? 404 : 200);
+        if (!each.givesResult) {
+            EXPECT_EQ(taken.result, nullptr);
+            EXPECT_EQ(taken.body, text.body);
+            continue;
+        }
+        ASSERT_NE(taken.result, nullptr);
+        EXPECT_EQ(taken.body, "");
+        Json expected = Json::parse(text.body).at("data");
+        // A sign-in issues new tickets each time.
+        if (expected.contains("sessionTicket")) expected["sessionTicket"] = taken.result->value.at("sessionTicket");
+        EXPECT_EQ(Json({{"data", taken.result->value}}).dump(), Json({{"data", expected}}).dump());
+    }
 }
 
 TEST_F(AccountsTest, AnotherPlayerShowsOnlyWhatIsPublic) {

@@ -4,6 +4,7 @@
 #include "backend-client/VeltriaEvents.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "core/SharedJson.h"
 #include "wire/Calls.h"
 
 #include <nlohmann/json.hpp>
@@ -22,13 +23,18 @@ constexpr std::int64_t RetryWindowMs = 15'000;
 /// Every reply is small, so one that is still coming after this long is broken or held back.
 constexpr double CallDeadlineSeconds = 10;
 
-std::variant<ErrorModel, Json> OpenEnvelope(const HttpResponse& response) {
+/// A call's result, shared rather than copied with the reply of a server in this process.
+using SharedResult = std::shared_ptr<const SharedJson>;
+
+std::variant<ErrorModel, SharedResult> OpenEnvelope(const HttpResponse& response) {
     if (response.networkError) return ErrorModel{*response.networkError, Quorvex::Wire::ErrorCode::ConnectionError};
+    // A server in this process hands over its result, which need not be read back from a text.
+    if (response.result && response.IsSuccess()) return response.result;
     try {
         Json reply = ParseJson(response.body);
         if (!response.IsSuccess()) return FromJson<ErrorModel>(reply);
         if (!reply.is_object()) throw MalformedJson("expected an object");
-        return std::variant<ErrorModel, Json>(std::in_place_type<Json>, std::move(reply["data"]));
+        return std::make_shared<const SharedJson>(std::move(reply["data"]));
     } catch (const MalformedJson& error) {
         return ErrorModel{fmt::format("Malformed reply with status {}: {}", response.status, error.what()),
                           Quorvex::Wire::ErrorCode::MalformedReply};
@@ -114,13 +120,13 @@ Routine RequestContainer::Run(std::shared_ptr<Request> request) {
         const ErrorModel* error = std::get_if<ErrorModel>(&reply);
         // For the log lines of this reply, which are not written where the call is not logged or nothing hears them.
         std::string data;
-        if (request->Noted()) data = error ? Describe(*error) : Describe(std::get<Json>(reply));
+        if (request->Noted()) data = error ? Describe(*error) : Describe(std::get<SharedResult>(reply)->value);
         if (request->call.traced && request->Noted())
             request->Note("RECEIVE",
                           fmt::format("{{status: {}}}, {{elapseTime: {}ms}}, {{data: {}}} ",
                                       error ? "FAILURE" : "SUCCESS", Clock::UtcMilliseconds() - sentAt, data));
         if (!error) {
-            const Json& result = std::get<Json>(reply);
+            const Json& result = std::get<SharedResult>(reply)->value;
             if (const auto refusal = request->call.account ? RefusalIn(result) : std::nullopt)
                 co_return Fail(*request, *refusal);
             auto read = Read(*request, result);

@@ -117,9 +117,13 @@ Promise<HttpResponse> InProcessTransport::Send(HttpRequest request) {
     // The server answers on the next frame, never inside the caller's, and its reply comes back in that frame.
     co_await NextFrame();
     if (isCut()) co_return failure;
-    Quorvex::Wire::HttpResponse response = server.Handle(
-        {std::move(request.method), std::move(request.url), std::move(request.headers), std::move(request.body)});
-    co_return HttpResponse{.status = response.status, .body = std::move(response.body)};
+    Quorvex::Wire::HttpResponse response = server.Handle({.method = std::move(request.method),
+                                                          .target = std::move(request.url),
+                                                          .headers = std::move(request.headers),
+                                                          .body = std::move(request.body),
+                                                          .takesResult = true});
+    co_return HttpResponse{
+        .status = response.status, .body = std::move(response.body), .result = std::move(response.result)};
 }
 
 std::unique_ptr<IWebSocket> InProcessTransport::Connect(const std::string& url, const HttpHeaders& headers) {

@@ -6,8 +6,9 @@
 
 namespace VeltriaSDK {
 
-/// Reaches a server in this process, and keeps it ticking. A call is answered on the next frame, the frames of a
-/// socket cross on a later one, and nothing while the device has no network. The server must outlive the transport.
+/// Reaches a server in this process, and keeps it ticking. A call is answered on the next frame, with its result as
+/// the server made it rather than its text, the frames of a socket cross on a later one, and nothing while the device
+/// has no network. The server must outlive the transport.
 class InProcessTransport final : public ITransport, public Quorvex::Owner {
 public:
     explicit InProcessTransport(Quorvex::Wire::IServer& server);

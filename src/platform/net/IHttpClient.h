@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/Json.h"
 #include "core/Promise.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +32,8 @@ struct HttpResponse {
     int status = 0; // 0 when no answer came
     std::string body = {};
     std::optional<std::string> networkError = {};
+    /// A call's result from a server in this process, which stands for the body `{"data": result}`, left empty.
+    std::shared_ptr<const SharedJson> result = {};
 
     bool IsSuccess() const { return !networkError && status >= 200 && status < 300; }
 };

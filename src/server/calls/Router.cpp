@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "core/SharedJson.h"
 #include "server/calls/Files.h"
 #include "server/calls/Handlers.h"
 #include "server/calls/Identity.h"
@@ -72,6 +73,12 @@ HttpResponse Result(const Json& result) {
     return {.body = "{\"data\":" + ToText(result) + "}"};
 }
 
+/// The result itself to a caller that takes it, which need not read it back from its text.
+HttpResponse Result(Json&& result, const HttpRequest& request) {
+    if (!request.takesResult) return Result(result);
+    return {.result = std::make_shared<const SharedJson>(std::move(result))};
+}
+
 HttpResponse Failure(const CallError& error) {
     return {.status = error.status, .body = ToText({{"errorCode", error.code}, {"error", error.what()}})};
 }
@@ -95,7 +102,7 @@ Json BodyOf(const HttpRequest& request) {
 HttpResponse Run(const Handler& handler, Call call, const HttpRequest& request) {
     const std::string requestId = request.Header(Wire::Header::RequestId).value_or("");
     if (requestId.size() > MaxRequestIdBytes) throw BadRequest("The request id is too long");
-    if (!handler.once || requestId.empty()) return Result(handler.run(call));
+    if (!handler.once || requestId.empty()) return Result(handler.run(call), request);
 
     Database& database = call.world.database;
     if (const auto first = database.Text("SELECT body FROM replies WHERE player_id = ? AND request_id = ?",
@@ -118,7 +125,7 @@ HttpResponse AccountCall(World& world, const HttpRequest& request, std::string_v
         if (!address.empty() && !world.throttles.signIns.Take(address, world.now)) {
             throw CallError(429, Wire::ErrorCode::NotAllowed, "Too many sign-ins. Try again in a minute");
         }
-        return Result(SignIns.at(name)(world, Fields(body)));
+        return Result(SignIns.at(name)(world, Fields(body)), request);
     }
 
     Player& player = Authenticate(world, request);
