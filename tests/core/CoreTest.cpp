@@ -1,8 +1,10 @@
 #include "core/Command.h"
 #include "core/Enum.h"
+#include "core/Json.h"
 #include "core/Log.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Quorvex {
 namespace {
@@ -240,6 +242,39 @@ TEST(Injector, NamesWhatIsNotBound) {
 }
 
 QUORVEX_ENUM(Fruit, APPLE, friend_ = 5, PEAR, );
+
+// An object keeps its members in the order added, through growth, removal and copies, as the documents rely on.
+TEST(Json, AnObjectKeepsItsMembersInOrderAsItGrowsShrinksAndIsCopied) {
+    Json object = Json::object();
+    std::vector<std::string> keys;
+    for (int n = 40; n > 0; --n) {
+        keys.push_back("k" + std::to_string(n));
+        object[keys.back()] = {{"n", n}, {"list", {n, n + 1}}};
+    }
+    object["k7"]["n"] = 70; // an existing key keeps its place
+    EXPECT_EQ(object.erase("k40"), 1);
+    EXPECT_EQ(object.erase("absent"), 0);
+    object.erase(object.find("k1"));
+    keys.erase(keys.begin());
+    keys.pop_back();
+    const Json copy = object;
+    object["k2"]["list"].push_back(0);
+
+    std::vector<std::string> order;
+    for (const auto& [key, value] : copy.items())
+        order.push_back(key);
+    EXPECT_EQ(order, keys);
+    EXPECT_EQ(copy.at("k7").at("n"), 70);
+    EXPECT_EQ(copy.at("k2").at("list").size(), 2);
+    EXPECT_TRUE(copy.contains(std::string_view("k39")) && !copy.contains("k40"));
+
+    const std::string text = R"({"b":1,"a":{"d":[1,{"z":null,"y":true}],"c":"x"},"b2":2.5})";
+    EXPECT_EQ(Json::parse(text).dump(), text);
+    Json merged = Json::parse(text);
+    merged.update(Json{{"a", 0}, {"e", "new"}});
+    EXPECT_EQ(merged.dump(), R"({"b":1,"a":0,"b2":2.5,"e":"new"})");
+    EXPECT_EQ(Json::parse(R"({"a":1,"b":2,"a":3})").dump(), R"({"a":3,"b":2})");
+}
 
 TEST(Enum, KnowsNamesAndNumbers) {
     EXPECT_EQ(ToString(Fruit::friend_), "friend");

@@ -1,11 +1,13 @@
 #include "contracts/models/Friend.h"
 
+#include "core/Json.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Quorvex {
 
 std::string FriendsSubOp::ToJson() const {
-    return nlohmann::ordered_json{{"friendIds", friendIds}, {"subOp", subOp}}.dump();
+    return Json{{"friendIds", friendIds}, {"subOp", subOp}}.dump();
 }
 
 } // namespace Quorvex
