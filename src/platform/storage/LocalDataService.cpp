@@ -55,7 +55,8 @@ void Save(const std::filesystem::path& path, const Content& content) {
 
 Content Decode(const std::string& bytes) {
     Content content;
-    for (const auto& [key, entry] : Document::from_cbor(bytes).get<Document::object_t>()) {
+    const Document document = Document::from_cbor(bytes);
+    for (const auto& [key, entry] : document.get_ref<const Document::object_t&>()) {
         SavedValue& value = content[key];
         value.shape = entry.at(0).get<SavedValue::Shape>();
         for (const Document& item : entry.at(1))
