@@ -88,6 +88,29 @@ TEST_F(SaveFiles, ATruncatedFileIsReadFromItsLastGoodCopyAndCanBeSavedOver) {
     EXPECT_EQ(service.OpenReader("prefs")->Read<int>("a"), 3);
 }
 
+// A file is decoded once while it stays the file that was read or written; one replaced behind the service, by
+// another service or by hand, is read again.
+TEST_F(SaveFiles, AFileReplacedBehindTheServiceIsReadAgain) {
+    Save("prefs", "a", 1);
+    EXPECT_EQ(service.OpenReader("prefs")->Read<int>("a"), 1);
+    LocalDataService other;
+    other.OpenReader("prefs");
+    const auto writer = other.OpenWriter("prefs");
+    writer->Write("b", 2);
+    writer->Close();
+    EXPECT_EQ(service.OpenReader("prefs")->Read<int>("b"), 2);
+
+    const fs::path path = Files::InProfile("saves/prefs");
+    const std::string two = Files::Read(path).value();
+    Save("prefs", "b", 3);
+    Files::Write(path, two);
+    EXPECT_EQ(service.OpenReader("prefs")->Read<int>("b"), 2);
+    Save("prefs", "c", 4);
+    EXPECT_EQ(other.OpenReader("prefs")->Read<int>("b"), 2) << "the writer read the file as it stood";
+    other.DeleteFile("prefs");
+    EXPECT_THROW(service.OpenReader("prefs"), LocalDataException);
+}
+
 TEST_F(SaveFiles, NoNameLeavesTheFolderOrMeetsAnother) {
     const std::vector<std::string> names{"../out", "/tmp/out", "..", "", "a/b", "a%2Fb", std::string(999, 'x')};
     for (const auto& name : names)

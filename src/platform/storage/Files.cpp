@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace Quorvex::Files {
 
@@ -17,6 +18,12 @@ std::string SafeName(std::string_view text) {
     const QByteArray escaped = bytes.toPercentEncoding({}, ".~");
     if (!escaped.isEmpty() && escaped.size() <= MAX_LENGTH) return escaped.toStdString();
     return "~" + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+Identity Identity::Of(const std::filesystem::path& path) {
+    struct stat status{};
+    if (::stat(path.c_str(), &status) != 0) return {};
+    return {status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
 std::optional<std::string> Read(const std::filesystem::path& path) {

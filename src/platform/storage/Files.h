@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,17 @@ std::filesystem::path InProfile(std::string_view name);
 
 /// A file name of its own for every text, which cannot lead out of its folder.
 std::string SafeName(std::string_view text);
+
+/// What a path names as it stands: a file replaced by another, or changed, names another; a missing one, none.
+struct Identity {
+    std::uint64_t file = 0;
+    std::int64_t size = -1;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
+
+    static Identity Of(const std::filesystem::path& path);
+    bool operator==(const Identity&) const = default;
+};
 
 /// Nothing when the file is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "platform/storage/Files.h"
 
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 // A save file is a CBOR map from each key to [shape, items], and an item is [index of its type, value].
@@ -36,7 +37,41 @@ SavedValue::Item DecodeItem(const Document& item) {
     }
 }
 
-void Save(const std::filesystem::path& path, const Content& content) {
+} // namespace
+
+/// A start reads some files several times, by each reader and by each writer before it changes them.
+class KeptSaves {
+public:
+    std::optional<Content> Find(const std::filesystem::path& path, const Files::Identity& identity) {
+        const std::scoped_lock lock(mutex);
+        const auto found = files.find(path);
+        if (found == files.end() || !(found->second.identity == identity)) return std::nullopt;
+        return found->second.content;
+    }
+
+    void Keep(const std::filesystem::path& path, const Files::Identity& identity, const Content& content) {
+        const std::scoped_lock lock(mutex);
+        files[path] = {identity, content};
+    }
+
+    void Forget(const std::filesystem::path& path) {
+        const std::scoped_lock lock(mutex);
+        files.erase(path);
+    }
+
+private:
+    struct Kept {
+        Files::Identity identity;
+        Content content;
+    };
+
+    std::mutex mutex;
+    std::map<std::filesystem::path, Kept> files;
+};
+
+namespace {
+
+void Save(const std::filesystem::path& path, const Content& content, KeptSaves& kept) {
     Document document = Document::object();
     for (const auto& [key, value] : content) {
         Document items = Document::array();
@@ -49,8 +84,10 @@ void Save(const std::filesystem::path& path, const Content& content) {
     try {
         Files::WriteKeepingCopy(path, bytes);
     } catch (const std::exception& error) {
+        kept.Forget(path);
         throw LocalDataException(error.what());
     }
+    kept.Keep(path, Files::Identity::Of(path), content);
 }
 
 Content Decode(const std::string& bytes) {
@@ -65,12 +102,16 @@ Content Decode(const std::string& bytes) {
     return content;
 }
 
-/// A damaged file is read from its last good copy where that is sound, and named in the log either way.
-Content Load(const std::filesystem::path& path) {
+/// A damaged file is read from its last good copy where that is sound, and named in the log either way, each time.
+Content Load(const std::filesystem::path& path, KeptSaves& kept) {
+    const Files::Identity identity = Files::Identity::Of(path);
+    if (auto content = kept.Find(path, identity)) return std::move(*content);
     const auto bytes = Files::Read(path);
     if (!bytes) throw LocalDataException("Cannot read " + path.string());
     try {
-        return Decode(*bytes);
+        Content content = Decode(*bytes);
+        kept.Keep(path, identity, content);
+        return content;
     } catch (const std::exception& error) {
         const std::string fault = "Damaged save file " + path.filename().string() + ": " + error.what();
         if (const auto copy = Files::Read(Files::LastGoodCopy(path))) {
@@ -87,9 +128,9 @@ Content Load(const std::filesystem::path& path) {
 }
 
 // A file that is missing or damaged has no keys worth keeping.
-Content LoadOrStartAfresh(const std::filesystem::path& path) {
+Content LoadOrStartAfresh(const std::filesystem::path& path, KeptSaves& kept) {
     try {
-        return Load(path);
+        return Load(path, kept);
     } catch (const LocalDataException&) {
         return {};
     }
@@ -97,21 +138,23 @@ Content LoadOrStartAfresh(const std::filesystem::path& path) {
 
 class LocalDataWriter : public ILocalDataWriter {
 public:
-    explicit LocalDataWriter(const std::filesystem::path& path) : path(path), content(LoadOrStartAfresh(path)) {}
+    LocalDataWriter(const std::filesystem::path& path, std::shared_ptr<KeptSaves> kept)
+        : path(path), kept(std::move(kept)), content(LoadOrStartAfresh(path, *this->kept)) {}
 
     void DeleteKey(const std::string& key) override { content.erase(key); }
-    void Close() override { Save(path, content); }
+    void Close() override { Save(path, content, *kept); }
 
 private:
     void Put(const std::string& key, SavedValue value) override { content[key] = std::move(value); }
 
     std::filesystem::path path;
+    std::shared_ptr<KeptSaves> kept;
     Content content;
 };
 
 class LocalDataReader : public ILocalDataReader {
 public:
-    explicit LocalDataReader(const std::filesystem::path& path) : content(Load(path)) {}
+    LocalDataReader(const std::filesystem::path& path, KeptSaves& kept) : content(Load(path, kept)) {}
 
     bool HasKey(const std::string& key) const override { return content.contains(key); }
 
@@ -128,14 +171,17 @@ private:
 
 } // namespace
 
-LocalDataService::LocalDataService() : folder(Files::InProfile("saves")) {}
+LocalDataService::LocalDataService() : LocalDataService(Files::InProfile("saves")) {}
+
+LocalDataService::LocalDataService(std::filesystem::path folder)
+    : folder(std::move(folder)), kept(std::make_shared<KeptSaves>()) {}
 
 std::unique_ptr<ILocalDataWriter> LocalDataService::OpenWriter(const std::string& fileName) {
-    return std::make_unique<LocalDataWriter>(PathOf(fileName));
+    return std::make_unique<LocalDataWriter>(PathOf(fileName), kept);
 }
 
 std::unique_ptr<ILocalDataReader> LocalDataService::OpenReader(const std::string& fileName) {
-    return std::make_unique<LocalDataReader>(PathOf(fileName));
+    return std::make_unique<LocalDataReader>(PathOf(fileName), *kept);
 }
 
 bool LocalDataService::FileExists(const std::string& fileName) const {
@@ -146,6 +192,7 @@ bool LocalDataService::FileExists(const std::string& fileName) const {
 // Callers delete a file while they recover from a failure, where a second one would be of no use to them.
 void LocalDataService::DeleteFile(const std::string& fileName) {
     std::error_code ignored;
+    kept->Forget(PathOf(fileName));
     std::filesystem::remove(PathOf(fileName), ignored);
     std::filesystem::remove(Files::LastGoodCopy(PathOf(fileName)), ignored);
 }

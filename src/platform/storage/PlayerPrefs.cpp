@@ -7,27 +7,9 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 
 namespace Quorvex {
 namespace {
-
-/// What a path names as it stands: a file replaced by another, or changed, names another.
-struct FileIdentity {
-    ino_t file = 0;
-    off_t size = -1;
-    timespec changed{};
-
-    static FileIdentity Of(const std::filesystem::path& path) {
-        struct stat status{};
-        if (::stat(path.c_str(), &status) != 0) return {};
-        return {status.st_ino, status.st_size, status.st_mtim};
-    }
-    bool operator==(const FileIdentity& other) const {
-        return file == other.file && size == other.size && changed.tv_sec == other.changed.tv_sec &&
-               changed.tv_nsec == other.changed.tv_nsec;
-    }
-};
 
 // Texts under keys in a JSON file of the profile. A start asks for them dozens of times, so the values read are
 // kept for as long as the file stays the one that they were read from. Each save also writes a last good copy, which
@@ -62,7 +44,7 @@ private:
     struct Kept {
         std::mutex mutex;
         std::filesystem::path path;
-        FileIdentity identity;
+        Files::Identity identity;
         nlohmann::json values;
         bool isDamageReported = false;
     };
@@ -85,7 +67,7 @@ private:
     const nlohmann::json& Load() const {
         Kept& kept = KeptValues();
         const std::filesystem::path path = Files::InProfile(fileName);
-        const FileIdentity identity = FileIdentity::Of(path);
+        const Files::Identity identity = Files::Identity::Of(path);
         if (kept.path == path && kept.identity == identity) return kept.values;
         kept.path = path;
         kept.identity = identity;
@@ -116,7 +98,7 @@ private:
         }
         Kept& kept = KeptValues();
         kept.path = path;
-        kept.identity = FileIdentity::Of(path);
+        kept.identity = Files::Identity::Of(path);
         kept.values = std::move(values);
     }
 
