@@ -99,10 +99,10 @@ TEST(FontsTest, WhereTheSystemsFontSettingsCannotBeReadTheGameStartsOnTheFontLib
     ExpectTheGamesOwnFaces();
 }
 
-/// The families of the fonts that draw a text as Qt lays it out in the game's commonest face, each with its count of
+/// The families of the fonts that draw a text as Qt lays it out in the game's commonest face or another, each with its count of
 /// glyphs that the font lacks.
-std::vector<std::pair<std::string, int>> Drawn(const QString& text) {
-    QFont font("Inter");
+std::vector<std::pair<std::string, int>> Drawn(const QString& text, const char* family = "Inter") {
+    QFont font(family);
     font.setPixelSize(28);
     font.setWeight(QFont::DemiBold);
     QTextLayout layout(text, font);
@@ -126,6 +126,32 @@ TEST(FontsTest, PlayersNamesInEveryScriptAreDrawnWithoutMissingCharacters) {
         EXPECT_FALSE(drawn.empty()) << name;
         for (const auto& [family, missing] : drawn)
             EXPECT_EQ(missing, 0) << name << " in " << family;
+    }
+}
+
+TEST(FontsTest, EmojiInANameAreDrawnInColourAndTheLettersAndPiecesAroundThemAsBefore) {
+    Runtime::Get();
+    struct Case {
+        const char* text;
+        std::vector<std::pair<std::string, int>> drawn;
+        const char* family = "Inter";
+    };
+    // Symbols that are drawn as text by default stay with the fonts that drew them, though some of them have colour
+    // emoji too.
+    const Case cases[] = {
+        {"😀", {{"Noto Color Emoji", 0}}},
+        {"🎉👍🏽", {{"Noto Color Emoji", 0}}},
+        {"Anna 🎉", {{"Noto Color Emoji", 0}, {"Inter", 0}}},
+        {"☺♟", {{"DejaVu Sans", 0}}},
+        {"☀©", {{"Inter", 0}}},
+        {"♔♞", {{"DejaVu Sans", 0}}},
+        {"♔♞♟", {{"Noto Sans Symbols2", 0}}, "Noto Sans Symbols2"},
+        {"😀", {{"Noto Color Emoji", 0}}, "Noto Sans Symbols2"},
+    };
+    for (const auto& [text, drawn, family] : cases) {
+        const QString name = QString::fromUtf8(text);
+        Fonts::Cover(name);
+        EXPECT_THAT(Drawn(name, family), testing::UnorderedElementsAreArray(drawn)) << text << " in " << family;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <fontconfig/fontconfig.h>
+#include <unicode/uset.h>
 
 #include <array>
 #include <cstdlib>
@@ -136,6 +137,32 @@ FcConfig* SystemSettings() {
     return nullptr;
 }
 
+/// A rule that takes the characters drawn as emoji by default out of every monochrome font's characters as Qt asks
+/// about a fallback, so that an emoji comes from the colour font and not from an earlier face, such as a sans-serif
+/// that holds outlines of some. Qt reads a fallback's characters from the match that these rules prepare, while the
+/// fallbacks' order comes from a sort that they do not touch: a character drawn as text by default, such as a chess
+/// piece or a smile, comes from the same font as before.
+std::string EmojiFromTheColourFont() {
+    UErrorCode status = U_ZERO_ERROR;
+    USet* emoji = uset_openEmpty();
+    uset_applyIntPropertyValue(emoji, UCHAR_EMOJI_PRESENTATION, 1, &status);
+    std::string ranges;
+    for (int32_t i = 0; U_SUCCESS(status) && i < uset_getItemCount(emoji); ++i) {
+        UChar32 first = 0;
+        UChar32 last = 0;
+        if (uset_getItem(emoji, i, &first, &last, nullptr, 0, &status) == 0 && U_SUCCESS(status))
+            ranges += fmt::format("<range><int>{}</int><int>{}</int></range>", first, last);
+    }
+    uset_close(emoji);
+    if (U_FAILURE(status) || ranges.empty()) {
+        Log::Warning("The emoji's characters are not known ({}): emoji may be drawn without colour", u_errorName(status));
+        return {};
+    }
+    return R"(<match target="font"><test name="color"><bool>false</bool></test>)"
+           R"(<edit name="charset" mode="assign"><minus><name>charset</name><charset>)" +
+           ranges + "</charset></minus></edit></match>";
+}
+
 } // namespace
 
 Rules HideSystemCopies() {
@@ -150,7 +177,7 @@ Rules HideSystemCopies() {
     rules += "</acceptfont><rejectfont>";
     for (const char* family : FAMILIES)
         rules += fmt::format(R"(<pattern><patelt name="family"><string>{}</string></patelt></pattern>)", family);
-    rules += "</rejectfont></selectfont></fontconfig>";
+    rules += "</rejectfont></selectfont>" + EmojiFromTheColourFont() + "</fontconfig>";
 
     Rules chosen = NamedByEnvironment() ? Rules::OnTheEnvironments : Rules::OnTheGamesOwn;
     FcConfig* config = chosen == Rules::OnTheGamesOwn ? OwnSettings() : nullptr;
