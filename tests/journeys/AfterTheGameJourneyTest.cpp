@@ -152,6 +152,41 @@ TEST_F(AfterTheGameJourney, AWinLeadsThroughSixChestsAndABoostToTheLobby) {
     LeaveThroughTheRankDialog();
 }
 
+TEST_F(AfterTheGameJourney, TheChestsOfTheHighestBetShowTheirAmountsWithinTheirTiles) {
+    Prepare([](Server::Player& player) { player.coins = 100'000'000; });
+    LaunchToLobby();
+    WinByMate();
+    ASSERT_EQ(Get<IMatchInfoModel>().lastCompletedMatch->betValue, 100'000);
+    Reach(MULTIPLAYER_COLLECT_WIN_BONUS_REWARD_DLG);
+    OpenChests({1, 2, 3});
+    Get<HouseAds>().rewarded.viewer = Viewer::Finishes;
+    Wait(4.5);
+    Tap("moreKeysButton");
+    Until([&] { return TextOf("keysPill") == "3"; });
+    OpenChests({4, 5, 6});
+    Wait(1);
+    Look("end-chests-highest-bet");
+
+    std::map<std::string, Automation::Element> chests;
+    std::vector<Automation::Element> amounts;
+    for (const auto& element : Automation::Elements()) {
+        if (element.name.starts_with("chest") && element.isControl) chests[element.name] = element;
+        if (element.name == "chestReward") amounts.push_back(element);
+    }
+    ASSERT_EQ(amounts.size(), 6u);
+    std::set<std::string> texts;
+    for (const auto& amount : amounts) {
+        texts.insert(amount.text);
+        const std::string chest = amount.path.substr(0, amount.path.rfind('/'));
+        const auto& tile = chests.at(chest.substr(chest.rfind('/') + 1));
+        // The coin and the figure, side by side.
+        EXPECT_GE(amount.corner.x, tile.corner.x) << amount.text << " in " << tile.name;
+        EXPECT_LE(amount.corner.x + amount.size.x, tile.corner.x + tile.size.x) << amount.text << " in " << tile.name;
+        EXPECT_FALSE(amount.isElided) << amount.text;
+    }
+    EXPECT_TRUE(texts.contains("+14,000")) << "the largest that a chest gives";
+}
+
 TEST_F(AfterTheGameJourney, QuickTapsOpenOneChestAndAMissingVideoLeavesAWayOut) {
     LaunchToLobby();
     WinByMate();
