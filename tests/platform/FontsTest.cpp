@@ -99,8 +99,8 @@ TEST(FontsTest, WhereTheSystemsFontSettingsCannotBeReadTheGameStartsOnTheFontLib
     ExpectTheGamesOwnFaces();
 }
 
-/// The families of the fonts that draw a text as Qt lays it out in the game's commonest face or another, each with its count of
-/// glyphs that the font lacks.
+/// The families of the fonts that draw a text as Qt lays it out in the game's commonest face or another, each with its
+/// count of glyphs that the font lacks.
 std::vector<std::pair<std::string, int>> Drawn(const QString& text, const char* family = "Inter") {
     QFont font(family);
     font.setPixelSize(28);
@@ -140,7 +140,7 @@ TEST(FontsTest, EmojiInANameAreDrawnInColourAndTheLettersAndPiecesAroundThemAsBe
     // emoji too.
     const Case cases[] = {
         {"😀", {{"Noto Color Emoji", 0}}},
-        {"🎉👍🏽", {{"Noto Color Emoji", 0}}},
+        {"🎉👍🏽👨‍👩‍👧", {{"Noto Color Emoji", 0}}},
         {"Anna 🎉", {{"Noto Color Emoji", 0}, {"Inter", 0}}},
         {"☺♟", {{"DejaVu Sans", 0}}},
         {"☀©", {{"Inter", 0}}},

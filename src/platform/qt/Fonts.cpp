@@ -155,7 +155,8 @@ std::string EmojiFromTheColourFont() {
     }
     uset_close(emoji);
     if (U_FAILURE(status) || ranges.empty()) {
-        Log::Warning("The emoji's characters are not known ({}): emoji may be drawn without colour", u_errorName(status));
+        Log::Warning("The emoji's characters are not known ({}): emoji may be drawn without colour",
+                     u_errorName(status));
         return {};
     }
     return R"(<match target="font"><test name="color"><bool>false</bool></test>)"
