@@ -142,6 +142,12 @@ FcConfig* SystemSettings() {
 /// that holds outlines of some. Qt reads a fallback's characters from the match that these rules prepare, while the
 /// fallbacks' order comes from a sort that they do not touch: a character drawn as text by default, such as a chess
 /// piece or a smile, comes from the same font as before.
+/// Why the rule could not be made, said by `RegisterCommon` on the main thread, since the rules are set on another.
+std::string& EmojiFault() {
+    static std::string fault;
+    return fault;
+}
+
 std::string EmojiFromTheColourFont() {
     UErrorCode status = U_ZERO_ERROR;
     USet* emoji = uset_openEmpty();
@@ -155,8 +161,8 @@ std::string EmojiFromTheColourFont() {
     }
     uset_close(emoji);
     if (U_FAILURE(status) || ranges.empty()) {
-        Log::Warning("The emoji's characters are not known ({}): emoji may be drawn without colour",
-                     u_errorName(status));
+        EmojiFault() = fmt::format("The emoji's characters are not known ({}): emoji may be drawn without colour",
+                                   u_errorName(status));
         return {};
     }
     return R"(<match target="font"><test name="color"><bool>false</bool></test>)"
@@ -209,6 +215,7 @@ Rules HideSystemCopies() {
 }
 
 void RegisterCommon() {
+    if (!EmojiFault().empty()) Log::Warning("{}", EmojiFault());
     // A face that the font settings could not list, Qt reads itself.
     for (const char* file : COMMON) {
         if (Listed().contains(file))

@@ -26,7 +26,8 @@ enum class Rules { OnTheGamesOwn, OnTheEnvironments, OnTheSystems, OnTheLibrarys
 /// font.
 Rules HideSystemCopies();
 
-/// Registers with Qt the common faces that the font settings did not list.
+/// Registers with Qt the common faces that the font settings did not list, once `HideSystemCopies` has ended, and
+/// logs what it could not set.
 void RegisterCommon();
 
 /// Registers the faces that the text needs and that are not registered yet.
