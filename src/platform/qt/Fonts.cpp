@@ -99,23 +99,30 @@ bool NamedByEnvironment() {
     return false;
 }
 
+/// Font settings read from the file, or from the system's file where none is named, and the files that either
+/// includes; null where they cannot be read or are not `usable`.
+FcConfig* Settings(const std::filesystem::path* file, bool (*usable)(FcConfig*)) {
+    FcConfig* config = FcConfigCreate();
+    if (!config) return nullptr;
+    const auto* name = file ? reinterpret_cast<const FcChar8*>(file->c_str()) : nullptr;
+    if (FcConfigParseAndLoad(config, name, FcTrue) && usable(config)) return config;
+    FcConfigDestroy(config);
+    return nullptr;
+}
+
 /// The game's own font settings, installed with its fonts (`assets/fonts.conf` says what they keep of the system's
 /// and why). Null where they cannot be read or name no font folder that this system has.
 FcConfig* OwnSettings() {
-    FcConfig* config = FcConfigCreate();
-    if (!config) return nullptr;
-    bool found = false;
     const auto file = Folder() / "fonts.conf";
-    if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcTrue)) {
+    return Settings(&file, [](FcConfig* config) {
+        bool found = false;
         FcStrList* folders = FcConfigGetFontDirs(config);
         std::error_code unused;
         while (FcChar8* folder = folders && !found ? FcStrListNext(folders) : nullptr)
             found = std::filesystem::is_directory(reinterpret_cast<const char*>(folder), unused);
         if (folders) FcStrListDone(folders);
-    }
-    if (found) return config;
-    FcConfigDestroy(config);
-    return nullptr;
+        return found;
+    });
 }
 
 /// The system's font settings, read from their file and the files that it includes. The font library's own start
@@ -124,17 +131,18 @@ FcConfig* OwnSettings() {
 /// Null where the settings cannot be read or name no folder for the fonts' caches, where the library's start puts
 /// defaults of its own in their place.
 FcConfig* SystemSettings() {
-    FcConfig* config = FcConfigCreate();
-    if (!config) return nullptr;
-    bool cached = false;
-    if (FcConfigParseAndLoad(config, nullptr, FcTrue)) {
+    return Settings(nullptr, [](FcConfig* config) {
         FcStrList* caches = FcConfigGetCacheDirs(config);
-        cached = caches && FcStrListNext(caches);
+        const bool cached = caches && FcStrListNext(caches);
         if (caches) FcStrListDone(caches);
-    }
-    if (cached) return config;
-    FcConfigDestroy(config);
-    return nullptr;
+        return cached;
+    });
+}
+
+/// Why the rule could not be made, said by `RegisterCommon` on the main thread, since the rules are set on another.
+std::string& EmojiFault() {
+    static std::string fault;
+    return fault;
 }
 
 /// A rule that takes the characters drawn as emoji by default out of every monochrome font's characters as Qt asks
@@ -142,12 +150,6 @@ FcConfig* SystemSettings() {
 /// that holds outlines of some. Qt reads a fallback's characters from the match that these rules prepare, while the
 /// fallbacks' order comes from a sort that they do not touch: a character drawn as text by default, such as a chess
 /// piece or a smile, comes from the same font as before.
-/// Why the rule could not be made, said by `RegisterCommon` on the main thread, since the rules are set on another.
-std::string& EmojiFault() {
-    static std::string fault;
-    return fault;
-}
-
 std::string EmojiFromTheColourFont() {
     UErrorCode status = U_ZERO_ERROR;
     USet* emoji = uset_openEmpty();
