@@ -6,6 +6,7 @@
 #include "platform/Picture.h"
 #include "platform/Resources.h"
 #include "platform/Strings.h"
+#include "platform/device/MemoryManager.h"
 #include "platform/qt/ArtImages.h"
 #include "platform/qt/CellGrids.h"
 #include "platform/qt/Fonts.h"
@@ -276,6 +277,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
 std::future<Fonts::Rules> fontRules;
 
 std::unique_ptr<QGuiApplication> StartQt() {
+    MemoryManager::PadThreadHeaps(true);
     if (Application::IsHeadless()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISK_CACHE_PATH", (Application::InstallFolder() / "qmlcache").c_str());
     qInstallMessageHandler(&HandleQtMessage);
@@ -358,6 +360,8 @@ Runtime::Runtime() : application(StartQt()) {
     Resize(Application::IsHeadless() ? DEFAULT_WINDOW
                                      : DEFAULT_WINDOW.scaled(screen.boundedTo(DEFAULT_WINDOW), Qt::KeepAspectRatio));
     canvas = Instantiate("RootCanvas", window.contentItem());
+    // Qt's threads have made their heaps: the font settings are read and the loader has read the canvas.
+    MemoryManager::PadThreadHeaps(false);
     QGuiApplication::setFont(canvas->property("defaultFont").value<QFont>());
     UseSmoothRectangles();
     engine.setIncubationController(&incubation);
