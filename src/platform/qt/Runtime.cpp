@@ -45,6 +45,11 @@ constexpr int PREPARING_MILLISECONDS_A_FRAME = 4;
 /// as the one that shows a screen, leaves them to the next, so that with its drawing it stays within its time.
 constexpr int PREPARING_UNTIL_MILLISECONDS_INTO_A_FRAME = 8;
 
+/// Qt's raster engine fills the large parts of a picture in slices on its pool's threads, by default as many as the
+/// device has cores, each started at the first drawing of the whole window and woken for each slice. For a window of
+/// a phone's size two do it, for less of the processor's time than one on each core takes to start and to wake.
+constexpr int QT_POOL_THREADS = 2;
+
 QUrl LayoutUrl(const std::string& layout) {
     return QUrl(QString::fromStdString("qrc:/qml/" + layout + ".qml"));
 }
@@ -297,6 +302,7 @@ std::unique_ptr<QGuiApplication> StartQt() {
     RegisterArtImages();
     RegisterCellGrids();
     QGuiApplication::installTranslator(new TableTranslator(application.get()));
+    QThreadPool::globalInstance()->setMaxThreadCount(QT_POOL_THREADS);
     return application;
 }
 
