@@ -17,6 +17,11 @@ namespace {
 constexpr std::int64_t LOW_MEMORY_MEGABYTES = 128;
 /// Blocks from this size up, such as a picture's pixels, are mapped on their own.
 constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
+/// What the allocator takes from the system beyond each need, and keeps of it as it gives memory back: its own amount.
+constexpr int TOP_PAD_BYTES = 128 * 1024;
+/// The same while Qt makes its threads. A thread's heap other than the first is made with this much room and then
+/// grows by the page, with a system call for each, and the layouts' loader fills 2 MB of its own as the game starts.
+constexpr int THREAD_HEAP_PAD_BYTES = 4 * 1024 * 1024;
 
 constexpr std::pair<std::string_view, std::string_view> PROCESS_COUNTERS[] = {
     {"Total Reserved Memory", "VmData:"},
@@ -33,6 +38,12 @@ std::optional<std::int64_t> Megabytes(const char* table, std::string_view row) {
 }
 
 } // namespace
+
+void MemoryManager::PadThreadHeaps(bool pad) {
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, pad ? THREAD_HEAP_PAD_BYTES : TOP_PAD_BYTES);
+#endif
+}
 
 MemoryManager::MemoryManager() {
 #if defined(__GLIBC__)

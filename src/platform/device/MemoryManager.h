@@ -11,6 +11,9 @@ class MemoryManager : public Owner {
 public:
     MemoryManager();
 
+    /// While Qt starts, the heap of each thread that it makes is made with room from the first (see the source).
+    static void PadThreadHeaps(bool pad);
+
     void OnLowMemory();
     /// For developers: one line for each counter that the device offers, then the warnings so far.
     std::string Report() const;

@@ -6,6 +6,7 @@
 #include "platform/Picture.h"
 #include "platform/Resources.h"
 #include "platform/Strings.h"
+#include "platform/device/MemoryManager.h"
 #include "platform/qt/ArtImages.h"
 #include "platform/qt/CellGrids.h"
 #include "platform/qt/Fonts.h"
@@ -43,6 +44,11 @@ constexpr int PREPARING_MILLISECONDS_A_FRAME = 4;
 /// How far into a frame its own work may go and leave room for layouts made ahead: a frame that has taken more, such
 /// as the one that shows a screen, leaves them to the next, so that with its drawing it stays within its time.
 constexpr int PREPARING_UNTIL_MILLISECONDS_INTO_A_FRAME = 8;
+
+/// Qt's raster engine fills the large parts of a picture in slices on its pool's threads, by default as many as the
+/// device has cores, each started at the first drawing of the whole window and woken for each slice. For a window of
+/// a phone's size two do it, for less of the processor's time than one on each core takes to start and to wake.
+constexpr int QT_POOL_THREADS = 2;
 
 QUrl LayoutUrl(const std::string& layout) {
     return QUrl(QString::fromStdString("qrc:/qml/" + layout + ".qml"));
@@ -276,6 +282,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
 std::future<Fonts::Rules> fontRules;
 
 std::unique_ptr<QGuiApplication> StartQt() {
+    MemoryManager::PadThreadHeaps(true);
     if (Application::IsHeadless()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISK_CACHE_PATH", (Application::InstallFolder() / "qmlcache").c_str());
     qInstallMessageHandler(&HandleQtMessage);
@@ -295,6 +302,7 @@ std::unique_ptr<QGuiApplication> StartQt() {
     RegisterArtImages();
     RegisterCellGrids();
     QGuiApplication::installTranslator(new TableTranslator(application.get()));
+    QThreadPool::globalInstance()->setMaxThreadCount(QT_POOL_THREADS);
     return application;
 }
 
@@ -358,6 +366,8 @@ Runtime::Runtime() : application(StartQt()) {
     Resize(Application::IsHeadless() ? DEFAULT_WINDOW
                                      : DEFAULT_WINDOW.scaled(screen.boundedTo(DEFAULT_WINDOW), Qt::KeepAspectRatio));
     canvas = Instantiate("RootCanvas", window.contentItem());
+    // Qt's threads have made their heaps: the font settings are read and the loader has read the canvas.
+    MemoryManager::PadThreadHeaps(false);
     QGuiApplication::setFont(canvas->property("defaultFont").value<QFont>());
     UseSmoothRectangles();
     engine.setIncubationController(&incubation);
