@@ -285,6 +285,13 @@ std::unique_ptr<QGuiApplication> StartQt() {
     MemoryManager::PadThreadHeaps(true);
     if (Application::IsHeadless()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISK_CACHE_PATH", (Application::InstallFolder() / "qmlcache").c_str());
+    // The script engine compiles a function or binding to machine code from its third run. A start runs most of
+    // them once for each item of a layout, a few dozen times at most, and compiling those that hardly run again
+    // cost it more than they saved, with some 440 changes of its code pages' protection; a function that a screen
+    // or a game runs every frame passes a hundred runs within two seconds and is compiled then. Left to the
+    // interpreter alone, the first openings of most dialogs and screens took a quarter longer or more. The engine,
+    // made after this, reads the setting as it starts; a value in the environment stands.
+    if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD")) qputenv("QV4_JIT_CALL_THRESHOLD", "100");
     qInstallMessageHandler(&HandleQtMessage);
     Resources::Mount();
     qInitResources_layouts();
