@@ -36,6 +36,8 @@ Page {
         anchors.bottomMargin: 340
         width: parent.width - 2 * x
         visible: false
+        // Empty, it takes a face that the loader sets up anyway: its own is set up when the sign-in fails.
+        size: text ? Theme.body : Theme.small
         centered: true
         wrap: true
         muted: true
