@@ -171,6 +171,27 @@ TEST(FontsTest, TheCommonFacesAreListedWithTheSystemsFontsAndNotReadByQt) {
               7);
 }
 
+/// The file of the font that the settings match with the pattern, and what Qt reads of the match to draw a face.
+std::vector<std::string> Matched(FcConfig* config, FcPattern* pattern) {
+    std::vector<std::string> read;
+    FcResult result = FcResultMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    if (!match) return read;
+    FcChar8* file = nullptr;
+    FcPatternGetString(match, FC_FILE, 0, &file);
+    read.emplace_back(file ? reinterpret_cast<const char*>(file) : "no file");
+    for (const char* setting : {FC_HINT_STYLE, FC_ANTIALIAS, FC_AUTOHINT, FC_LCD_FILTER, FC_RGBA}) {
+        FcValue value;
+        const bool set = FcPatternGet(match, setting, 0, &value) == FcResultMatch;
+        read.push_back(fmt::format("{} {}", setting,
+                                   !set                       ? "unset"
+                                   : value.type == FcTypeBool ? std::to_string(value.u.b)
+                                                              : std::to_string(value.u.i)));
+    }
+    FcPatternDestroy(match);
+    return read;
+}
+
 /// What Qt reads of the font settings for a face of the family at the weight, and for each character of the text the
 /// family of the first font in its fallbacks that holds it.
 std::vector<std::string> WhatQtReads(FcConfig* config, const char* family, int weight, std::string_view text) {
@@ -180,19 +201,10 @@ std::vector<std::string> WhatQtReads(FcConfig* config, const char* family, int w
     FcPatternAddDouble(pattern, FC_PIXEL_SIZE, 28);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
-    std::vector<std::string> read;
+    // The matched file is the system's copy in one and the game's in the other.
+    std::vector<std::string> read = Matched(config, pattern);
+    if (!read.empty()) read.erase(read.begin());
     FcResult result = FcResultMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-        for (const char* setting : {FC_HINT_STYLE, FC_ANTIALIAS, FC_AUTOHINT, FC_LCD_FILTER, FC_RGBA}) {
-            FcValue value;
-            const bool set = FcPatternGet(match, setting, 0, &value) == FcResultMatch;
-            read.push_back(fmt::format("{} {}", setting,
-                                       !set                       ? "unset"
-                                       : value.type == FcTypeBool ? std::to_string(value.u.b)
-                                                                  : std::to_string(value.u.i)));
-        }
-        FcPatternDestroy(match);
-    }
     FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
     Wire::Text::AllCodePoints(text, [&](UChar32 character) {
         std::string from = "none";
@@ -237,6 +249,42 @@ TEST(FontsTest, TheGamesOwnFontSettingsDrawAsTheSystemsDo) {
                 if (!games(systems[i])) EXPECT_EQ(own[i], systems[i]) << family << " " << weight;
         }
     FcConfigDestroy(system);
+}
+
+// Qt sets each new size and weight of a face up by asking the settings for the face's family and file.
+TEST(FontsTest, EachFaceOfTheGamesFilesIsHintedAsTheGamesSettingsAloneHintIt) {
+    Runtime::Get();
+    const auto folder = Application::InstallFolder() / "share" / "fonts";
+    FcConfig* alone = FcConfigCreate();
+    ASSERT_TRUE(FcConfigParseAndLoad(alone, reinterpret_cast<const FcChar8*>((folder / "fonts.conf").c_str()), FcTrue));
+    ASSERT_TRUE(FcConfigAppFontAddDir(alone, reinterpret_cast<const FcChar8*>((folder / "common").c_str())));
+    const auto asked = [](FcConfig* config, const char* family, const std::string& file, double pixels) {
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+        FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file.c_str()));
+        FcPatternAddInteger(pattern, FC_INDEX, 0);
+        FcPatternAddDouble(pattern, FC_PIXEL_SIZE, pixels);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        auto read = Matched(config, pattern);
+        FcPatternDestroy(pattern);
+        return read;
+    };
+    const std::pair<const char*, const char*> faces[] = {{"Inter", "Inter-Medium.otf"},
+                                                         {"Inter", "Inter-SemiBold.otf"},
+                                                         {"Inter", "Inter-ExtraBold.otf"},
+                                                         {"Material Icons", "MaterialIcons-Regular.ttf"},
+                                                         {"Noto Sans Symbols2", "NotoSansSymbols2-Regular.ttf"}};
+    for (const auto& [family, name] : faces) {
+        const std::string file = folder / "common" / name;
+        for (const double pixels : {22.0, 64.0}) {
+            const auto own = asked(nullptr, family, file, pixels);
+            ASSERT_FALSE(own.empty()) << name;
+            EXPECT_EQ(own.front(), file) << name;
+            EXPECT_EQ(own, asked(alone, family, file, pixels)) << name << " at " << pixels;
+        }
+    }
+    FcConfigDestroy(alone);
 }
 
 } // namespace

@@ -186,7 +186,15 @@ Rules HideSystemCopies() {
     rules += "</acceptfont><rejectfont>";
     for (const char* family : FAMILIES)
         rules += fmt::format(R"(<pattern><patelt name="family"><string>{}</string></patelt></pattern>)", family);
-    rules += "</rejectfont></selectfont>" + EmojiFromTheColourFont() + "</fontconfig>";
+    rules += "</rejectfont></selectfont>";
+    // Qt asks the font settings how to hint each new size and weight of a face by a match over all the system's
+    // fonts, naming the face by its file, which the match ranks above everything else. Each font compared costs most
+    // for the family list and the languages that the rules add to the question, which cannot change the answer for a
+    // face of the game's own files, so they are left out of its question.
+    rules += fmt::format(R"(<match target="pattern"><test name="file" compare="contains"><string>{}/</string></test>)"
+                         R"(<edit name="family" mode="delete_all"/><edit name="lang" mode="delete_all"/></match>)",
+                         Escaped(common.string()));
+    rules += EmojiFromTheColourFont() + "</fontconfig>";
 
     Rules chosen = NamedByEnvironment() ? Rules::OnTheEnvironments : Rules::OnTheGamesOwn;
     FcConfig* config = chosen == Rules::OnTheGamesOwn ? OwnSettings() : nullptr;
