@@ -45,6 +45,10 @@ bool ReturningPlayer::IsInLobby() {
     return CurrentView() == LOBBY && settingsButton.IsTappable();
 }
 
+bool ReturningPlayer::IsAtConsent() {
+    return acceptButton.IsTappable();
+}
+
 void ReturningPlayer::GoToLobby() {
     TapUntil([this] { return IsInLobby(); }, {}, "the lobby");
 }

@@ -13,6 +13,8 @@ public:
     static void Prepare(const std::filesystem::path& profile);
 
     bool IsInLobby();
+    /// Whether a new player's consent screen takes taps.
+    bool IsAtConsent();
     void GoToLobby();
     /// Swipes the lobby's cards until the opponent's play button is in front.
     void BringCard(Opponent opponent);
@@ -32,8 +34,10 @@ public:
     std::function<void()> onLook = [] {};
 
 private:
-    /// The start asks at every frame, and collecting the whole window each time would cost more than many a view.
+    /// The start asks at every frame, and collecting the whole window each time would cost more than many a view:
+    /// it measures every text at its smallest size, each a face of the font to set up that the game does not draw.
     Automation::Watch settingsButton{"settingsButton"};
+    Automation::Watch acceptButton{"acceptButton"};
 
     /// Taps whichever of the buttons is there, or else gets a pop-up out of the way.
     void TapUntil(const std::function<bool()>& condition, std::vector<std::string> buttons, const std::string& what);

@@ -353,7 +353,7 @@ int main(int argc, char** argv) try {
     else if (command == "reach-lobby" && argc == 3)
         ReachFirstScreen(argv[2], [](ReturningPlayer& player) { return player.IsInLobby(); });
     else if (command == "reach-consent" && argc == 3)
-        ReachFirstScreen(argv[2], [](ReturningPlayer& player) { return player.IsTappable("acceptButton"); });
+        ReachFirstScreen(argv[2], [](ReturningPlayer& player) { return player.IsAtConsent(); });
     else
         throw std::runtime_error("usage: start [TIMES] | frames [SECONDS] | memory [GAMES] | prepare PROFILE");
     return Log::TakeFaults().empty() ? 0 : 1;
