@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Routine.h"
+#include "platform/Application.h"
 #include "platform/storage/Files.h"
 
 #include <nlohmann/json.hpp>
@@ -12,26 +13,78 @@ namespace Quorvex {
 
 namespace {
 constexpr char REMOTE_CONFIG_FILE[] = "remote-config.json";
+constexpr std::size_t MAX_PENDING_BYTES = 64 * 1024;
 } // namespace
 
-void EventFile::Append(const std::string& event, const Json& properties) const {
+EventFile::EventFile(std::string name) : name(std::move(name)) {
+    EverySecond(&EventFile::Flush);
+    Listen(Application::PauseChanged(), [this](bool paused) {
+        if (paused) Flush();
+    });
+    Listen(Application::Quitting(), &EventFile::Flush);
+}
+
+EventFile::~EventFile() {
+    Flush();
+}
+
+void EventFile::Append(const std::string& event, const Json& properties) {
     Json record{{"time", Clock::UtcMilliseconds()}, {"name", event}};
     if (!properties.empty()) record["properties"] = properties;
-    const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+
+    std::unique_lock lock(mutex);
+    pendingBytes += line.size();
+    pending.push_back({event, std::move(line)});
+    // A burst is written as it comes, so that what waits stays small.
+    if (pendingBytes < MAX_PENDING_BYTES) return;
+    lock.unlock();
+    Flush();
+}
+
+void EventFile::Flush() {
+    std::vector<Pending> written;
+    {
+        const std::scoped_lock lock(mutex);
+        written = std::exchange(pending, {});
+        pendingBytes = 0;
+    }
+    if (written.empty()) return;
 
     const auto path = Path();
     std::error_code missing, ignored;
-    const auto size = std::filesystem::file_size(path, missing);
-    if (missing)
+    std::uintmax_t size = std::filesystem::file_size(path, missing);
+    if (missing) {
+        size = 0;
         std::filesystem::create_directories(path.parent_path(), ignored);
-    else if (size + line.size() > MAX_BYTES)
-        std::filesystem::rename(path, Path(".old.jsonl"), ignored);
+    }
     std::ofstream file(path, std::ios::app);
-    if (!(file << line << std::flush))
-        Log::Error("Critical error when saving analytics file {}. Event {} lost", path.filename().string(), event);
+    std::size_t unsaved = 0; // the first event that the file may not hold yet
+    const auto settle = [&](std::size_t end) {
+        if (!file.flush()) {
+            for (std::size_t index = unsaved; index < end; ++index)
+                Log::Error("Critical error when saving analytics file {}. Event {} lost", path.filename().string(),
+                           written[index].event);
+        }
+        unsaved = end;
+    };
+    for (std::size_t index = 0; index < written.size(); ++index) {
+        const std::string& line = written[index].line;
+        if (size > 0 && size + line.size() > MAX_BYTES) {
+            settle(index);
+            file.close();
+            std::filesystem::rename(path, Path(".old.jsonl"), ignored);
+            file.open(path, std::ios::app);
+            size = 0;
+        }
+        file << line;
+        size += line.size();
+    }
+    settle(written.size());
 }
 
-std::vector<std::string> EventFile::Events() const {
+std::vector<std::string> EventFile::Events() {
+    Flush();
     std::vector<std::string> events;
     std::ifstream stream(Path());
     for (std::string line; std::getline(stream, line);) {

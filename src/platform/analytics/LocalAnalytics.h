@@ -4,26 +4,40 @@
 #include "platform/analytics/AnalyticsSdks.h"
 
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 namespace Quorvex {
 
 /// Events as JSON lines in analytics/<name>.jsonl of the profile folder. A full file replaces <name>.old.jsonl.
-class EventFile {
+/// Events are written together once a second, and at once as the game pauses or quits, so that a start, which sends
+/// a dozen, does not open the files for each before the player can tap.
+class EventFile : public Owner {
 public:
     static constexpr std::uintmax_t MAX_BYTES = 256 * 1024;
 
-    explicit EventFile(std::string name) : name(std::move(name)) {}
+    explicit EventFile(std::string name);
+    ~EventFile() override;
 
     /// An event that cannot be written is lost.
-    void Append(const std::string& event, const Json& properties) const;
+    void Append(const std::string& event, const Json& properties);
+    /// Writes the events appended since the last write.
+    void Flush();
     /// The current file's events, oldest first: each its name, and then its properties if it has any.
-    std::vector<std::string> Events() const;
+    std::vector<std::string> Events();
 
 private:
+    struct Pending {
+        std::string event;
+        std::string line;
+    };
+
     std::filesystem::path Path(const char* ending = ".jsonl") const;
 
     std::string name;
+    std::mutex mutex;
+    std::vector<Pending> pending;
+    std::size_t pendingBytes = 0;
 };
 
 /// Writes to a file, and takes the remote configuration from the profile's remote-config.json.
@@ -32,7 +46,7 @@ public:
     void Send(const std::string& name, const Json& properties) override { file.Append(name, properties); }
     Promise<RemoteConfig> FetchRemoteConfig() override;
 
-    const EventFile file{"game"};
+    EventFile file{"game"};
 };
 
 class LocalAppAnalytics : public IAppAnalyticsSdk, public Owner {
@@ -40,7 +54,7 @@ public:
     void Send(const std::string& name, const Json& properties) override { file.Append(name, properties); }
     Promise<bool> CheckDependencies() override;
 
-    const EventFile file{"app"};
+    EventFile file{"app"};
     bool dependenciesAvailable = true;
 };
 
@@ -48,7 +62,7 @@ class LocalProductAnalytics : public IProductAnalyticsSdk {
 public:
     void Send(const std::string& name, const Json& properties) override { file.Append(name, properties); }
 
-    const EventFile file{"product"};
+    EventFile file{"product"};
 };
 
 } // namespace Quorvex

@@ -4,6 +4,7 @@
 #include "contracts/models/MatchInfo.h"
 #include "core/Log.h"
 #include "features/ads-analytics/AdsAnalyticsFixture.h"
+#include "platform/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/ILocalDataService.h"
 
@@ -101,11 +102,35 @@ TEST_F(AnalyticsTest, TheEventFilesStayBounded) {
     EXPECT_LE(bytes, 2 * EventFile::MAX_BYTES);
 }
 
+// A start sends a dozen events before the lobby takes a tap; each waits for the next whole second, or for the game to
+// pause or close, and none is lost on the way.
+TEST_F(AnalyticsTest, EventsAreWrittenOnceASecondAndWhenTheGamePausesOrCloses) {
+    const auto onDisk = [](const std::string& name) {
+        const auto text = Files::Read(Files::InProfile("analytics") / "product.jsonl").value_or("");
+        return text.find("\"name\":\"" + name + "\"") != std::string::npos;
+    };
+    const std::pair<const char*, std::function<void()>> occasions[] = {
+        {"a_second", [] { Clock::Advance(1); }},
+        {"a_pause", [] { Application::SetPaused(true); }},
+        {"a_quit", [] { Application::Quitting().Dispatch(); }},
+        {"a_close", [this] { NewContext(); }},
+    };
+    for (const auto& [name, occasion] : occasions) {
+        Analytics().Event(name, "x");
+        Clock::Advance(0);
+        EXPECT_FALSE(onDisk(name)) << name;
+        occasion();
+        EXPECT_TRUE(onDisk(name)) << name;
+        Application::SetPaused(false);
+    }
+}
+
 TEST_F(AnalyticsTest, AnEventFileThatCannotBeWrittenOrReadLeavesALogLine) {
     std::string log;
     listener.Listen(Log::Written(), [&](LogType, const std::string& line) { log += line + '\n'; });
     GiveConsent();
     Analytics().Event("kept", "x");
+    Clock::Advance(1);
     std::ofstream(Files::InProfile("analytics") / "product.jsonl", std::ios::app) << "{\"name\": \"cut\n";
     EXPECT_THAT(ProductEvents(), ElementsAre(testing::StartsWith("kept ")));
     EXPECT_THAT(log, testing::HasSubstr("Corrupt analytics file product.jsonl! "));
@@ -113,6 +138,7 @@ TEST_F(AnalyticsTest, AnEventFileThatCannotBeWrittenOrReadLeavesALogLine) {
     std::filesystem::remove(Files::InProfile("analytics") / "product.jsonl");
     std::filesystem::create_directory(Files::InProfile("analytics") / "product.jsonl");
     Analytics().Event("lost", "x");
+    Clock::Advance(1);
     EXPECT_THAT(log, testing::HasSubstr("Critical error when saving analytics file product.jsonl. Event lost lost"));
 
     Files::Write(Files::InProfile("remote-config.json"), "{");
