@@ -197,7 +197,8 @@ TEST(PlayerPrefs, ADamagedFileKeepsThePlayerFromItsLastGoodCopy) {
     ASSERT_EQ(errors.size(), 1u) << "named once, not at every read";
     EXPECT_THAT(errors[0], testing::HasSubstr("preferences.json is damaged"));
 
-    PlayerPrefs::SetInt("count", 7);
+    // Even a value that the copy holds already writes the sound values over the damaged file.
+    PlayerPrefs::SetLong("puzzleTime", 1'700'000'000'000);
     EXPECT_EQ(Files::Read(Files::InProfile("preferences.json")),
               Files::Read(Files::LastGoodCopy(Files::InProfile("preferences.json"))));
     EXPECT_EQ(EngineInfo::DeviceId(), device);

@@ -29,7 +29,12 @@ public:
 
     void Set(const std::string& key, const std::string& value) const {
         const std::scoped_lock lock(KeptValues().mutex);
-        nlohmann::json values = Load();
+        const nlohmann::json& held = Load();
+        // A value that the file holds already is not written again; where the file was damaged, the good copy's
+        // values are written over it.
+        if (const auto found = held.find(key); KeptValues().isFileSound && found != held.end() && *found == value)
+            return;
+        nlohmann::json values = held;
         values[key] = value;
         Save(std::move(values));
     }
@@ -46,6 +51,7 @@ private:
         std::filesystem::path path;
         Files::Identity identity;
         nlohmann::json values;
+        bool isFileSound = false; ///< The values are the file's own, not its copy's.
         bool isDamageReported = false;
     };
 
@@ -77,8 +83,12 @@ private:
 
     nlohmann::json ReadFile(const std::filesystem::path& path, Kept& kept) const {
         const std::optional<std::string> text = Files::Read(path);
+        kept.isFileSound = false;
         if (!text) return nlohmann::json::object();
-        if (auto values = Parse(text)) return std::move(*values);
+        if (auto values = Parse(text)) {
+            kept.isFileSound = true;
+            return std::move(*values);
+        }
         auto copy = Parse(Files::Read(Files::LastGoodCopy(path)));
         if (!std::exchange(kept.isDamageReported, true)) {
             Log::Error("{} is damaged ({} bytes that are not a JSON object); {}", fileName, text->size(),
@@ -100,6 +110,7 @@ private:
         kept.path = path;
         kept.identity = Files::Identity::Of(path);
         kept.values = std::move(values);
+        kept.isFileSound = true;
     }
 
     std::string_view fileName;
