@@ -29,8 +29,9 @@ class BannerStripMediator : public Mediator<BannerStripView> {
 
     void OnRegister() override {
         Listen(showPromotionSignal, &BannerStripMediator::OnShowPromotion);
-        Listen(resetLobbyPromotionsSignal, &BannerStripMediator::OnResetPromotions);
-        Listen(updatePlayerInventorySignal, &BannerStripMediator::OnCoinsPurchase);
+        // Both only weigh the banners that it holds, and it is made at the first of them.
+        ListenFromNow(resetLobbyPromotionsSignal, &BannerStripMediator::OnResetPromotions);
+        ListenFromNow(updatePlayerInventorySignal, &BannerStripMediator::OnCoinsPurchase);
     }
 
     void OnShowPromotion(const PromotionVO& promotion) {
@@ -66,7 +67,9 @@ class BannerStripMediator : public Mediator<BannerStripView> {
 } // namespace
 
 void BindBanners(Context& context) {
-    context.AddView<BannerStripView, BannerStripMediator>("lobbyHeader");
+    // Hidden and empty until the first banner comes, which most starts never offer.
+    context.AddViewOnDemand<BannerStripView, BannerStripMediator>("lobbyHeader",
+                                                                  {&Context::WakeOn<ShowPromotionSignal>});
 }
 
 } // namespace Quorvex
