@@ -294,6 +294,16 @@ TEST_F(AdsTest, InventoryVideosEarnPointsAndThenTheItem) {
                                  "NOT_AVAILABLE"));
 }
 
+TEST_F(AdsTest, TheDisplayAdsPlaceShowsAndHidesAsAskedFromTheFirstTime) {
+    context->CreateViews();
+    Get<ShowInGameDisplayAdSignal>().Dispatch(true);
+    const Node place = Node::Canvas().Find("InGameDisplayAdView");
+    EXPECT_TRUE(place.IsActive());
+    EXPECT_EQ(place.Size(), InGameDisplayAdView::SizeFor(Node::Canvas().Size()));
+    Get<ShowInGameDisplayAdSignal>().Dispatch(false);
+    EXPECT_FALSE(place.IsActive());
+}
+
 TEST(InGameDisplayAd, CoversAFixedShareOfTheScreen) {
     EXPECT_EQ(InGameDisplayAdView::SizeFor({1080, 1920}), Vec2(333, 111));
     EXPECT_EQ(InGameDisplayAdView::SizeFor({1440, 3200}), Vec2(297, 99));

@@ -30,7 +30,9 @@ Vec2 InGameDisplayAdView::SizeFor(Vec2 screen) {
 }
 
 void BindInGameDisplayAd(Context& context) {
-    context.AddView<InGameDisplayAdView, InGameDisplayAdMediator>(Layer::Bars);
+    // Hidden until an ad is first to show.
+    context.AddViewOnDemand<InGameDisplayAdView, InGameDisplayAdMediator>(
+        Layer::Bars, {&Context::WakeOn<ShowInGameDisplayAdSignal>});
 }
 
 } // namespace Quorvex
