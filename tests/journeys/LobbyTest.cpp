@@ -183,6 +183,20 @@ TEST_F(LobbyJourney, AStartMakesTheCareerDialogWithoutItsParts) {
     EXPECT_FALSE(canvas.Find("CareerProgressionView").Has("trophyCount"));
 }
 
+TEST_F(LobbyJourney, TheTabsTakeNoTapsFromTheFirstDialogOverThemUntilItCloses) {
+    LaunchToLobby();
+    const Node canvas = Node::Canvas();
+    EXPECT_FALSE(canvas.Has("TabGuardView") && canvas.Find("TabGuardView").IsShown());
+    SwipeToCard("CPUCardView");
+    Tap("CPUCardView/playButton");
+    EXPECT_TRUE(canvas.Find("TabGuardView").IsShown());
+    Wait(1);
+    Back();
+    Wait(1);
+    EXPECT_EQ(CurrentView(), NavigatorViewId::LOBBY);
+    EXPECT_FALSE(canvas.Find("TabGuardView").IsShown());
+}
+
 // The hand and the bubble that point at the play button show only in a new player's first lobby
 // (FirstLobbyJourney): a returning start does not make them.
 TEST_F(LobbyJourney, AStartMakesNoStartMatchHand) {
