@@ -16,6 +16,7 @@
 
 #include <QAnimationDriver>
 #include <QFile>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -330,6 +331,9 @@ void RegisterFonts() {
     // from here to its first frame and lay out each text of that frame again.
     const QSignalBlocker unheard(qApp);
     Fonts::RegisterCommon();
+    // Qt lists the fonts that the font settings hold once, at the first text that it lays out, which comes after the
+    // wait for the canvas's reading: listing them here fills that wait instead.
+    QFontDatabase::families();
 }
 
 } // namespace
@@ -359,8 +363,8 @@ Runtime& Runtime::Get() {
 
 Runtime::Runtime() : application(StartQt()) {
     {
-        // The engine's own thread reads the canvas and its imports while this one registers the fonts, which no
-        // layout needs before it is made. The canvas made below then waits for what is left of the reading.
+        // The engine's own thread reads the canvas and its imports while this one registers and lists the fonts, which
+        // no layout needs before it is made. The canvas made below then waits for what is left of the reading.
         const QQmlComponent reading(&engine, LayoutUrl("RootCanvas"), QQmlComponent::Asynchronous);
         RegisterFonts();
     }
