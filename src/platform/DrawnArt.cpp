@@ -48,11 +48,12 @@ std::uint64_t DigestOf(const QImage& image) {
 }
 
 /// The image that the entry at that path holds, if it is whole and was drawn from that source. Its pixels are read
-/// straight into the image, and only once the header says that the file holds as many.
+/// straight into the image, with no buffer of the file's between, and only once the header says that the file holds
+/// as many.
 QImage Read(const std::filesystem::path& path, std::uint64_t source) {
     QFile file(path);
     Header header;
-    if (!file.open(QIODevice::ReadOnly) ||
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
         file.read(reinterpret_cast<char*>(&header), sizeof header) != static_cast<qint64>(sizeof header))
         return {};
     const auto bytes = static_cast<qint64>(header.width) * header.height * 4;
