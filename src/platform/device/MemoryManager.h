@@ -10,15 +10,19 @@ namespace Quorvex {
 class MemoryManager : public Owner {
 public:
     MemoryManager();
+    ~MemoryManager() override;
 
-    /// While Qt starts, the heap of each thread that it makes is made with room from the first (see the source).
-    static void PadThreadHeaps(bool pad);
+    /// For the first seconds of the game, from before Qt starts: the heap takes room for the whole start at once, in
+    /// large pages where the system has them, and the threads made meanwhile share it.
+    static void HoldStartHeap();
 
     void OnLowMemory();
     /// For developers: one line for each counter that the device offers, then the warnings so far.
     std::string Report() const;
 
 private:
+    /// The allocator's own rules again, and the room that the start left free given back.
+    static void ReleaseStartHeap();
     void WatchMemory();
 
     int memoryWarningCount = 0;

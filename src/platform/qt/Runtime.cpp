@@ -283,7 +283,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
 std::future<Fonts::Rules> fontRules;
 
 std::unique_ptr<QGuiApplication> StartQt() {
-    MemoryManager::PadThreadHeaps(true);
+    MemoryManager::HoldStartHeap();
     if (Application::IsHeadless()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISK_CACHE_PATH", (Application::InstallFolder() / "qmlcache").c_str());
     // The script engine compiles a function or binding to machine code from its third run. A start runs most of
@@ -377,8 +377,6 @@ Runtime::Runtime() : application(StartQt()) {
     Resize(Application::IsHeadless() ? DEFAULT_WINDOW
                                      : DEFAULT_WINDOW.scaled(screen.boundedTo(DEFAULT_WINDOW), Qt::KeepAspectRatio));
     canvas = Instantiate("RootCanvas", window.contentItem());
-    // Qt's threads have made their heaps: the font settings are read and the loader has read the canvas.
-    MemoryManager::PadThreadHeaps(false);
     QGuiApplication::setFont(canvas->property("defaultFont").value<QFont>());
     UseSmoothRectangles();
     engine.setIncubationController(&incubation);
