@@ -125,6 +125,8 @@ TEST_F(SceneTest, OnlyAnUncoveredEnabledButtonReachesItsMediator) {
     EXPECT_FALSE(Element("playButton").tappable);
     Tap("playButton");
     EXPECT_EQ(plays, 1);
+    // Every button of a mouse, not only the one that a touch stands for.
+    EXPECT_EQ(view->Find("blocker").Item().acceptedMouseButtons(), Qt::AllButtons);
 }
 
 TEST_F(SceneTest, AWatchOnOneButtonSaysWhatTheWholeWindowSays) {
