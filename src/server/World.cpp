@@ -3,8 +3,6 @@
 #include "core/Clock.h"
 #include "server/support/Crypto.h"
 
-#include <SQLiteCpp/Transaction.h>
-
 namespace Quorvex::Server {
 namespace {
 
@@ -52,10 +50,15 @@ void World::Transact(const std::function<void()>& operation) {
     pushes.clear();
     committed.clear();
 
-    SQLite::Transaction transaction(database.connection);
-    operation();
-    players.Save();
-    transaction.commit();
+    database.Begin();
+    try {
+        operation();
+        players.Save();
+        database.Commit();
+    } catch (...) {
+        database.RollBack();
+        throw;
+    }
 
     for (const auto& then : std::exchange(committed, {}))
         then();

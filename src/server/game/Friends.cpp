@@ -8,7 +8,7 @@
 namespace Quorvex::Server {
 namespace {
 
-std::vector<Friendship> ReadAll(SQLite::Statement rows) {
+std::vector<Friendship> ReadAll(Database::Rows rows) {
     std::vector<Friendship> friendships;
     while (rows.executeStep()) {
         const auto number = [&](const char* column) { return rows.getColumn(column).getInt(); };

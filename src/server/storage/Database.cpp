@@ -103,4 +103,28 @@ Database::Database(const std::filesystem::path& file)
     }
 }
 
+Database::Rows::~Rows() {
+    if (!kept) return;
+    statement->tryReset();
+    statement->clearBindings(); // which never fails
+    kept->inUse = false;
+}
+
+Database::Rows Database::Prepare(const char* sql) {
+    auto found = prepared.find(std::string_view(sql));
+    if (found != prepared.end()) {
+        if (found->second.inUse) return Rows(connection, sql);
+        return Rows(found->second);
+    }
+    auto statement = std::make_unique<SQLite::Statement>(connection, sql);
+    return Rows(prepared.emplace(sql, Prepared{std::move(statement)}).first->second);
+}
+
+void Database::RollBack() noexcept {
+    try {
+        Run("ROLLBACK");
+    } catch (const SQLite::Exception&) {
+    }
+}
+
 } // namespace Quorvex::Server
