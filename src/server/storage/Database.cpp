@@ -1,5 +1,7 @@
 #include "server/storage/Database.h"
 
+#include "core/Log.h"
+
 #include <SQLiteCpp/Transaction.h>
 
 #include <iterator>
@@ -123,7 +125,8 @@ Database::Rows Database::Prepare(const char* sql) {
 void Database::RollBack() noexcept {
     try {
         Run("ROLLBACK");
-    } catch (const SQLite::Exception&) {
+    } catch (const SQLite::Exception& error) {
+        Log::Info("The transaction was already ended: {}", error.what());
     }
 }
 
