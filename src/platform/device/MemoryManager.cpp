@@ -36,6 +36,8 @@ constexpr int TRIM_BYTES = 128 * 1024;
 constexpr int ARENAS_A_CORE = 8;
 
 bool isHoldingStartHeap = false;
+/// Whether the environment limits the heaps, which then stands.
+bool isArenaCountGiven = false;
 /// The part of the heap in large pages while the game starts.
 std::uintptr_t startHeapFrom = 0;
 std::uintptr_t startHeapEnd = 0;
@@ -69,7 +71,9 @@ void MemoryManager::HoldStartHeap() {
     // than any part of the game's own work does. So the heap takes room for all of it at once, which the kernel is
     // asked to give in large pages, a fault for each 2 MB; and the threads made meanwhile (the layouts' loader, Qt's
     // pool) take their blocks from it rather than each from a heap of its own that grows by the page.
-    mallopt(M_ARENA_MAX, 1);
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    isArenaCountGiven = std::getenv("MALLOC_ARENA_MAX") || (tunables && std::strstr(tunables, "arena_max"));
+    if (!isArenaCountGiven) mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, 2 * START_HEAP_BYTES);
     mallopt(M_MMAP_THRESHOLD, START_HEAP_BYTES + static_cast<int>(LARGE_PAGE_BYTES));
     void* room = std::malloc(START_HEAP_BYTES);
@@ -88,7 +92,8 @@ void MemoryManager::ReleaseStartHeap() {
     // Else the kernel would go on gathering the pages that the heap's small blocks use here into large ones, which
     // keep 2 MB resident for a few of them.
     if (startHeapEnd > startHeapFrom) Advise(MADV_NOHUGEPAGE);
-    mallopt(M_ARENA_MAX, ARENAS_A_CORE * static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
+    if (!isArenaCountGiven)
+        mallopt(M_ARENA_MAX, ARENAS_A_CORE * static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
     mallopt(M_TRIM_THRESHOLD, TRIM_BYTES);
     malloc_trim(0);
 #endif
