@@ -33,22 +33,15 @@ void EventFile::Append(const std::string& event, const Json& properties) {
     if (!properties.empty()) record["properties"] = properties;
     std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
-    std::unique_lock lock(mutex);
     pendingBytes += line.size();
     pending.push_back({event, std::move(line)});
     // A burst is written as it comes, so that what waits stays small.
-    if (pendingBytes < MAX_PENDING_BYTES) return;
-    lock.unlock();
-    Flush();
+    if (pendingBytes >= MAX_PENDING_BYTES) Flush();
 }
 
 void EventFile::Flush() {
-    std::vector<Pending> written;
-    {
-        const std::scoped_lock lock(mutex);
-        written = std::exchange(pending, {});
-        pendingBytes = 0;
-    }
+    const std::vector<Pending> written = std::exchange(pending, {});
+    pendingBytes = 0;
     if (written.empty()) return;
 
     const auto path = Path();

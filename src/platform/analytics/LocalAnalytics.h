@@ -4,7 +4,6 @@
 #include "platform/analytics/AnalyticsSdks.h"
 
 #include <filesystem>
-#include <mutex>
 #include <vector>
 
 namespace Quorvex {
@@ -35,7 +34,6 @@ private:
     std::filesystem::path Path(const char* ending = ".jsonl") const;
 
     std::string name;
-    std::mutex mutex;
     std::vector<Pending> pending;
     std::size_t pendingBytes = 0;
 };
