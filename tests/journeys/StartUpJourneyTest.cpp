@@ -64,6 +64,35 @@ TEST_F(StartUpJourney, ALaunchWithoutANetworkWaitsForItAndSaysSo) {
     EXPECT_FALSE(IsVisible("Waiting for an internet connection..."));
 }
 
+/// The network goes once the server has had that many sign-ins: before the first arrives, or just after the server
+/// answered it, when the call that fails is the init data.
+class NetworkLostJourney : public Journey, public testing::WithParamInterface<int> {};
+
+TEST_P(NetworkLostJourney, DuringTheSignInTheSplashSaysSoAtOnceAndTheGameGoesOnWhenItReturns) {
+    const int signInsAnswered = GetParam();
+    PrepareReturningPlayer();
+    Owner cut;
+    cut.EveryFrame([&] {
+        if (server->Requests("LoginWithDevice") < signInsAnswered) return;
+        SetNetwork(false);
+        cut.CancelAll();
+    });
+    Launch();
+    Wait(2);
+    EXPECT_EQ(CurrentView(), V::SPLASH);
+    EXPECT_TRUE(IsVisible("NO INTERNET")) << DescribeScreen();
+    EXPECT_TRUE(IsVisible("Please check your internet connection."));
+    Look("network-lost-" + std::to_string(signInsAnswered));
+
+    SetNetwork(true);
+    Wait(Clock::FRAME_SECONDS);
+    EXPECT_TRUE(IsVisible("CONNECTING"));
+    Until(V::DAILY_REWARD_DLG, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NetworkLostJourney, testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "AfterItsAnswer" : "BeforeItArrives"; });
+
 TEST_F(StartUpJourney, ASignInThatKeepsFailingSaysSoAndTheGameGoesOnOnceTheServerAnswers) {
     PrepareReturningPlayer();
     server->Fail("LoginWithDevice");

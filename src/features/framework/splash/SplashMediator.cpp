@@ -31,9 +31,15 @@ class SplashMediator : public ScreenMediator<SplashView, NavigatorViewId::SPLASH
         });
         Listen(showSplashContentSignal, [this](bool show) { view.userMessageText.SetActive(show); });
         // Any call of the start that fails once says so at once, while its retries go on: the sign-in, the init
-        // data, the catalogue.
+        // data, the catalogue. Without a network that is the network's notice, which the sign-in's own failure
+        // would bring only after its retries, and the init data's never.
         Listen(callRetriedSignal, [this] {
-            if (Reachability::IsReachable()) loader->ShowServerUnreachable(*transport);
+            if (Reachability::IsReachable()) return loader->ShowServerUnreachable(*transport);
+            view.WifiHealthUpdate(false);
+        });
+        // The notice says so once the network is back, whichever call is to try again.
+        Listen(Reachability::Changed(), [this](bool isReachable) {
+            if (isReachable && view.wifiWarningText.IsActive()) view.WifiHealthUpdate(true);
         });
     }
 
