@@ -104,6 +104,33 @@ TEST_F(TutorialJourney, TheTargetTakesATapAsSoonAsThePawnsDotsShow) {
     EXPECT_TRUE(IsVisible("BoardDot")) << "the next game shows its dots at once";
 }
 
+// The hand points before the coach's bubble says what to do, and the board waits for the bubble; a tap made while
+// it waits is taken once it has shown, not lost.
+TEST_F(TutorialJourney, TapsMadeBeforeTheCoachHasSpokenAreTakenOnceHeHas) {
+    const auto& onboarding = Get<IOnboardingModel>();
+    Until([&] { return onboarding.onboardingProgress == TapToSelect && IsVisible("handArt"); }, 10, "the hand");
+    ASSERT_TRUE(IsVisible("tutorialBlocker"));
+    TapOver("e2");
+    TapOver("e4");
+    EXPECT_EQ(onboarding.onboardingProgress, TapToSelect) << "before the bubble";
+    Until([&] { return onboarding.onboardingProgress > TapToMove; }, 10, "the pawn's move");
+    Wait(2);
+    EXPECT_EQ(DrawnPosition(), "rnbqkbnr/1ppppppp/p7/8/4P3/8/PPPP1PPP/RNBQKBNR");
+
+    for (const auto& [step, move] : {std::pair(MoveBishop1, "f1c4"), {MoveQueen1, "d1f3"}}) {
+        AwaitStep(step);
+        DragMove(move);
+    }
+    Until([&] { return onboarding.onboardingProgress == Hints; }, 10, "the hint's step");
+    ASSERT_TRUE(IsVisible("tutorialBlocker"));
+    TapOver("specialHintButton");
+    Until([&] { return onboarding.onboardingProgress == Checkmate1; }, 10, "the hint");
+    AwaitStep(Checkmate1);
+    DragMove("f3f7");
+    TakeTutorialGift();
+    ExpectRewardCreditedOnce();
+}
+
 TEST_F(TutorialJourney, SkippingWhileTheCoachThinksStillEndsInTheGift) {
     AwaitStep(TapToSelect);
     DragMove("e2e4");

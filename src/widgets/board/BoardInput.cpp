@@ -36,6 +36,11 @@ void BoardInput::CancelDrag() {
     dragIndicator.Hide();
 }
 
+void BoardInput::TapLate(Vec2 position) {
+    if (!isEnabled || !board.IsShown() || !tapOff.Receives(position)) return;
+    if (const auto square = board.SquareAt(position)) squareClickedSignal.Dispatch(*square);
+}
+
 void BoardInput::OnPressed(Vec2 position) {
     CancelDrag();
     if (!board.IsShown() || !tapOff.Receives(position)) return;

@@ -31,7 +31,7 @@ public:
     BoardSection board{this, "gameBoard"};
     AidsBar aids{this, board};
     PuzzlePanel puzzle{this, board.chessboard};
-    TutorialLayer tutorial{this, board.chessboard, aids.hints};
+    TutorialLayer tutorial{this, board.chessboard, board.input, aids.hints};
 
     Button backToLobbyButton{this, "backToLobbyButton"};
     Label viewBoardResultPanel{this, "viewBoardResultPanel"};

@@ -1,5 +1,7 @@
 #include "features/cpu/screen/TutorialLayer.h"
 
+#include "platform/scene/Pointer.h"
+
 namespace Quorvex::CPU {
 namespace {
 
@@ -7,10 +9,18 @@ constexpr float FADE_SECONDS = 0.3f;
 constexpr float GIFT_WAITING_ALPHA = 0.6f;
 constexpr float PRESSED_SCALE = 0.7f;
 constexpr int STAGES = 4;
+constexpr std::size_t HELD_PRESSES = 2;
 
 } // namespace
 
+TutorialLayer::TutorialLayer(View* screen, const ChessBoard& board, BoardInput& input, HintControls& hints)
+    : View(screen, "tutorial"), hints(hints), board(board), input(input) {
+    Listen(Pointer::Get().pressed, &TutorialLayer::OnPressed);
+}
+
 Routine TutorialLayer::ShowLetsPlayDlg() {
+    isStepping = false;
+    heldPresses.clear();
     Block(true);
     for (const Node& node : {hand, Node(bubble), stepDot})
         node.SetActive(false);
@@ -29,6 +39,8 @@ void TutorialLayer::ShowNextStep(OnboardingStep step, std::optional<FileRank> sq
     StopAllRoutines();
     stepDot.KillTweens();
     stepDot.SetActive(false);
+    isStepping = step < MatchComplete;
+    if (!isStepping) heldPresses.clear();
     Block(true);
     exitOnboardingButton.SetActive(step < MatchComplete);
 
@@ -121,13 +133,38 @@ Routine TutorialLayer::Celebrate() {
     progressBar.SetActive(false);
 }
 
-void TutorialLayer::Block(bool blocked) const {
+void TutorialLayer::Block(bool blocked) {
     blocker.SetActive(blocked);
     // The dots of the selected piece promise that a tap on them moves it, so they wait until the board takes one.
     board.SetDotsShown(!blocked);
+    if (!blocked && !heldPresses.empty()) Delay(0, &TutorialLayer::HandOverHeldPress);
+}
+
+// The hand points at the square before the coach has said what to do with it, and a player who taps there at once
+// would otherwise see nothing happen.
+void TutorialLayer::OnPressed(Vec2 position) {
+    if (!isStepping || !blocker.IsShown() || !blocker.Receives(position)) return;
+    if (!board.SquareAt(position) && !hints.specialHint.Contains(position)) return;
+    if (heldPresses.size() == HELD_PRESSES) heldPresses.pop_front();
+    heldPresses.push_back(position);
+}
+
+// One a frame, for a press may begin a step whose blocker keeps the next one waiting again.
+void TutorialLayer::HandOverHeldPress() {
+    if (!isStepping || blocker.IsActive() || heldPresses.empty()) return;
+    const Vec2 position = heldPresses.front();
+    heldPresses.pop_front();
+    if (hints.specialHint.Receives(position)) {
+        Button(hints.specialHint).clicked.Dispatch();
+    } else {
+        input.TapLate(position);
+    }
+    if (!heldPresses.empty()) Delay(0, &TutorialLayer::HandOverHeldPress);
 }
 
 void TutorialLayer::OnDisable() {
+    isStepping = false;
+    heldPresses.clear();
     board.SetDotsShown(true);
 }
 

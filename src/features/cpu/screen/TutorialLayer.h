@@ -4,15 +4,17 @@
 #include "contracts/settings/IAudioService.h"
 #include "widgets/DialogView.h"
 #include "widgets/Particles.h"
+#include "widgets/board/BoardInput.h"
 #include "widgets/board/HintControls.h"
+
+#include <deque>
 
 namespace Quorvex::CPU {
 
 /// Guides the scripted first game with a hand, the coach's speech bubbles, a pulsing dot and a progress bar.
 class TutorialLayer : public View {
 public:
-    TutorialLayer(View* screen, const ChessBoard& board, HintControls& hints)
-        : View(screen, "tutorial"), hints(hints), board(board) {}
+    TutorialLayer(View* screen, const ChessBoard& board, BoardInput& input, HintControls& hints);
 
     Routine ShowLetsPlayDlg();
     /// Takes over from the step before, however far that had come. `square` is the one that the step wants tapped.
@@ -40,8 +42,11 @@ private:
     Routine AwaitReply(int stagesDone, double pause);
     Routine Celebrate();
 
-    /// Keeps taps off the board and the piece's dots hidden while the coach shows a step.
-    void Block(bool blocked) const;
+    /// Keeps taps off the board and the piece's dots hidden while the coach shows a step. The presses on the board
+    /// and on the hint button that it keeps off reach them, in their order, once it lifts.
+    void Block(bool blocked);
+    void OnPressed(Vec2 position);
+    void HandOverHeldPress();
     void ShowHand();
     void HideHand();
     void ShowBubble(const char* textKey);
@@ -51,6 +56,10 @@ private:
 
     Inject<IAudioService> audioService;
     const ChessBoard& board;
+    BoardInput& input;
+    /// A move's two taps at most, made while a step was being shown.
+    std::deque<Vec2> heldPresses;
+    bool isStepping = false;
     Node blocker{this, "tutorialBlocker"};
     Node hand{this, "hand"};
     Label bubble{this, "bubble"};
