@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "platform/FramePacer.h"
 #include "platform/qt/Runtime.h"
 #include "platform/storage/Files.h"
 
@@ -20,7 +21,7 @@ namespace Quorvex {
 
 namespace {
 
-constexpr int FRAME_MILLISECONDS = 16;
+constexpr int FRAME_MILLISECONDS = static_cast<int>(FramePacer::FRAME_MILLISECONDS);
 constexpr double IDLE_SECONDS = 10;
 
 bool headless = true;
@@ -112,11 +113,20 @@ int Application::Run() {
 
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
+    FramePacer pacer;
+    const auto now = [&] { return static_cast<double>(elapsed.nsecsElapsed()) / 1e6; };
     QObject::connect(&frames, &QTimer::timeout, [&] {
+        // A frame begun sooner by the pacer leaves the next to the frames' own time.
+        if (frames.interval() != FRAME_MILLISECONDS) frames.setInterval(FRAME_MILLISECONDS);
+        pacer.Began(now());
         const auto before = std::exchange(lastFrame, elapsed.nsecsElapsed());
         Clock::Step(static_cast<double>(lastFrame - before) / 1e9);
     });
     frames.start(FRAME_MILLISECONDS);
+    if (!headless)
+        QObject::connect(&Runtime::Get().window, &QQuickWindow::frameSwapped, &frames, [&] {
+            if (const auto wait = pacer.Drawn(now())) frames.start(static_cast<int>(*wait));
+        });
 
     const StopSignals stopSignals;
     const int exitCode = QGuiApplication::exec();

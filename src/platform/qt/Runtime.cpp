@@ -293,6 +293,14 @@ std::unique_ptr<QGuiApplication> StartQt() {
     // interpreter alone, the first openings of most dialogs and screens took a quarter longer or more. The engine,
     // made after this, reads the setting as it starts; a value in the environment stands.
     if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD")) qputenv("QV4_JIT_CALL_THRESHOLD", "100");
+    // A window asks for its picture as something in it changes, and where the platform's windows have no drawing in
+    // step with the display (X11's among them) Qt draws it 5 ms after the asking, to let the system's events gather
+    // in between. The game's frames are paced by their own timer, and the event loop comes to the asking only once
+    // the frame that asked has ended, so the wait only put each picture off: 5 ms after a short frame, as late as a
+    // long frame's would come, or into the next frame. Drawn as the frame ends, the picture is also right on a phone,
+    // whose display shows it at its next refresh, which 5 ms more may miss; the events still come between two frames.
+    // A platform whose windows draw in step with the display does not read the setting; one in the environment stands.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qInstallMessageHandler(&HandleQtMessage);
     Resources::Mount();
     qInitResources_layouts();
@@ -382,7 +390,18 @@ Runtime::Runtime() : application(StartQt()) {
     engine.setIncubationController(&incubation);
     PrepareAtEndOfFrames();
 
-    if (Application::IsHeadless()) RunWithoutDisplay();
+    if (Application::IsHeadless()) {
+        RunWithoutDisplay();
+    } else {
+        // The layouts' own animations move with the game's frames too, so that a picture shows a step of them and
+        // of the game's tweens together. On Qt's own timer, of 16 ms from another beginning, they asked for pictures
+        // of their own between the frames' pictures, and the window drew two for each frame.
+        auto* animations = new ClockAnimationDriver(application.get());
+        animations->install();
+        EveryFrame([animations] {
+            if (animations->isRunning()) animations->advance();
+        });
+    }
     window.installEventFilter(new WindowEvents(&window));
     // The layouts see it as Theme.idle.
     EveryFrame([this] {
