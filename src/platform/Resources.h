@@ -9,6 +9,9 @@ namespace Quorvex::Resources {
 
 /// Makes the packs visible to Qt as ":/<path>". The other functions do this themselves.
 void Mount();
+/// Unmaps the pages of the packs that have been read, which the system keeps in its cache: the next reading maps
+/// them again. From any thread.
+void GiveBackPages();
 
 bool Exists(std::string_view path);
 /// Throws when there is no such file.

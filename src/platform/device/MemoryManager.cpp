@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/Application.h"
+#include "platform/Resources.h"
 #include "platform/qt/Runtime.h"
 #include "platform/storage/Files.h"
 
@@ -125,6 +126,7 @@ void MemoryManager::OnLowMemory() {
     ++memoryWarningCount;
     Runtime::Get().engine.collectGarbage();
     Runtime::Get().window.releaseResources();
+    Resources::GiveBackPages();
     Log::Warning("{}", Report());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/Application.h"
+#include "platform/Resources.h"
 #include "platform/qt/Items.h"
 #include "platform/qt/Runtime.h"
 #include "platform/scene/Pointer.h"
@@ -40,11 +41,12 @@ void DropFreedPictures() {
 }
 
 /// Hands the pages that the freed views left in the allocator back to the system: otherwise they stay resident until
-/// something else fills them.
+/// something else fills them. So too the pages of the packs that their pictures and sounds were read from.
 void GiveBackFreedPages() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+    Resources::GiveBackPages();
 }
 
 bool IsLeftAlone() {
