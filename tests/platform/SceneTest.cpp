@@ -504,6 +504,25 @@ TEST_F(SceneTest, NoCountOfAViewOrItsMediatorWritesToItsLayoutOnceItIsLetGo) {
     }
 }
 
+TEST_F(SceneTest, AViewLetGoAsItHidesStaysWhileItCannotGo) {
+    bool canGo = false;
+    context.AddViewOnDemand<SeldomCountingView>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
+    context.ReleaseWhenHidden<SeldomCountingView>([&canGo] { return canGo; });
+    context.CreateViews();
+    context.Get<WakeSignal>().Dispatch(1);
+    const auto showAndHide = [this] {
+        context.ViewOf<SeldomCountingView>().Show();
+        Clock::Advance(0.1);
+        context.ViewOf<SeldomCountingView>().Hide();
+        Clock::Advance(0.1);
+    };
+    showAndHide();
+    EXPECT_EQ(Node::Of(Layer::Dialogs).Children().size(), 1);
+    canGo = true;
+    showAndHide();
+    EXPECT_TRUE(Node::Of(Layer::Dialogs).Children().empty());
+}
+
 TEST_F(SceneTest, WhatViewsLetGoLeaveIsGivenBackOnlyOnceThePlayerHasLeftTheWindowAloneForAMoment) {
     context.AddViewOnDemand<RareView>(Layer::Dialogs, {&Context::WakeOn<WakeSignal>});
     context.ReleaseAt<RareView>({&Context::WakeOn<PlayedSignal>});

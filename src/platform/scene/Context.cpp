@@ -294,11 +294,14 @@ void Context::MakeOnDemand(std::size_t index, bool woken) {
         views[firstNew].onDemandIndex = index;
         views[firstNew].plan = plan;
     }
-    if (released.contains(*plan.type) && views.size() > firstNew) {
+    if (const auto release = released.find(*plan.type); release != released.end() && views.size() > firstNew) {
         View& made = *views[firstNew].view;
         // Its wakes stay armed, and make it again once its plan is back.
-        made.Listen(made.shownChanged, [this, type = plan.type](bool shown) {
-            if (!shown) sweeper.Delay(0, [this, type] { ReleaseIfHidden(*type); });
+        made.Listen(made.shownChanged, [this, type = plan.type, canGo = release->second](bool shown) {
+            if (!shown)
+                sweeper.Delay(0, [this, type, canGo] {
+                    if (canGo()) ReleaseIfHidden(*type);
+                });
         });
     }
     // The views that have their places inside it come with it, and so on inwards.

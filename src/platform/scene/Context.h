@@ -78,12 +78,12 @@ public:
     /// Makes every view on demand that is not made yet: for tests and tools that look at all of them.
     void CreateAllViews();
 
-    /// Lets a view on demand go in the frame after it stops being shown, to be made again at its next wake: for a
-    /// dialog that a player sees once or seldom, whose layout and pictures would otherwise stay for good. Not for a
-    /// view that holds the named places of others.
+    /// Lets a view on demand go in the frame after it stops being shown, if `canGo` holds then, to be made again at
+    /// its next wake: for a dialog that a player sees once or seldom, whose layout and pictures would otherwise stay
+    /// for good. Not for a view that holds the named places of others.
     template <class V>
-    void ReleaseWhenHidden() {
-        released.insert(typeid(V));
+    void ReleaseWhenHidden(std::function<bool()> canGo = [] { return true; }) {
+        released.insert_or_assign(typeid(V), std::move(canGo));
     }
 
     /// Lets a view on demand go at each of these moments (wakes such as `WhenShown`) at which `canGo` holds, in the
@@ -215,7 +215,7 @@ private:
     std::size_t nextRank = 0;
     std::vector<Made> views;
     Owner wakes;
-    std::unordered_set<std::type_index> released;
+    std::unordered_map<std::type_index, std::function<bool()>> released;
     /// The moments of `PrepareAt`, armed with the wakes.
     struct Preparing {
         const std::type_info* type;

@@ -66,7 +66,12 @@ TEST_F(SpinWheel, StopsOnThePieceThatIsPaidAndCannotSpinAgainBeforeItsTime) {
     EXPECT_THAT(Get<INavigatorModel>().viewStack, testing::ElementsAre(LOBBY, SPIN_WHEEL_DLG));
     Wait(0.5);
     EXPECT_FALSE(IsTappable("spinButton"));
+    // The wheel went as the prize hid it, and is made again where it came to rest.
+    EXPECT_EQ(PieceUnderThePointer(), std::pair(art, amount));
     Open("SpinWheelView/closeButton", LOBBY);
+    // Back in the lobby the wheel goes.
+    Wait(1);
+    EXPECT_FALSE(Node::Of(Layer::Dialogs).Has("SpinWheelView"));
     RestartToLobby();
     Tap("spinWheelButton");
     Wait(1);

@@ -36,6 +36,9 @@ public:
     /// Turns to the piece of that index (the first if there is none), and answers with it when it has come to rest
     /// under the pointer. Needs a piece.
     Promise<WheelPiece> Spin(int index);
+    /// How far the wheel is turned, in degrees clockwise.
+    float Turn() const { return wheel.Rotation(); }
+    void SetTurn(float degrees) const { wheel.SetRotation(degrees); }
 
 private:
     float PieceAngle() const;

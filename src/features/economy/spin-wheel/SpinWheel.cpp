@@ -50,6 +50,7 @@ public:
     void OnRegister() override {
         // The slots that came before the dialog was made are kept in the wheel's state.
         if (!wheelState->slots.empty()) view.pickerWheel.Setup(wheelState->slots);
+        view.pickerWheel.SetTurn(wheelState->turn);
         ListenFromNow(setupRewardsSignal,
                       [this](const std::vector<SpinWheelReward>& slots) { view.pickerWheel.Setup(slots); });
         Listen(freeSpinDrawnSignal, [this](int index) { drawnSlot = index; });
@@ -86,6 +87,7 @@ private:
         }
 
         const WheelPiece piece = co_await view.pickerWheel.Spin(*drawnSlot);
+        wheelState->turn = view.pickerWheel.Turn();
         audioService->Play(Sound::SFX_SLOT_PRIZE);
         analytics->Event(AnalyticsEventId::lobby_wheel_spin_wheel_prize_collected);
         co_await Seconds(CLAIM_DELAY_SECONDS);
@@ -130,6 +132,11 @@ void BindSpinWheel(Context& context) {
     // The slots come with the init data, long before a player opens the wheel.
     context.BindCommand<SetupSpinWheelRewardsSignal, KeepWheelSlotsCommand>();
     context.AddViewOnDemand<SpinWheelView, SpinWheelMediator>(Layer::Dialogs);
+    // A player spins once a day: the wheel goes with its pieces and their pictures as it hides, unless it is hidden
+    // while it turns, and is made again where it came to rest, its layout begun while the prize shows, which leads
+    // back to it.
+    context.ReleaseWhenHidden<SpinWheelView>([&context] { return !context.Get<PrizeWheelState>().isSpinning; });
+    context.PrepareAt<SpinWheelView>({&WhenShown<NavigatorViewId::SPIN_WHEEL_REWARD_DLG>});
 }
 
 } // namespace Quorvex
