@@ -108,7 +108,12 @@ MemoryManager::MemoryManager() {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 #endif
     if (!Application::IsHeadless()) EverySecond(&MemoryManager::WatchMemory);
-    Delay(START_SECONDS, &MemoryManager::ReleaseStartHeap);
+    // Then the start's heap follows the allocator's own rules, and the pages that the start read from the packs (the
+    // splash's and the lobby's pictures, the first sounds) go back to the system's cache, as views let go do later.
+    Delay(START_SECONDS, [] {
+        ReleaseStartHeap();
+        Resources::GiveBackPages();
+    });
 }
 
 MemoryManager::~MemoryManager() {
