@@ -192,6 +192,11 @@ private:
     double startedAt = 0;
 };
 
+/// One step of the layouts' animations, in a frame of the game's.
+void StepAnimations(QAnimationDriver& animations) {
+    if (animations.isRunning()) animations.advance();
+}
+
 /// Turns the window's events into the game's.
 class WindowEvents final : public QObject {
 public:
@@ -390,17 +395,15 @@ Runtime::Runtime() : application(StartQt()) {
     engine.setIncubationController(&incubation);
     PrepareAtEndOfFrames();
 
+    // The layouts' own animations move with the game's frames, so that a picture shows a step of them and of the
+    // game's tweens together. In a window, on Qt's own timer, of 16 ms from another beginning, they asked for pictures
+    // of their own between the frames' pictures, and the window drew two for each frame.
+    auto* animations = new ClockAnimationDriver(application.get());
+    animations->install();
     if (Application::IsHeadless()) {
-        RunWithoutDisplay();
+        RunWithoutDisplay(*animations);
     } else {
-        // The layouts' own animations move with the game's frames too, so that a picture shows a step of them and
-        // of the game's tweens together. On Qt's own timer, of 16 ms from another beginning, they asked for pictures
-        // of their own between the frames' pictures, and the window drew two for each frame.
-        auto* animations = new ClockAnimationDriver(application.get());
-        animations->install();
-        EveryFrame([animations] {
-            if (animations->isRunning()) animations->advance();
-        });
+        EveryFrame([animations] { StepAnimations(*animations); });
     }
     window.installEventFilter(new WindowEvents(&window));
     // The layouts see it as Theme.idle.
@@ -421,18 +424,16 @@ Routine Runtime::PrepareAtEndOfFrames() {
     }
 }
 
-void Runtime::RunWithoutDisplay() {
+void Runtime::RunWithoutDisplay(QAnimationDriver& animations) {
     // The window is never shown, so nothing is drawn until a picture is asked for.
     window.create();
     QFocusEvent focus(QEvent::FocusIn);
     QGuiApplication::sendEvent(&window, &focus);
 
-    auto* animations = new ClockAnimationDriver(application.get());
-    animations->install();
-    EveryFrame([this, animations] {
+    EveryFrame([this, &animations] {
         QGuiApplication::processEvents();
         QGuiApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (animations->isRunning()) animations->advance();
+        StepAnimations(animations);
         Polish();
     });
 }

@@ -14,6 +14,8 @@
 #include <map>
 #include <optional>
 
+class QAnimationDriver;
+
 namespace Quorvex {
 
 /// Where the window stands, without its frame, and whether it fills the screen.
@@ -86,7 +88,8 @@ private:
     /// Goes on with the layouts that `Prepare` began, at the end of each frame, in what its own work left of it.
     Routine PrepareAtEndOfFrames();
     static void Drop(Ahead& made);
-    void RunWithoutDisplay();
+    /// Where no display draws the window: each frame runs Qt's events, the layouts' animations and the polish.
+    void RunWithoutDisplay(QAnimationDriver& animations);
     void FillScreen();
 
     std::map<std::string, std::unique_ptr<QQmlComponent>> layouts;
