@@ -23,8 +23,9 @@ import time
 
 def start(programs, profile, control, then=0):
     environment = dict(os.environ, BENCHMARK_LAUNCHED_AT="%.3f" % (time.monotonic_ns() / 1e6))
-    result = subprocess.run([os.path.join(programs, "start-window"), "--profile", profile, "--until", control,
-                             "--then", str(then)],
+    # Only when asked, so that a build from before the option can still be timed beside this one.
+    more = ["--then", str(then)] if then else []
+    result = subprocess.run([os.path.join(programs, "start-window"), "--profile", profile, "--until", control] + more,
                             env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=120, text=True)
     lines = [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
     if len(lines) < (2 if then else 1):
