@@ -13,7 +13,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QResource>
 
 #include <cstdio>
 #include <ctime>
@@ -131,15 +130,17 @@ int main(int argc, char** argv) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
 
-    // The game's packs, as the game mounts them, for its fonts.
-    const QDir packs(QCoreApplication::applicationDirPath() + "/../share");
-    for (const QString& pack : packs.entryList({"*.rcc"}, QDir::Files))
-        QResource::registerResource(packs.filePath(pack));
+    // The game's own text faces, from where the game installs them.
+    const QDir faces(QCoreApplication::applicationDirPath() + "/../share/fonts/common");
     QStringList families;
-    for (const QString& font : QDir(":/fonts").entryList(QDir::Files, QDir::Name))
-        families += QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(":/fonts/" + font));
+    for (const QString& face : faces.entryList({"Inter-*"}, QDir::Files, QDir::Name))
+        families += QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(faces.filePath(face)));
     families.removeDuplicates();
-    if (families.isEmpty()) families += "sans";
+    if (families.isEmpty()) {
+        std::fprintf(stderr, "bare-quick: no face of the game's in %s, so the texts are in the system's sans\n",
+                     qPrintable(faces.path()));
+        families += "sans";
+    }
     if (command == "write") return Write(folder, families);
     if (command == "run") return Run(folder);
     return 2;
