@@ -1,3 +1,5 @@
+#include "contracts/economy/PrizeWheelState.h"
+#include "contracts/lobby/LobbySignals.h"
 #include "contracts/navigation/INavigatorModel.h"
 #include "features/economy/spin-wheel/PickerWheelView.h"
 #include "journeys/store/StoreJourney.h"
@@ -76,6 +78,35 @@ TEST_F(SpinWheel, StopsOnThePieceThatIsPaidAndCannotSpinAgainBeforeItsTime) {
     Tap("spinWheelButton");
     Wait(1);
     EXPECT_FALSE(IsVisible("spinButton"));
+}
+
+TEST_F(SpinWheel, AWheelHiddenWhileItTurnsGoesOnceItHasStoppedAndPaysOnce) {
+    server->Configure("economy.json", R"({"spinWheel": {"freeRewards": [
+        {"type": "coins", "value": 25000, "probability": 0, "color": "#FFFFFF", "label": ""},
+        {"type": "gems", "value": 24, "probability": 1, "color": "#5FD0FF", "label": ""}]}})");
+    LaunchToTheUnlockShow();
+    Until(SPIN_WHEEL_DLG, 9);
+    Wait(0.5);
+    Tap("spinButton");
+    Wait(1);
+    // The session starts over in the lobby while the wheel turns, as after a long absence.
+    Navigate(NavigatorEvent::SHOW_RECONNECTING);
+    Get<LoadLobbySignal>().Dispatch();
+    Until(LOBBY);
+    Wait(1);
+    ASSERT_TRUE(Get<PrizeWheelState>().isSpinning);
+    EXPECT_FALSE(IsVisible("SpinWheelView/pickerWheel"));
+    EXPECT_TRUE(Node::Of(Layer::Dialogs).Has("SpinWheelView"));
+
+    // It stops out of sight and announces its prize, and goes without being shown again.
+    Until(SPIN_WHEEL_REWARD_DLG, PickerWheelView::SPIN_SECONDS);
+    Wait(0.5);
+    EXPECT_FALSE(Node::Of(Layer::Dialogs).Has("SpinWheelView"));
+    ExpectBalance(2000, 24);
+    Until(SPIN_WHEEL_DLG, 10);
+    Wait(0.5);
+    EXPECT_FALSE(IsTappable("spinButton"));
+    ExpectBalance(2000, 24);
 }
 
 TEST_F(SpinWheel, AFailedClaimShowsNoPrizeAndLetsThePlayerLeave) {

@@ -132,10 +132,12 @@ void BindSpinWheel(Context& context) {
     // The slots come with the init data, long before a player opens the wheel.
     context.BindCommand<SetupSpinWheelRewardsSignal, KeepWheelSlotsCommand>();
     context.AddViewOnDemand<SpinWheelView, SpinWheelMediator>(Layer::Dialogs);
-    // A player spins once a day: the wheel goes with its pieces and their pictures as it hides, unless it is hidden
-    // while it turns, and is made again where it came to rest, its layout begun while the prize shows, which leads
-    // back to it.
-    context.ReleaseWhenHidden<SpinWheelView>([&context] { return !context.Get<PrizeWheelState>().isSpinning; });
+    // A player spins once a day: the wheel goes with its pieces and their pictures as it hides, or, hidden while it
+    // turns (the session started over in the lobby, say), once it has stopped and announced its prize. It is made
+    // again where it came to rest, its layout begun while the prize shows, which leads back to it.
+    const auto atRest = [&context] { return !context.Get<PrizeWheelState>().isSpinning; };
+    context.ReleaseWhenHidden<SpinWheelView>(atRest);
+    context.ReleaseAt<SpinWheelView>({&Context::WakeOn<SpinWheelRewardUpdateViewSignal>}, atRest);
     context.PrepareAt<SpinWheelView>({&WhenShown<NavigatorViewId::SPIN_WHEEL_REWARD_DLG>});
 }
 
