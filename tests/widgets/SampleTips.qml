@@ -9,6 +9,7 @@ Dialog {
         text: "Watch"
         InPlaceTooltip { id: videoTip; text: "No video" }
     }
+    Tooltip { id: noteTip; text: "A note" }
 
     overlay: Tooltip {
         id: priceTip

@@ -10,6 +10,7 @@ namespace {
 struct SampleTips : DialogView {
     Tooltip priceTip{this, "priceTip"};
     Tooltip videoTip{this, "videoTip"};
+    Tooltip noteTip{this, "noteTip"};
 };
 
 using TooltipTest = WidgetFixture<SampleTips>;
@@ -35,6 +36,27 @@ TEST_F(TooltipTest, ATooltipCoversWhatLiesBelowItButNotTheControlItStandsInNorWh
     above->Show();
     Clock::Advance(0.3);
     EXPECT_THAT(Covered(), testing::IsEmpty()) << "behind the backdrop of another dialog";
+}
+
+// Where it stands decides whether it fits its text to a height, as a chat bubble with little room does for a while.
+TEST_F(TooltipTest, ATooltipThatNoLongerFitsItsTextToAHeightTakesTheHeightOfItsLinesAgain) {
+    view->Show();
+    view->noteTip.Show();
+    Node::LayoutNow();
+    const float oneLine = view->noteTip.Size().y;
+
+    view->noteTip.Set("fitted", true);
+    Node::LayoutNow();
+    view->noteTip.Set("fitted", false);
+    view->noteTip.SetText(std::string("A note that is long enough to wrap onto a second line"));
+    Node::LayoutNow();
+    const float twoLines = view->noteTip.Size().y;
+    EXPECT_GT(twoLines, oneLine * 1.4f);
+
+    // And it shrinks with them.
+    view->noteTip.SetText(std::string("A note"));
+    Node::LayoutNow();
+    EXPECT_EQ(view->noteTip.Size().y, oneLine);
 }
 
 } // namespace

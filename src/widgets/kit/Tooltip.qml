@@ -30,7 +30,7 @@ Tappable {
         anchors.fill: parent
         active: tipRoot.visible
         sourceComponent: Item {
-            readonly property real textHeight: tipLabel.height
+            readonly property real textHeight: tipLabel.implicitHeight
 
             Rectangle {
                 visible: tipRoot.pointer !== "none"
@@ -48,6 +48,9 @@ Tappable {
                 id: tipLabel
                 anchors.centerIn: parent
                 width: tipRoot.width - 48
+                // Its lines' own height, unless it fits them to the tooltip's: a height once given and then taken
+                // back would stay, and its lines would stand off the middle of a bubble that no longer fits them.
+                height: tipRoot.fitted ? tipRoot.height - 16 : implicitHeight
                 fontSizeMode: tipRoot.fitted ? Text.Fit : Text.FixedSize
                 text: tipRoot.text
                 size: tipRoot.size
@@ -55,7 +58,6 @@ Tappable {
                 wrap: true
                 centered: true
                 color: Theme.backgroundTop
-                Binding { target: tipLabel; property: "height"; value: tipRoot.height - 16; when: tipRoot.fitted }
             }
         }
     }
