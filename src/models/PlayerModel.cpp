@@ -6,6 +6,7 @@
 #include "models/ResettableModel.h"
 #include "utils/IServerClock.h"
 #include "utils/TimeUtil.h"
+#include "wire/Friends.h"
 #include "wire/Items.h"
 
 #include <algorithm>
@@ -86,6 +87,14 @@ public:
     int GetSocialFriendsCount() const override {
         return static_cast<int>(std::ranges::count_if(
             friends, [](const auto& entry) { return entry.second->friendType == Friend::FRIEND_TYPE_SOCIAL; }));
+    }
+
+    /// A blocked player is moved from `friends` to `blocked`, which the limit does not count.
+    int FriendsCountedTowardLimit(const std::string& exceptId) const override {
+        return static_cast<int>(std::ranges::count_if(friends, [&](const auto& entry) {
+            return entry.first != exceptId &&
+                   Wire::Friends::CountsTowardLimit(entry.second->friendType, blocked.ContainsKey(entry.first));
+        }));
     }
 
     int dailyStarsReceivedLevel() const override { return settings->GetDailySocialStarsLevel(dailyStarsReceived); }

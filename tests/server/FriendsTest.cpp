@@ -47,10 +47,19 @@ TEST_F(FriendsTest, AFriendKeepsTheScoreOfMatchesUntilRemoved) {
     EXPECT_THAT(Op(ann, "sync")["friends"], IsEmpty());
 }
 
-TEST_F(FriendsTest, TheListHasALimit) {
+TEST_F(FriendsTest, TheListHasALimitOnFriendsThatLeavesOutOpponentsAndTheBlocked) {
     server.Configure("game-settings.json", R"({"Common": {"premium": {"maxFriendsCount": 1}}})");
-    Op(ann, "add", bob.id);
-    EXPECT_EQ(Op(ann, "add", server.AccountOf("cat's phone"))["status"], false);
+    const std::string cat = server.AccountOf("cat's phone");
+    EXPECT_EQ(Op(ann, "addFavourite", bob.id)["status"], true);
+    EXPECT_EQ(Op(ann, "addFavourite", cat)["status"], false);
+    EXPECT_EQ(Op(ann, "add", cat)["status"], true) << "an opponent met in a match is no friend";
+    EXPECT_EQ(Op(ann, "addFavourite", cat)["status"], false);
+    EXPECT_EQ(Op(ann, "addFavourite", bob.id)["status"], true) << "a friend added again takes no more room";
+    EXPECT_EQ(Op(ann, "sync")["friends"].size(), 2);
+
+    Op(ann, "block", bob.id);
+    EXPECT_EQ(Op(ann, "addFavourite", cat)["status"], true);
+    EXPECT_EQ(Op(ann, "unblock", bob.id)["status"], false);
     EXPECT_EQ(Op(ann, "sync")["friends"].size(), 1);
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the names which the game and the server both speak are written only in `src/wire`: a string literal
-elsewhere that spells an end reason, a move flag, the reason of a grant or an item's id, or nearly does, is a fault.
-Such a name comes from `Wire::Endings`, `Wire::MoveFlags`, `Wire::Rewards` or `Wire::Item`, so that a misspelling on
-one side cannot compile."""
+elsewhere that spells an end reason, a move flag, the reason of a grant, an item's id or a kind of friend, or nearly does,
+is a fault. Such a name comes from `Wire::Endings`, `Wire::MoveFlags`, `Wire::Rewards`, `Wire::Item` or `Wire::Friends`,
+so that a misspelling on one side cannot compile."""
 import pathlib
 import re
 import sys
@@ -13,6 +13,7 @@ NAMES = {
     WIRE / "MoveFlags.h": re.compile(r'\{"([a-zA-Z]+)"'),
     WIRE / "Rewards.h": re.compile(r'inline constexpr char \w+\[\] = "([a-zA-Z]+)";'),
     WIRE / "Items.h": re.compile(r'inline constexpr char \w+\[\] = "([a-zA-Z]+)";'),
+    WIRE / "Friends.h": re.compile(r'inline constexpr char \w+\[\] = "([A-Z]+)";'),
 }
 # A grant's reason as short as "lesson" is also an everyday word of other vocabularies, so only the longer ones count.
 SHORTEST = {WIRE / "Rewards.h": 8}

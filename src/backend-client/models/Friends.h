@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend-client/models/Player.h"
+#include "wire/Friends.h"
 
 namespace VeltriaSDK {
 
@@ -11,9 +12,9 @@ inline constexpr char UNBLOCKED_FRIEND[] = "UNBLOCKED";
 } // namespace Tags
 
 namespace FriendTypes {
-inline constexpr char COMMUNITY[] = "COMMUNITY";
-inline constexpr char SOCIAL[] = "SOCIAL";
-inline constexpr char FAVOURITE[] = "FAVOURITE";
+inline constexpr const auto& COMMUNITY = Quorvex::Wire::Friends::Community;
+inline constexpr const auto& SOCIAL = Quorvex::Wire::Friends::Social;
+inline constexpr const auto& FAVOURITE = Quorvex::Wire::Friends::Favourite;
 } // namespace FriendTypes
 
 /// The positions in a friend's tags.

@@ -3,6 +3,7 @@
 #include "contracts/models/PublicProfile.h"
 #include "core/Enum.h"
 #include "utils/OrderedDictionary.h"
+#include "wire/Friends.h"
 
 #include <vector>
 
@@ -10,9 +11,9 @@ namespace Quorvex {
 
 /// Another player as the friends lists hold them.
 struct Friend {
-    static constexpr char FRIEND_TYPE_SOCIAL[] = "SOCIAL";
-    static constexpr char FRIEND_TYPE_COMMUNITY[] = "COMMUNITY";
-    static constexpr char FRIEND_TYPE_FAVOURITE[] = "FAVOURITE";
+    static constexpr const auto& FRIEND_TYPE_SOCIAL = Wire::Friends::Social;
+    static constexpr const auto& FRIEND_TYPE_COMMUNITY = Wire::Friends::Community;
+    static constexpr const auto& FRIEND_TYPE_FAVOURITE = Wire::Friends::Favourite;
     static constexpr std::int64_t RECENTLY_PLAYED_FLAG = 1;
 
     std::string playerId;
@@ -31,9 +32,8 @@ struct Friend {
 using FriendPtr = std::shared_ptr<Friend>;
 using FriendMap = OrderedDictionary<std::string, FriendPtr>;
 
-/// Whether a friend is one of the friends' screen's play-a-friend group, the friends that the friends limit counts:
-/// opponents met in matches are not. The friends' screen also leaves out the friends whose bars it places among the
-/// matches on and those recently completed (`FriendStripsPresenter::SortMatches`), which only its bars know.
+/// Whether a friend without a match on belongs to the friends' screen's play-a-friend group: opponents met in matches
+/// do not, and are listed while the match is recent.
 inline bool IsInPlayAFriendGroup(const Friend& record) {
     return record.friendType != Friend::FRIEND_TYPE_COMMUNITY;
 }

@@ -4,6 +4,7 @@
 #include "contracts/models/Friend.h"
 #include "contracts/models/GameTimeMode.h"
 #include "contracts/models/PlayerInventoryVO.h"
+#include "wire/Friends.h"
 
 #include <optional>
 
@@ -91,7 +92,6 @@ struct ResettablePlayerData {
     FriendMap community;
     FriendMap search;
     FriendMap friendCache; ///< Players being added, until the friends list is refreshed.
-    int playerFriendsCount = 0;
     int notificationCount = 0;
     int dailyStarsReceived = 0;
     int lifeTimeStarsReceived = 0;
@@ -157,6 +157,12 @@ public:
     virtual FriendPtr GetFriend(const std::string& playerId) const = 0;
     virtual bool IsFriend(const std::string& playerId) const = 0;
     virtual int GetSocialFriendsCount() const = 0;
+    /// How many of `friends` other than `exceptId` count toward the limit on friends, as the server counts them.
+    virtual int FriendsCountedTowardLimit(const std::string& exceptId = "") const = 0;
+    /// Whether the player may add the player as a friend within `limit`, exactly when the server would take it.
+    bool HasRoomForFriend(const std::string& playerId, int limit) const {
+        return Wire::Friends::HasRoom(FriendsCountedTowardLimit(playerId), limit);
+    }
     virtual int dailyStarsReceivedLevel() const = 0;
 
     // Lessons

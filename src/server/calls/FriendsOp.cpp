@@ -28,11 +28,12 @@ Friendship FriendshipWith(Call& call) {
 
 Json Store(Call& call, const Friendship& friendship) {
     SaveFriendship(call.world, friendship);
-    const int limit = friendship.blocked ? MostBlocked : call.world.config.game.Common.premium.maxFriendsCount;
-    if (call.world.database.Count("SELECT count(*) FROM friends WHERE player_id = ? AND blocked = ?", call.player.id,
-                                  static_cast<int>(friendship.blocked)) > limit) {
-        throw Refusal("The list is full");
-    }
+    const bool full = friendship.blocked
+                          ? call.world.database.Count("SELECT count(*) FROM friends WHERE player_id = ? AND blocked",
+                                                      call.player.id) > MostBlocked
+                          : Wire::Friends::CountsTowardLimit(friendship.type, false) &&
+                                !HasRoomForFriend(call.world, call.player.id, friendship.friendId);
+    if (full) throw Refusal("The list is full");
     return {{"friendId", friendship.friendId}, {"friendType", friendship.type}, {"flagMask", friendship.flagMask}};
 }
 

@@ -21,8 +21,8 @@ std::vector<Friendship> ReadAll(Database::Rows rows) {
 }
 
 void AddSocialFriend(World& world, const std::string& playerId, const std::string& friendId) {
-    const bool hasRoom = std::ssize(FriendshipsOf(world, playerId)) < world.config.game.Common.premium.maxFriendsCount;
-    if (hasRoom && !FindFriendship(world, playerId, friendId) && !HasBlocked(world, friendId, playerId)) {
+    if (HasRoomForFriend(world, playerId, friendId) && !FindFriendship(world, playerId, friendId) &&
+        !HasBlocked(world, friendId, playerId)) {
         SaveFriendship(world, {playerId, friendId, FriendType::Social});
     }
 }
@@ -53,6 +53,14 @@ void DeleteFriendship(World& world, const Friendship& friendship) {
 bool HasBlocked(World& world, const std::string& playerId, const std::string& otherId) {
     const auto friendship = FindFriendship(world, playerId, otherId);
     return friendship && friendship->blocked;
+}
+
+bool HasRoomForFriend(World& world, const std::string& playerId, const std::string& friendId) {
+    const auto friendships = FriendshipsOf(world, playerId);
+    const auto counted = std::ranges::count_if(friendships, [&](const Friendship& friendship) {
+        return friendship.friendId != friendId && Wire::Friends::CountsTowardLimit(friendship.type, friendship.blocked);
+    });
+    return Wire::Friends::HasRoom(static_cast<int>(counted), world.config.game.Common.premium.maxFriendsCount);
 }
 
 void JoinSocialCircle(World& world, const Player& player) {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "server/World.h"
+#include "wire/Friends.h"
 
 #include <optional>
 
 namespace Quorvex::Server {
 
 namespace FriendType {
-inline constexpr char Community[] = "COMMUNITY";
-inline constexpr char Social[] = "SOCIAL";
-inline constexpr char Favourite[] = "FAVOURITE";
+inline constexpr const auto& Community = Wire::Friends::Community;
+inline constexpr const auto& Social = Wire::Friends::Social;
+inline constexpr const auto& Favourite = Wire::Friends::Favourite;
 } // namespace FriendType
 
 /// One player's record of another. The other need not have one of them.
@@ -32,6 +33,8 @@ std::optional<Friendship> FindFriendship(World& world, const std::string& player
 void SaveFriendship(World& world, const Friendship& friendship);
 void DeleteFriendship(World& world, const Friendship& friendship);
 bool HasBlocked(World& world, const std::string& playerId, const std::string& otherId);
+/// Whether the player has room for `friendId` as a friend within the limit on friends, as the game reckons it too.
+bool HasRoomForFriend(World& world, const std::string& playerId, const std::string& friendId);
 
 /// Makes the player and the latest players with a Facebook login friends of one another, since the local identity
 /// provider has no circles of its own.

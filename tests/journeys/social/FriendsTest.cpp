@@ -1,4 +1,6 @@
+#include "server/game/Friends.h"
 #include "contracts/ads/AdSignals.h"
+#include "contracts/backend/IVLBackendService.h"
 #include "contracts/models/IChatModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "contracts/social/IPhotoService.h"
@@ -7,6 +9,7 @@
 #include "platform/device/IDeviceShell.h"
 #include "platform/device/ScreenShotPath.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "server/World.h"
 #include "server/game/Inbox.h"
 #include "wire/Hub.h"
 #include "wire/Text.h"
@@ -346,7 +349,7 @@ TEST_F(Friends, TheListIsGroupedAndOrderedAndDropsTheOldestOpponents) {
     ScrollToEnd();
 
     EXPECT_THAT(ListedNames(), ElementsAre("Keiko", "Tomasz", "Alice", "alice", "bob", "Zoe", "Aaron"));
-    EXPECT_EQ(Player().playerFriendsCount, 5);
+    EXPECT_EQ(Player().FriendsCountedTowardLimit(), 5);
     EXPECT_EQ(server->Requests("remove"), 1);
     EXPECT_FALSE(Player().friends.ContainsKey("Mateo"));
     EXPECT_TRUE(Player().friends.ContainsKey("Farid"));
@@ -387,12 +390,81 @@ TEST_F(Friends, EachStateOfALongMatchOffersItsOwnButtons) {
         EXPECT_TRUE(IsTappable(fmt::format("{}/{}", row.friendName, row.button))) << ToString(row.state);
     EXPECT_FALSE(IsVisible("playArrow"));
     EXPECT_EQ(TextOf("notificationTag"), "3");
-    EXPECT_EQ(Player().playerFriendsCount, 0);
+    EXPECT_EQ(Player().FriendsCountedTowardLimit(), 6) << "a friend with a match on is a friend still";
     Tap("acceptBtn");
     EXPECT_FALSE(IsTappable("acceptBtn"));
     Tap("notNowBtn");
     Tap("cancelBtn");
     EXPECT_EQ(CurrentView(), FRIENDS);
+}
+
+/// Friends whose server keeps two at most.
+class FriendsOfTwo : public Friends {
+protected:
+    void SetUp() override {
+        server->Configure("game-settings.json", R"({"Common": {"premium": {"maxFriendsCount": 2}}})");
+        Friends::SetUp();
+    }
+
+    void Record(const std::string& id, const char* type, std::int64_t lastMatch = 0) {
+        Server::World& world = *server->Real().world;
+        const std::string playerId = PlayerId();
+        world.Transact([&] {
+            Server::SaveFriendship(world, {.playerId = playerId,
+                                           .friendId = id,
+                                           .type = type,
+                                           .flagMask = lastMatch ? Server::Friendship::RecentlyPlayed : 0,
+                                           .lastMatch = lastMatch});
+        });
+    }
+
+    BackendResult AddOnTheServer(const std::string& id) {
+        std::optional<BackendResult> answer;
+        Owner waiter;
+        Get<IVLBackendService>().FriendsOpAddFavourite(id).Then(waiter, [&](BackendResult result) { answer = result; });
+        Until([&] { return answer.has_value(); }, 10, "the server's answer");
+        return *answer;
+    }
+};
+
+TEST_F(FriendsOfTwo, TheLimitAlertComesExactlyWhereTheServerRefuses) {
+    // A friend with a long match on counts, and an opponent met an hour ago does not: Grace makes two.
+    const std::string partner = server->AccountOf("partner"), rival = server->AccountOf("rival");
+    const std::string rook = server->AccountOf("rook");
+    server->Edit(partner, [](Server::Player& player) { player.name = "Partner"; });
+    server->Edit(rival, [](Server::Player& player) { player.name = "Rival"; });
+    server->Edit(rook, [](Server::Player& player) { player.name = "Rook Ada"; });
+    Record(partner, FAVOURITE);
+    Record(rival, COMMUNITY, TimeUtil::unixTimestampMilliseconds() - HOUR);
+    Relaunch();
+    ASSERT_EQ(Get<ISettingsModel>().maxFriendsCount, 2);
+    OpenFriends();
+    Get<UpdateFriendBarStatusSignal>().Dispatch({.playerId = partner,
+                                                 .longPlayStatus = LongPlayStatus::PLAYER_TURN,
+                                                 .lastActionTime = TimeUtil::unixTimestampMilliseconds() - HOUR,
+                                                 .playerTimer = 20 * HOUR,
+                                                 .opponentTimer = 30 * HOUR,
+                                                 .isPlayerTurn = true});
+    Get<SortFriendsSignal>().Dispatch();
+    Wait(0.3);
+    Look("friends-limit-before");
+
+    Tap("searchField");
+    Type("gRACE h");
+    Tap("submitSearchBtn");
+    Tap(grace + "/addFriendBtn");
+    Until([this] { return Player().friends.ContainsKey(grace); }, 5, "Grace, whom the server takes");
+    Wait(0.3);
+
+    Search("rook");
+    Tap(rook + "/addFriendBtn");
+    Wait(0.5);
+    Look("friends-limit-alert");
+    EXPECT_TRUE(IsVisible("FriendLimitDialog/okButton"));
+    EXPECT_EQ(server->Requests("addFavourite"), 1);
+    Tap("FriendLimitDialog/okButton");
+    EXPECT_FALSE(Player().friends.ContainsKey(rook));
+    EXPECT_EQ(AddOnTheServer(rook), BackendResult::FRIENDS_OP_FAILED) << "the server too is full";
 }
 
 TEST_F(Friends, AFriendBlockedInAnEarlierSessionComesBackToTheListWhenUnblocked) {

@@ -33,6 +33,10 @@ protected:
             player.info.earnings = 12'345;
         });
         LaunchToLobby();
+        FindGrace();
+    }
+
+    void FindGrace() {
         const auto& searches = Record<SortSearchedSignal>();
         Get<SearchFriendSignal>().Dispatch("Grace", 0);
         Until([&] { return !searches.empty(); });
@@ -95,8 +99,7 @@ TEST_F(Relations, AFoundPlayerIsAddedFromTheProfileThenBlockedAndUnblocked) {
 }
 
 TEST_F(Relations, AFullListRefusesANewFriend) {
-    // The friends' screen, made while the lobby idles, counts the friends again.
-    Get<ISettingsModel>().maxFriendsCount = Player().playerFriendsCount;
+    Get<ISettingsModel>().maxFriendsCount = Player().FriendsCountedTowardLimit();
     OpenProfile();
     Tap("ProfileDialogView/addFriendButton");
     Wait(3);
@@ -105,28 +108,81 @@ TEST_F(Relations, AFullListRefusesANewFriend) {
     EXPECT_EQ(server->Requests("addFavourite"), 0);
 }
 
-TEST_F(Relations, TheLimitCountsTheSameFriendsBeforeTheFriendsScreenIsMadeAndAfter) {
-    Befriend();
-    // An opponent met in a match is a friend of the lists, but not one that the limit counts.
-    const std::string rival = server->AccountOf("rival");
+TEST_F(Relations, TheGameCountsTowardTheLimitWhatTheServerCounts) {
+    using enum LongPlayStatus;
+    struct Row {
+        const char* who;
+        const char* type;
+        bool blocked;
+        int playedHoursAgo; ///< 0 for never.
+        LongPlayStatus match;
+        bool counts;
+    };
+    const Row rows[] = {
+        {"a favourite", Friend::FRIEND_TYPE_FAVOURITE, false, 0, DEFAULT, true},
+        {"a friend of the social network", Friend::FRIEND_TYPE_SOCIAL, false, 0, DEFAULT, true},
+        {"an opponent met an hour ago", Friend::FRIEND_TYPE_COMMUNITY, false, 1, DEFAULT, false},
+        {"an opponent met days ago", Friend::FRIEND_TYPE_COMMUNITY, false, 72, DEFAULT, false},
+        {"an opponent in a long match", Friend::FRIEND_TYPE_COMMUNITY, false, 1, OPPONENT_TURN, false},
+        {"a friend in a long match", Friend::FRIEND_TYPE_FAVOURITE, false, 1, PLAYER_TURN, true},
+        {"a friend whose match has just ended", Friend::FRIEND_TYPE_FAVOURITE, false, 1, PLAYER_WON, true},
+        {"a friend who has not yet taken a challenge", Friend::FRIEND_TYPE_FAVOURITE, false, 0, WAITING_FOR_ACCEPT,
+         true},
+        {"a blocked friend", Friend::FRIEND_TYPE_FAVOURITE, true, 0, DEFAULT, false},
+    };
+    const int limit = static_cast<int>(std::ranges::count(rows, true, &Row::counts));
+    server->Configure("game-settings.json",
+                      fmt::format(R"({{"Common": {{"premium": {{"maxFriendsCount": {}}}}}}})", limit));
     Server::World& world = *server->Real().world;
-    world.Transact([&] {
-        Server::SaveFriendship(world, {.playerId = Player().id,
-                                       .friendId = rival,
-                                       .flagMask = Server::Friendship::RecentlyPlayed,
-                                       .lastMatch = TimeUtil::unixTimestampMilliseconds() - 3'600'000});
-    });
+    std::map<std::string, std::string> ids;
+    const std::string playerId = Player().id;
+    for (const Row& row : rows) {
+        const std::string id = ids[row.who] = server->AccountOf(row.who);
+        const std::int64_t played = TimeUtil::unixTimestampMilliseconds() - row.playedHoursAgo * 3'600'000LL;
+        world.Transact([&] {
+            Server::SaveFriendship(world, {.playerId = playerId,
+                                           .friendId = id,
+                                           .type = row.type,
+                                           .blocked = row.blocked,
+                                           .flagMask = row.playedHoursAgo ? Server::Friendship::RecentlyPlayed : 0,
+                                           .lastMatch = row.playedHoursAgo ? played : 0});
+        });
+    }
     Reload();
-    ASSERT_EQ(Player().friends.Count(), 2);
-    EXPECT_FALSE(Node::Of(Layer::Screens).Has("FriendsView"));
-    EXPECT_EQ(Player().playerFriendsCount, 1);
+    ASSERT_EQ(Get<ISettingsModel>().maxFriendsCount, limit);
 
+    // With the list full, a friend's own record leaves room for it exactly when it is one of those counted.
+    const auto expectAgreement = [&](const char* when) {
+        EXPECT_EQ(Player().FriendsCountedTowardLimit(), limit) << when;
+        for (const Row& row : rows) {
+            bool serverHasRoom = false;
+            world.Transact([&] { serverHasRoom = Server::HasRoomForFriend(world, playerId, ids[row.who]); });
+            EXPECT_EQ(serverHasRoom, row.counts) << row.who << ", " << when;
+            EXPECT_EQ(Player().HasRoomForFriend(ids[row.who], limit), row.counts) << row.who << ", " << when;
+        }
+    };
+    expectAgreement("before the friends' screen is made");
     Until([] { return Node::Of(Layer::Screens).Has("FriendsView"); }, 10, "the friends' screen");
-    EXPECT_EQ(Player().playerFriendsCount, 1);
-    // Nor is a friend while a long match with them is on.
-    Get<UpdateFriendBarStatusSignal>().Dispatch({.playerId = grace, .longPlayStatus = LongPlayStatus::PLAYER_TURN});
+    expectAgreement("once the friends' screen has sorted them");
+    for (const Row& row : rows)
+        Get<UpdateFriendBarStatusSignal>().Dispatch({.playerId = ids[row.who], .longPlayStatus = row.match});
     Get<SortFriendsSignal>().Dispatch();
-    EXPECT_EQ(Player().playerFriendsCount, 0);
+    expectAgreement("with the matches on the friends' bars");
+
+    EXPECT_FALSE(Player().HasRoomForFriend(grace, limit));
+    EXPECT_EQ(Result(Backend().FriendsOpAddFavourite(grace)), BackendResult::FRIENDS_OP_FAILED);
+    Get<RemoveCommunityFriendSignal>().Dispatch(ids["a friend in a long match"]);
+    EXPECT_EQ(Player().FriendsCountedTowardLimit(), limit - 1);
+    EXPECT_TRUE(Player().HasRoomForFriend(grace, limit));
+    Until([&] { return server->Requests("remove") == 1; }, 5, "the removal");
+    FindGrace();
+    Befriend();
+    EXPECT_EQ(Player().FriendsCountedTowardLimit(), limit);
+    const std::string stranger = server->AccountOf("stranger");
+    EXPECT_FALSE(Player().HasRoomForFriend(stranger, limit));
+    bool serverHasRoom = true;
+    world.Transact([&] { serverHasRoom = Server::HasRoomForFriend(world, playerId, stranger); });
+    EXPECT_FALSE(serverHasRoom);
 }
 
 TEST_F(Relations, ARemovalOutlivesItsDialogAndClosesNothingElse) {

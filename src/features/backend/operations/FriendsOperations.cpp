@@ -35,11 +35,6 @@ Promise<BackendResult> FriendsOperations::Send(Call call, const Arguments&... ar
 void FriendsOperations::FillFriends(const VeltriaSDK::OptionalMap<VeltriaSDK::FriendModel>& friends) {
     fetchFriendsTimestamp = serverClock->currentTimestamp();
     playerModel->friends = friends ? friendRecords.LoadFriends(*friends) : FriendMap{};
-    // The limit on friends holds before the friends' screen first counts them, and the records know of no long
-    // match: the screen's bars learn those afterwards.
-    playerModel->playerFriendsCount = 0;
-    for (const auto& [id, record] : playerModel->friends)
-        if (IsInPlayAFriendGroup(*record)) ++playerModel->playerFriendsCount;
 }
 
 void FriendsOperations::AddUMessageListeners() {

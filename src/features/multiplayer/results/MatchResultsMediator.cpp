@@ -89,11 +89,11 @@ class MatchResultsMediator : public EndDialogMediator<MatchResultsView, Navigato
     }
 
     void AddFriend() {
-        if (player->playerFriendsCount >= settings->maxFriendsCount) {
+        const std::string id = player->lastOpponentID;
+        if (!player->HasRoomForFriend(id, settings->maxFriendsCount)) {
             view.alertDialog->Show();
             return;
         }
-        const std::string id = player->lastOpponentID;
         if (!player->friendCache.ContainsKey(id) && player->search.ContainsKey(id))
             player->friendCache.Add(id, player->search[id]);
         newFriendSignal->Dispatch({.friendId = id, .isFavourite = true});

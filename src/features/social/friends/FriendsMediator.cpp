@@ -102,7 +102,6 @@ class FriendsMediator : public ScreenMediator<FriendsView, NavigatorViewId::FRIE
         FriendBars friends = presenter.SortMatches(false);
         std::erase_if(friends, [](const FriendBar* bar) { return !IsInPlayAFriendGroup(*bar->friendInfo); });
         FriendStrips::SortByPresence(friends, true);
-        playerModel->playerFriendsCount = static_cast<int>(friends.size());
         view.PlaceFriends(friends, facebookService->isLoggedIn() || signInWithAppleService->IsSignedIn());
     }
 
@@ -130,9 +129,9 @@ class FriendsMediator : public ScreenMediator<FriendsView, NavigatorViewId::FRIE
     }
 
     void OnAddFriend(const FriendBar* bar) {
-        if (playerModel->playerFriendsCount >= settingsModel->maxFriendsCount) return ShowLimitAlert();
-
         const std::string id = bar->Id();
+        if (!playerModel->HasRoomForFriend(id, settingsModel->maxFriendsCount)) return ShowLimitAlert();
+
         bar->addFriendBtn.SetEnabled(false);
         if (!playerModel->friendCache.ContainsKey(id) && playerModel->search.ContainsKey(id))
             playerModel->friendCache.Add(id, playerModel->search[id]);

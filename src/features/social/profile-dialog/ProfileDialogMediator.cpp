@@ -54,7 +54,7 @@ class ProfileDialogMediator : public ScreenMediator<ProfileDialogView, Navigator
 
     // Adding and removing go through even when the dialog has meanwhile closed, or shows somebody else.
     Routine AddFriend(std::string id) {
-        if (playerModel->playerFriendsCount >= settingsModel->maxFriendsCount) {
+        if (!playerModel->HasRoomForFriend(id, settingsModel->maxFriendsCount)) {
             limitDialog->Show();
             co_return;
         }
