@@ -1,6 +1,7 @@
 #include "contracts/app/ABTest.h"
 #include "contracts/models/IPlayerModel.h"
 #include "contracts/navigation/NavigatorSignals.h"
+#include "core/Log.h"
 #include "journeys/ChessJourney.h"
 
 namespace Quorvex {
@@ -104,23 +105,74 @@ TEST_F(TutorialJourney, TheTargetTakesATapAsSoonAsThePawnsDotsShow) {
     EXPECT_TRUE(IsVisible("BoardDot")) << "the next game shows its dots at once";
 }
 
-// The hand points before the coach's bubble says what to do, and the board waits for the bubble; a tap made while
-// it waits is taken once it has shown, not lost.
-TEST_F(TutorialJourney, TapsMadeBeforeTheCoachHasSpokenAreTakenOnceHeHas) {
+constexpr char AFTER_A6[] = "rnbqkbnr/1ppppppp/p7/8/4P3/8/PPPP1PPP/RNBQKBNR";
+constexpr double ONCE_HE_HINTS = -1;
+
+/// Taps made while the coach replies to the pawn's move, the board blocked until his next bubble shows.
+struct TapsInTheReply {
+    const char* name;
+    /// Each after a wait of that many seconds, or at `ONCE_HE_HINTS` when his hint is drawn and the bubble is next.
+    std::vector<std::pair<double, const char*>> taps;
+    /// Where the game stands once the board has taken what it still asks for.
+    OnboardingStep step;
+    const char* position;
+    int pressesLetGo;
+};
+
+const TapsInTheReply TAPS_IN_THE_REPLY[] = {
+    {"EarlyOn", {{0.1, "f1"}}, MoveBishop2, AFTER_A6, 0},
+    {"JustBeforeTheBoardTakesThem", {{ONCE_HE_HINTS, "f1"}}, MoveBishop2, AFTER_A6, 0},
+    {"AWholeMove", {{0.4, "f1"}, {0.6, "c4"}}, AIMove2, "rnbqkbnr/1ppppppp/p7/8/2B1P3/8/PPPP1PPP/RNBQK1NR", 0},
+    {"OnTheSquareJustPlayed", {{0.2, "e4"}}, MoveBishop1, AFTER_A6, 1},
+};
+
+void PrintTo(const TapsInTheReply& taps, std::ostream* out) {
+    *out << taps.name;
+}
+
+class HeldTapsJourney : public TutorialJourney, public testing::WithParamInterface<TapsInTheReply> {};
+
+// The hand points before the coach's bubble says what to do, and the board waits for the bubble, as it does while
+// the coach replies; a tap made while it waits is taken once it has shown, if that step asks for it, not lost.
+TEST_P(HeldTapsJourney, TapsMadeBeforeTheCoachHasSpokenAreTakenOnceHeHas) {
     const auto& onboarding = Get<IOnboardingModel>();
+    int pressesLetGo = 0;
+    Owner listener;
+    listener.Listen(Log::Written(), [&](LogType, const std::string& entry) {
+        if (entry.find("lets go of a press held") != std::string::npos) ++pressesLetGo;
+    });
     Until([&] { return onboarding.onboardingProgress == TapToSelect && IsVisible("handArt"); }, 10, "the hand");
     ASSERT_TRUE(IsVisible("tutorialBlocker"));
     TapOver("e2");
     TapOver("e4");
     EXPECT_EQ(onboarding.onboardingProgress, TapToSelect) << "before the bubble";
     Until([&] { return onboarding.onboardingProgress > TapToMove; }, 10, "the pawn's move");
-    Wait(2);
-    EXPECT_EQ(DrawnPosition(), "rnbqkbnr/1ppppppp/p7/8/4P3/8/PPPP1PPP/RNBQKBNR");
 
-    for (const auto& [step, move] : {std::pair(MoveBishop1, "f1c4"), {MoveQueen1, "d1f3"}}) {
-        AwaitStep(step);
-        DragMove(move);
+    for (const auto& [seconds, square] : GetParam().taps) {
+        if (seconds == ONCE_HE_HINTS)
+            Until([&] { return onboarding.onboardingProgress == MoveBishop1 && IsVisible("coachView"); }, 10,
+                  "the hint");
+        else
+            Wait(seconds);
+        ASSERT_TRUE(IsVisible("tutorialBlocker")) << square << " is tapped before the board takes taps";
+        TapOver(square);
     }
+    // The bubble lifts the blocker, and a held tap may begin a step that blocks the board again in the same frame.
+    Until(
+        [&] {
+            const auto step = onboarding.onboardingProgress;
+            return step > MoveBishop1 || (step == MoveBishop1 && !IsVisible("tutorialBlocker"));
+        },
+        10, "the bubble");
+    Wait(0.8);
+    EXPECT_EQ(onboarding.onboardingProgress, GetParam().step);
+    EXPECT_EQ(DrawnPosition(), GetParam().position);
+    EXPECT_EQ(pressesLetGo, GetParam().pressesLetGo);
+
+    if (onboarding.onboardingProgress == MoveBishop1) DragMove("f1c4");
+    if (onboarding.onboardingProgress == MoveBishop2) Tap("c4");
+    AwaitStep(MoveQueen1);
+    DragMove("d1f3");
     Until([&] { return onboarding.onboardingProgress == Hints; }, 10, "the hint's step");
     ASSERT_TRUE(IsVisible("tutorialBlocker"));
     TapOver("specialHintButton");
@@ -130,6 +182,9 @@ TEST_F(TutorialJourney, TapsMadeBeforeTheCoachHasSpokenAreTakenOnceHeHas) {
     TakeTutorialGift();
     ExpectRewardCreditedOnce();
 }
+
+INSTANTIATE_TEST_SUITE_P(TappedInTheReply, HeldTapsJourney, testing::ValuesIn(TAPS_IN_THE_REPLY),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialJourney, SkippingWhileTheCoachThinksStillEndsInTheGift) {
     AwaitStep(TapToSelect);

@@ -36,9 +36,11 @@ void BoardInput::CancelDrag() {
     dragIndicator.Hide();
 }
 
-void BoardInput::TapLate(Vec2 position) {
-    if (!isEnabled || !board.IsShown() || !tapOff.Receives(position)) return;
-    if (const auto square = board.SquareAt(position)) squareClickedSignal.Dispatch(*square);
+bool BoardInput::TapLate(Vec2 position) {
+    if (!isEnabled || !board.IsShown() || !tapOff.Receives(position)) return false;
+    const auto square = board.SquareAt(position);
+    if (square) squareClickedSignal.Dispatch(*square);
+    return square.has_value();
 }
 
 void BoardInput::OnPressed(Vec2 position) {

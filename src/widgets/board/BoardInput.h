@@ -21,7 +21,8 @@ public:
     /// Puts a dragged piece back; it stays selected.
     void CancelDrag();
     /// A press that something kept off the board until now, taken as a tap on its square if the board takes one there.
-    void TapLate(Vec2 position);
+    /// Whether it did.
+    bool TapLate(Vec2 position);
 
     /// A square, or `OFF_BOARD` for a press beside the board.
     Signal<FileRank> squareClickedSignal;

@@ -1,5 +1,6 @@
 #include "features/cpu/screen/TutorialLayer.h"
 
+#include "core/Log.h"
 #include "platform/scene/Pointer.h"
 
 namespace Quorvex::CPU {
@@ -20,7 +21,7 @@ TutorialLayer::TutorialLayer(View* screen, const ChessBoard& board, BoardInput& 
 
 Routine TutorialLayer::ShowLetsPlayDlg() {
     isStepping = false;
-    heldPresses.clear();
+    LetGoHeldPresses("the game begins again");
     Block(true);
     for (const Node& node : {hand, Node(bubble), stepDot})
         node.SetActive(false);
@@ -40,7 +41,8 @@ void TutorialLayer::ShowNextStep(OnboardingStep step, std::optional<FileRank> sq
     stepDot.KillTweens();
     stepDot.SetActive(false);
     isStepping = step < MatchComplete;
-    if (!isStepping) heldPresses.clear();
+    askedSquare = square;
+    if (!isStepping) LetGoHeldPresses("the game has ended");
     Block(true);
     exitOnboardingButton.SetActive(step < MatchComplete);
 
@@ -140,31 +142,46 @@ void TutorialLayer::Block(bool blocked) {
     if (!blocked && !heldPresses.empty()) Delay(0, &TutorialLayer::HandOverHeldPress);
 }
 
-// The hand points at the square before the coach has said what to do with it, and a player who taps there at once
-// would otherwise see nothing happen.
+// The hand points at the square before the coach has said what to do with it, and the board waits out his reply
+// to each move: a player who taps at once would otherwise see nothing happen.
 void TutorialLayer::OnPressed(Vec2 position) {
     if (!isStepping || !blocker.IsShown() || !blocker.Receives(position)) return;
     if (!board.SquareAt(position) && !hints.specialHint.Contains(position)) return;
-    if (heldPresses.size() == HELD_PRESSES) heldPresses.pop_front();
+    if (heldPresses.size() == HELD_PRESSES) {
+        Log::Info("The first game lets go of the first of three presses held under the coach's blocker");
+        heldPresses.pop_front();
+    }
     heldPresses.push_back(position);
 }
 
-// One a frame, for a press may begin a step whose blocker keeps the next one waiting again.
+// One a frame, for a press may begin a step whose blocker keeps the next one waiting again. A press made while the
+// coach replied was made before the player knew what he would ask, and is taken only if the step now asks for it.
 void TutorialLayer::HandOverHeldPress() {
     if (!isStepping || blocker.IsActive() || heldPresses.empty()) return;
     const Vec2 position = heldPresses.front();
     heldPresses.pop_front();
+    const auto square = board.SquareAt(position);
     if (hints.specialHint.Receives(position)) {
         Button(hints.specialHint).clicked.Dispatch();
-    } else {
-        input.TapLate(position);
+    } else if (hints.specialHint.Contains(position)) {
+        Log::Info("The first game lets go of a press held on the hint button: this step does not light it");
+    } else if (!square || square != askedSquare || !input.TapLate(position)) {
+        Log::Info("The first game lets go of a press held on {}: this step asks for {}",
+                  square ? square->GetAlgebraicLocation() : "no square",
+                  askedSquare ? askedSquare->GetAlgebraicLocation() : "no square");
     }
     if (!heldPresses.empty()) Delay(0, &TutorialLayer::HandOverHeldPress);
 }
 
+void TutorialLayer::LetGoHeldPresses(const char* why) {
+    if (heldPresses.empty()) return;
+    Log::Info("The first game lets go of {} press(es) held under the coach's blocker: {}", heldPresses.size(), why);
+    heldPresses.clear();
+}
+
 void TutorialLayer::OnDisable() {
     isStepping = false;
-    heldPresses.clear();
+    LetGoHeldPresses("the game has been left");
     board.SetDotsShown(true);
 }
 

@@ -42,11 +42,13 @@ private:
     Routine AwaitReply(int stagesDone, double pause);
     Routine Celebrate();
 
-    /// Keeps taps off the board and the piece's dots hidden while the coach shows a step. The presses on the board
-    /// and on the hint button that it keeps off reach them, in their order, once it lifts.
+    /// Keeps taps off the board and the piece's dots hidden while the coach shows a step or replies to the player's
+    /// move. The presses on the board and on the hint button that it keeps off reach them, in their order, once it
+    /// lifts, if the step then shown still asks for them.
     void Block(bool blocked);
     void OnPressed(Vec2 position);
     void HandOverHeldPress();
+    void LetGoHeldPresses(const char* why);
     void ShowHand();
     void HideHand();
     void ShowBubble(const char* textKey);
@@ -57,9 +59,11 @@ private:
     Inject<IAudioService> audioService;
     const ChessBoard& board;
     BoardInput& input;
-    /// A move's two taps at most, made while a step was being shown.
+    /// A move's two taps at most, made while a step was being shown or the coach replied.
     std::deque<Vec2> heldPresses;
     bool isStepping = false;
+    /// The square that the step being shown wants tapped, if any.
+    std::optional<FileRank> askedSquare;
     Node blocker{this, "tutorialBlocker"};
     Node hand{this, "hand"};
     Label bubble{this, "bubble"};
