@@ -116,6 +116,7 @@ struct TapsInTheReply {
     /// Where the game stands once the board has taken what it still asks for.
     OnboardingStep step;
     const char* position;
+    /// Of all the game's presses.
     int pressesLetGo;
 };
 
@@ -167,7 +168,6 @@ TEST_P(HeldTapsJourney, TapsMadeBeforeTheCoachHasSpokenAreTakenOnceHeHas) {
     Wait(0.8);
     EXPECT_EQ(onboarding.onboardingProgress, GetParam().step);
     EXPECT_EQ(DrawnPosition(), GetParam().position);
-    EXPECT_EQ(pressesLetGo, GetParam().pressesLetGo);
 
     if (onboarding.onboardingProgress == MoveBishop1) DragMove("f1c4");
     if (onboarding.onboardingProgress == MoveBishop2) Tap("c4");
@@ -181,6 +181,8 @@ TEST_P(HeldTapsJourney, TapsMadeBeforeTheCoachHasSpokenAreTakenOnceHeHas) {
     DragMove("f3f7");
     TakeTutorialGift();
     ExpectRewardCreditedOnce();
+    // A tap that the board took at once, and that began a step, is not held as well.
+    EXPECT_EQ(pressesLetGo, GetParam().pressesLetGo);
 }
 
 INSTANTIATE_TEST_SUITE_P(TappedInTheReply, HeldTapsJourney, testing::ValuesIn(TAPS_IN_THE_REPLY),

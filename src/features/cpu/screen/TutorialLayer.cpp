@@ -17,6 +17,7 @@ constexpr std::size_t HELD_PRESSES = 2;
 TutorialLayer::TutorialLayer(View* screen, const ChessBoard& board, BoardInput& input, HintControls& hints)
     : View(screen, "tutorial"), hints(hints), board(board), input(input) {
     Listen(Pointer::Get().pressed, &TutorialLayer::OnPressed);
+    Listen(Pointer::Get().released, [this] { isRaisedUnderFinger = false; });
 }
 
 Routine TutorialLayer::ShowLetsPlayDlg() {
@@ -136,6 +137,8 @@ Routine TutorialLayer::Celebrate() {
 }
 
 void TutorialLayer::Block(bool blocked) {
+    // The board hears a press before this layer does, and a tap that it took may begin a step.
+    if (blocked && !blocker.IsActive() && Pointer::Get().isDown) isRaisedUnderFinger = true;
     blocker.SetActive(blocked);
     // The dots of the selected piece promise that a tap on them moves it, so they wait until the board takes one.
     board.SetDotsShown(!blocked);
@@ -145,6 +148,7 @@ void TutorialLayer::Block(bool blocked) {
 // The hand points at the square before the coach has said what to do with it, and the board waits out his reply
 // to each move: a player who taps at once would otherwise see nothing happen.
 void TutorialLayer::OnPressed(Vec2 position) {
+    if (std::exchange(isRaisedUnderFinger, false)) return;
     if (!isStepping || !blocker.IsShown() || !blocker.Receives(position)) return;
     if (!board.SquareAt(position) && !hints.specialHint.Contains(position)) return;
     if (heldPresses.size() == HELD_PRESSES) {

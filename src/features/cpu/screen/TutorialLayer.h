@@ -64,6 +64,8 @@ private:
     bool isStepping = false;
     /// The square that the step being shown wants tapped, if any.
     std::optional<FileRank> askedSquare;
+    /// The blocker rose while the finger was down: the press under way reached the board before it.
+    bool isRaisedUnderFinger = false;
     Node blocker{this, "tutorialBlocker"};
     Node hand{this, "hand"};
     Label bubble{this, "bubble"};
