@@ -44,6 +44,13 @@ inline constexpr std::array<Ending, 13> All{{
     {DrawOffered, false},
 }};
 
+/// The key of a match's end data (`challengeEndedInfo`) under which the server gives each side's time left, in
+/// milliseconds by player id, when the match ended on an event that is no move: a resignation, an agreed draw, a claim
+/// without a move. The times are those at the moment when the server took that event, so that both players' clocks
+/// stop alike however their links lag; otherwise the key is absent, and the last turn has fixed the clocks. A game that
+/// does not know the key ignores it.
+inline constexpr std::string_view ClocksKey = "clocks";
+
 /// Whether a match that ends for the reason has a winner; none for a name that is no reason.
 constexpr std::optional<bool> IsDecisive(std::string_view reason) {
     for (const Ending& ending : All) {

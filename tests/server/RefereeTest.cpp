@@ -128,6 +128,40 @@ TEST_F(RefereeTest, TheMasterCannotAnnounceAnEndThatTheServerHasNotAccepted) {
     EXPECT_EQ(announce(), 2u);
 }
 
+// Each side's game stopped its clocks at a tick of its own, so the server says where they stand: as it took the event
+// that ended the game, and not as the report came.
+TEST_F(RefereeTest, AnEndWithoutAMoveStopsTheClocksWhenTheServerTookItsEvent) {
+    Skip(7'400);
+    bob.Raise(RESIGN, {{"playerId", bob.id}});
+    Wait(5, {&ann, &bob});
+    const Json end = ann.EndMatch(matchId, ann.id, "RESIGNATION").at("challengeEndedInfo");
+    EXPECT_EQ(end.at("clocks"), Json({{ann.id, 180'000 - 7'400}, {bob.id, 180'000}}));
+    EXPECT_EQ(bob.EndMatch(matchId, ann.id, "RESIGNATION").at("challengeEndedInfo"), end) << "the same, repeated";
+}
+
+TEST_F(RefereeTest, AnAgreedDrawStopsTheRunningClockWhereTheAcceptanceCame) {
+    Skip(2'000);
+    Turn(ann, "e2e4");
+    Skip(3'000);
+    Turn(bob, "e7e5");
+    bob.Raise(OFFER_DRAW, {{"senderId", bob.id}, {"status", "offered"}});
+    Skip(4'500);
+    ann.Raise(OFFER_DRAW, {{"senderId", ann.id}, {"status", "accepted"}});
+    ann.Raise(SEND_CHAT_MESSAGE, {{"senderId", ann.id}, {"text", "well played"}});
+    Skip(1'000);
+    const Json end = ann.EndMatch(matchId, "", "DRAW_BY_DRAW_OFFERED").at("challengeEndedInfo");
+    EXPECT_EQ(end.at("clocks"), Json({{ann.id, 180'000 - 2'000 - 4'500}, {bob.id, 180'000 - 3'000}}));
+}
+
+TEST_F(RefereeTest, AMateLeavesTheClocksToItsTurn) {
+    Play("f2f3 e7e5 g2g4");
+    Skip(1'000);
+    Turn(bob, "d8h4");
+    Skip(1'000);
+    ann.Raise(SEND_CHAT_MESSAGE, {{"senderId", ann.id}, {"text", "well played"}});
+    EXPECT_FALSE(bob.EndMatch(matchId, bob.id).at("challengeEndedInfo").contains("clocks"));
+}
+
 // The game and the server read one table of time controls; a room that names none is refereed by none.
 TEST(RefereeTimeControls, AGameInARoomThatNamesNoTimeControlIsNotBorneOut) {
     for (const auto& [code, accepted] : {std::pair{"Challenge10", true}, std::pair{"Challenge15", false}}) {

@@ -45,7 +45,7 @@ Json EndChallenge(Call& call) {
             judged = JudgeEnd(call.world, *match, call.player.id, winnerId);
             if (!judged.isBorneOut) throw Refusal(Wire::EndRefusal::NotEndedThatWay);
         }
-        EndMatch(call.world, *match, reason, winnerId, judged.movesMade);
+        EndMatch(call.world, *match, reason, winnerId, judged.movesMade, judged.clocks);
     }
     return {{"challengeId", match->id}, {"challengeEndedInfo", Json::parse(match->endData)}};
 }

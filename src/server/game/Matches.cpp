@@ -255,15 +255,22 @@ void TellThoseWhoLeft(World& world, const Match& match) {
     }
 }
 
-void Close(World& world, Match& match, const std::string& reason, const Json& playersData) {
+void Close(World& world, Match& match, const std::string& reason, const Json& playersData,
+           const std::optional<std::array<std::int64_t, 2>>& clocks = std::nullopt) {
     const Contestant* winner = match.Side(match.winnerId);
     match.ended = true;
     match.bonusRewards = match.followUps ? BonusChests(world.config, winner ? winner->betValue : 0) : Goods{};
-    match.endData = ToText({{"gameEndReason", reason},
-                            {"winnerId", match.winnerId},
-                            {"winnerBonusRewards", match.bonusRewards},
-                            {"followUps", match.followUps},
-                            {"playersData", playersData}});
+    Json endData = {{"gameEndReason", reason},
+                    {"winnerId", match.winnerId},
+                    {"winnerBonusRewards", match.bonusRewards},
+                    {"followUps", match.followUps},
+                    {"playersData", playersData}};
+    if (clocks) {
+        Json& left = endData[std::string(Wire::Endings::ClocksKey)] = Json::object();
+        for (std::size_t side = 0; side < match.sides.size(); ++side)
+            left[match.sides.at(side).playerId] = clocks->at(side);
+    }
+    match.endData = ToText(endData);
     SaveMatch(world, match);
     if (!match.room.empty()) TellThoseWhoLeft(world, match);
 }
@@ -349,7 +356,7 @@ Match StartMatch(World& world, Player& player, const Fields& request) {
 }
 
 void EndMatch(World& world, Match& match, const std::string& reason, const std::string& winnerId,
-              std::array<int, 2> movesMade) {
+              std::array<int, 2> movesMade, const std::optional<std::array<std::int64_t, 2>>& clocks) {
     match.winnerId = winnerId;
     match.followUps = WasPlayed(world, match, movesMade) && TakePairGame(world, match);
     Json playersData;
@@ -357,7 +364,7 @@ void EndMatch(World& world, Match& match, const std::string& reason, const std::
         const Outcome decided = side.playerId == winnerId ? Outcome::Win : Outcome::Loss;
         playersData[side.playerId] = Conclude(world, match, side, winnerId.empty() ? Outcome::Draw : decided);
     }
-    Close(world, match, reason, playersData);
+    Close(world, match, reason, playersData, clocks);
 }
 
 void SettleRoom(World& world, const Room& room) {

@@ -54,9 +54,11 @@ void SaveMatch(World& world, const Match& match);
 Match StartMatch(World& world, Player& player, const Fields& request);
 
 /// Pays, rates and records a match that has not ended. An empty `winnerId` is a draw. `movesMade` is what each side,
-/// in the order of `Match::sides`, played on the board as the server saw it (`Judgement`, `MovesMade`).
+/// in the order of `Match::sides`, played on the board as the server saw it, and `clocks` each side's time left where
+/// the referee fixed it (`Judgement`, `MovesMade`).
 void EndMatch(World& world, Match& match, const std::string& reason, const std::string& winnerId,
-              std::array<int, 2> movesMade = {});
+              std::array<int, 2> movesMade = {},
+              const std::optional<std::array<std::int64_t, 2>>& clocks = std::nullopt);
 
 /// Ends what nobody reported before the room closed: a resignation counts, and otherwise the bets go back.
 void SettleRoom(World& world, const Room& room);

@@ -46,14 +46,21 @@ public:
         : now(world.now), duration(duration), rules(world.newChessRules()),
           increment(match.isSpeedChess ? world.config.game.Common.speedChessTimeIncrement * SecondMs : 0),
           sides{Side{match.sides.front().playerId, duration}, Side{match.sides.back().playerId, duration}} {
-        room.ForEachEvent([this](int code, const std::string& sender, const Json& content) {
+        room.ForEachEvent([this](int code, const std::string& sender, const Json& content, std::int64_t at) {
+            Side* side = Find(sender);
+            if (!side || IsOver()) return;
             try {
-                if (Side* side = Find(sender); side && !IsOver()) Apply(code, *side, content);
+                Apply(code, *side, content);
             } catch (const CallError&) {
                 // Malformed, so it has changed nothing.
             }
+            // A move's own record fixes the clocks at its end; any other end stops them as the server takes it.
+            if (IsOver() && code != TAKE_TURN) endClocks = ClocksAt(at);
         });
     }
+
+    /// Each side's time left where an event that is no move ended the game.
+    const std::optional<std::array<std::int64_t, 2>>& EndClocks() const { return endClocks; }
 
     /// The moves that the player has made on the board.
     int MovesOf(const std::string& playerId) { return Find(playerId)->moves; }
@@ -88,6 +95,16 @@ private:
 
     bool IsOver() const { return loser || isDrawn; }
     bool CanMate(const Side& side) const { return &side == white ? position.whiteCanMate : position.blackCanMate; }
+    std::array<std::int64_t, 2> ClocksAt(std::int64_t at) const {
+        std::array<std::int64_t, 2> clocks{};
+        for (std::size_t n = 0; n < sides.size(); ++n) {
+            const Side& side = sides.at(n);
+            const std::int64_t left = side.timer + side.earned - (&side == toMove ? at - lastMoveTime : 0);
+            clocks.at(n) = std::clamp<std::int64_t>(left, 0, duration);
+        }
+        return clocks;
+    }
+
     bool HasRunOut(const Side& side) const {
         const std::int64_t left = side.timer + side.earned - (&side == toMove ? now - lastMoveTime : 0);
         return toMove && !IsOver() && left <= ClockToleranceMs;
@@ -161,6 +178,7 @@ private:
     const Side* drawOfferedBy = nullptr;
     const Side* loser = nullptr;
     bool isDrawn = false;
+    std::optional<std::array<std::int64_t, 2>> endClocks;
 };
 
 const Room* RoomOf(const World& world, const Match& match) {
@@ -342,7 +360,7 @@ std::array<int, 2> MovesIn(const Match& match, Replay& replay) {
 /// Without the rules of chess, every turn that a side takes in its own name counts.
 std::array<int, 2> TurnsTaken(const Match& match, const Room& room) {
     std::array<int, 2> made{};
-    room.ForEachEvent([&](int code, const std::string& sender, const Json& content) {
+    room.ForEachEvent([&](int code, const std::string& sender, const Json& content, std::int64_t) {
         if (code != TAKE_TURN || !content.is_string()) return;
         const Json turn = Json::parse(content.get_ref<const std::string&>(), nullptr, false);
         for (std::size_t side = 0; side < made.size(); ++side) {
@@ -431,8 +449,10 @@ Judgement JudgeEnd(World& world, Match& match, const std::string& reporterId, co
     Replay replay(world, match, *room, *duration);
     const std::array made = MovesIn(match, replay);
     if (isOwnLoss || (!room->HasSeat(opponentId) && !replay.HasLost(reporterId)))
-        return {.isBorneOut = true, .movesMade = made};
-    return {.isBorneOut = winnerId.empty() ? replay.ShowsDraw() : replay.ShowsLossOf(opponentId), .movesMade = made};
+        return {.isBorneOut = true, .movesMade = made, .clocks = replay.EndClocks()};
+    return {.isBorneOut = winnerId.empty() ? replay.ShowsDraw() : replay.ShowsLossOf(opponentId),
+            .movesMade = made,
+            .clocks = replay.EndClocks()};
 }
 
 std::array<int, 2> MovesMade(World& world, const Match& match, const Room& room) {

@@ -13,6 +13,9 @@ std::optional<std::int64_t> DurationOf(const Room& room);
 struct Judgement {
     bool isBorneOut = false;
     std::array<int, 2> movesMade{};
+    /// Each side's time left, in the same order, where an event that is no move ended the game in the room: as it
+    /// stood when the server took that event (`Wire::Endings::ClocksKey`).
+    std::optional<std::array<std::int64_t, 2>> clocks;
 };
 
 /// Whether the events of the match's room bear out the result that a player reports. An empty `winnerId` is a draw.

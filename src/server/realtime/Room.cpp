@@ -1,5 +1,6 @@
 #include "server/realtime/Room.h"
 
+#include "core/Clock.h"
 #include "core/Random.h"
 #include "server/support/CallError.h"
 #include "server/support/Fields.h"
@@ -125,10 +126,10 @@ std::string Room::LastContent(const std::string& playerId, int code) const {
     return content.is_string() ? content.get<std::string>() : "";
 }
 
-void Room::ForEachEvent(const std::function<void(int, const std::string&, const Json&)>& visit) const {
+void Room::ForEachEvent(const std::function<void(int, const std::string&, const Json&, std::int64_t)>& visit) const {
     const std::lock_guard lock(mutex);
     for (const Event& event : events)
-        visit(event.code, event.sender, Json::parse(event.frame)["content"]);
+        visit(event.code, event.sender, Json::parse(event.frame)["content"], event.at);
 }
 
 void Room::Welcome(const Seat& seat, bool created, std::int64_t afterSeq) const {
@@ -278,7 +279,8 @@ void Room::Raise(const std::string& playerId, const Peer& link, const Fields& me
     if (cachedBytes + frame.size() > MaxCachedBytes) throw TooLarge("The room has had too many events");
 
     cachedBytes += frame.size();
-    const Event& event = events.emplace_back(Event{++lastSeq, code, playerId, std::move(frame)});
+    const Event& event =
+        events.emplace_back(Event{++lastSeq, code, playerId, std::move(frame), Clock::UtcMilliseconds()});
     for (const Seat& seat : seats) {
         if (seat.peer && event.Reaches(seat.playerId)) seat.peer->Send(event.frame);
     }

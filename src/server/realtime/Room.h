@@ -56,6 +56,7 @@ public:
         int code = 0;
         std::string sender;
         std::string frame;
+        std::int64_t at = 0; ///< When the server took it, by its own clock.
 
         bool Reaches(const std::string& playerId) const;
     };
@@ -70,8 +71,9 @@ public:
 
     /// The content of the player's last event with that code, if it is text; otherwise empty.
     std::string LastContent(const std::string& playerId, int code) const;
-    /// Oldest first.
-    void ForEachEvent(const std::function<void(int code, const std::string& sender, const Json& content)>& visit) const;
+    /// Oldest first, each with the time when the server took it.
+    void ForEachEvent(const std::function<void(int code, const std::string& sender, const Json& content,
+                                               std::int64_t at)>& visit) const;
 
     void Join(const std::string& playerId, Peer peer);
     /// Joins only if the room admits the player now and its properties are `wanted`.
