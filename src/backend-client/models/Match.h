@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend-client/models/PlayerData.h"
+#include "wire/Endings.h"
 
 namespace VeltriaSDK {
 
@@ -76,7 +77,11 @@ struct ChallengeEndDataModel {
     OptionalMap<ChallengeEndPlayerModel> playersData;
     /// Whether the house pays what it pays around the match (the chests, the bet's return, the videos' boosts).
     std::optional<bool> followUps;
-    VELTRIA_FIELDS(gameEndReason, winnerId, winnerBonusRewards, playersData, followUps)
+    /// Each side's time left by player id, where the server fixed it for an end without a move.
+    OptionalMap<std::int64_t> clocks;
+    VELTRIA_FIELDS(gameEndReason, winnerId, winnerBonusRewards, playersData, followUps, clocks)
 };
+static_assert(ChallengeEndDataModel::fieldKeys.ends_with(Quorvex::Wire::Endings::ClocksKey),
+              "The clocks are not under the wire's key");
 
 } // namespace VeltriaSDK

@@ -17,6 +17,12 @@ namespace Quorvex::Multiplayer {
 QUORVEX_ENUM(CCS, Default, PlayerTurn, PromoDialog, SafeMoveDialog, DrawOnPlayerTurnAvailable, OpponentTurn,
              DrawOnOpponentTurnAvailable, GameEnded, AnnounceResults);
 
+/// Both sides' times left, in milliseconds.
+struct SideTimes {
+    std::int64_t player = 0;
+    std::int64_t opponent = 0;
+};
+
 /// The board of one online match, shared by its state machine, its commands and the backend service.
 /// Times are milliseconds; instants are on the server's clock.
 struct Chessboard {
@@ -61,6 +67,8 @@ struct Chessboard {
     std::int64_t opponentTimeEarned = 0;
     std::int64_t lastMoveTime = 0;
     bool timersStopped = false; ///< For good.
+    /// Where the server fixed them for an end that no move brought about, which the clocks then show.
+    std::optional<SideTimes> endTimes;
 
     // The bot
     bool isAiGame = false;

@@ -3,6 +3,7 @@
 #include "contracts/chess/ChessTypes.h"
 #include "contracts/models/GameTimeMode.h"
 #include "contracts/models/StoreItem.h"
+#include "contracts/multiplayer/IChessboardModel.h"
 
 #include <cstdint>
 #include <string>
@@ -48,6 +49,8 @@ struct ResultsVO {
     bool isAnalysisRVEnabled = false;
     bool isRatingBoosterRVEnabled = false;
     std::int64_t coolDownTimeUTC = 0; ///< Server time from which the next rewarded video may be watched.
+    /// The clocks at the end as the server fixed them; without them they stay where they stopped.
+    std::optional<SideTimes> endTimes;
 };
 
 } // namespace Quorvex::Multiplayer

@@ -1,7 +1,10 @@
 #include "contracts/models/IPreferencesModel.h"
 #include "contracts/models/ISettingsModel.h"
 #include "journeys/match/MatchLogic.h"
+#include "server/game/Matches.h"
 #include "utils/TimeUtil.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Quorvex {
 namespace {
@@ -79,6 +82,35 @@ TEST_P(MatchEndings, ThePlayerResigns) {
     Get<ResignSignal>().Dispatch("");
     ExpectEnd(RESIGNATION, peer->id);
     EXPECT_EQ(Get<IPreferencesModel>().resignCount, 1);
+}
+
+// The game's link lags, so that its reckoning of the server's time trails the peer's, and its clock stops at a tick
+// of its own: the times that the server fixed for the end stand on both.
+TEST_P(MatchEndings, AResignationBeforeAnyMoveShowsTheServersClocksOverADelayedLink) {
+    LaunchWithPeer();
+    server->SetDelay(PlayerId(), 1'500);
+    Wait(14);
+    Start();
+    Wait(6.4);
+    peer->Resign();
+    ExpectEnd(RESIGNATION, PlayerId(), 15);
+
+    const std::string matchId = Get<IMatchInfoModel>().lastCompletedMatch->challengeId;
+    VeltriaSDK::Map<std::int64_t> fixed;
+    server->Real().world->Transact([&] {
+        const auto match = Server::FindMatch(*server->Real().world, matchId);
+        const Json end = Json::parse(match.value().endData);
+        for (const auto& [id, left] : end.at("clocks").items())
+            fixed.Add(id, left.get<std::int64_t>());
+    });
+    EXPECT_NEAR(fixed[PlayerId()], 300'000 - 6'400, 100);
+    EXPECT_EQ(fixed[peer->id], 300'000);
+    EXPECT_EQ(peer->endData->clocks, fixed);
+    const auto shown = [](std::int64_t milliseconds) {
+        return TimeUtil::FormatPlayerClock(TimeSpan::FromMilliseconds(static_cast<double>(milliseconds)));
+    };
+    EXPECT_EQ(TextOf("playerClock/clockText"), shown(fixed[PlayerId()]));
+    EXPECT_EQ(TextOf("opponentClock/clockText"), shown(fixed[peer->id]));
 }
 
 TEST_P(MatchEndings, AMoveThatCrossesTheOpponentsResignationIsTakenBack) {

@@ -2,6 +2,7 @@
 
 #include "app/shared-server/ChessRules.h"
 #include "app/shared-server/ComputerPlayer.h"
+#include "core/Clock.h"
 #include "platform/storage/Files.h"
 #include "server/game/Accounts.h"
 #include "server/game/Inbox.h"
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <fstream>
 
 namespace Quorvex {
@@ -35,11 +37,23 @@ struct TestServer::Socket : Wire::ISocketPeer {
     Wire::SocketId realId = 0;
     std::string playerId; ///< Known for a rooms socket that has said hello.
     bool isSilent = false;
+    std::int64_t delay = 0;
+    std::deque<std::pair<std::int64_t, std::string>> held; ///< With the times when they are due.
 
     void Send(std::string text) override {
-        if (!isSilent) client->Send(std::move(text));
+        if (isSilent) return;
+        if (delay == 0 && held.empty()) return client->Send(std::move(text));
+        held.emplace_back(Clock::UtcMilliseconds() + delay, std::move(text));
     }
     void Close() override { client->Close(); }
+
+    void DeliverDue() {
+        while (!held.empty() && held.front().first <= Clock::UtcMilliseconds()) {
+            std::string text = std::move(held.front().second);
+            held.pop_front();
+            client->Send(std::move(text));
+        }
+    }
 };
 
 TestServer::TestServer() : dataFolder(Files::profileFolder / "server") {
@@ -129,6 +143,7 @@ void TestServer::SocketMessage(Wire::SocketId id, std::string_view text) {
         const Json hello = Json::parse(text, nullptr, false);
         if (const Json& name = Fields(hello).Any("username"); name.is_string())
             socket.playerId = name.get<std::string>();
+        socket.delay = delays[socket.playerId];
         if (links[socket.playerId] != Link::Up) return Cut(id);
     }
     if (!socket.isSilent) real->SocketMessage(socket.realId, text);
@@ -145,6 +160,19 @@ void TestServer::SetLink(const std::string& playerId, Link state) {
         if (state == Link::Silent) socket->isSilent = true;
         if (state == Link::Down) Cut(id);
     }
+}
+
+void TestServer::SetDelay(const std::string& playerId, std::int64_t milliseconds) {
+    delays[playerId] = milliseconds;
+    for (const auto& [id, socket] : sockets) {
+        if (socket->playerId == playerId) socket->delay = milliseconds;
+    }
+}
+
+void TestServer::Tick() {
+    for (const auto& [id, socket] : decltype(sockets)(sockets))
+        socket->DeliverDue();
+    real->Tick();
 }
 
 void TestServer::Cut(Wire::SocketId id) {

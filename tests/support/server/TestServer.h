@@ -46,12 +46,15 @@ public:
     enum class Link { Up, Down, Silent };
     /// The state of one player's link to the rooms; calls and the hub are not affected.
     void SetLink(const std::string& playerId, Link state);
+    /// What the server sends on that player's link to the rooms comes so much later, in order; what the player sends
+    /// comes at once. So the player's reckoning of the server's time lags by half of it.
+    void SetDelay(const std::string& playerId, std::int64_t milliseconds);
 
     Wire::HttpResponse Handle(const Wire::HttpRequest& request) override;
     Wire::SocketId SocketOpened(const Wire::HttpRequest& request, std::shared_ptr<Wire::ISocketPeer> peer) override;
     void SocketMessage(Wire::SocketId socket, std::string_view text) override;
     void SocketClosed(Wire::SocketId socket) override;
-    void Tick() override { real->Tick(); }
+    void Tick() override;
 
     /// The server itself, as the shared server's front calls it.
     Server::GameServer& Real() { return *real; }
@@ -67,6 +70,7 @@ private:
     std::map<Wire::SocketId, std::shared_ptr<Socket>> sockets;
     Wire::SocketId lastSocket = 0;
     std::map<std::string, Link> links;
+    std::map<std::string, std::int64_t> delays;
     Server::ServerOptions options{.dataFolder = dataFolder};
     std::unique_ptr<Server::GameServer> real;
     std::map<std::string, std::pair<int, Failure>> failures; ///< How many more, and how.

@@ -148,11 +148,22 @@ void MatchEnd::Conclude(const EndData& endData) {
     if (verdict.reason == GameEndReason::NONE) return;
 
     StopClocks();
+    if (endData && !session->Match()->isBotMatch()) session->Board()->endTimes = EndTimes(*endData);
     session->Board()->isEnding = true;
     session->Board()->gameEndReason = verdict.reason;
     session->Match()->winnerId = verdict.winnerId;
     session->Close();
     results.Apply(endData.value_or(VeltriaSDK::ChallengeEndDataModel()));
+}
+
+/// Against a bot the clocks are the device's own, and the server has none to give.
+std::optional<Multiplayer::SideTimes> MatchEnd::EndTimes(const VeltriaSDK::ChallengeEndDataModel& endData) const {
+    const auto* player = endData.clocks ? endData.clocks->TryGetValue(session->PlayerId()) : nullptr;
+    const auto* opponent = endData.clocks ? endData.clocks->TryGetValue(session->OpponentId()) : nullptr;
+    if (!player || !opponent) return std::nullopt;
+    const std::int64_t whole = session->Board()->gameDuration;
+    return Multiplayer::SideTimes{std::clamp<std::int64_t>(*player, 0, whole),
+                                  std::clamp<std::int64_t>(*opponent, 0, whole)};
 }
 
 void MatchEnd::StopClocks() {

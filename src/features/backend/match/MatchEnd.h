@@ -38,6 +38,8 @@ private:
     VeltriaSDK::ChallengeEndRequestModel EndRequest() const;
     std::vector<std::string> BotGameMoves() const;
     void Conclude(const EndData& endData);
+    /// The clocks at the end, where the server fixed them.
+    std::optional<Multiplayer::SideTimes> EndTimes(const VeltriaSDK::ChallengeEndDataModel& endData) const;
     void StopClocks();
     bool IsLinked() const;
 

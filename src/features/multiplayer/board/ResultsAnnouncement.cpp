@@ -111,7 +111,8 @@ ResultsVO ResultsAnnouncement::BuildResults(const Chessboard& board, const Match
             .freeGameAnalysisAvailable = isAnalysisFree,
             .isAnalysisRVEnabled = !isAnalysisFree && offersVideo(AdPlacements::Rewarded_analysis),
             .isRatingBoosterRVEnabled = offersVideo(AdPlacements::RV_rating_booster),
-            .coolDownTimeUTC = player.rvUnlockTimestamp};
+            .coolDownTimeUTC = player.rvUnlockTimestamp,
+            .endTimes = board.endTimes};
 }
 
 void ResultsAnnouncement::RememberMatch(const MatchInfo& match) {

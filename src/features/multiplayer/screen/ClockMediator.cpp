@@ -28,6 +28,11 @@ public:
         Listen(updateFindViewSignal, [this] { view.HideNotices(); });
         Listen(updateResultDialogSignal, [this](const ResultsVO& results, bool) {
             view.HideNotices();
+            // Each side's clock stopped at its own last tick; the server's times are the same on both.
+            if (results.endTimes) {
+                view.player.SetTime(results.endTimes->player);
+                view.opponent.SetTime(results.endTimes->opponent);
+            }
             // The other side may have seen the flag fall first.
             if (results.reason == GameEndReason::TIMER_EXPIRED)
                 (results.playerWins ? view.opponent : view.player).SetTime(0);
