@@ -3,6 +3,7 @@
 other player. Both must see the same moves, clocks and end, the server must have one start and one report, and the
 bet of 100 must net +100, 0 or -100, also after a restart."""
 
+import json
 import re
 import time
 from functools import partial
@@ -22,6 +23,7 @@ CLAIM_DIALOGS = ("MULTIPLAYER_FIFTY_MOVE_DRAW_DLG", "MULTIPLAYER_THREEFOLD_REPEA
 BET = 100
 IDLE_SECONDS = 120  # The server's setting "autoResignTimeout"; a warning comes then, and the end 30 s later.
 COLORS = {"WHITE": 0, "BLACK": 1}
+CLOCKS = ("playerClock/clockText", "opponentClock/clockText")
 
 
 def squares(fen):
@@ -52,6 +54,12 @@ def readable(fen):
     fields = fen.split()
     fields[4] = str(min(int(fields[4]), 99))
     return " ".join(fields)
+
+
+def shown(milliseconds):
+    """A clock's text, which counts a started second as a whole one."""
+    seconds = (milliseconds + 999) // 1000 if milliseconds > 0 else 0
+    return f"{seconds // 60:02}:{seconds % 60:02}"
 
 
 def owner(letter):
@@ -194,6 +202,13 @@ class Match:
 
         record = self.table.server.documents("matches")[self.id]
         expect((record["ended"], record["winnerId"]), (True, winner_id), "the server's result")
+        # Each shows its own clock first. After a move the turn has fixed them; otherwise the server has.
+        clocks = self.table.both(lambda p: [p.get(name, "text") for name in CLOCKS])
+        expect(clocks[0], clocks[1][::-1], "the stopped clocks on both screens")
+        fixed = json.loads(record["endData"]).get("clocks")
+        for player, seen in zip(self.table.players, clocks) if fixed else ():
+            expect(seen, [shown(fixed[player.id]), shown(fixed[other(self, player).id])],
+                   f"{player.profile.name}'s clocks as the server fixed them")
         for side in record["sides"]:
             expect(side["betValue"], BET, "the bet")
         logs = "".join(p.profile.joinpath("log").read_bytes()[mark:].decode(errors="replace")
@@ -249,6 +264,24 @@ def resignation(table, rules, chance, actor_role):
     match.play(OPENING)
     actor.resign()
     match.expect_end("RESIGNATION", other(match, actor))
+
+
+def resignation_before_a_move(table, rules, chance, actor_role):
+    """The actor resigns before either has moved, while the other's link lags, so that the two games' clocks run
+    apart."""
+    match = Match(table, 5)
+    actor = getattr(match, actor_role)
+    lagging = other(match, actor)
+
+    def resign_while_lagging():
+        time.sleep(4.5)
+        actor.resign()
+
+    together(lambda: lagging.link.delay(12), resign_while_lagging)
+    ends = match.expect_end("RESIGNATION", lagging)
+    expect(ends[0]["turns"], [], "the moves")
+    fixed = json.loads(table.server.documents("matches")[match.id]["endData"]).get("clocks")
+    expect(sorted(fixed or {}), sorted(p.id for p in table.players), "the players whose clocks the server fixed")
 
 
 def agreed_draw(table, rules, chance, actor_role):
@@ -318,6 +351,7 @@ def idle(table, rules, chance, actor_role):
 ENDINGS = {
     "checkmate": checkmate,
     "resignation": resignation,
+    "resignation_before_a_move": resignation_before_a_move,
     "agreed_draw": agreed_draw,
     "threefold": threefold,
     "threefold_passed_up": partial(threefold, reject_first=True),
