@@ -14,6 +14,8 @@
 #include <QTextLayout>
 #include <fontconfig/fontconfig.h>
 
+#include <map>
+
 namespace Quorvex {
 namespace {
 
@@ -23,7 +25,8 @@ using testing::IsSupersetOf;
 TEST(FontsTest, AScriptsFacesAreRegisteredByTheFirstTextThatNeedsThem) {
     Runtime::Get();
     const auto common = Fonts::Registered();
-    EXPECT_THAT(common, IsSupersetOf({"Inter-Regular.otf", "Inter-Bold.otf", "MaterialIcons-Regular.ttf"}));
+    EXPECT_THAT(common, IsSupersetOf({"Inter-Regular.otf", "Inter-Bold.otf", "MaterialIcons-Regular.ttf",
+                                      "NotoColorEmoji.ttf"}));
 
     struct Case {
         std::string text;
@@ -33,7 +36,7 @@ TEST(FontsTest, AScriptsFacesAreRegisteredByTheFirstTextThatNeedsThem) {
         {"Play, 100 ♔ ♞ é ß", {}},
         {"खेलें", {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf"}},
         {"नमस्ते", {}},
-        {"Hi 🎉", {"NotoColorEmoji.ttf"}},
+        {"Hi 🎉", {}},
         {"العب", {"NotoSansArabic-Regular.ttf"}},
     };
     auto expected = common;
@@ -62,7 +65,8 @@ void ExpectTheGamesOwnFaces() {
                           {"Inter", QFont::Bold, "Inter-Bold.otf"},
                           {"Inter", QFont::ExtraBold, "Inter-ExtraBold.otf"},
                           {"Material Icons", QFont::Normal, "MaterialIcons-Regular.ttf"},
-                          {"Noto Sans Symbols2", QFont::Normal, "NotoSansSymbols2-Regular.ttf"}};
+                          {"Noto Sans Symbols2", QFont::Normal, "NotoSansSymbols2-Regular.ttf"},
+                          {"Noto Color Emoji", QFont::Normal, "NotoColorEmoji.ttf"}};
     for (const auto& [family, weight, name] : faces) {
         QFont font(family);
         font.setPixelSize(37);
@@ -155,11 +159,62 @@ TEST(FontsTest, EmojiInANameAreDrawnInColourAndTheLettersAndPiecesAroundThemAsBe
     }
 }
 
+/// How many glyphs of the text, laid out in the game's commonest face, each family draws.
+std::map<std::string, int> GlyphsFrom(const QString& text) {
+    std::map<std::string, int> drawn;
+    for (const auto& [family, missing] : Drawn(text))
+        EXPECT_EQ(missing, 0) << text.toStdString() << " in " << family;
+    QFont font("Inter");
+    font.setPixelSize(28);
+    font.setWeight(QFont::DemiBold);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        drawn[run.rawFont().familyName().toStdString()] += static_cast<int>(run.glyphIndexes().count());
+    return drawn;
+}
+
+// Qt looks in the fallbacks that a script's texts have already loaded first: a sans-serif loaded for the letters or
+// a piece of a name, which holds outlines of some emoji, drew those grey, and the colour font, once loaded, would draw
+// the pieces and other symbols that it also holds. Each process sees these in its own order, so each name is laid out
+// with the piece before and after the emoji, and alone with it.
+TEST(FontsTest, EveryEmojiInANameIsInColourWhateverScriptComesBeforeIt) {
+    Runtime::Get();
+    const char* names[] = {"ქართული", "สมชาย", "שחמט", "العب", "नमस्ते", "Анна", "Anna"};
+    const char* pieces[] = {"♔", "♞", "♟"};
+    for (const char* name : names)
+        for (const char* piece : pieces) {
+            const QString alone = QString::fromUtf8(name) + " " + QString::fromUtf8(piece);
+            Fonts::Cover(alone + QString::fromUtf8("😀"));
+            const auto before = GlyphsFrom(alone);
+            auto expected = before;
+            expected["Noto Color Emoji"] += 3;
+            const QString emoji = QString::fromUtf8("😀🎉👍");
+            const auto after = alone + emoji;
+            const auto first = QString::fromUtf8(name) + emoji + " " + QString::fromUtf8(piece);
+            EXPECT_EQ(GlyphsFrom(after), expected) << after.toStdString();
+            EXPECT_EQ(GlyphsFrom(first), expected) << first.toStdString();
+        }
+}
+
+TEST(FontsTest, DevanagariIsDrawnFromTheGamesFaceBesideLatin) {
+    Runtime::Get();
+    for (const char* text : {"नमस्ते", "Anna नमस्ते 1200", "खेलें 😀"}) {
+        const QString name = QString::fromUtf8(text);
+        Fonts::Cover(name);
+        const auto drawn = GlyphsFrom(name);
+        EXPECT_TRUE(drawn.contains("Noto Sans Devanagari")) << text;
+        EXPECT_FALSE(drawn.contains("Noto Serif Devanagari")) << text;
+    }
+}
+
 TEST(FontsTest, TheCommonFacesAreListedWithTheSystemsFontsAndNotReadByQt) {
     Runtime::Get();
     const auto folder = Application::InstallFolder() / "share" / "fonts" / "common";
     const QStringList families = QFontDatabase::families();
-    for (const char* family : {"Inter", "Material Icons", "Noto Sans Symbols2"})
+    for (const char* family : {"Inter", "Material Icons", "Noto Sans Symbols2", "Noto Color Emoji"})
         EXPECT_TRUE(families.contains(family)) << family;
     for (const auto& file : Fonts::Registered()) {
         if (!std::filesystem::exists(folder / file)) continue;
@@ -168,7 +223,7 @@ TEST(FontsTest, TheCommonFacesAreListedWithTheSystemsFontsAndNotReadByQt) {
     }
     EXPECT_EQ(std::ranges::count_if(Fonts::Registered(),
                                     [&](const std::string& file) { return std::filesystem::exists(folder / file); }),
-              7);
+              8);
 }
 
 /// The file of the font that the settings match with the pattern, and what Qt reads of the match to draw a face.
@@ -234,8 +289,8 @@ TEST(FontsTest, TheGamesOwnFontSettingsDrawAsTheSystemsDo) {
     Fonts::Cover(names);
     // The system's copies of the game's faces are hidden from the game, which draws those from its own files.
     const auto games = [](const std::string& read) {
-        for (const char* family :
-             {"Inter", "Material Icons", "Noto Sans Symbols2", "Noto Sans Devanagari", "Noto Sans Arabic"})
+        for (const char* family : {"Inter", "Material Icons", "Noto Sans Symbols2", "Noto Color Emoji",
+                                   "Noto Sans Devanagari", "Noto Sans Arabic"})
             if (read.ends_with(std::string(" ") + family)) return true;
         return false;
     };

@@ -35,24 +35,22 @@ struct Script {
     }
 };
 
+/// The colour emoji are among them, without the symbols that are drawn as text (`tools/emoji-font`): the fallbacks
+/// of a text of the game's face that has emoji are made once for its script, and must hold them from the start.
 constexpr const char* COMMON[] = {
-    "Inter-Regular.otf",   "Inter-Medium.otf",          "Inter-SemiBold.otf",          "Inter-Bold.otf",
-    "Inter-ExtraBold.otf", "MaterialIcons-Regular.ttf", "NotoSansSymbols2-Regular.ttf"};
+    "Inter-Regular.otf",   "Inter-Medium.otf",          "Inter-SemiBold.otf",           "Inter-Bold.otf",
+    "Inter-ExtraBold.otf", "MaterialIcons-Regular.ttf", "NotoSansSymbols2-Regular.ttf", "NotoColorEmoji.ttf"};
 
-/// The families whose system copies are hidden. The colour emoji are not among them: the shaper finds emoji through
-/// the system's fallback list, and without the system's copy a name's emoji would be drawn as empty boxes.
-constexpr const char* FAMILIES[] = {"Inter", "Material Icons", "Noto Sans Symbols2", "Noto Sans Devanagari",
-                                    "Noto Sans Arabic"};
+/// The families whose system copies are hidden.
+constexpr const char* FAMILIES[] = {
+    "Inter", "Material Icons", "Noto Sans Symbols2", "Noto Color Emoji", "Noto Sans Devanagari", "Noto Sans Arabic"};
 
-std::array<Script, 3>& Scripts() {
-    static std::array<Script, 3> scripts = {{
+std::array<Script, 2>& Scripts() {
+    static std::array<Script, 2> scripts = {{
         {{{0x0900, 0x097F}, {0x1CD0, 0x1CFF}, {0xA8E0, 0xA8FF}},
          {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf"}},
         {{{0x0600, 0x06FF}, {0x0750, 0x077F}, {0x08A0, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}},
          {"NotoSansArabic-Regular.ttf"}},
-        // The chess pieces, U+2654 to U+265F, come from the symbols' face.
-        {{{0x2600, 0x2653}, {0x2660, 0x27BF}, {0x2B00, 0x2BFF}, {0x200D, 0x200D}, {0xFE0F, 0xFE0F}, {0x1F000, 0x1FAFF}},
-         {"NotoColorEmoji.ttf"}},
     }};
     return scripts;
 }
@@ -145,11 +143,25 @@ std::string& EmojiFault() {
     return fault;
 }
 
+/// A rule that puts the colour emoji first among the fallbacks of the game's face, in every script, and names its
+/// Devanagari face among them, which the sort would otherwise rank below the system's serif. Qt looks for a character
+/// that a text's face lacks in the fallbacks that it has already loaded for the text's script first, by their own
+/// character maps, and asks the font settings only about the others: a sans-serif loaded for Georgian letters or a
+/// chess piece would draw the outlines of the emoji that it holds. The colour font holds no symbol that is drawn as
+/// text by default, such as a chess piece or a smile (`tools/emoji-font`), which comes from the same font as before.
+/// It is bound strongly, since a weak family ranks below the fonts of the script's language.
+/// A run of Devanagari is laid out in that face, and its emoji come from its fallbacks.
+constexpr const char* FALLBACKS =
+    R"(<match target="pattern"><test name="family"><string>Inter</string></test>)"
+    R"(<edit name="family" mode="append" binding="strong"><string>Noto Color Emoji</string></edit>)"
+    R"(<edit name="family" mode="append_last"><string>Noto Sans Devanagari</string></edit></match>)"
+    R"(<match target="pattern"><test name="family"><string>Noto Sans Devanagari</string></test>)"
+    R"(<edit name="family" mode="append" binding="strong"><string>Noto Color Emoji</string></edit></match>)";
+
 /// A rule that takes the characters drawn as emoji by default out of every monochrome font's characters as Qt asks
-/// about a fallback, so that an emoji comes from the colour font and not from an earlier face, such as a sans-serif
-/// that holds outlines of some. Qt reads a fallback's characters from the match that these rules prepare, while the
-/// fallbacks' order comes from a sort that they do not touch: a character drawn as text by default, such as a chess
-/// piece or a smile, comes from the same font as before.
+/// about a fallback, so that an emoji in a text of another face comes from the colour font and not from an earlier
+/// one that has not been loaded yet. Qt reads a fallback's characters from the match that these rules prepare, while
+/// the fallbacks' order comes from a sort that they do not touch.
 std::string EmojiFromTheColourFont() {
     UErrorCode status = U_ZERO_ERROR;
     USet* emoji = uset_openEmpty();
@@ -194,7 +206,7 @@ Rules HideSystemCopies() {
     rules += fmt::format(R"(<match target="pattern"><test name="file" compare="contains"><string>{}/</string></test>)"
                          R"(<edit name="family" mode="delete_all"/><edit name="lang" mode="delete_all"/></match>)",
                          Escaped(common.string()));
-    rules += EmojiFromTheColourFont() + "</fontconfig>";
+    rules += FALLBACKS + EmojiFromTheColourFont() + "</fontconfig>";
 
     Rules chosen = NamedByEnvironment() ? Rules::OnTheEnvironments : Rules::OnTheGamesOwn;
     FcConfig* config = chosen == Rules::OnTheGamesOwn ? OwnSettings() : nullptr;

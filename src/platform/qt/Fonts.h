@@ -7,9 +7,9 @@
 #include <vector>
 
 /// The game's typefaces, from their files in share/fonts, which the font engine maps rather than copies. The faces of
-/// Latin text, the icons and the symbols, in share/fonts/common, are listed with the system's fonts at start. The
-/// faces of Devanagari, Arabic and the emoji take megabytes, so each is registered when a text first needs it, before
-/// that text is laid out.
+/// Latin text, the icons, the symbols and the colour emoji, in share/fonts/common, are listed with the system's fonts
+/// at start, from the font settings' cache of their folder. The faces of Devanagari and Arabic are registered when a
+/// text first needs one, before that text is laid out.
 namespace Quorvex::Fonts {
 
 /// Which font settings the rules of `HideSystemCopies` were set on: the game's own, those that the environment names,
