@@ -15,6 +15,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace Quorvex {
 namespace {
@@ -199,15 +201,41 @@ TEST(FontsTest, EveryEmojiInANameIsInColourWhateverScriptComesBeforeIt) {
         }
 }
 
-TEST(FontsTest, DevanagariIsDrawnFromTheGamesFaceBesideLatin) {
+// A line is as high above and below its baseline as the highest of the fonts drawn in it, and a label centres its
+// line: a word of Devanagari, drawn from the system's serif or with its face's own deeper line, set the label's
+// baseline higher than a label of Latin beside it.
+TEST(FontsTest, DevanagariIsDrawnFromTheGamesFaceOnTheLineOfTheLatinFace) {
     Runtime::Get();
-    for (const char* text : {"नमस्ते", "Anna नमस्ते 1200", "खेलें 😀"}) {
-        const QString name = QString::fromUtf8(text);
-        Fonts::Cover(name);
-        const auto drawn = GlyphsFrom(name);
-        EXPECT_TRUE(drawn.contains("Noto Sans Devanagari")) << text;
-        EXPECT_FALSE(drawn.contains("Noto Serif Devanagari")) << text;
-    }
+    const auto line = [](const QString& text, int pixels, QFont::Weight weight) {
+        QFont font("Inter");
+        font.setPixelSize(pixels);
+        font.setWeight(weight);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        const QTextLine made = layout.createLine();
+        layout.endLayout();
+        std::set<std::string> families;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            families.insert(run.rawFont().familyName().toStdString());
+        return std::tuple{made.ascent(), made.descent(), families};
+    };
+    for (const int pixels : {13, 18, 22, 28, 37, 64})
+        for (const auto weight : {QFont::Medium, QFont::DemiBold, QFont::ExtraBold}) {
+            const auto [ascent, descent, unused] = line("Anna 1200", pixels, weight);
+            for (const char* text : {"Anna नमस्ते 1200", "नमस्ते", "खेलें 😀", "स्तर 5"}) {
+                const QString name = QString::fromUtf8(text);
+                Fonts::Cover(name);
+                const auto [above, below, families] = line(name, pixels, weight);
+                EXPECT_TRUE(families.contains("Noto Sans Devanagari")) << text;
+                EXPECT_FALSE(families.contains("Noto Serif Devanagari")) << text;
+                // Rounded down to the face's em, which may leave a line of Devanagari alone a 64th of a pixel lower.
+                EXPECT_LE(above, ascent) << text << " at " << pixels;
+                EXPECT_GE(above, ascent - 0.05) << text << " at " << pixels;
+                EXPECT_LE(below, descent) << text << " at " << pixels;
+                EXPECT_GE(below, descent - 0.05) << text << " at " << pixels;
+                if (families.contains("Inter")) EXPECT_EQ(std::pair(above, below), std::pair(ascent, descent)) << text;
+            }
+        }
 }
 
 TEST(FontsTest, TheCommonFacesAreListedWithTheSystemsFontsAndNotReadByQt) {

@@ -35,7 +35,7 @@ struct Script {
     }
 };
 
-/// The colour emoji are among them, without the symbols that are drawn as text (`tools/emoji-font`): the fallbacks
+/// The colour emoji are among them, without the symbols that are drawn as text (`tools/font-tables`): the fallbacks
 /// of a text of the game's face that has emoji are made once for its script, and must hold them from the start.
 constexpr const char* COMMON[] = {
     "Inter-Regular.otf",   "Inter-Medium.otf",          "Inter-SemiBold.otf",           "Inter-Bold.otf",
@@ -148,7 +148,7 @@ std::string& EmojiFault() {
 /// that a text's face lacks in the fallbacks that it has already loaded for the text's script first, by their own
 /// character maps, and asks the font settings only about the others: a sans-serif loaded for Georgian letters or a
 /// chess piece would draw the outlines of the emoji that it holds. The colour font holds no symbol that is drawn as
-/// text by default, such as a chess piece or a smile (`tools/emoji-font`), which comes from the same font as before.
+/// text by default, such as a chess piece or a smile (`tools/font-tables`), which comes from the same font as before.
 /// It is bound strongly, since a weak family ranks below the fonts of the script's language.
 /// A run of Devanagari is laid out in that face, and its emoji come from its fallbacks.
 constexpr const char* FALLBACKS =

@@ -5,73 +5,24 @@
 // about the others, and those answer from the face's own character map. A colour font that also maps the symbols
 // drawn as text, such as a chess piece or a suit, would draw them in colour once an emoji had loaded it, and so
 // could not be put ahead of the monochrome fonts that hold outlines of some emoji. Without those symbols it can.
+#include "FontTables.h"
+
 #include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <stdexcept>
-#include <string>
 #include <tuple>
 #include <vector>
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-std::uint32_t Read32(const Bytes& data, std::size_t at) {
-    if (at + 4 > data.size()) throw std::runtime_error("the font ends early");
-    return std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 | std::uint32_t{data[at + 2]} << 8 |
-           data[at + 3];
-}
-
-std::uint16_t Read16(const Bytes& data, std::size_t at) {
-    if (at + 2 > data.size()) throw std::runtime_error("the font ends early");
-    return static_cast<std::uint16_t>(data[at] << 8 | data[at + 1]);
-}
-
-void Write32(Bytes& data, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        data[at + i] = static_cast<unsigned char>(value >> (24 - 8 * i));
-}
-
-void Append32(Bytes& data, std::uint32_t value) {
-    data.resize(data.size() + 4);
-    Write32(data, data.size() - 4, value);
-}
-
-void Append16(Bytes& data, std::uint16_t value) {
-    data.push_back(static_cast<unsigned char>(value >> 8));
-    data.push_back(static_cast<unsigned char>(value));
-}
-
-std::uint32_t Checksum(const Bytes& data, std::size_t at, std::size_t length) {
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < length; i += 4) {
-        std::uint32_t word = 0;
-        for (std::size_t j = 0; j < 4; ++j)
-            word = word << 8 | (i + j < length ? data[at + i + j] : 0);
-        sum += word;
-    }
-    return sum;
-}
+using namespace Quorvex::FontTables;
 
 bool Kept(UChar32 character) {
     return u_hasBinaryProperty(character, UCHAR_EMOJI_PRESENTATION) || character == 0x200D || character == 0x20E3 ||
            character == 0xFE0F || (character >= 0xE0020 && character <= 0xE007F);
-}
-
-/// The table records' start in the font, and the record of the table with the tag.
-std::size_t Record(const Bytes& font, const char* tag) {
-    const std::uint16_t tables = Read16(font, 4);
-    for (std::size_t i = 0; i < tables; ++i) {
-        const std::size_t record = 12 + 16 * i;
-        if (Read32(font, record) == Read32(Bytes(tag, tag + 4), 0)) return record;
-    }
-    throw std::runtime_error(std::string("the font has no table ") + tag);
 }
 
 } // namespace
@@ -81,9 +32,7 @@ int main(int argc, char** argv) try {
         std::fprintf(stderr, "usage: emoji-font IN OUT\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    Bytes font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) throw std::runtime_error("the font cannot be read");
+    Bytes font = ReadFont(argv[1]);
 
     const std::size_t record = Record(font, "cmap");
     const std::size_t cmap = Read32(font, record + 8);
@@ -154,17 +103,9 @@ int main(int argc, char** argv) try {
     font.resize((font.size() + 3) / 4 * 4);
     const std::size_t at = font.size();
     font.insert(font.end(), map.begin(), map.end());
-    font.resize((font.size() + 3) / 4 * 4);
-    Write32(font, record + 4, Checksum(font, at, map.size()));
     Write32(font, record + 8, static_cast<std::uint32_t>(at));
     Write32(font, record + 12, static_cast<std::uint32_t>(map.size()));
-    const std::size_t head = Read32(font, Record(font, "head") + 8);
-    Write32(font, head + 8, 0);
-    Write32(font, head + 8, 0xB1B0AFBA - Checksum(font, 0, font.size()));
-
-    std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
-    if (!out) throw std::runtime_error("the font cannot be written");
+    WriteFont(font, record, argv[2]);
     std::printf("%s: %zu characters kept\n", argv[2], glyphs.size());
     return 0;
 } catch (const std::exception& fault) {
