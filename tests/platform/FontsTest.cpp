@@ -105,9 +105,8 @@ TEST(FontsTest, WhereTheSystemsFontSettingsCannotBeReadTheGameStartsOnTheFontLib
     ExpectTheGamesOwnFaces();
 }
 
-/// The families of the fonts that draw a text as Qt lays it out in the game's commonest face or another, each with its
-/// count of glyphs that the font lacks.
-std::vector<std::pair<std::string, int>> Drawn(const QString& text, const char* family = "Inter") {
+/// The runs of glyphs of a text as Qt lays it out on one line in the game's commonest face or another.
+QList<QGlyphRun> GlyphRuns(const QString& text, const char* family = "Inter") {
     QFont font(family);
     font.setPixelSize(28);
     font.setWeight(QFont::DemiBold);
@@ -115,8 +114,13 @@ std::vector<std::pair<std::string, int>> Drawn(const QString& text, const char* 
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
+    return layout.glyphRuns();
+}
+
+/// The families of the fonts that draw a text, each with its count of glyphs that the font lacks.
+std::vector<std::pair<std::string, int>> Drawn(const QString& text, const char* family = "Inter") {
     std::vector<std::pair<std::string, int>> drawn;
-    for (const QGlyphRun& run : layout.glyphRuns())
+    for (const QGlyphRun& run : GlyphRuns(text, family))
         drawn.emplace_back(run.rawFont().familyName().toStdString(), run.glyphIndexes().count(0));
     return drawn;
 }
@@ -166,14 +170,7 @@ std::map<std::string, int> GlyphsFrom(const QString& text) {
     std::map<std::string, int> drawn;
     for (const auto& [family, missing] : Drawn(text))
         EXPECT_EQ(missing, 0) << text.toStdString() << " in " << family;
-    QFont font("Inter");
-    font.setPixelSize(28);
-    font.setWeight(QFont::DemiBold);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    for (const QGlyphRun& run : layout.glyphRuns())
+    for (const QGlyphRun& run : GlyphRuns(text))
         drawn[run.rawFont().familyName().toStdString()] += static_cast<int>(run.glyphIndexes().count());
     return drawn;
 }
