@@ -49,6 +49,26 @@ TEST_F(FirstGame, OnlyTheScriptCanBePlayedAndItEndsInMate) {
     EXPECT_TRUE(opponent.requests.empty());
 }
 
+// Each hint of the script starts from the piece that its step asks for: picking that up leaves the hint on the
+// board, and the move withdraws it. Elsewhere any click on the board does.
+TEST_F(FirstGame, OnlyTheMoveWithdrawsTheCoachsHint) {
+    const int& cancels = Count<CancelHintSingal>();
+    PlayStep("e2e4");
+    for (const auto& [square, step, withdrawn] :
+         {std::tuple("f1", OnboardingStep::MoveBishop1, false), {"c4", OnboardingStep::MoveBishop2, true}}) {
+        ASSERT_EQ(onboarding.onboardingProgress, step);
+        const int before = cancels;
+        Click(square);
+        EXPECT_EQ(cancels > before, withdrawn) << square;
+    }
+
+    onboarding.isOnboardingInProgress = false;
+    Start(ChessColor::WHITE);
+    const int before = cancels;
+    Click("e2");
+    EXPECT_GT(cancels, before) << "a piece picked up in a later game";
+}
+
 TEST_F(FirstGame, SkippingCountsAsAWinAndLaterGamesAreFree) {
     const auto& results = Record<UpdateResultDialogSignal>();
     failing = {"endOnboarding"};

@@ -10,7 +10,8 @@
 namespace Quorvex::CPU {
 namespace {
 
-/// Passes a click on to the board. The tutorial lets only the square of its current step through.
+/// Passes a click on to the board. The tutorial lets only the square of its current step through, and keeps its
+/// hint on the board when that click only picks the piece up.
 struct ChessboardSquareClickedCommand : Command {
     Inject<IChessboardModel> board;
     Inject<IOnboardingModel> onboarding;
@@ -23,7 +24,16 @@ struct ChessboardSquareClickedCommand : Command {
         if (!IsAllowed(clickedLocation)) return disablePlayerTurnInteractionSignal->Dispatch();
         board->clickedSquare = clickedLocation;
         chessboardEventSignal->Dispatch(ChessboardEvent::SQUARE_CLICKED);
+        // The coach's arrow starts from the piece that his step asks for, and his bubble names it until the piece
+        // has gone where it points.
+        if (onboarding->isOnboardingInProgress && IsSelected(clickedLocation)) return;
         cancelHintSingal->Dispatch();
+    }
+
+    bool IsSelected(FileRank square) const {
+        const bool hasSelection = board->currentState == CCS::PlayerTurnPieceSelected ||
+                                  board->currentState == CCS::OpponentTurnPieceSelected;
+        return hasSelection && board->playerFromSquare == square;
     }
 
     bool IsAllowed(FileRank square) const {
