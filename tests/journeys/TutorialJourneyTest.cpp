@@ -107,11 +107,13 @@ TEST_F(TutorialJourney, TheTargetTakesATapAsSoonAsThePawnsDotsShow) {
 
 constexpr char AFTER_A6[] = "rnbqkbnr/1ppppppp/p7/8/4P3/8/PPPP1PPP/RNBQKBNR";
 constexpr double ONCE_HE_HINTS = -1;
+constexpr double ONCE_HE_HAS_SPOKEN = -2;
 
-/// Taps made while the coach replies to the pawn's move, the board blocked until his next bubble shows.
+/// Taps made while the coach replies to the pawn's move, the board blocked until his next bubble shows, or once it has.
 struct TapsInTheReply {
     const char* name;
-    /// Each after a wait of that many seconds, or at `ONCE_HE_HINTS` when his hint is drawn and the bubble is next.
+    /// Each after a wait of that many seconds, at `ONCE_HE_HINTS` when his hint is drawn and the bubble is next, or at
+    /// `ONCE_HE_HAS_SPOKEN` when the bubble is up and the board takes taps.
     std::vector<std::pair<double, const char*>> taps;
     /// Where the game stands once the board has taken what it still asks for.
     OnboardingStep step;
@@ -125,6 +127,7 @@ const TapsInTheReply TAPS_IN_THE_REPLY[] = {
     {"JustBeforeTheBoardTakesThem", {{ONCE_HE_HINTS, "f1"}}, MoveBishop2, AFTER_A6, 0},
     {"AWholeMove", {{0.4, "f1"}, {0.6, "c4"}}, AIMove2, "rnbqkbnr/1ppppppp/p7/8/2B1P3/8/PPPP1PPP/RNBQK1NR", 0},
     {"OnTheSquareJustPlayed", {{0.2, "e4"}}, MoveBishop1, AFTER_A6, 1},
+    {"OnceHeHasSpoken", {{ONCE_HE_HAS_SPOKEN, "f1"}}, MoveBishop2, AFTER_A6, 0},
 };
 
 void PrintTo(const TapsInTheReply& taps, std::ostream* out) {
@@ -134,9 +137,18 @@ void PrintTo(const TapsInTheReply& taps, std::ostream* out) {
 class HeldTapsJourney : public TutorialJourney, public testing::WithParamInterface<TapsInTheReply> {};
 
 // The hand points before the coach's bubble says what to do, and the board waits for the bubble, as it does while
-// the coach replies; a tap made while it waits is taken once it has shown, if that step asks for it, not lost.
+// the coach replies; a tap made while it waits is taken once it has shown, if that step asks for it, not lost. The
+// bubble that names the arrow has it beside it until the bishop has moved, whenever the bishop was picked up.
 TEST_P(HeldTapsJourney, TapsMadeBeforeTheCoachHasSpokenAreTakenOnceHeHas) {
     const auto& onboarding = Get<IOnboardingModel>();
+    int looksWithBubble = 0;
+    int looksWithoutArrow = 0;
+    const auto lookAtTheArrow = [&] {
+        const auto step = onboarding.onboardingProgress;
+        if ((step != MoveBishop1 && step != MoveBishop2) || !IsVisible("tutorial/bubble")) return;
+        ++looksWithBubble;
+        if (!IsVisible("coachView")) ++looksWithoutArrow;
+    };
     int pressesLetGo = 0;
     Owner listener;
     listener.Listen(Log::Written(), [&](LogType, const std::string& entry) {
@@ -153,24 +165,37 @@ TEST_P(HeldTapsJourney, TapsMadeBeforeTheCoachHasSpokenAreTakenOnceHeHas) {
         if (seconds == ONCE_HE_HINTS)
             Until([&] { return onboarding.onboardingProgress == MoveBishop1 && IsVisible("coachView"); }, 10,
                   "the hint");
+        else if (seconds == ONCE_HE_HAS_SPOKEN)
+            Until([&] { return onboarding.onboardingProgress == MoveBishop1 && !IsVisible("tutorialBlocker"); }, 10,
+                  "the bubble");
         else
             Wait(seconds);
-        ASSERT_TRUE(IsVisible("tutorialBlocker")) << square << " is tapped before the board takes taps";
+        ASSERT_EQ(IsVisible("tutorialBlocker"), seconds != ONCE_HE_HAS_SPOKEN) << square;
         TapOver(square);
     }
     // The bubble lifts the blocker, and a held tap may begin a step that blocks the board again in the same frame.
     Until(
         [&] {
+            lookAtTheArrow();
             const auto step = onboarding.onboardingProgress;
             return step > MoveBishop1 || (step == MoveBishop1 && !IsVisible("tutorialBlocker"));
         },
         10, "the bubble");
-    Wait(0.8);
+    const double bubbleUp = Clock::UnscaledTime();
+    Until([&] {
+        lookAtTheArrow();
+        return Clock::UnscaledTime() - bubbleUp >= 0.8;
+    });
     EXPECT_EQ(onboarding.onboardingProgress, GetParam().step);
     EXPECT_EQ(DrawnPosition(), GetParam().position);
+    if (onboarding.onboardingProgress <= MoveBishop2) {
+        EXPECT_GT(looksWithBubble, 0) << "the bubble is up until the bishop moves";
+        EXPECT_EQ(looksWithoutArrow, 0) << "of " << looksWithBubble << " looks at the bubble";
+    }
 
     if (onboarding.onboardingProgress == MoveBishop1) DragMove("f1c4");
     if (onboarding.onboardingProgress == MoveBishop2) Tap("c4");
+    EXPECT_FALSE(IsVisible("coachView")) << "the arrow, once the bishop has moved";
     AwaitStep(MoveQueen1);
     DragMove("d1f3");
     Until([&] { return onboarding.onboardingProgress == Hints; }, 10, "the hint's step");
