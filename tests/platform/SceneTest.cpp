@@ -6,9 +6,14 @@
 
 #include <gmock/gmock.h>
 
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
 #include <chrono>
 
 // Qt's macros, such as `signals`, after the headers that use those words.
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Runtime.h"
 
 namespace Quorvex {
@@ -211,6 +216,29 @@ TEST_F(SceneTest, KeysReachTheFieldAndEscapeIsTheBackKey) {
     Automation::PressBack();
     EXPECT_EQ(view->Find("field").GetText("text"), "hé!");
     EXPECT_EQ(plays, 1);
+}
+
+// Qt keeps, for each script, the fallback that it found for the first text of that script that it laid out, and text
+// typed into a field is laid out before any label shows it: the game's face must be there by then.
+TEST_F(SceneTest, TextTypedInAScriptIsDrawnFromTheGamesFaceForTheWholeSession) {
+    Tap("field");
+    Automation::Type("नमस्ते");
+    // As a label that shows the name would.
+    const QString name = QString::fromUtf8("Ana नमस्ते");
+    Fonts::Cover(name);
+    for (const QFont::Weight weight : {QFont::Normal, QFont::DemiBold}) {
+        QFont font("Inter");
+        font.setPixelSize(36);
+        font.setWeight(weight);
+        QTextLayout layout(name, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            families += run.rawFont().familyName();
+        EXPECT_TRUE(families.contains("Noto Sans Devanagari")) << families.join(", ").toStdString();
+    }
 }
 
 TEST_F(SceneTest, TextIsLiteralUnlessRichAndEscapedTextStaysSo) {

@@ -15,6 +15,7 @@
 #include "platform/scene/Pointer.h"
 
 #include <QAnimationDriver>
+#include <QClipboard>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
@@ -224,6 +225,10 @@ private:
         case QEvent::WindowStateChange: Application::SetPaused(window.windowStates() & Qt::WindowMinimized); break;
         case QEvent::KeyPress: {
             const auto& key = static_cast<QKeyEvent&>(event);
+            // Qt keeps, for each script, the fallback that it found for the first text of that script that it laid
+            // out, and a field lays out what is typed or pasted into it before any label shows that: its script's
+            // faces are registered first, or the whole session would draw that script from the system's fonts.
+            Fonts::Cover(key.matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : key.text());
             if (key.key() == Qt::Key_F11) {
                 if (!key.isAutoRepeat()) Runtime::Get().ToggleFullScreen();
                 return true;
