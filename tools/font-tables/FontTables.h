@@ -78,12 +78,17 @@ inline Bytes ReadFont(const char* path) {
     return font;
 }
 
-/// Sets the checksums of the table whose record is given and of the whole font, and writes it.
-inline void WriteFont(Bytes& font, std::size_t record, const char* path) {
+/// Sets the checksums of every table, of which a program may have changed any, and of the whole font, and writes it.
+inline void WriteFont(Bytes& font, const char* path) {
     font.resize((font.size() + 3) / 4 * 4);
-    Write32(font, record + 4, Checksum(font, Read32(font, record + 8), Read32(font, record + 12)));
+    // The header's own checksum counts its adjustment for the whole font as nought.
     const std::size_t head = Table(font, "head");
     Write32(font, head + 8, 0);
+    const std::uint16_t tables = Read16(font, 4);
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = 12 + 16 * i;
+        Write32(font, record + 4, Checksum(font, Read32(font, record + 8), Read32(font, record + 12)));
+    }
     Write32(font, head + 8, 0xB1B0AFBA - Checksum(font, 0, font.size()));
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));

@@ -9,9 +9,9 @@
 
 #include <unicode/uchar.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -83,14 +83,13 @@ int main(int argc, char** argv) try {
     Append16(map, entries);
     const std::uint32_t full = 4 + 8 * entries;
     const std::uint32_t variations = full + 16 + static_cast<std::uint32_t>(groups.size());
-    for (const auto& [platform, encoding, offset] : {std::tuple{0, 4, full}, {3, 10, full}, {0, 5, variations}}) {
+    // Sorted by platform, then encoding.
+    for (const auto& [platform, encoding, offset] : {std::tuple{0, 4, full}, {0, 5, variations}, {3, 10, full}}) {
         if (encoding == 5 && sequences.empty()) continue;
         Append16(map, static_cast<std::uint16_t>(platform));
         Append16(map, static_cast<std::uint16_t>(encoding));
         Append32(map, offset);
     }
-    // Sorted by platform, then encoding: (0, 4), (0, 5), (3, 10).
-    if (!sequences.empty()) std::swap_ranges(map.begin() + 12, map.begin() + 20, map.begin() + 20);
     Append16(map, 12);
     Append16(map, 0);
     Append32(map, 16 + static_cast<std::uint32_t>(groups.size()));
@@ -105,7 +104,7 @@ int main(int argc, char** argv) try {
     font.insert(font.end(), map.begin(), map.end());
     Write32(font, record + 8, static_cast<std::uint32_t>(at));
     Write32(font, record + 12, static_cast<std::uint32_t>(map.size()));
-    WriteFont(font, record, argv[2]);
+    WriteFont(font, argv[2]);
     std::printf("%s: %zu characters kept\n", argv[2], glyphs.size());
     return 0;
 } catch (const std::exception& fault) {

@@ -56,10 +56,7 @@ int main(int argc, char** argv) try {
     Write16(font, os2 + 72, 0);
     Write16(font, os2 + 74, static_cast<std::uint16_t>(ascent));
     Write16(font, os2 + 76, static_cast<std::uint16_t>(descent));
-    // Both tables' checksums change; WriteFont sets the OS/2 table's and the whole font's.
-    const std::size_t hheaRecord = Record(font, "hhea");
-    Write32(font, hheaRecord + 4, Checksum(font, hhea, Read32(font, hheaRecord + 12)));
-    WriteFont(font, Record(font, "OS/2"), argv[3]);
+    WriteFont(font, argv[3]);
     std::printf("%s: ascent %d, descent %d of %d\n", argv[3], ascent, descent, static_cast<int>(em));
     return 0;
 } catch (const std::exception& fault) {
