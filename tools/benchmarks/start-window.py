@@ -3,12 +3,14 @@
 new player's consent screen is drawn, with the longest frame from the first frame to that one.
 
 usage: xvfb-run -a -s "-screen 0 1280x1200x24" tools/benchmarks/start-window.py [--times 7] [--gaps] [--then SECONDS]
-    [PROGRAMS...]
+    [--rest SECONDS] [PROGRAMS...]
 
 Each PROGRAMS is a folder of built programs (build/bin by default). With several, each round starts each of them in
 turn, so that they share whatever the machine is doing; the first round only warms the caches. With --gaps, each start's
 waits between two drawn frames are printed too, in milliseconds, from the first frame on. With --then, the lobby's frames
-are timed for that many seconds more once it takes a tap, as the screens that it leads to are made."""
+are timed for that many seconds more once it takes a tap, as the screens that it leads to are made. With --rest, the
+machine rests that many seconds before each start, as a device does between a player's launches: the memory that a
+start is given then has often gone back to the system, and costs more than that of a start just ended."""
 
 import argparse
 import json
@@ -21,7 +23,8 @@ import tempfile
 import time
 
 
-def start(programs, profile, control, then=0):
+def start(programs, profile, control, then=0, rest=0):
+    time.sleep(rest)
     environment = dict(os.environ, BENCHMARK_LAUNCHED_AT="%.3f" % (time.monotonic_ns() / 1e6))
     # Only when asked, so that a build from before the option can still be timed beside this one.
     more = ["--then", str(then)] if then else []
@@ -67,6 +70,7 @@ def main():
     parser.add_argument("--times", type=int, default=7)
     parser.add_argument("--gaps", action="store_true")
     parser.add_argument("--then", type=float, default=0)
+    parser.add_argument("--rest", type=float, default=0)
     parser.add_argument("programs", nargs="*", default=["build/bin"])
     options = parser.parse_args()
     if not os.environ.get("DISPLAY"):
@@ -84,9 +88,9 @@ def main():
         loads = [open("/proc/loadavg").read().split()[0]]
         for round in range(-1, options.times):
             for programs in options.programs:
-                lobby = start(programs, returning[programs], "settingsButton", options.then)
+                lobby = start(programs, returning[programs], "settingsButton", options.then, options.rest)
                 shutil.rmtree(fresh, ignore_errors=True)
-                consent = start(programs, fresh, "acceptButton")
+                consent = start(programs, fresh, "acceptButton", rest=options.rest)
                 if round >= 0:
                     results[programs]["lobby"].append(lobby)
                     results[programs]["consent"].append(consent)

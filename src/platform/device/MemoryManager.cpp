@@ -10,11 +10,8 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +28,6 @@ constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
 constexpr int START_HEAP_BYTES = 16 * 1024 * 1024;
 /// How long the start's rules for the heap hold: longer than a start takes on a slow device.
 constexpr double START_SECONDS = 10;
-constexpr std::uintptr_t LARGE_PAGE_BYTES = 2 * 1024 * 1024;
 /// The allocator's own limits, which `mallopt` takes back only as numbers.
 constexpr int TRIM_BYTES = 128 * 1024;
 constexpr int ARENAS_A_CORE = 8;
@@ -39,9 +35,6 @@ constexpr int ARENAS_A_CORE = 8;
 bool isHoldingStartHeap = false;
 /// Whether the environment limits the heaps, which then stands.
 bool isArenaCountGiven = false;
-/// The part of the heap in large pages while the game starts.
-std::uintptr_t startHeapFrom = 0;
-std::uintptr_t startHeapEnd = 0;
 
 constexpr std::pair<std::string_view, std::string_view> PROCESS_COUNTERS[] = {
     {"Total Reserved Memory", "VmData:"},
@@ -57,42 +50,28 @@ std::optional<std::int64_t> Megabytes(const char* table, std::string_view row) {
     return kilobytes / 1024;
 }
 
-#if defined(__GLIBC__)
-bool Advise(int advice) {
-    return madvise(reinterpret_cast<void*>(startHeapFrom), startHeapEnd - startHeapFrom, advice) == 0;
-}
-#endif
-
 } // namespace
 
 void MemoryManager::HoldStartHeap() {
 #if defined(__GLIBC__)
     if (std::exchange(isHoldingStartHeap, true)) return;
-    // A start first touches some 9 MB of heap, and the kernel's fault for each of its pages costs more of the start
-    // than any part of the game's own work does. So the heap takes room for all of it at once, which the kernel is
-    // asked to give in large pages, a fault for each 2 MB; and the threads made meanwhile (the layouts' loader, Qt's
-    // pool) take their blocks from it rather than each from a heap of its own that grows by the page.
+    // A start first touches some 9 MB of heap. The heap takes room for all of it at once, and the threads made
+    // meanwhile (the layouts' loader, Qt's pool) take their blocks from it rather than each from a heap of its own.
+    // The room stays in small pages, each given as it is first touched. A large page is zeroed whole at its first
+    // touch, and after the device has rested the system gives large pages several times slower than small ones.
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     isArenaCountGiven = std::getenv("MALLOC_ARENA_MAX") || (tunables && std::strstr(tunables, "arena_max"));
     if (!isArenaCountGiven) mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, 2 * START_HEAP_BYTES);
-    mallopt(M_MMAP_THRESHOLD, START_HEAP_BYTES + static_cast<int>(LARGE_PAGE_BYTES));
-    void* room = std::malloc(START_HEAP_BYTES);
-    std::free(room);
+    mallopt(M_MMAP_THRESHOLD, START_HEAP_BYTES + LARGE_BLOCK_BYTES);
+    std::free(std::malloc(START_HEAP_BYTES));
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
-    startHeapFrom = (reinterpret_cast<std::uintptr_t>(room) + LARGE_PAGE_BYTES - 1) & ~(LARGE_PAGE_BYTES - 1);
-    startHeapEnd = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    if (room && startHeapEnd > startHeapFrom && !Advise(MADV_HUGEPAGE))
-        Log::Info("The start's heap is in small pages: {}", std::strerror(errno));
 #endif
 }
 
 void MemoryManager::ReleaseStartHeap() {
 #if defined(__GLIBC__)
     if (!std::exchange(isHoldingStartHeap, false)) return;
-    // Else the kernel would go on gathering the pages that the heap's small blocks use here into large ones, which
-    // keep 2 MB resident for a few of them.
-    if (startHeapEnd > startHeapFrom) Advise(MADV_NOHUGEPAGE);
     if (!isArenaCountGiven)
         mallopt(M_ARENA_MAX, ARENAS_A_CORE * static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
     mallopt(M_TRIM_THRESHOLD, TRIM_BYTES);

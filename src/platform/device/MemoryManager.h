@@ -12,8 +12,8 @@ public:
     MemoryManager();
     ~MemoryManager() override;
 
-    /// For the first seconds of the game, from before Qt starts: the heap takes room for the whole start at once, in
-    /// large pages where the system has them, and the threads made meanwhile share it.
+    /// For the first seconds of the game, from before Qt starts: the heap takes room for the whole start at once, and
+    /// the threads made meanwhile share it.
     static void HoldStartHeap();
 
     void OnLowMemory();
