@@ -23,9 +23,9 @@ namespace {
 constexpr std::int64_t LOW_MEMORY_MEGABYTES = 128;
 /// Blocks from this size up, such as a picture's pixels, are mapped on their own.
 constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
-/// The room that the first heap takes at once as the game starts: more than a start fills, with the blocks of the
-/// threads that Qt makes then.
-constexpr int START_HEAP_BYTES = 16 * 1024 * 1024;
+/// What the heap keeps free at its top while the game starts: more than a start fills, with the blocks of the threads
+/// that Qt makes then.
+constexpr int START_TRIM_BYTES = 32 * 1024 * 1024;
 /// How long the start's rules for the heap hold: longer than a start takes on a slow device.
 constexpr double START_SECONDS = 10;
 /// The allocator's own limits, which `mallopt` takes back only as numbers.
@@ -55,17 +55,14 @@ std::optional<std::int64_t> Megabytes(const char* table, std::string_view row) {
 void MemoryManager::HoldStartHeap() {
 #if defined(__GLIBC__)
     if (std::exchange(isHoldingStartHeap, true)) return;
-    // A start first touches some 9 MB of heap. The heap takes room for all of it at once, and the threads made
-    // meanwhile (the layouts' loader, Qt's pool) take their blocks from it rather than each from a heap of its own.
-    // The room stays in small pages, each given as it is first touched. A large page is zeroed whole at its first
-    // touch, and after the device has rested the system gives large pages several times slower than small ones.
+    // The threads made meanwhile (the layouts' loader, Qt's pool) take their blocks from the first heap rather than
+    // each from a heap of its own that grows by the page, and the heap keeps what the start frees at its top, which it
+    // would otherwise hand back and take again as fresh pages. Large pages are not asked for: after the device has
+    // rested, the system gives them several times slower than the small pages that a start touches.
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     isArenaCountGiven = std::getenv("MALLOC_ARENA_MAX") || (tunables && std::strstr(tunables, "arena_max"));
     if (!isArenaCountGiven) mallopt(M_ARENA_MAX, 1);
-    mallopt(M_TRIM_THRESHOLD, 2 * START_HEAP_BYTES);
-    mallopt(M_MMAP_THRESHOLD, START_HEAP_BYTES + LARGE_BLOCK_BYTES);
-    std::free(std::malloc(START_HEAP_BYTES));
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, START_TRIM_BYTES);
 #endif
 }
 

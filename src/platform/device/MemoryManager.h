@@ -12,8 +12,8 @@ public:
     MemoryManager();
     ~MemoryManager() override;
 
-    /// For the first seconds of the game, from before Qt starts: the heap takes room for the whole start at once, and
-    /// the threads made meanwhile share it.
+    /// For the first seconds of the game, from before Qt starts: the threads made meanwhile share the first heap,
+    /// which keeps what the start frees.
     static void HoldStartHeap();
 
     void OnLowMemory();
@@ -21,7 +21,7 @@ public:
     std::string Report() const;
 
 private:
-    /// The allocator's own rules again, and the room that the start left free given back.
+    /// The allocator's own rules again, and what the start left free given back.
     static void ReleaseStartHeap();
     void WatchMemory();
 
