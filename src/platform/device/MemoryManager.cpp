@@ -13,9 +13,7 @@
 #endif
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <thread>
+#include <utility>
 
 namespace Quorvex {
 namespace {
@@ -23,18 +21,8 @@ namespace {
 constexpr std::int64_t LOW_MEMORY_MEGABYTES = 128;
 /// Blocks from this size up, such as a picture's pixels, are mapped on their own.
 constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
-/// What the heap keeps free at its top while the game starts: more than a start fills, with the blocks of the threads
-/// that Qt makes then.
-constexpr int START_TRIM_BYTES = 32 * 1024 * 1024;
-/// How long the start's rules for the heap hold: longer than a start takes on a slow device.
+/// When what the start left free goes back to the system: later than a start takes on a slow device.
 constexpr double START_SECONDS = 10;
-/// The allocator's own limits, which `mallopt` takes back only as numbers.
-constexpr int TRIM_BYTES = 128 * 1024;
-constexpr int ARENAS_A_CORE = 8;
-
-bool isHoldingStartHeap = false;
-/// Whether the environment limits the heaps, which then stands.
-bool isArenaCountGiven = false;
 
 constexpr std::pair<std::string_view, std::string_view> PROCESS_COUNTERS[] = {
     {"Total Reserved Memory", "VmData:"},
@@ -52,30 +40,6 @@ std::optional<std::int64_t> Megabytes(const char* table, std::string_view row) {
 
 } // namespace
 
-void MemoryManager::HoldStartHeap() {
-#if defined(__GLIBC__)
-    if (std::exchange(isHoldingStartHeap, true)) return;
-    // The threads made meanwhile (the layouts' loader, Qt's pool) take their blocks from the first heap rather than
-    // each from a heap of its own that grows by the page, and the heap keeps what the start frees at its top, which it
-    // would otherwise hand back and take again as fresh pages. Large pages are not asked for: after the device has
-    // rested, the system gives them several times slower than the small pages that a start touches.
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    isArenaCountGiven = std::getenv("MALLOC_ARENA_MAX") || (tunables && std::strstr(tunables, "arena_max"));
-    if (!isArenaCountGiven) mallopt(M_ARENA_MAX, 1);
-    mallopt(M_TRIM_THRESHOLD, START_TRIM_BYTES);
-#endif
-}
-
-void MemoryManager::ReleaseStartHeap() {
-#if defined(__GLIBC__)
-    if (!std::exchange(isHoldingStartHeap, false)) return;
-    if (!isArenaCountGiven)
-        mallopt(M_ARENA_MAX, ARENAS_A_CORE * static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
-    mallopt(M_TRIM_THRESHOLD, TRIM_BYTES);
-    malloc_trim(0);
-#endif
-}
-
 MemoryManager::MemoryManager() {
 #if defined(__GLIBC__)
     // So that freeing a large block hands it back to the system. Left to itself the allocator raises this limit as
@@ -84,16 +48,15 @@ MemoryManager::MemoryManager() {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 #endif
     if (!Application::IsHeadless()) EverySecond(&MemoryManager::WatchMemory);
-    // Then the start's heap follows the allocator's own rules, and the pages that the start read from the packs (the
-    // splash's and the lobby's pictures, the first sounds) go back to the system's cache, as views let go do later.
+    // Once the game has started, what the start left free in the heap and the pages that it read from the packs (the
+    // splash's and the lobby's pictures, the first sounds) go back to the system, as views let go do later. The start
+    // keeps the allocator's own rules: a heap shared by its threads, or one in large pages, made it slower.
     Delay(START_SECONDS, [] {
-        ReleaseStartHeap();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
         Resources::GiveBackPages();
     });
-}
-
-MemoryManager::~MemoryManager() {
-    ReleaseStartHeap();
 }
 
 // A desktop sends no notice of its own.

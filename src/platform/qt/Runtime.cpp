@@ -6,7 +6,6 @@
 #include "platform/Picture.h"
 #include "platform/Resources.h"
 #include "platform/Strings.h"
-#include "platform/device/MemoryManager.h"
 #include "platform/qt/ArtImages.h"
 #include "platform/qt/CellGrids.h"
 #include "platform/qt/Fonts.h"
@@ -293,7 +292,6 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
 std::future<Fonts::Rules> fontRules;
 
 std::unique_ptr<QGuiApplication> StartQt() {
-    MemoryManager::HoldStartHeap();
     if (Application::IsHeadless()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISK_CACHE_PATH", (Application::InstallFolder() / "qmlcache").c_str());
     // The script engine compiles a function or binding to machine code from its third run. A start runs most of
