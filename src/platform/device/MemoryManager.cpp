@@ -51,12 +51,14 @@ MemoryManager::MemoryManager() {
     // Once the game has started, what the start left free in the heap and the pages that it read from the packs (the
     // splash's and the lobby's pictures, the first sounds) go back to the system, as views let go do later. The start
     // keeps the allocator's own rules: a heap shared by its threads, or one in large pages, made it slower.
-    Delay(START_SECONDS, [] {
+    Delay(START_SECONDS, &MemoryManager::GiveBackFreedPages);
+}
+
+void MemoryManager::GiveBackFreedPages() {
 #if defined(__GLIBC__)
-        malloc_trim(0);
+    malloc_trim(0);
 #endif
-        Resources::GiveBackPages();
-    });
+    Resources::GiveBackPages();
 }
 
 // A desktop sends no notice of its own.

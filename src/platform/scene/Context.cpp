@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/Application.h"
-#include "platform/Resources.h"
+#include "platform/device/MemoryManager.h"
 #include "platform/qt/Items.h"
 #include "platform/qt/Runtime.h"
 #include "platform/scene/Pointer.h"
@@ -13,10 +13,6 @@
 #include <set>
 #include <tuple>
 #include <typeindex>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace Quorvex {
 
@@ -40,15 +36,6 @@ void DropFreedPictures() {
     Runtime::Get().window.releaseResources();
 }
 
-/// Hands the pages that the freed views left in the allocator back to the system: otherwise they stay resident until
-/// something else fills them. So too the pages of the packs that their pictures and sounds were read from.
-void GiveBackFreedPages() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-    Resources::GiveBackPages();
-}
-
 bool IsLeftAlone() {
     return Application::IsLeftAlone(STILL_SECONDS) && !Pointer::Get().isDown;
 }
@@ -56,7 +43,7 @@ bool IsLeftAlone() {
 /// Gives back what the views let go left, once the player leaves the window alone, each part in a frame of its own.
 Routine GiveBackFreed(Owner&) {
     co_await Seconds(FREED_SECONDS);
-    for (const auto part : {&CollectFreedObjects, &DropFreedPictures, &GiveBackFreedPages}) {
+    for (const auto part : {&CollectFreedObjects, &DropFreedPictures, &MemoryManager::GiveBackFreedPages}) {
         co_await Until(&IsLeftAlone);
         part();
         co_await NextFrame();
