@@ -95,20 +95,18 @@ private:
 
     bool IsOver() const { return loser || isDrawn; }
     bool CanMate(const Side& side) const { return &side == white ? position.whiteCanMate : position.blackCanMate; }
+    /// A side's time left at an instant, its own clock running if it is to move.
+    std::int64_t TimeLeft(const Side& side, std::int64_t at) const {
+        return side.timer + side.earned - (&side == toMove ? at - lastMoveTime : 0);
+    }
     std::array<std::int64_t, 2> ClocksAt(std::int64_t at) const {
         std::array<std::int64_t, 2> clocks{};
-        for (std::size_t n = 0; n < sides.size(); ++n) {
-            const Side& side = sides.at(n);
-            const std::int64_t left = side.timer + side.earned - (&side == toMove ? at - lastMoveTime : 0);
-            clocks.at(n) = std::clamp<std::int64_t>(left, 0, duration);
-        }
+        for (std::size_t n = 0; n < sides.size(); ++n)
+            clocks.at(n) = std::clamp<std::int64_t>(TimeLeft(sides.at(n), at), 0, duration);
         return clocks;
     }
 
-    bool HasRunOut(const Side& side) const {
-        const std::int64_t left = side.timer + side.earned - (&side == toMove ? now - lastMoveTime : 0);
-        return toMove && !IsOver() && left <= ClockToleranceMs;
-    }
+    bool HasRunOut(const Side& side) const { return toMove && !IsOver() && TimeLeft(side, now) <= ClockToleranceMs; }
 
     void Apply(int code, Side& sender, const Json& content) {
         if (code == UPDATE_PLAYER_PROPERTIES) sender.hasIntroduced = true;
