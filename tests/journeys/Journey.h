@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/Promise.h"
 #include "drive/Driver.h"
 #include "support/server/TestServer.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
+#include <tuple>
 
 namespace Quorvex {
 
@@ -31,6 +35,16 @@ protected:
     static bool Inside(const Automation::Element& inner, const Automation::Element& outer);
     /// How much wider the margin on one side of `inner` within `outer` is than the one on the other side.
     static float OffCentre(const Automation::Element& inner, const Automation::Element& outer);
+
+    /// What a promise gives, once it has.
+    template <class... Values>
+    std::tuple<Values...> Await(const Promise<Values...>& promise) {
+        std::optional<std::tuple<Values...>> answer;
+        Owner waiter;
+        promise.Then(waiter, [&](const Values&... values) { answer.emplace(values...); });
+        Until([&] { return answer.has_value(); }, 40, "an answer");
+        return *answer;
+    }
 
     /// Changes the player's account, and creates it if need be. The game sees the change at its next launch.
     void Prepare(const std::function<void(Server::Player&)>& change) { server->Edit(PlayerId(), change); }

@@ -32,15 +32,6 @@ protected:
     IVLBackendService& Backend() { return Get<IVLBackendService>(); }
     IPlayerModel& Player() { return Get<IPlayerModel>(); }
 
-    template <class... Values>
-    std::tuple<Values...> Await(const Promise<Values...>& promise) {
-        std::optional<std::tuple<Values...>> answer;
-        Owner waiter;
-        promise.Then(waiter, [&](const Values&... values) { answer.emplace(values...); });
-        Until([&] { return answer.has_value(); }, 40, "an answer");
-        return *answer;
-    }
-
     BackendResult Result(const Promise<BackendResult>& promise) { return std::get<0>(Await(promise)); }
 
     /// Every dispatch of the signal from now on.

@@ -417,14 +417,6 @@ protected:
                                            .lastMatch = lastMatch});
         });
     }
-
-    BackendResult AddOnTheServer(const std::string& id) {
-        std::optional<BackendResult> answer;
-        Owner waiter;
-        Get<IVLBackendService>().FriendsOpAddFavourite(id).Then(waiter, [&](BackendResult result) { answer = result; });
-        Until([&] { return answer.has_value(); }, 10, "the server's answer");
-        return *answer;
-    }
 };
 
 TEST_F(FriendsOfTwo, TheLimitAlertComesExactlyWhereTheServerRefuses) {
@@ -464,7 +456,9 @@ TEST_F(FriendsOfTwo, TheLimitAlertComesExactlyWhereTheServerRefuses) {
     EXPECT_EQ(server->Requests("addFavourite"), 1);
     Tap("FriendLimitDialog/okButton");
     EXPECT_FALSE(Player().friends.ContainsKey(rook));
-    EXPECT_EQ(AddOnTheServer(rook), BackendResult::FRIENDS_OP_FAILED) << "the server too is full";
+    EXPECT_EQ(std::get<0>(Await(Get<IVLBackendService>().FriendsOpAddFavourite(rook))),
+              BackendResult::FRIENDS_OP_FAILED)
+        << "the server too is full";
 }
 
 TEST_F(Friends, AFriendBlockedInAnEarlierSessionComesBackToTheListWhenUnblocked) {
