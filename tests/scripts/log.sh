@@ -6,9 +6,9 @@ drive=$1
 quiet=(- 0)
 [[ ${2:-} != Debug ]] || quiet=(0)
 faults=0
-# A sanitizers' build reports the known leaks that it suppressed as the program ends, which is no log of the game's.
-LSAN_OPTIONS="print_suppressions=0:suppressions=$(cd "$(dirname "$0")/../.." && pwd)/tools/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
+# A sanitizers' build reports the known leaks that it suppressed (its programs' own defaults name them) as the program
+# ends, which is no log of the game's.
+export LSAN_OPTIONS="print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # lines VALUE: how many lines of log a start and a quit write with QUORVEX_LOG at that value ("-" for unset).
 lines() {
