@@ -354,6 +354,9 @@ int main(int argc, char** argv) try {
         ReachFirstScreen(argv[2], [](ReturningPlayer& player) { return player.IsInLobby(); });
     else if (command == "reach-consent" && argc == 3)
         ReachFirstScreen(argv[2], [](ReturningPlayer& player) { return player.IsAtConsent(); });
+    // The game's own floor: made and its first screen drawn, before it signs in or makes the lobby.
+    else if (command == "reach-splash" && argc == 3)
+        ReachFirstScreen(argv[2], [](ReturningPlayer&) { return true; });
     else
         throw std::runtime_error("usage: start [TIMES] | frames [SECONDS] | memory [GAMES] | prepare PROFILE");
     return Log::TakeFaults().empty() ? 0 : 1;
