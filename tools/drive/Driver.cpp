@@ -34,9 +34,13 @@ bool Matches(const Automation::Element& element, std::string_view name) {
 
 } // namespace
 
-void Driver::Launch(GameOptions newOptions) {
+void Driver::Start(GameOptions newOptions) {
     options = std::move(newOptions);
     game = std::make_unique<Game>(options);
+}
+
+void Driver::Launch(GameOptions newOptions) {
+    Start(std::move(newOptions));
     // The context follows the loader by a few frames, unless the loader has to wait for the network.
     for (int frame = 0; frame < LOADING_FRAMES && !game->IsLoaded(); ++frame)
         Wait(Clock::FRAME_SECONDS);

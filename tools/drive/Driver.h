@@ -12,6 +12,9 @@ namespace Quorvex {
 /// ("Continue"). The squares of a board are nodes called "a1" to "h8".
 class Driver {
 public:
+    /// Makes the game, whose first screen is there before any frame has run.
+    void Start(GameOptions options);
+    /// Starts the game and runs the frames in which its context follows the loader.
     void Launch(GameOptions options);
     /// Quits as the device would. A second `Launch` on the same profile is a restart.
     void Quit();

@@ -44,6 +44,13 @@ void Draw() {
     Picture::CaptureScreen();
 }
 
+/// Draws the screen as it is and prints the processor time that the process has taken, in milliseconds.
+void DrawAndPrintTime() {
+    Draw();
+    fmt::print("{}\n", Usage::Milliseconds(CLOCK_PROCESS_CPUTIME_ID));
+    std::fflush(stdout);
+}
+
 /// The process that `MeasureStart` times: says how much processor time it took to draw a screen that takes taps,
 /// the lobby for a returning player and the consent screen for a new one.
 void ReachFirstScreen(const Path& profile, const std::function<bool(ReturningPlayer&)>& isThere) {
@@ -54,9 +61,15 @@ void ReachFirstScreen(const Path& profile, const std::function<bool(ReturningPla
         if (Clock::UnscaledTime() > LONGEST_START_SECONDS) throw std::runtime_error("The first screen does not come");
         player.Wait(0);
     }
-    Draw();
-    fmt::print("{}\n", Usage::Milliseconds(CLOCK_PROCESS_CPUTIME_ID));
-    std::fflush(stdout);
+    DrawAndPrintTime();
+    player.Quit();
+}
+
+/// The game's own floor beside the bare program's: made, and its first screen drawn before any frame has run.
+void ReachSplash(const Path& profile) {
+    ReturningPlayer player;
+    player.Start({.profile = profile});
+    DrawAndPrintTime();
     player.Quit();
 }
 
@@ -354,9 +367,8 @@ int main(int argc, char** argv) try {
         ReachFirstScreen(argv[2], [](ReturningPlayer& player) { return player.IsInLobby(); });
     else if (command == "reach-consent" && argc == 3)
         ReachFirstScreen(argv[2], [](ReturningPlayer& player) { return player.IsAtConsent(); });
-    // The game's own floor: made and its first screen drawn, before it signs in or makes the lobby.
     else if (command == "reach-splash" && argc == 3)
-        ReachFirstScreen(argv[2], [](ReturningPlayer&) { return true; });
+        ReachSplash(argv[2]);
     else
         throw std::runtime_error("usage: start [TIMES] | frames [SECONDS] | memory [GAMES] | prepare PROFILE");
     return Log::TakeFaults().empty() ? 0 : 1;
