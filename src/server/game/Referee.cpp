@@ -446,11 +446,9 @@ Judgement JudgeEnd(World& world, Match& match, const std::string& reporterId, co
     if (!duration) return {};
     Replay replay(world, match, *room, *duration);
     const std::array made = MovesIn(match, replay);
-    if (isOwnLoss || (!room->HasSeat(opponentId) && !replay.HasLost(reporterId)))
-        return {.isBorneOut = true, .movesMade = made, .clocks = replay.EndClocks()};
-    return {.isBorneOut = winnerId.empty() ? replay.ShowsDraw() : replay.ShowsLossOf(opponentId),
-            .movesMade = made,
-            .clocks = replay.EndClocks()};
+    const bool isBorneOut = isOwnLoss || (!room->HasSeat(opponentId) && !replay.HasLost(reporterId)) ||
+                            (winnerId.empty() ? replay.ShowsDraw() : replay.ShowsLossOf(opponentId));
+    return {.isBorneOut = isBorneOut, .movesMade = made, .clocks = replay.EndClocks()};
 }
 
 std::array<int, 2> MovesMade(World& world, const Match& match, const Room& room) {
