@@ -148,7 +148,7 @@ void MatchEnd::Conclude(const EndData& endData) {
     if (verdict.reason == GameEndReason::NONE) return;
 
     StopClocks();
-    if (endData && !session->Match()->isBotMatch()) session->Board()->endTimes = EndTimes(*endData);
+    if (endData) session->Board()->endTimes = EndTimes(*endData);
     session->Board()->isEnding = true;
     session->Board()->gameEndReason = verdict.reason;
     session->Match()->winnerId = verdict.winnerId;
@@ -158,6 +158,7 @@ void MatchEnd::Conclude(const EndData& endData) {
 
 /// Against a bot the clocks are the device's own, and the server has none to give.
 std::optional<Multiplayer::SideTimes> MatchEnd::EndTimes(const VeltriaSDK::ChallengeEndDataModel& endData) const {
+    if (session->Match()->isBotMatch()) return std::nullopt;
     const auto* player = endData.clocks ? endData.clocks->TryGetValue(session->PlayerId()) : nullptr;
     const auto* opponent = endData.clocks ? endData.clocks->TryGetValue(session->OpponentId()) : nullptr;
     if (!player || !opponent) return std::nullopt;
