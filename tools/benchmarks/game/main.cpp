@@ -370,7 +370,8 @@ int main(int argc, char** argv) try {
     else if (command == "reach-splash" && argc == 3)
         ReachSplash(argv[2]);
     else
-        throw std::runtime_error("usage: start [TIMES] | frames [SECONDS] | memory [GAMES] | prepare PROFILE");
+        throw std::runtime_error("usage: start [TIMES] | frames [SECONDS] | memory [GAMES] | prepare PROFILE | "
+                                 "reach-lobby PROFILE | reach-consent PROFILE | reach-splash PROFILE");
     return Log::TakeFaults().empty() ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "game-benchmark: {}\n", error.what());
