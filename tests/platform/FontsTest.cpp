@@ -168,10 +168,11 @@ TEST(FontsTest, EmojiInANameAreDrawnInColourAndTheLettersAndPiecesAroundThemAsBe
 /// How many glyphs of the text, laid out in the game's commonest face, each family draws.
 std::map<std::string, int> GlyphsFrom(const QString& text) {
     std::map<std::string, int> drawn;
-    for (const auto& [family, missing] : Drawn(text))
-        EXPECT_EQ(missing, 0) << text.toStdString() << " in " << family;
-    for (const QGlyphRun& run : GlyphRuns(text))
-        drawn[run.rawFont().familyName().toStdString()] += static_cast<int>(run.glyphIndexes().count());
+    for (const QGlyphRun& run : GlyphRuns(text)) {
+        const std::string family = run.rawFont().familyName().toStdString();
+        EXPECT_EQ(run.glyphIndexes().count(0), 0) << text.toStdString() << " in " << family;
+        drawn[family] += static_cast<int>(run.glyphIndexes().count());
+    }
     return drawn;
 }
 
