@@ -48,6 +48,11 @@ protected:
 
     void BefriendGrace() {
         OpenFriends();
+        AddGrace();
+    }
+
+    /// On the friends' screen: finds Grace and adds her.
+    void AddGrace() {
         Tap("searchField");
         Type("gRACE h");
         Tap("submitSearchBtn");

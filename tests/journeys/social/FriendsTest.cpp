@@ -441,12 +441,7 @@ TEST_F(FriendsOfTwo, TheLimitAlertComesExactlyWhereTheServerRefuses) {
     Wait(0.3);
     Look("friends-limit-before");
 
-    Tap("searchField");
-    Type("gRACE h");
-    Tap("submitSearchBtn");
-    Tap(grace + "/addFriendBtn");
-    Until([this] { return Player().friends.ContainsKey(grace); }, 5, "Grace, whom the server takes");
-    Wait(0.3);
+    AddGrace();
 
     Search("rook");
     Tap(rook + "/addFriendBtn");
